@@ -1,0 +1,35 @@
+// What the editor's main window works with: texts, settings, folders and the system services
+// its commands ask of (message boxes, dialogs, printers), replaceable as a whole by tests.
+#pragma once
+
+#include "catalogue/NewJobServices.h"
+#include "editor/DocumentController.h"
+#include "editor/WorkAreaPrompts.h"
+#include "print/PrintServices.h"
+#include "shell/AppFolders.h"
+
+#include <QString>
+
+class QSettings;
+
+namespace quill {
+
+class CaptionFile;
+
+struct EditorEnvironment {
+    const CaptionFile *captions = nullptr; // must outlive the window
+    QSettings *settings = nullptr;         // must outlive the window; none: the user's own
+    AppFolders folders;
+    // Undo snapshots and clipboard files of this process (the folders' Temp by default).
+    QString tempFolder;
+    PrintServices print;
+    DocumentServices documents; // chooseSheet: the new job dialog unless set
+    NewJobServices newJob;
+    WorkAreaPrompts prompts;
+
+    // Message boxes, dialogs and printers of the system, over the given folders.
+    static EditorEnvironment system(const CaptionFile &captions, QSettings *settings,
+                                    const AppFolders &folders);
+};
+
+} // namespace quill
