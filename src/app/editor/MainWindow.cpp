@@ -123,6 +123,9 @@ void MainWindow::setUp()
     if (mEnv.tempFolder.isEmpty())
         mEnv.tempFolder = mEnv.folders.tempDir();
     readSettings();
+    // New and Change label paper ask the new job dialog unless the environment brings its own.
+    if (!mEnv.documents.chooseSheet)
+        mEnv.documents.chooseSheet = [this](QWidget *) { return chooseSheet(); };
     // The window always shows a sheet: the sample one until New or Open replaces it.
     TZR_LabelSize sheet;
     const QString fileLabel = mCaptions.read(QStringLiteral("LabelType"), QStringLiteral("FileLabel"));
