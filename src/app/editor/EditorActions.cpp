@@ -213,6 +213,14 @@ void EditorActions::setImplemented(EditorCommand id, bool implemented)
     applyEnabled(id);
 }
 
+void EditorActions::setUnavailable(EditorCommand id, const QString &why)
+{
+    setImplemented(id, false);
+    QAction *a = action(id);
+    a->setToolTip(QStringLiteral("%1\n%2").arg(toolTipOf(mHints[int(id)], a->shortcut()), why));
+    a->setStatusTip(why);
+}
+
 bool EditorActions::isImplemented(EditorCommand id) const
 {
     return mImplemented.at(int(id));

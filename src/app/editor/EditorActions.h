@@ -95,6 +95,8 @@ public:
     // otherwise. An unimplemented one stays disabled whatever else is asked.
     void setImplemented(EditorCommand id, bool implemented = true);
     void setImplemented(EditorControl id, bool implemented = true);
+    // A command that cannot work on this machine: disabled, its tool tip saying why.
+    void setUnavailable(EditorCommand id, const QString &why);
     bool isImplemented(EditorCommand id) const;
     bool isImplemented(EditorControl id) const;
     // The enabled state the situation calls for (undo possible, something selected ...).
