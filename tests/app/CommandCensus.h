@@ -73,7 +73,7 @@ private:
     void poll()
     {
         for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible() || mKnown.contains(w) || w->inherits("QToolTip")
+            if (!w->isVisible() || mKnown.contains(w) || isProgramWindow(w) || w->inherits("QToolTip")
                 || w->inherits("QTipLabel") || w->windowType() == Qt::ToolTip)
                 continue;
             SeenWindow seen{QString::fromLatin1(w->metaObject()->className()), w->windowTitle(), {}};
@@ -85,6 +85,13 @@ private:
                 continue;
             dismiss(w);
         }
+    }
+
+    // The main window, its splash and its cell overview are the program, not a command's.
+    static bool isProgramWindow(const QWidget *w)
+    {
+        return w->inherits("quill::MainWindow") || w->inherits("quill::TSplashForm")
+               || w->inherits("quill::TprvLabelWorkForm");
     }
 
     static void dismiss(QWidget *w)
@@ -110,30 +117,6 @@ private:
     QList<QPointer<QWidget>> mKnown;
     QList<SeenWindow> mSeen;
     Answer mAnswer;
-};
-
-// Records the links the program hands to the desktop (help pages, web sites) instead of
-// starting a browser; the handler is the one QDesktopServices offers every program.
-class LinkRecorder : public QObject {
-    Q_OBJECT
-public:
-    LinkRecorder()
-    {
-        for (const char *scheme : {"file", "http", "https", "mailto"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
-    }
-    ~LinkRecorder() override
-    {
-        for (const char *scheme : {"file", "http", "https", "mailto"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-    QList<QUrl> takeOpened() { return std::exchange(mOpened, {}); }
-
-public slots:
-    void open(const QUrl &url) { mOpened << url; }
-
-private:
-    QList<QUrl> mOpened;
 };
 
 // Names, sizes and times of the files in a folder (the clipboard and undo files).

@@ -7,6 +7,7 @@
 
 #include "document/DocumentFile.h"
 #include "document/DocumentJson.h"
+#include "document/DocumentRecords.h"
 #include "document/LabelCell.h"
 #include "document/LabelObject.h"
 #include "editing/CellEditor.h"
@@ -18,6 +19,7 @@
 #include "shell/EditorProgram.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QJsonDocument>
@@ -51,6 +53,30 @@ const char *const FixtureJson = R"({
     {"code": 25, "props": {"Left": 70, "Top": 50, "Width": 120, "Height": 60}}
   ]}, {}, {}]}]
 })";
+
+// Records the links the program hands to the desktop (help pages, web sites) instead of
+// starting a browser; the handler is the one QDesktopServices offers every program.
+class LinkRecorder : public QObject {
+    Q_OBJECT
+public:
+    LinkRecorder()
+    {
+        for (const char *scheme : {"file", "http", "https", "mailto"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+    ~LinkRecorder() override
+    {
+        for (const char *scheme : {"file", "http", "https", "mailto"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    QList<QUrl> takeOpened() { return std::exchange(mOpened, {}); }
+
+public slots:
+    void open(const QUrl &url) { mOpened << url; }
+
+private:
+    QList<QUrl> mOpened;
+};
 
 struct Effect {
     QStringList what; // empty: the command did nothing
@@ -112,12 +138,12 @@ void CommandCensusTest::initTestCase()
     QVERIFY2(saved, saved ? "" : qPrintable(saved.error().message));
 
     mLinks = std::make_unique<LinkRecorder>();
-    mWatcher = std::make_unique<WindowWatcher>();
-    mWatcher->acceptCurrentWindows();
     EditorProgram::nameApplication();
     mProgram = std::make_unique<EditorProgram>(QStringList{QStringLiteral("quilllabel")});
     QVERIFY(!mProgram->handedOver());
     QVERIFY(mProgram->window());
+    mWatcher = std::make_unique<WindowWatcher>(); // the splash is the program's own
+    mWatcher->acceptCurrentWindows();
 }
 
 void CommandCensusTest::cleanupTestCase()
@@ -132,6 +158,7 @@ void CommandCensusTest::startUpOpensTheNewJobDialog()
 {
     // The launch without a document asks for a label paper first.
     mProgram->start();
+    mWatcher->acceptCurrentWindows(); // the main window and its own windows
     QTRY_VERIFY_WITH_TIMEOUT(!mWatcher->seen().isEmpty(), 5000);
     const QList<SeenWindow> seen = mWatcher->takeSeen();
     QCOMPARE(seen.first().className, QStringLiteral("quill::TNewJobFrm"));
@@ -181,7 +208,9 @@ QList<QAction *> CommandCensusTest::commandActions() const
         for (QAction *a : actions) {
             if (a->isSeparator() || qobject_cast<QWidgetAction *>(a))
                 continue;
-            if (a->menu() && !window().actions().commandOf(a)) {
+            // A menu's holder (a submenu, a tool button that pops up a menu) is reached
+            // through its items.
+            if (a->menu()) {
                 walk(a->menu()->actions());
                 continue;
             }
@@ -200,7 +229,7 @@ QString CommandCensusTest::nameOf(QAction *action) const
     QString text = action->text();
     text.remove(u'&');
     if (const auto id = window().actions().commandOf(action))
-        return QStringLiteral("%1 (%2)").arg(text, commandSpec(*id).name);
+        return QStringLiteral("%1 (%2)").arg(text, QString::fromLatin1(commandSpec(*id).name));
     return text;
 }
 
@@ -209,7 +238,11 @@ void CommandCensusTest::resetTo(const QString &state)
 {
     MainWindow &w = window();
     w.document().setModified(false);
-    QVERIFY(w.openDocument(mFixture));
+    // Save and Save as write the round's copy; every round starts from the pristine one.
+    const QString copy = mHome.filePath(QStringLiteral("round.qbl"));
+    QFile::remove(copy);
+    QVERIFY(QFile::copy(mFixture, copy));
+    QVERIFY(w.openDocument(copy));
     w.actions().resetTool();
     QVERIFY(w.workSpace()->setZoom(120) || w.workSpace()->zoom() == 120);
     CellEditor &editor = w.editing().editor();
@@ -223,10 +256,10 @@ void CommandCensusTest::resetTo(const QString &state)
         editor.selectOnly(objects.back().get());
     } else if (state == QLatin1String("after an edit")) {
         editor.selectAll();
-        w.actions().action(EditorCommand::AlignObjectsLeft)->trigger();
+        w.actions().action(EditorCommand::Delete)->trigger();
     } else if (state == QLatin1String("after an undo")) {
         editor.selectAll();
-        w.actions().action(EditorCommand::AlignObjectsLeft)->trigger();
+        w.actions().action(EditorCommand::Delete)->trigger();
         w.actions().action(EditorCommand::Undo)->trigger();
     } // "nothing selected": as opened
     settle(30);
@@ -238,23 +271,23 @@ QStringList CommandCensusTest::fingerprint() const
 {
     MainWindow &w = const_cast<CommandCensusTest *>(this)->window();
     QStringList f;
-    f << QStringLiteral("document %1").arg(QString::fromLatin1(hashOf(documentToJson(w.document(), ReadReport{}))));
-    f << QStringLiteral("modified %1").arg(w.document().isModified());
-    f << QStringLiteral("file %1").arg(w.document().fileName());
-    f << QStringLiteral("cell %1/%2").arg(w.document().currentPage()).arg(w.document().currentCell());
-    f << QStringLiteral("zoom %1").arg(w.workSpace()->zoom());
-    f << QStringLiteral("selection %1").arg(w.editing().editor().selection().count());
+    f << QStringLiteral("document\t%1").arg(QString::fromLatin1(hashOf(documentToJson(w.document(), ReadReport{}))));
+    f << QStringLiteral("modified\t%1").arg(w.document().isModified());
+    f << QStringLiteral("file\t%1").arg(w.document().fileName());
+    f << QStringLiteral("cell\t%1/%2").arg(w.document().currentPage()).arg(w.document().currentCell());
+    f << QStringLiteral("zoom\t%1").arg(w.workSpace()->zoom());
+    f << QStringLiteral("selection\t%1").arg(w.editing().editor().selection().count());
     const QImage view = w.workSpace()->viewport()->grab().toImage();
-    f << QStringLiteral("view %1").arg(QString::fromLatin1(
+    f << QStringLiteral("view\t%1").arg(QString::fromLatin1(
              hashOf(QByteArray(reinterpret_cast<const char *>(view.constBits()), view.sizeInBytes()))));
     for (QAction *a : const_cast<CommandCensusTest *>(this)->commandActions())
-        f << QStringLiteral("%1 %2%3").arg(nameOf(a)).arg(a->isEnabled() ? u'e' : u'-').arg(a->isChecked() ? u'c' : u'-');
+        f << QStringLiteral("%1\t%2%3").arg(nameOf(a)).arg(a->isEnabled() ? u'e' : u'-').arg(a->isChecked() ? u'c' : u'-');
     for (QToolBar *bar : w.findChildren<QToolBar *>())
-        f << QStringLiteral("bar %1 %2").arg(bar->objectName()).arg(bar->isVisible());
+        f << QStringLiteral("bar %1\t%2").arg(bar->objectName()).arg(bar->isVisible());
     for (QWidget *top : QApplication::topLevelWidgets())
         if (top->isVisible())
-            f << QStringLiteral("window %1").arg(QString::fromLatin1(top->metaObject()->className()));
-    f << QStringLiteral("status %1").arg(w.statusBar()->currentMessage());
+            f << QStringLiteral("window\t%1").arg(QString::fromLatin1(top->metaObject()->className()));
+    f << QStringLiteral("status\t%1").arg(w.statusBar()->currentMessage());
     QStringList files;
     QDirIterator it(mHome.path(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -262,7 +295,7 @@ QStringList CommandCensusTest::fingerprint() const
         files << QStringLiteral("%1:%2:%3").arg(info.filePath()).arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
     }
     files.sort();
-    f << QStringLiteral("files %1").arg(QString::fromLatin1(hashOf(files.join(u'\n').toUtf8())));
+    f << QStringLiteral("files\t%1").arg(QString::fromLatin1(hashOf(files.join(u'\n').toUtf8())));
     return f;
 }
 
@@ -288,10 +321,12 @@ Effect CommandCensusTest::run(QAction *action)
     for (const QUrl &url : mLinks->takeOpened())
         effect.what << QStringLiteral("opens the link %1").arg(url.toString());
     for (qsizetype i = 0; i < qMin(before.size(), after.size()); ++i)
-        if (before[i] != after[i] && !before[i].startsWith(QLatin1String("window ")))
-            effect.what << QStringLiteral("changes %1").arg(after[i].section(u' ', 0, 0));
+        if (before[i] != after[i] && !before[i].startsWith(QLatin1String("window\t")))
+            effect.what << QStringLiteral("changes %1").arg(after[i].section(u'\t', 0, 0));
     if (before.size() != after.size())
         effect.what << QStringLiteral("changes the windows");
+    if (!window().isVisible())
+        effect.what << QStringLiteral("CLOSES THE MAIN WINDOW");
     return effect;
 }
 
@@ -302,9 +337,14 @@ void CommandCensusTest::everyEnabledCommandDoesSomething()
                              QStringLiteral("after an edit"), QStringLiteral("after an undo")};
     QStringList report;
     QStringList dead;
-    const QList<QAction *> actions = commandActions();
+    // Entries such as the recent files are made anew while the census runs.
+    QList<QPointer<QAction>> actions;
+    for (QAction *a : commandActions())
+        actions << a;
     QVERIFY(actions.size() > 80);
-    for (QAction *action : actions) {
+    for (const QPointer<QAction> &action : actions) {
+        if (!action)
+            continue;
         if (window().actions().commandOf(action) == EditorCommand::Exit)
             continue; // closes the window: exitClosesTheWindow
         QString outcome;
@@ -313,15 +353,22 @@ void CommandCensusTest::everyEnabledCommandDoesSomething()
             resetTo(state);
             if (QTest::currentTestFailed())
                 return;
+            if (!action)
+                break;
             if (!action->isEnabled())
                 continue;
             everEnabled = true;
             const Effect effect = run(action);
+            if (!window().isVisible()) {
+                QFAIL(qPrintable(nameOf(action) + QStringLiteral(" closed the main window")));
+            }
             if (!effect.what.isEmpty()) {
                 outcome = QStringLiteral("%1: %2").arg(state, effect.what.join(QStringLiteral(", ")));
                 break;
             }
         }
+        if (!action)
+            continue;
         if (!everEnabled)
             outcome = QStringLiteral("disabled: %1").arg(action->toolTip());
         else if (outcome.isEmpty())
