@@ -85,7 +85,8 @@ set_area "$main"
 settle
 # Placed near the top left, over the text: 150 pixels down with the arrow keys.
 remember
-xdotool key --delay 8 --repeat 150 Down
+# shellcheck disable=SC2046
+xdotool key --delay 8 $(printf 'Down %.0s' $(seq 150))
 after_change "the barcode to move down"
 shot 05-barcode
 step "EAN-13 barcode placed and moved"
@@ -107,7 +108,8 @@ focus "$main"
 set_area "$main"
 settle
 remember
-xdotool key --delay 8 --repeat 150 Right
+# shellcheck disable=SC2046
+xdotool key --delay 8 $(printf 'Right %.0s' $(seq 150))
 after_change "the serial number to move right"
 shot 07-serial
 step "serial number placed and moved"
