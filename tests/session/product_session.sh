@@ -52,6 +52,7 @@ xdotool key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Down
 after_change "the second product to be chosen"
 shot 02-second-product
 new_job_ok
+find_cell
 step "new document on the second product of the list"
 
 # ---- 2. The label: text, EAN-13 barcode, serial number -----------------------------------------
@@ -83,7 +84,12 @@ wait_gone "$barcode_dialog" "the barcode dialog (OK stays disabled for data EAN-
 focus "$main"
 set_area "$main"
 settle
-# Placed near the top left, over the text: 150 pixels down with the arrow keys.
+# Placed near the top left, over the text: 150 pixels down with the arrow keys. A click on a point
+# it covers wherever it was put (it is 120 x 100, its corner within 30-69) gives the work area
+# the keyboard and keeps it selected.
+# shellcheck disable=SC2046
+xdotool mousemove $(at 100 110) click 1
+settle
 remember
 # shellcheck disable=SC2046
 xdotool key --delay 8 $(printf 'Down %.0s' $(seq 150))
@@ -106,6 +112,10 @@ xdotool key Return
 wait_gone "$serial_dialog" "the serial number dialog"
 focus "$main"
 set_area "$main"
+settle
+# As the barcode, by a point the serial number (120 x 30) covers wherever it was put.
+# shellcheck disable=SC2046
+xdotool mousemove $(at 100 85) click 1
 settle
 remember
 # shellcheck disable=SC2046
