@@ -154,7 +154,7 @@ expected_serials="$(seq "$first_serial" $((first_serial + count - 1)))"
 printed_serials="$({ grep -oE '\b1[0-9]{3}\b' "$work/product.txt" || true; } | sort -n)"
 [ "$printed_serials" = "$expected_serials" ] ||
     fail "the serials printed are not $first_serial-$((first_serial + count - 1)) each once: $(tr '\n' ' ' <<<"$printed_serials")"
-texts="$(grep -oF "$text" "$work/product.txt" | wc -l)"
+texts="$({ grep -oF "$text" "$work/product.txt" || true; } | wc -l)"
 [ "$texts" -eq "$count" ] || fail "\"$text\" is printed $texts times, expected $count"
 
 # Every barcode scans at 300 dpi.
