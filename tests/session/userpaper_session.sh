@@ -43,8 +43,8 @@ place() {
     xdotool mousemove $(at "$1" "$2") click 1
     after_change "the shape at $1,$2"
 }
-# history KEY WHAT: an undo or redo from the keyboard, which must change the label.
-history() {
+# history_step KEY WHAT: an undo or redo from the keyboard, which must change the label.
+history_step() {
     remember
     xdotool key --clearmodifiers "$1"
     after_change "$2"
@@ -116,12 +116,12 @@ place Down Down Down Down -- 240 20  # 사각형
 place -- 20 140                      # 사선
 place Down Down Down Down Down -- 240 140 # 타원형
 shot 05-four-objects
-history ctrl+z "the first undo"
-history ctrl+z "the second undo"
-history ctrl+z "the third undo"
+history_step ctrl+z "the first undo"
+history_step ctrl+z "the second undo"
+history_step ctrl+z "the third undo"
 shot 06-three-undos
-history ctrl+shift+z "the first redo"
-history ctrl+shift+z "the second redo"
+history_step ctrl+shift+z "the first redo"
+history_step ctrl+shift+z "the second redo"
 shot 07-two-redos
 expect_objects "3 undos, 2 redos" TZR_TextEdit "TZR_VantorShape mstRectangle" "TZR_VantorShape mstLine"
 read -r code columns rows < <(python3 "$checker" sheet "$work/dump.json")
@@ -150,11 +150,11 @@ place Down Down Down Down Down -- 240 140 # 타원형
 place Down Down Down -- 110 140           # 둥근사각형
 place Down Down -- 205 20                 # 세로선
 shot 09-three-more
-history ctrl+z "the first undo after reopening"
-history ctrl+z "the second undo after reopening"
-history ctrl+z "the third undo after reopening"
-history ctrl+shift+z "the first redo after reopening"
-history ctrl+shift+z "the second redo after reopening"
+history_step ctrl+z "the first undo after reopening"
+history_step ctrl+z "the second undo after reopening"
+history_step ctrl+z "the third undo after reopening"
+history_step ctrl+shift+z "the first redo after reopening"
+history_step ctrl+shift+z "the second redo after reopening"
 shot 10-reopened-undo-redo
 expect_objects "reopening, 3 more, 3 undos, 2 redos" TZR_TextEdit "TZR_VantorShape mstRectangle" \
     "TZR_VantorShape mstLine" "TZR_VantorShape mstEllipse" "TZR_VantorShape mstRoundRect"
