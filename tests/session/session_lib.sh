@@ -269,6 +269,20 @@ start_fresh_editor() {
     QT_QPA_PLATFORM=xcb "$app" >>"$work/app.log" 2>&1 &
     app_pid=$!
     wait_window main "$main_title" "the main window"
+    # A recovery offer (work auto-saved and not saved since) comes first: answered "later".
+    local offer deadline=$((SECONDS + 30))
+    until [ -n "$(visible_window '^새로 만들기$')" ]; do
+        offer="$(visible_window '^작업 복구')"
+        if [ -n "$offer" ]; then
+            echo "NOTE: a recovery offer appeared at start; answered with 나중에 (later)"
+            focus "$offer"
+            xdotool key Escape
+            wait_gone "$offer" "the recovery offer"
+        fi
+        kill -0 "$app_pid" 2>/dev/null || fail "the editor ended while starting"
+        [ "$SECONDS" -lt "$deadline" ] || fail "waited 30 s for the new job dialog the editor opens at start"
+        sleep 0.1
+    done
     wait_window newjob '^새로 만들기$' "the new job dialog the editor opens at start"
     set_area "$newjob"
     settle
