@@ -1,9 +1,13 @@
-# What both editor sessions share: the clean-up, a fresh user, waiting, the virtual display, keys
-# for Korean characters and the list of windows. Sourced by the session scripts, which set
-# work, shots, failed, app_pid and xvfb_pid and define fail() first.
+# What the editor sessions share: the clean-up, a fresh user, waiting, the virtual display (with a
+# window manager for the journeys), keys for Korean characters and the list of windows. Sourced by
+# the session scripts, which set work, shots, failed, app_pid and xvfb_pid and define fail()
+# (the journeys: journey_init does both). The second half, from "Journeys" on, is what the
+# sessions that start the editor without a document as a user does (address, product and user
+# paper sessions) share.
 
 cleanup() {
     if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then kill "$app_pid" 2>/dev/null || true; fi
+    if [ -n "${wm_pid:-}" ] && kill -0 "$wm_pid" 2>/dev/null; then kill "$wm_pid" 2>/dev/null || true; fi
     if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then kill "$xvfb_pid" 2>/dev/null || true; fi
     if [ "$failed" -eq 0 ]; then
         rm -rf "$work"
@@ -36,11 +40,13 @@ wait_for() {
     done
 }
 
-# start_display: a virtual display of its own for the session.
+# start_display [WIDTHxHEIGHT]: a virtual display of its own for the session (1280x900 unless
+# given).
 start_display() {
+    local size="${1:-1280x900}"
     # Xvfb picks a free display itself and writes its number once it accepts clients.
     # No reset when the last client goes: the keyboard map set below must stay.
-    Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     display_ready() { [ -s "$work/display" ] && grep -q '^[0-9]' "$work/display"; }
     wait_for 20 "Xvfb to start" display_ready
@@ -75,3 +81,330 @@ list_windows() {
     done
 }
 window_gone() { ! xdotool getwindowname "$1" >/dev/null 2>&1 || ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+
+# ==== Journeys ===================================================================================
+# The editor started with no document at 1920x1080 under a window manager, as a user starts it,
+# and driven by keyboard and mouse. A journey script sets build (BUILD_DIR), runs journey_init
+# NAME, then uses what follows. Its pictures go to $shots (SCREENSHOT_DIR when set, else the work
+# folder, which is kept and named when the session fails).
+
+# journey_init NAME TOOL...: skips (77) without the tools, fails without the programs; sets app,
+# cli, work, shots, checker; a fresh user; the clean-up and the failure report.
+journey_init() {
+    local name="$1" tool program
+    shift
+    for tool in xdotool xmodmap xprop xwininfo Xvfb openbox import convert compare "$@"; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
+            exit 77
+        fi
+    done
+    app="${QUILL_APP:-$build/src/app/quilllabel}"
+    cli_program="${QUILL_CLI:-$build/src/cli/quilllabel-cli}"
+    for program in "$app" "$cli_program"; do
+        [ -x "$program" ] || { echo "FAIL: $program is not built"; exit 1; }
+    done
+    checker="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/journey_check.py"
+    work="$(mktemp -d "${TMPDIR:-/tmp}/quill-$name.XXXXXX")"
+    shots="${SCREENSHOT_DIR:-$work/shots}"
+    mkdir -p "$shots"
+    shots="$(cd "$shots" && pwd)"
+    xvfb_pid="" app_pid="" wm_pid="" failed=0 main=""
+    fail() {
+        failed=1
+        echo "FAIL: $*"
+        if [ -n "${DISPLAY:-}" ] && [ -n "$xvfb_pid" ]; then
+            import -window root "$shots/99-failure.png" 2>/dev/null &&
+                echo "Screen at the failure: $shots/99-failure.png"
+            echo "Windows on the display:"
+            list_windows | sed 's/^/  /'
+        fi
+        [ -s "$work/app.log" ] && { echo "Editor output:"; sed 's/^/  /' "$work/app.log"; }
+        exit 1
+    }
+    # A command that fails where nothing expects it says where, with the usual diagnosis.
+    set -E
+    trap 'fail "line $LINENO: \"$BASH_COMMAND\" failed"' ERR
+    trap cleanup EXIT
+    fresh_user
+}
+
+cli() { QT_QPA_PLATFORM=offscreen "$cli_program" "$@"; }
+
+# start_window_manager: openbox on the session's display, waited for until it manages the screen
+# (it then names itself on the root window).
+start_window_manager() {
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    wm_running() {
+        kill -0 "$wm_pid" 2>/dev/null || fail "openbox ended: $(cat "$work/openbox.log")"
+        local id
+        id="$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ { print $NF }')"
+        [ -n "$id" ] && xprop -id "$id" _NET_WM_NAME 2>/dev/null | grep -qi openbox
+    }
+    wait_for 20 "openbox to manage the display" wm_running
+    step "openbox runs"
+}
+
+# ---- Windows -----------------------------------------------------------------------------------
+
+# visible_window PATTERN [EXCEPT_ID]: the first visible window whose title matches.
+visible_window() { { xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vxF "${2:-none}" || true; } | head -n1; }
+focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; }
+# wait_window VAR TITLE_PATTERN WHAT [EXCEPT_ID]: waits for a window of that title (another
+# than EXCEPT_ID), gives it the keyboard and sets VAR to its id.
+wait_window() {
+    local var="$1" pattern="$2" what="$3" except="${4:-none}" id="" deadline=$((SECONDS + 30))
+    while :; do
+        [ -z "$app_pid" ] || kill -0 "$app_pid" 2>/dev/null || fail "the editor ended while waiting for $what"
+        id="$(visible_window "$pattern" "$except")"
+        [ -n "$id" ] && break
+        [ "$SECONDS" -lt "$deadline" ] || fail "waited 30 s for $what (a window titled $pattern)"
+        sleep 0.1
+    done
+    focus "$id"
+    printf -v "$var" '%s' "$id"
+}
+wait_gone() { wait_for 30 "$2 to close" window_gone "$1"; }
+# app_windows: the editor's visible top-level windows (those the window manager frames).
+app_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | sort || true; }
+# wait_new_window VAR WHAT BEFORE: waits for a visible window of the editor that is not in the
+# list BEFORE (app_windows taken earlier) and is no menu, gives it the keyboard, sets VAR.
+wait_new_window() {
+    local var="$1" what="$2" before="$3" id deadline=$((SECONDS + 30))
+    while :; do
+        kill -0 "$app_pid" 2>/dev/null || fail "the editor ended while waiting for $what"
+        for id in $(comm -13 <(echo "$before") <(app_windows)); do
+            xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && continue
+            [ -n "$(xdotool getwindowname "$id" 2>/dev/null)" ] || continue
+            focus "$id"
+            printf -v "$var" '%s' "$id"
+            return 0
+        done
+        [ "$SECONDS" -lt "$deadline" ] || fail "waited 30 s for $what"
+        sleep 0.1
+    done
+}
+
+# The number of open menus: the editor's visible windows that bypass the window manager and are
+# taller than a tool tip.
+menu_count() {
+    local id n=0 info
+    for id in $(xdotool search --onlyvisible --class quilllabel 2>/dev/null || true); do
+        info="$(xwininfo -id "$id" 2>/dev/null || true)"
+        if grep -q 'Override Redirect State: yes' <<<"$info" &&
+            [ "$(awk '/Height:/ { print $2 }' <<<"$info")" -gt 36 ]; then
+            n=$((n + 1))
+        fi
+    done
+    echo "$n"
+}
+menus_open() { [ "$(menu_count)" -eq "$1" ]; }
+# menu ALT_KEY KEYS...: opens a menu of the focused window by its letter and chooses an item with
+# the keys (the first item is highlighted when a menu opens from the keyboard); "Right" opens a
+# submenu and waits for it.
+menu() {
+    local key
+    xdotool key --clearmodifiers "$1"
+    wait_for 10 "the menu of $1 to open" menus_open 1
+    shift
+    for key in "$@"; do
+        if [ "$key" = Right ]; then
+            xdotool key Right
+            wait_for 10 "the submenu to open" menus_open 2
+        else
+            xdotool key "$key"
+        fi
+    done
+    wait_for 10 "the menu to close" menus_open 0
+}
+
+# ---- Pictures ----------------------------------------------------------------------------------
+
+# set_area ID: the screen area that grab takes from now on (the window; a picture of the window
+# alone would have its menus and dialogs black).
+set_area() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    # shellcheck disable=SC2153 # set by the eval
+    area_x=$X area_y=$Y area_w=$WIDTH area_h=$HEIGHT
+}
+grab() { import -window root -crop "${area_w}x${area_h}+${area_x}+${area_y}" +repage "$1"; }
+shot() { grab "$shots/$1.png"; }
+# The number of pixels that differ between two pictures (different sizes count as all changed).
+pixels_changed() {
+    compare -metric AE "$1" "$2" null: 2>&1 |
+        awk '$1 ~ /^[0-9.e+]+$/ { printf "%d\n", $1; next } { print 999999 }' || true
+}
+# settle: the area no longer changes (a blinking caret, a few pixels, does not count).
+settle() {
+    local deadline=$((SECONDS + 20)) n
+    grab "$work/a.png"
+    while :; do
+        sleep 0.15
+        grab "$work/b.png"
+        n="$(pixels_changed "$work/a.png" "$work/b.png")"
+        [ "$n" -lt 40 ] && return 0
+        [ "$SECONDS" -lt "$deadline" ] || fail "the window did not settle (still $n pixels changing)"
+        mv "$work/b.png" "$work/a.png"
+    done
+}
+remember() { grab "$work/before.png"; }
+changed_from() {
+    grab "$work/now.png"
+    [ "$(pixels_changed "$1" "$work/now.png")" -ge 40 ]
+}
+after_change() {
+    wait_for 20 "$1" changed_from "$work/before.png"
+    settle
+}
+
+# ---- The editor --------------------------------------------------------------------------------
+
+main_title='^QuillLabel 라벨 프로그램'
+# start_fresh_editor: the editor without a document; it opens the new job dialog by itself.
+# Sets main (the main window) and newjob (the dialog, which has the keyboard).
+start_fresh_editor() {
+    : >"$work/app.log"
+    QT_QPA_PLATFORM=xcb "$app" >>"$work/app.log" 2>&1 &
+    app_pid=$!
+    wait_window main "$main_title" "the main window"
+    # A recovery offer (work auto-saved and not saved since) comes first: answered "later".
+    local offer deadline=$((SECONDS + 30))
+    until [ -n "$(visible_window '^새로 만들기$')" ]; do
+        offer="$(visible_window '^작업 복구')"
+        if [ -n "$offer" ]; then
+            echo "NOTE: a recovery offer appeared at start; answered with 나중에 (later)"
+            focus "$offer"
+            xdotool key Escape
+            wait_gone "$offer" "the recovery offer"
+        fi
+        kill -0 "$app_pid" 2>/dev/null || fail "the editor ended while starting"
+        [ "$SECONDS" -lt "$deadline" ] || fail "waited 30 s for the new job dialog the editor opens at start"
+        sleep 0.1
+    done
+    wait_window newjob '^새로 만들기$' "the new job dialog the editor opens at start"
+    set_area "$newjob"
+    settle
+}
+
+# new_job_ok: OK of the new job dialog (Enter presses it wherever the keyboard is but in a search
+# field); the main window gets the keyboard back.
+new_job_ok() {
+    focus "$newjob"
+    xdotool key Return
+    wait_gone "$newjob" "the new job dialog"
+    focus "$main"
+    set_area "$main"
+    settle
+}
+
+# quit_editor: Ctrl+Q must end the editor without a question, the document being saved.
+quit_editor() {
+    focus "$main"
+    xdotool key --clearmodifiers ctrl+q
+    local deadline=$((SECONDS + 20))
+    while kill -0 "$app_pid" 2>/dev/null; do
+        [ "$SECONDS" -lt "$deadline" ] ||
+            fail "the editor did not end after Ctrl+Q on a saved document (a save question or another window is open)"
+        sleep 0.1
+    done
+    wait "$app_pid" || fail "the editor ended with status $?"
+    app_pid=""
+}
+
+# save_document PATH: Ctrl+S; an untitled document asks for its name in the file dialog. Waits
+# until the file is there, dumps it to $work/dump.json and the title names it.
+save_document() {
+    local path="$1" saving title
+    title="$(basename "$path" | sed 's/\./\\./g')"
+    focus "$main"
+    xdotool key --clearmodifiers ctrl+s
+    if [ -z "$(visible_window "$title")" ]; then
+        wait_window saving '^라벨 파일 저장' "the save dialog"
+        xdotool key ctrl+a
+        xdotool type --delay 5 "$path"
+        xdotool key Return
+        wait_gone "$saving" "the save dialog"
+    fi
+    saved_ok() { [ -s "$path" ] && cli dump "$path" >"$work/dump.json" 2>/dev/null; }
+    wait_for 20 "the document to be saved as $(basename "$path")" saved_ok
+    titled() { [ -n "$(visible_window "$title"' \)$')" ]; }
+    wait_for 20 "the main window to name $(basename "$path") without a change mark" titled
+    focus "$main"
+}
+
+# open_document PATH: Ctrl+O and the path typed into the file dialog; waits until the title
+# names it.
+open_document() {
+    local path="$1" before opening title
+    title="$(basename "$path" | sed 's/\./\\./g')"
+    focus "$main"
+    before="$(app_windows)"
+    xdotool key --clearmodifiers ctrl+o
+    wait_new_window opening "the open dialog" "$before"
+    xdotool key ctrl+a
+    xdotool type --delay 5 "$path"
+    xdotool key Return
+    wait_gone "$opening" "the open dialog"
+    wait_window main "$title" "the main window naming $(basename "$path")"
+    set_area "$main"
+    settle
+}
+
+# print_pdf PATH [START COUNT]: Ctrl+P, the print dialog "인쇄" to a PDF file (Alt+F: its name),
+# all cells or, with START and COUNT, part of them (Alt+A: start cell, Tab: count); Enter prints
+# and the question that follows ("PDF 파일을 저장했습니다." ... "지금 여시겠습니까?") is
+# answered No (Escape).
+print_pdf() {
+    local pdf="$1" start="${2:-}" count="${3:-}" printing before question
+    rm -f "$pdf"
+    focus "$main"
+    xdotool key --clearmodifiers ctrl+p
+    wait_window printing '^인쇄$' "the print dialog"
+    set_area "$printing"
+    settle
+    xdotool key --clearmodifiers alt+f
+    xdotool type --delay 5 "$pdf"
+    if [ -n "$start" ]; then
+        xdotool key --clearmodifiers alt+a
+        xdotool type --delay 20 "$start"
+        xdotool key Tab
+        xdotool type --delay 20 "$count"
+    fi
+    settle
+    shot "$(printf '%s-print-dialog' "${print_shot:-50}")"
+    before="$(app_windows)"
+    xdotool key Return
+    pdf_written() { [ -s "$pdf" ] && pdfinfo "$pdf" >/dev/null 2>&1; }
+    wait_for 60 "the print to write $(basename "$pdf")" pdf_written
+    wait_new_window question "the question after the PDF was saved" "$before"
+    set_area "$question"
+    shot "$(printf '%s-pdf-saved' "${print_shot:-50}")"
+    xdotool key Escape
+    wait_gone "$question" "the question after the PDF was saved"
+    window_gone "$printing" || fail "the print dialog is still open after printing"
+    focus "$main"
+    set_area "$main"
+}
+
+# The work area's cell: the largest white area of the main window (at 100 % model pixels are
+# screen pixels). Sets cell_x, cell_y (screen position of the cell's model origin), cell_w,
+# cell_h.
+find_cell() {
+    grab "$work/cell.png"
+    local box
+    box="$(convert "$work/cell.png" -fill black +opaque white \
+        -define connected-components:verbose=true -define connected-components:area-threshold=10000 \
+        -connected-components 4 null: 2>/dev/null |
+        awk '$NF == "srgb(255,255,255)" { split($2, g, /[x+]/); if (g[2] > 100 && $4 > best) { best = $4; b = $2 } }
+             END { print b }')"
+    [ -n "$box" ] || fail "no label cell found in the work area"
+    IFS='x+' read -r cell_w cell_h cell_x cell_y <<<"$box"
+    # The white starts inside the cell's one-pixel outline.
+    cell_x=$((area_x + cell_x - 1))
+    cell_y=$((area_y + cell_y - 1))
+    step "cell ${cell_w}x${cell_h} at $cell_x,$cell_y"
+}
+# at X Y: the screen point of a cell point.
+at() { echo "$((cell_x + $1)) $((cell_y + $2))"; }
