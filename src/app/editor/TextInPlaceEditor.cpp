@@ -51,7 +51,8 @@ int fromQtAlignment(Qt::Alignment alignment)
     return taLeftJustify;
 }
 
-// The whole points a text box's font is drawn with at a zoom, as the box's painter takes them.
+// The font size shown at a zoom in whole points (the size box's rounding), the unit of the
+// edit box's growth steps.
 int pointsAtZoom(const TZR_TextEdit &box, int zoom)
 {
     return clampToInt(roundHalfEvenF(zoom / 100.0 * box.fontSize()));
