@@ -272,15 +272,18 @@ void FormatMenusTest::fontDialogChangesOnlyWhatWasChanged()
     QCOMPARE(black->value(QStringLiteral("ImsiFontSize")).toDouble(),
              blue->value(QStringLiteral("ImsiFontSize")).toDouble());
 
-    // A new size alone changes the size alone.
-    const double sizeBefore = blue->value(QStringLiteral("ImsiFontSize")).toDouble();
+    // A new size alone changes the size alone (on both: the dialog's size is the new one).
     mFontAnswer = [](const QFont &initial) {
         QFont f = initial;
         f.setPointSize(initial.pointSize() + 4);
         return std::optional<QFont>(f);
     };
     w->actions().action(EditorCommand::FontDialog)->trigger();
-    QCOMPARE(blue->value(QStringLiteral("ImsiFontSize")).toDouble(), sizeBefore + 4);
+    QCOMPARE(mFontsOffered.size(), 2);
+    const double chosen = mFontsOffered.last().pointSize() + 4;
+    QCOMPARE(blue->value(QStringLiteral("ImsiFontSize")).toDouble(), chosen);
+    QCOMPARE(black->value(QStringLiteral("ImsiFontSize")).toDouble(), chosen);
+    QCOMPARE(black->value(QStringLiteral("Font.Color")).toLongLong(), qint64(clBlack));
     QCOMPARE(blue->value(QStringLiteral("Font.Color")).toLongLong(), qint64(0xFF0000));
     QCOMPARE(blue->value(QStringLiteral("Font.Style")).toUInt(), quint32(fsBold));
 }
