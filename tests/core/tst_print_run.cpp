@@ -117,8 +117,7 @@ private:
 
 void TestPrintRun::initTestCase()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        QSKIP("poppler-utils (pdftotext, pdfinfo) are not installed");
+    QVERIFY(mDir.isValid());
 }
 
 void TestPrintRun::proposedFileNames_data()
@@ -266,6 +265,8 @@ void TestPrintRun::sheetCountFollowsStartAndCount()
 
 void TestPrintRun::startCellAndCountReachThePdf()
 {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils (pdftotext, pdfinfo) are not installed");
     LabelDocument document;
     QVERIFY(document.newDocument(sampleSheet()));
     document.currentCellPanel()->addObject(fieldLabel(QStringLiteral("NAME")));

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -63,7 +64,7 @@ private:
     void fill(Fallback fallback);
     void printerChanged(int index);
     void openSetup();
-    void addPdfRow(class QGridLayout *grid, int row);
+    void addPdfRow(QGridLayout *grid, int row);
     void browsePdf();
 
     PrintServices mServices;
