@@ -448,7 +448,7 @@ void TestPrintCommand::realServicesWithoutPrinter()
     quilltest::whenModalAppears([&](QWidget *modal) {
         auto *dialog = qobject_cast<TPrintFrm *>(modal);
         if (!dialog) {
-            seen = modal->metaObject()->className();
+            seen = QString::fromLatin1(modal->metaObject()->className());
             modal->close();
             return;
         }
