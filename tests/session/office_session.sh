@@ -278,7 +278,7 @@ print_pdf() {
     wait_gone "$saving" "the PDF file dialog"
     pdf_written() { [ -s "$pdf" ]; }
     wait_for 20 "the preview to write $(basename "$pdf")" pdf_written
-    wait_window asked '^QuillLabel' "the question whether to open the PDF"
+    wait_window asked '^QuillLabel$' "the question whether to open the PDF"
     xdotool key Escape # No: not opened
     wait_gone "$asked" "the question whether to open the PDF"
     focus "$preview"
