@@ -6,6 +6,7 @@
 #include "ModalAnswer.h"
 
 #include "datalists/DataListFile.h"
+#include "document/DocumentFile.h"
 #include "document/DocumentRecords.h"
 #include "document/LabelDocument.h"
 #include "document/SampleSheet.h"
@@ -188,6 +189,7 @@ private slots:
     void writtenPdfOpensOnYes();
     void unwritablePdfIsRefused_data();
     void unwritablePdfIsRefused();
+    void cliPrintsTheDialogsLayout();
     void realServicesWithoutPrinter();
     void cancelledDialogPrintsNothing();
     void acceptedDialogPrintsWithOffsets();
@@ -430,6 +432,44 @@ void TestPrintCommand::unwritablePdfIsRefused()
     // Nothing was written anywhere in the folder.
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList {QStringLiteral("file.txt")});
+}
+
+void TestPrintCommand::cliPrintsTheDialogsLayout()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils (pdftotext, pdfinfo) are not installed");
+    mPrinters.clear();
+    mDocument.currentCellPanel()->addObject(fieldLabel(QStringLiteral("NAME")));
+    mDocument.setLabelDataList(csvList(50), QString());
+    const QString document = mDir.filePath(QStringLiteral("same.qbl"));
+    QVERIFY(writeDocument(mDocument, document));
+
+    const QString fromDialog = mDir.filePath(QStringLiteral("dialog.pdf"));
+    answerPdf(fromDialog, 2, true);
+    command().PrintBtnClick();
+    QVERIFY2(mMessages.isEmpty(), qPrintable(mMessages.join(u'\n')));
+
+    // The same options on the command line (offsets given: the dialog's were 0).
+    const QString fromCli = mDir.filePath(QStringLiteral("cli.pdf"));
+    QProcess cli;
+    cli.start(QStringLiteral(QUILL_CLI_PATH),
+              {QStringLiteral("print"), document, QStringLiteral("--start"), QStringLiteral("5"),
+               QStringLiteral("--count"), QStringLiteral("30"), QStringLiteral("--copies"),
+               QStringLiteral("2"), QStringLiteral("--cut-lines"), QStringLiteral("--offset-left"),
+               QStringLiteral("0"), QStringLiteral("--offset-top"), QStringLiteral("0"),
+               QStringLiteral("--pdf"), fromCli});
+    QVERIFY(cli.waitForFinished(60000));
+    QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
+
+    // Every word at the same place on every page.
+    const auto layout = [](const QString &pdf) {
+        QString words = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf,
+                                                          QStringLiteral("-")});
+        return words.mid(words.indexOf(QStringLiteral("<doc>")));
+    };
+    QCOMPARE(pdfPages(fromCli), 4);
+    QCOMPARE(layout(fromCli), layout(fromDialog));
+    QCOMPARE(hasBlueInk(fromCli, 3), true);
 }
 
 void TestPrintCommand::realServicesWithoutPrinter()
