@@ -41,7 +41,10 @@ void write(const PrintServices &services, QWidget *parent, const QString &path,
         const Error &error = written.error();
         // The sink's own failures name the file; the composer's are told as they are.
         tell(services, parent,
-             error.where == path ? pdfWriteError(path, error.message).message
+             error.where == path
+                 ? pdfWriteError(path, QStringLiteral("파일을 쓰는 중 오류가 났습니다: ")
+                                           + error.message)
+                       .message
              : error.where.isEmpty() || error.message.contains(error.where)
                  ? error.message
                  : error.message + u'\n' + error.where);
