@@ -485,18 +485,20 @@ void TestPrintDialogs::keyboardReachesEveryOption()
 
 void TestPrintDialogs::enterPrintsFromEveryControl_data()
 {
+    // Enter in a box, list or check box prints; on a focused button it presses that button.
     QTest::addColumn<QString>("control");
-    QTest::newRow("file name") << QStringLiteral("PdfFileEdit");
-    QTest::newRow("copies") << QStringLiteral("Spe_PaperSheet");
-    QTest::newRow("printer list") << QStringLiteral("PrinterComboBox");
-    QTest::newRow("cut lines") << QStringLiteral("Chk_Cutline");
-    QTest::newRow("cancel button") << QStringLiteral("Button3");
-    QTest::newRow("browse button") << QStringLiteral("Btn_BrowsePdf");
+    QTest::addColumn<int>("result");
+    QTest::newRow("file name") << QStringLiteral("PdfFileEdit") << int(QDialog::Accepted);
+    QTest::newRow("copies") << QStringLiteral("Spe_PaperSheet") << int(QDialog::Accepted);
+    QTest::newRow("printer list") << QStringLiteral("PrinterComboBox") << int(QDialog::Accepted);
+    QTest::newRow("cut lines") << QStringLiteral("Chk_Cutline") << int(QDialog::Accepted);
+    QTest::newRow("cancel button") << QStringLiteral("Button3") << int(QDialog::Rejected);
 }
 
 void TestPrintDialogs::enterPrintsFromEveryControl()
 {
     QFETCH(QString, control);
+    QFETCH(int, result);
     mPrinters.names.clear();
     bool browsed = false;
     mServices.pdfSavePath = [&browsed](QWidget *, const QString &) {
@@ -514,7 +516,7 @@ void TestPrintDialogs::enterPrintsFromEveryControl()
     widget->setFocus();
     QTRY_VERIFY(widget->hasFocus());
     QTest::keyClick(widget, Qt::Key_Return);
-    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.result(), result);
     QVERIFY(!browsed);
 }
 

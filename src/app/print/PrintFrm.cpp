@@ -244,9 +244,9 @@ QGroupBox *TPrintFrm::createSettingsGroup()
         = named(new QCheckBox(QStringLiteral("칼선 인쇄"), group), QStringLiteral("Chk_Cutline"));
     auto *print = named(new QPushButton(QStringLiteral("인쇄"), group), QStringLiteral("Button1"));
     auto *cancel = named(new QPushButton(QStringLiteral("취소"), group), QStringLiteral("Button3"));
+    // Enter in a box or list prints; on a focused button it presses that button, as in every
+    // dialog (Enter on 취소 cancels).
     print->setDefault(true);
-    // Enter anywhere prints: no other button takes it while it has the focus.
-    cancel->setAutoDefault(false);
     row->addWidget(mCutLine);
     row->addStretch(1);
     row->addWidget(print);

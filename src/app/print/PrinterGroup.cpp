@@ -55,7 +55,6 @@ PrinterGroup::PrinterGroup(const PrintServices &services, Fallback fallback, QWi
     grid->addWidget(mPrinters, 0, 0, 1, 2);
     auto *setup = new QPushButton(QStringLiteral("속성"), this);
     setup->setObjectName(QStringLiteral("Button4"));
-    setup->setAutoDefault(false);
     grid->addWidget(setup, 0, 2);
     mSetup = setup;
     mState = addRow(grid, 1, QStringLiteral("상태"), QStringLiteral("lbl_state"), this);
@@ -64,7 +63,6 @@ PrinterGroup::PrinterGroup(const PrintServices &services, Fallback fallback, QWi
     mDescription = addRow(grid, 4, QStringLiteral("설명"), QStringLiteral("lbl_desc"), this);
     auto *offsets = new QPushButton(QStringLiteral("여백수정"), this);
     offsets->setObjectName(QStringLiteral("Button5"));
-    offsets->setAutoDefault(false);
     grid->addWidget(offsets, 4, 2);
     grid->setColumnStretch(1, 1);
     if (mOfferPdf)
@@ -89,7 +87,6 @@ void PrinterGroup::addPdfRow(QGridLayout *grid, int row)
     grid->addWidget(mPdfFile, row, 1);
     mBrowse = new QPushButton(QStringLiteral("찾아보기..."), this);
     mBrowse->setObjectName(QStringLiteral("Btn_BrowsePdf"));
-    mBrowse->setAutoDefault(false);
     grid->addWidget(mBrowse, row, 2);
     connect(mBrowse, &QPushButton::clicked, this, &PrinterGroup::browsePdf);
 }
