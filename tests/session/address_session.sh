@@ -38,8 +38,8 @@ step "workbook of $records addresses written"
 
 # ---- 2. The editor, and the new job dialog it opens -------------------------------------------
 
-keys_for "$honorific" # before the editor starts, so that it reads the keyboard map once
 start_display 1920x1080
+keys_for "$honorific" # before the editor starts, so that it reads the keyboard map once
 start_window_manager
 start_fresh_editor
 shot 01-new-job

@@ -40,8 +40,8 @@ ean13="$ean12$(ean_check "$ean12")"
 
 # ---- 1. The editor, and another product than the first ---------------------------------------
 
-keys_for "$text"
 start_display 1920x1080
+keys_for "$text"
 start_window_manager
 start_fresh_editor
 shot 01-new-job

@@ -57,9 +57,12 @@ start_display() {
 
 # keys_for TEXT: gives each character of the text that no key types a key of its own. xdotool
 # would otherwise map a spare key anew for every such character, and the editor, reading the map
-# a moment later, now and then sees the next character's (a Hangul syllable typed twice).
+# a moment later, now and then sees the next character's (a Hangul syllable typed twice). Run it
+# on the session's display (after start_display) and before the editor starts, which reads the
+# map once.
 keys_for() {
     local text="$1" i c code free=()
+    [ -n "${DISPLAY:-}" ] || fail "keys_for runs before start_display: there is no display to map keys on"
     read -r -a free <<<"$(xmodmap -pke | awk 'NF == 3 && $2 > 8 { printf "%s ", $2 }')"
     local -A mapped=()
     for ((i = 0; i < ${#text}; i++)); do
@@ -74,10 +77,14 @@ keys_for() {
     done
 }
 
+# list_windows: the visible windows that have a title (Qt's many unnamed helper windows would
+# bury them in a failure report).
 list_windows() {
-    local id
+    local id name
     for id in $(xdotool search --onlyvisible --name '' 2>/dev/null || true); do
-        echo "$id $(xdotool getwindowname "$id" 2>/dev/null) [$(xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | sed 's/.*= //')]"
+        name="$(xdotool getwindowname "$id" 2>/dev/null || true)"
+        [ -n "$name" ] || continue
+        echo "$id $name [$(xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | sed 's/.*= //')]"
     done
 }
 window_gone() { ! xdotool getwindowname "$1" >/dev/null 2>&1 || ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }

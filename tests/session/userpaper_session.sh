@@ -38,7 +38,7 @@ place() {
     while [ "$1" != -- ]; do keys+=("$1"); shift; done
     shift
     remember
-    menu alt+i Up Right "${keys[@]}"
+    menu alt+i Up Right "${keys[@]}" Return
     # shellcheck disable=SC2046
     xdotool mousemove $(at "$1" "$2") click 1
     after_change "the shape at $1,$2"
@@ -64,8 +64,8 @@ cell_picture() { import -window root -crop "${cell_w}x${cell_h}+${cell_x}+${cell
 
 # ---- 1. The editor, the new job dialog and the user paper dialog -------------------------------
 
-keys_for "$text"
 start_display 1920x1080
+keys_for "$text"
 start_window_manager
 start_fresh_editor
 shot 01-new-job
