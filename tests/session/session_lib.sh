@@ -396,15 +396,23 @@ print_pdf() {
 }
 
 # The work area's cell: the largest white area of the main window (at 100 % model pixels are
-# screen pixels). Sets cell_x, cell_y (screen position of the cell's model origin), cell_w,
-# cell_h.
+# screen pixels), where no other window of the editor lies: the cell overview ("라벨용지") stays on
+# top of the main window, and its white sheet can be larger than the cell. Sets cell_x, cell_y
+# (screen position of the cell's model origin), cell_w, cell_h.
 find_cell() {
     grab "$work/cell.png"
-    local box
-    box="$(convert "$work/cell.png" -fill black +opaque white \
+    local box id X Y WIDTH HEIGHT SCREEN WINDOW covered=()
+    for id in $(app_windows); do
+        [ "$id" != "$main" ] || continue
+        [ -n "$(xdotool getwindowname "$id" 2>/dev/null)" ] || continue
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        # With a margin for the window manager's frame and title bar.
+        covered+=(-draw "rectangle $((X - area_x - 10)),$((Y - area_y - 40)) $((X - area_x + WIDTH + 10)),$((Y - area_y + HEIGHT + 10))")
+    done
+    box="$(convert "$work/cell.png" -fill black +opaque white "${covered[@]}" \
         -define connected-components:verbose=true -define connected-components:area-threshold=10000 \
         -connected-components 4 null: 2>/dev/null |
-        awk '$NF == "srgb(255,255,255)" { split($2, g, /[x+]/); if (g[2] > 100 && $4 > best) { best = $4; b = $2 } }
+        awk '$NF ~ /^srgba?\(255,255,255(,1)?\)$/ { split($2, g, /[x+]/); if (g[2] > 100 && $4 > best) { best = $4; b = $2 } }
              END { print b }')"
     [ -n "$box" ] || fail "no label cell found in the work area"
     IFS='x+' read -r cell_w cell_h cell_x cell_y <<<"$box"
