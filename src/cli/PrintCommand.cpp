@@ -10,7 +10,7 @@
 #include "printing/PrintComposer.h"
 #include "printing/PrintDataList.h"
 #include "printing/PrintJob.h"
-#include "printing/QuantityField.h"
+#include "printing/PrintRun.h"
 #include "shell/QuillSettings.h"
 
 #include <QElapsedTimer>
@@ -126,9 +126,10 @@ QuillSettings storedOffsets()
     return stored;
 }
 
-// The print dialog's settings on the work label; offsets not given are the ones the print
-// dialogs saved, so a calibrated printer prints alike from the editor and from scripts.
-void applySettings(const PrintOptions &o, TZR_WorkLabel &label)
+// The options as the print dialog would have set them; offsets not given are the ones the print
+// dialogs saved, so a calibrated printer prints alike from the editor and from scripts. What
+// they mean for the run is the core's (setUpPrintRun), as for the dialog.
+PrintDialogSettings dialogSettings(const PrintOptions &o)
 {
     PrintDialogSettings dialog;
     const QuillSettings stored = storedOffsets();
@@ -144,21 +145,9 @@ void applySettings(const PrintOptions &o, TZR_WorkLabel &label)
     }
     dialog.paperSheets = o.copies;
     dialog.cutLine = o.cutLines;
-    dialog.applyTo(label);
-    label.setStartRow(1);
-}
-
-Result<PrintSummary> runPrint(const PrintOptions &o, PrintComposer &composer,
-                              LabelDocument &document, SheetSink &sink)
-{
-    if (o.firstSheet == 0)
-        return composer.print(sink);
-    if (!composer.replicated())
-        return composer.runPerCell(sink, o.firstSheet, o.lastSheet);
-    if (Status counted = composer.computeSheetCount(); !counted)
-        return counted.error();
-    const int last = qMin(o.lastSheet, int(document.workLabel().printEndPage()));
-    return composer.runReplicated(sink, o.firstSheet, last);
+    dialog.allPrint = o.replicate;
+    dialog.quantityField = o.quantityField;
+    return dialog;
 }
 
 } // namespace
@@ -183,18 +172,10 @@ int printCommand(const QStringList &args)
         return fail(QStringLiteral("barcode data list"), barcodeData.error().message);
 
     PrintDataLists lists{std::move(labelData).value(), std::move(barcodeData).value()};
-    if (!o.quantityField.isEmpty()) {
-        if (Status expanded = applyQuantityField(lists, o.quantityField); !expanded)
-            return fail(QStringLiteral("quantity field"), expanded.error().message);
-    }
-
-    applySettings(o, document.workLabel());
     PrintComposer composer(document);
-    composer.setLabelData(&lists.label);
-    composer.setBarcodeData(&lists.barcode);
-    composer.setEmptyFieldText(emptyFieldText());
-    const LabelCell *design = document.currentCellPanel();
-    composer.setReplicated(o.replicate || (design && PrintComposer::needsReplication(*design)));
+    if (Status ready = setUpPrintRun(composer, document, lists, dialogSettings(o), emptyFieldText());
+        !ready)
+        return fail(QStringLiteral("quantity field"), ready.error().message);
 
     QElapsedTimer timer;
     timer.start();
@@ -212,7 +193,10 @@ int printCommand(const QStringList &args)
         sink = std::make_unique<PdfSheetSink>(o.pdf);
     else
         sink = std::make_unique<PrinterSheetSink>(o.printer);
-    Result<PrintSummary> summary = runPrint(o, composer, document, *sink);
+    std::optional<SheetRange> sheets;
+    if (o.firstSheet > 0)
+        sheets = SheetRange{o.firstSheet, o.lastSheet};
+    Result<PrintSummary> summary = runPrintJob(composer, *sink, sheets);
     if (!summary)
         return fail(summary.error().where, summary.error().message);
     const PrintSummary &s = summary.value();

@@ -7,6 +7,8 @@
 #include "datalists/DataListFile.h"
 #include "document/CellRenderer.h"
 #include "document/DocumentFile.h"
+#include "document/ProductOutline.h"
+#include "document/LabelDocument.h"
 #include "objects/FontSubstitution.h"
 #include "shell/AppFolders.h"
 #include "shell/CaptionFile.h"
@@ -134,14 +136,19 @@ Result<QHash<QString, QString>> readRecord(const QString &spec, int record)
     return values;
 }
 
-// [Option] dbnull of the user's caption file, else of the installed one.
-QString captionDbnull()
+// The user's caption file, else the installed one.
+QString captionFilePath()
 {
     const AppFolders folders;
     QString path = folders.captionFilePath();
     if (!QFileInfo::exists(path))
         path = folders.resourceDir() + QStringLiteral("/label.dat");
-    const CaptionFile captions(path);
+    return path;
+}
+
+// [Option] dbnull of the caption file.
+QString captionDbnull(const CaptionFile &captions)
+{
     if (!captions.contains(QStringLiteral("Option"), QStringLiteral("dbnull")))
         return {};
     return captions.read(QStringLiteral("Option"), QStringLiteral("dbnull"));
@@ -185,9 +192,16 @@ int renderCommand(const QStringList &args)
     if (!document.cell(o.page, o.cell))
         return failure(QStringLiteral("%1 has no cell %2 on page %3")
                            .arg(o.document).arg(o.cell).arg(o.page));
+    const CaptionFile captions(captionFilePath());
+    // The work label draws the product's inner cut outline, which documents do not store.
+    if (o.workLabel) {
+        if (Status s = attachInnerCutOutline(document.workLabel(), captions); !s)
+            err() << "quilllabel-cli render: warning: no inner cut outline for " << s.error().where
+                  << ": " << s.error().message << "\n";
+    }
     PaintContext context;
     context.zoom = o.zoom;
-    context.emptyFieldText = o.dbnull ? *o.dbnull : captionDbnull();
+    context.emptyFieldText = o.dbnull ? *o.dbnull : captionDbnull(captions);
     QHash<QString, QString> labelRecord;
     QHash<QString, QString> barcodeRecord;
     if (!o.labelData.isEmpty()) {

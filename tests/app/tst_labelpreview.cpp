@@ -1,4 +1,5 @@
-// The print preview window: paging, zoom and layout, printing a range, saving to PDF.
+// The print preview window: paging, zoom and layout, printing a range, saving to PDF, and the
+// job's options (start cell, part print) shaping what it shows.
 #include "print/LabelPreviewForm.h"
 #include "print/PdfExportDialog.h"
 #include "print/PreviewLayout.h"
@@ -8,6 +9,7 @@
 #include "document/LabelDocument.h"
 #include "document/SampleSheet.h"
 #include "objects/ZR_GuideLabel.h"
+#include "printing/PdfTarget.h"
 #include "printing/PrintDataList.h"
 #include "shell/CaptionFile.h"
 
@@ -60,8 +62,10 @@ struct Preview {
 };
 
 // records > 0: a field label bound to NAME, replicated over "REC001".."RECnnn" (50 records
-// fill 3 sheets); 0: an empty per-cell document of one page.
-std::unique_ptr<Preview> makePreview(int records)
+// fill 3 sheets); 0: an empty per-cell document of one page. options sets the work label's
+// print settings before the preview is prepared.
+std::unique_ptr<Preview> makePreview(
+    int records, const std::function<void(TZR_WorkLabel &)> &options = {})
 {
     auto p = std::make_unique<Preview>();
     TZR_LabelSize sheet;
@@ -84,6 +88,8 @@ std::unique_ptr<Preview> makePreview(int records)
         p->composer->setLabelData(&p->data);
         p->composer->setReplicated(true);
     }
+    if (options)
+        options(p->document.workLabel());
     if (!p->composer->preparePreview())
         return nullptr;
     return p;
@@ -122,6 +128,9 @@ private slots:
     void backwardsRangePrintsNothing();
     void savesSheetRangeToPdf();
     void pdfFailureIsReported();
+    void startCellAndCountShapeThePreview();
+    void existingPdfIsReplacedOnlyOnYes_data();
+    void existingPdfIsReplacedOnlyOnYes();
 
 private:
     // Answers the page range dialog: sheets first..last, offsets as typed, OK.
@@ -416,7 +425,7 @@ void TestLabelPreview::savesSheetRangeToPdf()
     auto p = makePreview(50);
     QVERIFY(p);
     const QString base = mDir.filePath(QStringLiteral("sheets"));
-    mServices.pdfSavePath = [base](QWidget *) { return base; };
+    mServices.pdfSavePath = [base](QWidget *, const QString &) { return base; };
     TZR_LabelPreviewForm form(p->document, *p->composer, mCaptions, *mSettings, mServices);
     mAnswer = [](QDialog &dialog) {
         QVERIFY(qobject_cast<PdfExportDialog *>(&dialog));
@@ -443,12 +452,116 @@ void TestLabelPreview::pdfFailureIsReported()
     auto p = makePreview(50);
     QVERIFY(p);
     const QString path = mDir.filePath(QStringLiteral("no/such/folder/out.pdf"));
-    mServices.pdfSavePath = [path](QWidget *) { return path; };
+    mServices.pdfSavePath = [path](QWidget *, const QString &) { return path; };
     TZR_LabelPreviewForm form(p->document, *p->composer, mCaptions, *mSettings, mServices);
     mAnswer = [](QDialog &dialog) { dialog.accept(); };
     form.SavePdfBtnClick();
     QCOMPARE(mMessages.size(), 1);
+    QVERIFY(mMessages.first().contains(path));
+    QVERIFY(mMessages.first().contains(QStringLiteral("폴더가 없습니다")));
     QVERIFY(!QFile::exists(path));
+    QVERIFY(mQuestions.isEmpty());
+}
+
+void TestLabelPreview::startCellAndCountShapeThePreview()
+{
+    // A job of 30 labels from cell 5 over 50 records.
+    auto p = makePreview(50, [](TZR_WorkLabel &label) {
+        label.setFromLabel(5);
+        label.setPartPrint(true);
+        label.setLabelCount(30);
+    });
+    QVERIFY(p);
+    TZR_LabelPreviewForm form(p->document, *p->composer, mCaptions, *mSettings, mServices);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.pageCount(), 2);
+    QCOMPARE(form.statusText(), QStringLiteral(" 미리 보기: 2 페이지 중 1 페이지"));
+
+    // Sheet 1: cells 1 to 4 empty, the first record in cell 5.
+    const QImage image = form.paintBox()->sheetImage();
+    QVERIFY(!image.isNull());
+    const TZR_LabelSize &sheet = p->document.labelSize();
+    const double px = image.width() / sheet.pageWidth();
+    const auto inked = [&](int cell) {
+        const int row = (cell - 1) / sheet.columns();
+        const int column = (cell - 1) % sheet.columns();
+        const QRectF r((sheet.leftMargin() + column * (sheet.width() + sheet.horizSpace())) * px,
+                       (sheet.topMargin() + row * (sheet.height() + sheet.vertSpace())) * px,
+                       sheet.width() * px, sheet.height() * px);
+        int count = 0;
+        for (int y = int(r.top() + 6); y < int(r.bottom() - 6); ++y)
+            for (int x = int(r.left() + 6); x < int(r.right() - 6); ++x)
+                count += qGray(image.pixel(x, y)) < 140 ? 1 : 0;
+        return count;
+    };
+    for (int cell = 1; cell <= 4; ++cell)
+        QCOMPARE(inked(cell), 0);
+    QVERIFY(inked(5) > 10);
+    QVERIFY(inked(21) > 10);
+
+    // The PDF of the window holds the same: 17 labels on sheet 1, 13 on sheet 2.
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils (pdftotext, pdfinfo) are not installed");
+    const QString pdf = mDir.filePath(QStringLiteral("started.pdf"));
+    mServices.pdfSavePath = [pdf](QWidget *, const QString &) { return pdf; };
+    mServices.confirm = [this](QWidget *, const QString &text) {
+        mQuestions << text;
+        return false;
+    };
+    TZR_LabelPreviewForm saving(p->document, *p->composer, mCaptions, *mSettings, mServices);
+    mAnswer = [](QDialog &dialog) { dialog.accept(); }; // all sheets
+    saving.SavePdfBtnClick();
+    QVERIFY2(mMessages.isEmpty(), qPrintable(mMessages.join(u'\n')));
+    QCOMPARE(mQuestions, QStringList {pdfWrittenQuestion(pdf)});
+    QVERIFY(run(QStringLiteral("pdfinfo"), {pdf})
+                .contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b"))));
+    const auto page = [&pdf](int n) {
+        return run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(n),
+                                                 QStringLiteral("-l"), QString::number(n), pdf,
+                                                 QStringLiteral("-")});
+    };
+    QCOMPARE(page(1).count(QStringLiteral("REC")), 17);
+    QVERIFY(page(1).contains(QStringLiteral("REC017")) && !page(1).contains(QStringLiteral("REC018")));
+    QCOMPARE(page(2).count(QStringLiteral("REC")), 13);
+    QVERIFY(page(2).contains(QStringLiteral("REC030")) && !page(2).contains(QStringLiteral("REC031")));
+}
+
+void TestLabelPreview::existingPdfIsReplacedOnlyOnYes_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("no: kept") << false;
+    QTest::newRow("yes: replaced") << true;
+}
+
+void TestLabelPreview::existingPdfIsReplacedOnlyOnYes()
+{
+    QFETCH(bool, yes);
+    auto p = makePreview(50);
+    QVERIFY(p);
+    const QString pdf = mDir.filePath(QStringLiteral("existing.pdf"));
+    QFile old(pdf);
+    QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    old.write("old");
+    old.close();
+    QString offered;
+    mServices.pdfSavePath = [pdf, &offered](QWidget *, const QString &proposed) {
+        offered = proposed;
+        return pdf;
+    };
+    mServices.confirm = [this, yes](QWidget *, const QString &text) {
+        mQuestions << text;
+        return yes && mQuestions.size() == 1;
+    };
+    p->document.setFileName(mDir.filePath(QStringLiteral("주소록.qbl")));
+    TZR_LabelPreviewForm form(p->document, *p->composer, mCaptions, *mSettings, mServices);
+    mAnswer = [](QDialog &dialog) { dialog.accept(); };
+    form.SavePdfBtnClick();
+    // The save dialog opens on the document's name.
+    QCOMPARE(offered, mDir.filePath(QStringLiteral("주소록.pdf")));
+    QCOMPARE(mQuestions.value(0), QStringLiteral("existing.pdf 파일이 이미 있습니다. 바꾸시겠습니까?"));
+    QCOMPARE(mQuestions.size(), yes ? 2 : 1);
+    QCOMPARE(QFileInfo(pdf).size() > 3, yes);
 }
 
 QTEST_MAIN(TestLabelPreview)

@@ -16,6 +16,8 @@
 #include "shell/ZR_HistoryList.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDialog>
 #include <QMenu>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -56,6 +58,7 @@ private:
     CaptionFile mCaptions{QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/label.dat")};
     std::unique_ptr<QSettings> mSettings;
     QStringList mMessages;
+    QStringList mPrintDialogs; // the destination each print dialog opened on
     QStringList mQuestions;
     QList<Answer> mAnswers;
     QStringList mSavePaths;
@@ -89,6 +92,11 @@ std::unique_ptr<MainWindow> MainWindowTest::window()
     env.print = PrintServices();
     env.print.printerNames = [] { return QStringList(); };
     env.print.showMessage = [this](QWidget *, const QString &text) { mMessages << text; };
+    env.print.execDialog = [this](QDialog &dialog) {
+        if (auto *printers = dialog.findChild<QComboBox *>(QStringLiteral("PrinterComboBox")))
+            mPrintDialogs << printers->currentText();
+        return false;
+    };
     env.documents.tell = env.print.showMessage;
     env.documents.ask = [this](QWidget *, const QString &, const QString &text, bool) {
         mQuestions << text;
@@ -138,9 +146,11 @@ void MainWindowTest::commandsAreWired()
                              EditorCommand::Zoom200, EditorCommand::ShowGrid, EditorCommand::Help})
         QVERIFY2(a.action(id)->isEnabled(), qPrintable(a.action(id)->text()));
     QVERIFY(!a.action(EditorCommand::Cut)->isEnabled());
-    // Print without a printer says so.
+    // Print without a printer opens the print dialog on the PDF file.
+    mPrintDialogs.clear();
     a.action(EditorCommand::Print)->trigger();
-    QCOMPARE(mMessages, QStringList{noPrinterMessage()});
+    QVERIFY(mMessages.isEmpty());
+    QCOMPARE(mPrintDialogs, QStringList{QStringLiteral("PDF 파일")});
     // A View menu zoom reaches the work area and the zoom box; the model does not move.
     a.action(EditorCommand::Zoom200)->trigger();
     QCOMPARE(w->workSpace()->zoom(), 200);

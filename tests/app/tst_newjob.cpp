@@ -139,8 +139,8 @@ NewJobServices TestNewJobDialogs::services()
         auto *form = qobject_cast<TNewModifyFrm *>(&dialog);
         return form && mUserForm && mUserForm(*form);
     };
-    s.openDocument = [this](const QString &path) {
-        mOpened << path;
+    s.openDocument = [this](const QUrl &url) {
+        mOpened << url.toString();
         return true;
     };
     s.chooseColour = [](QWidget *, const QColor &) -> std::optional<QColor> {
@@ -434,16 +434,41 @@ void TestNewJobDialogs::userPaperCancelAddsNothing()
 
 void TestNewJobDialogs::help()
 {
+    // Neither the document the caption file names nor the guide is installed: the message
+    // names the guide.
     auto d = dialog();
     child<QPushButton>(*d, "helpbtn")->click();
-    const QString path = QDir(mDir->path()).filePath(u"help/quilllabel.html"_s);
-    QCOMPARE(mMessages, QStringList{QDir::toNativeSeparators(path) + u" 파일을 찾을 수 없습니다."_s});
     QVERIFY(QDir(mDir->path()).mkpath(u"help"_s));
-    QFile file(path);
+    const QString guide = QDir(mDir->path()).filePath(u"help/index.html"_s);
+    QCOMPARE(mMessages, QStringList{QDir::toNativeSeparators(guide) + u" 파일을 찾을 수 없습니다."_s});
+    QVERIFY(mOpened.isEmpty());
+
+    // The guide installed: it opens at its section on new label jobs, as the other help
+    // buttons open theirs.
+    QFile file(guide);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     child<QPushButton>(*d, "helpbtn")->click();
-    QCOMPARE(mOpened, QStringList{path});
+    QUrl atSection = QUrl::fromLocalFile(guide);
+    atSection.setFragment(u"newjob"_s);
+    QCOMPARE(mOpened, QStringList{atSection.toString()});
+    QCOMPARE(mMessages.size(), 1);
+
+    // The document the caption file names, when it is installed, goes first.
+    const QString named = QDir(mDir->path()).filePath(
+        QDir::fromNativeSeparators(mCaptions.read(u"Help"_s, u"HelpPath"_s).trimmed()));
+    if (named != guide) {
+        QFile own(named);
+        QVERIFY(own.open(QIODevice::WriteOnly));
+        own.close();
+        child<QPushButton>(*d, "helpbtn")->click();
+        QCOMPARE(mOpened.last(), QUrl::fromLocalFile(named).toString());
+    }
+
+    // The guide the program installs has that section.
+    QFile installed(QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/help/index.html"));
+    QVERIFY(installed.open(QIODevice::ReadOnly));
+    QVERIFY(installed.readAll().contains("id=\"newjob\""));
 }
 
 QTEST_MAIN(TestNewJobDialogs)

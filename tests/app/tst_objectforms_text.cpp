@@ -104,6 +104,8 @@ private slots:
     void honorificForDataListSend();
     void honorificRefusals();
     void honorificOfOneLabel();
+    void honorificsReadyToPick_data();
+    void honorificsReadyToPick();
     void tableCounts_data();
     void tableCounts();
     void screenshots();
@@ -358,6 +360,57 @@ void TestObjectFormsText::honorificOfOneLabel()
     child<QLineEdit>(none, "Edt_ADDHono")->setText(QStringLiteral("님"));
     QVERIFY(!clickExpectingMessage(none, "AddBtn").isEmpty());
     QVERIFY(!none.takeResult());
+}
+
+// The usual honorifics are offered with the space that parts them from the name; a typed one
+// is kept exactly as typed.
+void TestObjectFormsText::honorificsReadyToPick_data()
+{
+    QTest::addColumn<int>("pick"); // -1: typed
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("귀하") << 0 << QString() << QStringLiteral("김민준 귀하");
+    QTest::newRow("님") << 1 << QString() << QStringLiteral("김민준 님");
+    QTest::newRow("앞") << 2 << QString() << QStringLiteral("김민준 앞");
+    QTest::newRow("좌하") << 3 << QString() << QStringLiteral("김민준 좌하");
+    QTest::newRow("typed without a space") << -1 << QStringLiteral("씨") << QStringLiteral("김민준씨");
+    QTest::newRow("typed with spaces") << -1 << QStringLiteral("  선생님 ")
+                                       << QStringLiteral("김민준  선생님 ");
+}
+
+void TestObjectFormsText::honorificsReadyToPick()
+{
+    QFETCH(int, pick);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    TZR_GuideLabel label;
+    label.setFieldName(QStringLiteral("이름"));
+    TADDHonoForm form(mCaptions, label);
+    auto *box = child<QComboBox>(form, "Cbo_ADDHono");
+    QVERIFY(box->isEditable());
+    QCOMPARE(box->count(), 4);
+    QCOMPARE(TADDHonoForm::commonHonorifics(),
+             (QStringList {QStringLiteral(" 귀하"), QStringLiteral(" 님"), QStringLiteral(" 앞"),
+                           QStringLiteral(" 좌하")}));
+    for (int i = 0; i < box->count(); ++i)
+        QCOMPARE(box->itemText(i), TADDHonoForm::commonHonorifics().at(i));
+    QVERIFY(child<QLineEdit>(form, "Edt_ADDHono")->text().isEmpty());
+    if (pick >= 0) {
+        box->setCurrentIndex(pick);
+    } else {
+        QLineEdit *edit = child<QLineEdit>(form, "Edt_ADDHono");
+        edit->setText(typed);
+        QTest::keyClick(edit, Qt::Key_End); // Enter must neither trim it nor add it to the list
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    click(form, "AddBtn");
+    QCOMPARE(box->count(), 4);
+    const auto result = form.takeResult();
+    QVERIFY(result);
+    const QHash<QString, QString> record {{QStringLiteral("이름"), QStringLiteral("김민준")}};
+    PaintContext context;
+    context.labelRecord = &record;
+    QCOMPARE(result->shownText(context), shown);
 }
 
 void TestObjectFormsText::tableCounts_data()

@@ -1,18 +1,24 @@
-// The print dialog and the page range dialog: controls, enable rules, printer status, offsets.
+// The print dialog and the page range dialog: controls, enable rules, printer status, offsets,
+// the PDF file destination, keys and the live preview.
 #include "print/OffsetGroup.h"
 #include "print/PrintFrm.h"
+#include "print/PrintPreviewPicture.h"
 #include "print/PrinterGroup.h"
 #include "print/SelectPrintPageFrm.h"
 
 #include "document/ZR_WorkLabel.h"
+#include "printing/PdfTarget.h"
 #include "shell/CaptionFile.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -78,7 +84,15 @@ private slots:
     void offsetsSavedOnlyByPrint();
     void printerStatusAndFailingQuery();
     void currentPrinterCarriesOver();
-    void noPrinterIsReported();
+    void noPrinterChoosesThePdfFile();
+    void pdfIsTheLastDestination();
+    void pdfTargetIsCheckedBeforePrinting_data();
+    void pdfTargetIsCheckedBeforePrinting();
+    void keyboardReachesEveryOption();
+    void enterPrintsFromEveryControl_data();
+    void enterPrintsFromEveryControl();
+    void previewFollowsTheOptions();
+    void pageRangeDialogStillTellsNoPrinter();
     void pageRangeCaptions_data();
     void pageRangeCaptions();
     void pageRangeEnableRules_data();
@@ -305,15 +319,254 @@ void TestPrintDialogs::currentPrinterCarriesOver()
     QCOMPARE(labelText(range, "lbl_port"), QStringLiteral("ipp://Office"));
 }
 
-void TestPrintDialogs::noPrinterIsReported()
+void TestPrintDialogs::noPrinterChoosesThePdfFile()
 {
     mPrinters.names.clear();
     TPrintFrm dialog(*mSettings, mServices);
+    auto *printers = child<QComboBox>(dialog, "PrinterComboBox");
+    QCOMPARE(printers->count(), 1);
+    QCOMPARE(printers->currentText(), QStringLiteral("PDF 파일"));
+    QVERIFY(dialog.printsToPdf());
+    QCOMPARE(dialog.printerName(), QString());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::qWait(50);
+    // No message: the dialog is usable as it is.
+    QVERIFY(mPrinters.messages.isEmpty());
+    QVERIFY(mPrinters.queried.isEmpty());
+    QCOMPARE(labelText(dialog, "lbl_state"), QStringLiteral("PDF 파일로 저장"));
+    QVERIFY(!child<QPushButton>(dialog, "Button4")->isEnabled());
+    auto *file = child<QLineEdit>(dialog, "PdfFileEdit");
+    QVERIFY(file && file->isEnabled());
+    // An unsaved document proposes 라벨.pdf in the documents folder.
+    QCOMPARE(dialog.pdfPath(), proposedPdfPath(QString(), documentsFolder()));
+    for (const char *name : {"Rdo_Start", "Spe_sFrom", "Rdo_Part", "Spe_PaperSheet", "Chk_Cutline"})
+        QVERIFY2(dialog.findChild<QWidget *>(QString::fromLatin1(name))->isVisible(), name);
+}
+
+void TestPrintDialogs::pdfIsTheLastDestination()
+{
+    TPrintFrm dialog(*mSettings, mServices);
+    auto *printers = child<QComboBox>(dialog, "PrinterComboBox");
+    QCOMPARE(printers->count(), 4);
+    QCOMPARE(printers->itemText(3), QStringLiteral("PDF 파일"));
+    QVERIFY(!dialog.printsToPdf());
+    QVERIFY(child<QPushButton>(dialog, "Button4")->isEnabled());
+    QVERIFY(!child<QLineEdit>(dialog, "PdfFileEdit")->isEnabled());
+
+    printers->setCurrentIndex(3);
+    emit printers->activated(3);
+    QVERIFY(dialog.printsToPdf());
+    QCOMPARE(dialog.printerName(), QString());
+    QVERIFY(!child<QPushButton>(dialog, "Button4")->isEnabled());
+    QVERIFY(child<QLineEdit>(dialog, "PdfFileEdit")->isEnabled());
+    QCOMPARE(labelText(dialog, "lbl_state"), QStringLiteral("PDF 파일로 저장"));
+    // Nobody asked CUPS about a printer called "PDF 파일".
+    QVERIFY(!mPrinters.queried.contains(QStringLiteral("PDF 파일")));
+
+    // A relative name counts in the proposed folder; ".pdf" is added.
+    dialog.setProposedPdfPath(mDir.filePath(QStringLiteral("doc.pdf")));
+    QCOMPARE(child<QLineEdit>(dialog, "PdfFileEdit")->text(),
+             QDir::toNativeSeparators(mDir.filePath(QStringLiteral("doc.pdf"))));
+    child<QLineEdit>(dialog, "PdfFileEdit")->setText(QStringLiteral("other"));
+    QCOMPARE(dialog.pdfPath(), mDir.filePath(QStringLiteral("other.pdf")));
+
+    // "찾아보기..." opens the save dialog on the name typed.
+    QString offered;
+    mServices.pdfSavePath = [&offered, this](QWidget *, const QString &proposed) {
+        offered = proposed;
+        return mDir.filePath(QStringLiteral("picked.pdf"));
+    };
+    TPrintFrm browsing(*mSettings, mServices);
+    browsing.findChild<PrinterGroup *>()->choosePdf();
+    child<QPushButton>(browsing, "Btn_BrowsePdf")->click();
+    QCOMPARE(offered, QDir::toNativeSeparators(proposedPdfPath(QString(), documentsFolder())));
+    QCOMPARE(browsing.pdfPath(), mDir.filePath(QStringLiteral("picked.pdf")));
+}
+
+void TestPrintDialogs::pdfTargetIsCheckedBeforePrinting_data()
+{
+    QTest::addColumn<QString>("name");  // in the test folder
+    QTest::addColumn<int>("existing");  // 0 none, 1 a file, answered No, 2 a file, answered Yes
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("told");  // part of the message, or of the question
+    QTest::newRow("new file") << QStringLiteral("new.pdf") << 0 << true << QString();
+    QTest::newRow("folder missing") << QStringLiteral("gone/new.pdf") << 0 << false
+                                    << QStringLiteral("폴더가 없습니다");
+    QTest::newRow("existing, keep it") << QStringLiteral("old.pdf") << 1 << false
+                                       << QStringLiteral("old.pdf 파일이 이미 있습니다. 바꾸시겠습니까?");
+    QTest::newRow("existing, replace it") << QStringLiteral("old.pdf") << 2 << true
+                                          << QStringLiteral("old.pdf 파일이 이미 있습니다. 바꾸시겠습니까?");
+}
+
+void TestPrintDialogs::pdfTargetIsCheckedBeforePrinting()
+{
+    QFETCH(QString, name);
+    QFETCH(int, existing);
+    QFETCH(bool, accepted);
+    QFETCH(QString, told);
+    const QString path = mDir.filePath(name);
+    if (existing > 0) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    QStringList questions;
+    mServices.confirm = [&](QWidget *, const QString &text) {
+        questions << text;
+        return existing == 2;
+    };
+    mPrinters.names.clear();
+    TPrintFrm dialog(*mSettings, mServices);
+    child<QLineEdit>(dialog, "PdfFileEdit")->setText(path);
+    child<QPushButton>(dialog, "Button1")->click();
+    QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
+    const QStringList said = questions + mPrinters.messages;
+    if (told.isEmpty()) {
+        QVERIFY(said.isEmpty());
+    } else {
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains(told), qPrintable(said.first()));
+    }
+    // Offsets are saved only with an accepted dialog.
+    QCOMPARE(mSettings->contains(QStringLiteral("QuillLabel/LeftMargin")), accepted);
+}
+
+void TestPrintDialogs::keyboardReachesEveryOption()
+{
+    mPrinters.names.clear();
+    TPrintFrm dialog(*mSettings, mServices);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *file = child<QLineEdit>(dialog, "PdfFileEdit");
+    auto *startCell = child<QSpinBox>(dialog, "Spe_sFrom");
+    auto *partFrom = child<QSpinBox>(dialog, "Spe_From");
+    auto *partCount = child<QSpinBox>(dialog, "Spe_Sheet");
+    auto *copies = child<QSpinBox>(dialog, "Spe_PaperSheet");
+
+    QTest::keyClick(&dialog, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(file->hasFocus());
+    QCOMPARE(file->selectedText(), file->text());
+
+    QTest::keyClick(&dialog, Qt::Key_S, Qt::AltModifier);
+    QVERIFY(child<QRadioButton>(dialog, "Rdo_Start")->isChecked());
+    QTRY_VERIFY(startCell->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    QCOMPARE(startCell->value(), 7); // the selected text was replaced
+
+    QTest::keyClick(&dialog, Qt::Key_A, Qt::AltModifier);
+    QVERIFY(child<QRadioButton>(dialog, "Rdo_Part")->isChecked());
+    QTRY_VERIFY(partFrom->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY(partCount->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("30"));
+
+    QTest::keyClick(&dialog, Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(copies->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+
+    // The captions stay as they are: no mnemonic marks.
+    QCOMPARE(child<QRadioButton>(dialog, "Rdo_Start")->text(), QStringLiteral("시작위치"));
+    QCOMPARE(child<QRadioButton>(dialog, "Rdo_Part")->text(), QStringLiteral("일부분"));
+
+    // Enter in a spin box presses "인쇄".
+    file->setText(mDir.filePath(QStringLiteral("keys.pdf")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const PrintDialogSettings chosen = dialog.printSettings();
+    QCOMPARE(int(chosen.range), int(PrintDialogSettings::Range::Part));
+    QCOMPARE(chosen.partFrom, 5);
+    QCOMPARE(chosen.partCount, 30);
+    QCOMPARE(chosen.paperSheets, 2);
+}
+
+void TestPrintDialogs::enterPrintsFromEveryControl_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("file name") << QStringLiteral("PdfFileEdit");
+    QTest::newRow("copies") << QStringLiteral("Spe_PaperSheet");
+    QTest::newRow("printer list") << QStringLiteral("PrinterComboBox");
+    QTest::newRow("cut lines") << QStringLiteral("Chk_Cutline");
+    QTest::newRow("cancel button") << QStringLiteral("Button3");
+    QTest::newRow("browse button") << QStringLiteral("Btn_BrowsePdf");
+}
+
+void TestPrintDialogs::enterPrintsFromEveryControl()
+{
+    QFETCH(QString, control);
+    mPrinters.names.clear();
+    bool browsed = false;
+    mServices.pdfSavePath = [&browsed](QWidget *, const QString &) {
+        browsed = true;
+        return QString();
+    };
+    TPrintFrm dialog(*mSettings, mServices);
+    child<QLineEdit>(dialog, "PdfFileEdit")->setText(mDir.filePath(QStringLiteral("enter.pdf")));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QWidget *widget = dialog.findChild<QWidget *>(control);
+    QVERIFY(widget);
+    widget->setFocus();
+    QTRY_VERIFY(widget->hasFocus());
+    QTest::keyClick(widget, Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!browsed);
+}
+
+void TestPrintDialogs::previewFollowsTheOptions()
+{
+    QList<PrintDialogSettings> rendered;
+    TPrintFrm dialog(*mSettings, mServices);
+    dialog.setPreviewRenderer([&rendered](const PrintDialogSettings &options, QSize size) {
+        rendered << options;
+        QImage image(size.width() / 2, size.height() / 2, QImage::Format_RGB32);
+        image.fill(uint(options.startCell * 10));
+        return Result<QImage>(image);
+    });
+    PrintPreviewPicture *picture = dialog.previewPicture();
+    QVERIFY(picture && picture->objectName() == u"PrintPreview");
+    QTRY_COMPARE(rendered.size(), 1);
+    QVERIFY(!picture->image().isNull());
+
+    // A burst of changes renders once, with the last values.
+    child<QRadioButton>(dialog, "Rdo_Start")->click();
+    for (int cell = 2; cell <= 5; ++cell)
+        child<QSpinBox>(dialog, "Spe_sFrom")->setValue(cell);
+    child<QCheckBox>(dialog, "Chk_Cutline")->setChecked(true);
+    child<QDoubleSpinBox>(dialog, "LeftMargin")->setValue(2.0);
+    QTRY_COMPARE(rendered.size(), 2);
+    QTest::qWait(2 * PrintPreviewPicture::DelayMs);
+    QCOMPARE(rendered.size(), 2);
+    QCOMPARE(int(rendered.last().range), int(PrintDialogSettings::Range::Start));
+    QCOMPARE(rendered.last().startCell, 5);
+    QVERIFY(rendered.last().cutLine);
+    QCOMPARE(rendered.last().leftMargin, 2.0);
+    QCOMPARE(picture->image().pixel(0, 0), QColor::fromRgb(50).rgb());
+
+    // A failing render says why in the picture's place.
+    dialog.setPreviewRenderer([](const PrintDialogSettings &, QSize) {
+        return Result<QImage>(Error(QStringLiteral("미리보기 실패")));
+    });
+    picture->renderNow();
+    QVERIFY(picture->image().isNull());
+    QCOMPARE(picture->text(), QStringLiteral("미리보기 실패"));
+}
+
+void TestPrintDialogs::pageRangeDialogStillTellsNoPrinter()
+{
+    // The preview's page range dialog prints to printers only; the PDF has its own button there.
+    mPrinters.names.clear();
+    TZR_SelectPrintPageFrm dialog(CaptionFile(), *mSettings, mServices);
     QCOMPARE(child<QComboBox>(dialog, "PrinterComboBox")->count(), 0);
+    QVERIFY(!child<QLineEdit>(dialog, "PdfFileEdit"));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTRY_COMPARE(mPrinters.messages, QStringList {noPrinterMessage()});
-    QVERIFY(mPrinters.queried.isEmpty());
 }
 
 void TestPrintDialogs::pageRangeCaptions_data()

@@ -151,6 +151,7 @@ private slots:
     void refusesWithoutFields_data();
     void refusesWithoutFields();
     void honorificThroughItsDialog();
+    void honorificPickedWithItsSpace();
     void everyRecordSendsTheListItself();
     void chosenRowsMakeLabelTmp();
     void longSendShowsProgress();
@@ -297,6 +298,30 @@ void TestSendWindows::honorificThroughItsDialog()
     QCOMPARE(form.QDialog::result(), int(QDialog::Accepted));
     QVERIFY(form.result());
     QCOMPARE(form.result()->honorific, (TZR_ADDHono {u"이름"_s, u"님"_s}));
+}
+
+// The send window's honorific is picked from the usual ones, separating space included, and
+// the dialog opened again starts at the one chosen.
+void TestSendWindows::honorificPickedWithItsSpace()
+{
+    const DataTable table = people();
+    CaptionFile captions;
+    TMakeLabelFrm form(captions, chosen(table, {0, 1, 2}), QString());
+    sendInOrder(form, {u"이름"_s, u"주소"_s});
+    QStringList shownAtOpen;
+    form.setExecDialog([&](QDialog &dialog) {
+        shownAtOpen << child<QLineEdit>(dialog, u"Edt_ADDHono"_s)->text();
+        auto *box = child<QComboBox>(dialog, u"Cbo_ADDHono"_s);
+        box->setCurrentIndex(box->findText(u" 귀하"_s));
+        dialog.accept();
+        return dialog.result() == QDialog::Accepted;
+    });
+    click(form, u"Btn_Hono"_s);
+    click(form, u"Btn_Hono"_s);
+    QCOMPARE(shownAtOpen, (QStringList {QString(), u" 귀하"_s}));
+    click(form, u"Btn_Send"_s);
+    QVERIFY(form.result());
+    QCOMPARE(form.result()->honorific, (TZR_ADDHono {u"이름"_s, u" 귀하"_s}));
 }
 
 void TestSendWindows::everyRecordSendsTheListItself()

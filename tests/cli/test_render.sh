@@ -95,6 +95,15 @@ expect_exit "record past the end" 1 "$CLI" render "$WORK/doc.lbl" \
     --label-data "$WORK/people.csv" --record 3 -o "$WORK/x.png"
 check "no output after failures" test ! -e "$WORK/x.png"
 
+# A cassette paper's cell shows the product's inner cut outline (two red boxes), which the
+# document does not store: render finds it by the paper's code, as the editor does.
+check "new cassette document" sh -c "'$CLI' new QL-3102 -o '$WORK/cassette.qbl' >/dev/null"
+check "cassette cell rendered" "$CLI" render "$WORK/cassette.qbl" -o "$WORK/cassette.png"
+check "inner cut outline drawn" test "$($PROBE "$WORK/cassette.png" count 255 0 0 40)" -gt 200
+check "cassette cell without work label" \
+    "$CLI" render "$WORK/cassette.qbl" --no-work-label -o "$WORK/bare.png"
+check "no outline without the work label" is 0 $PROBE "$WORK/bare.png" count 255 0 0 40
+
 # fonts lists the substitutions in force.
 check "fonts" sh -c "'$CLI' fonts > '$WORK/fonts.txt'"
 check "굴림 is drawn with Nanum Gothic" grep -q '^굴림 -> NanumGothic' "$WORK/fonts.txt"

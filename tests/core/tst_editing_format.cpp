@@ -179,7 +179,7 @@ void TestEditingFormat::lineWidthNoneThenTwo()
     QCOMPARE(FormatCommands::setLineWidth({&shape}, 2), 1);
     QCOMPARE(shape.penStyle(), int(psSolid));
     QCOMPARE(shape.penWidth(), 2);
-    QCOMPARE(FormatCommands::setLineStyle({&shape}, psDot), 1);
+    QCOMPARE(FormatCommands::setLineStyle({&shape}, Qt::DotLine), 1);
     QCOMPARE(shape.penStyle(), int(psDot));
 }
 

@@ -3,6 +3,7 @@
 #include "PaintProbe.h"
 
 #include "objects/FontSubstitution.h"
+#include "objects/TextLayout.h"
 #include "objects/ZR_GuideLabel.h"
 #include "objects/ZR_SerialNumber.h"
 #include "objects/ZR_TextEdit.h"
@@ -33,12 +34,14 @@ QImage paintObject(const LabelObject &object, const PaintContext &context = {},
 }
 
 // Where the ink of text lies when its line top is at `at`, turned by angle, with the given
-// part of the text (0 left end, 0.5 middle, 1 right end) at the reference point.
+// part of the text (0 left end, 0.5 middle, 1 right end) at the reference point; the width and
+// ascent are those of the text layout every surface uses.
 QRect expectedInk(const QFont &font, const QString &text, QPointF at, int angle, double part)
 {
     const QFontMetricsF metrics(font);
+    const TextLayout layout(font);
     const QRectF ink = metrics.tightBoundingRect(text).translated(
-        -part * QFontMetrics(font).horizontalAdvance(text), QFontMetrics(font).ascent());
+        -part * layout.width(text), layout.ascent());
     QTransform t;
     t.translate(at.x() + kOffset.x(), at.y() + kOffset.y());
     t.rotate(-angle);
@@ -144,21 +147,29 @@ void PaintTextTest::fontSubstitution()
 void PaintTextTest::textBoxLineOrigin_data()
 {
     QTest::addColumn<int>("angle");
+    QTest::addColumn<int>("imsiZoom");
     QTest::addColumn<QPointF>("origin"); // line top of a 200 x 120 box with BevelWidth 1
-    QTest::newRow("0") << 0 << QPointF(3, 0);   // b div 2 + 2, plus 1 at 100 %
-    QTest::newRow("90") << 90 << QPointF(-1, 119);
-    QTest::newRow("180") << 180 << QPointF(200, 120);
-    QTest::newRow("270") << 270 << QPointF(202, 0);
+    QTest::newRow("0") << 0 << 50 << QPointF(2, 0); // b div 2 + 2
+    // The font size set at 100 % moves upright text a pixel right, on every surface.
+    QTest::newRow("0 set at 100 %") << 0 << 100 << QPointF(3, 0);
+    QTest::newRow("90") << 90 << 50 << QPointF(-1, 119);
+    QTest::newRow("180") << 180 << 50 << QPointF(200, 120);
+    QTest::newRow("270") << 270 << 50 << QPointF(202, 0);
 }
 
 void PaintTextTest::textBoxLineOrigin()
 {
     QFETCH(int, angle);
+    QFETCH(int, imsiZoom);
     QFETCH(QPointF, origin);
     TZR_TextEdit box;
     setupTextBox(box, QRect(0, 0, 200, 120), {QStringLiteral("HHHH")});
     box.setAngle(angle);
-    const QImage image = paintObject(box);
+    box.setImsiZoom(imsiZoom);
+    // The zoom of the surface plays no part.
+    PaintContext at200;
+    at200.zoom = 200;
+    const QImage image = paintObject(box, at200);
     compareBoxes(darkBox(image),
                  expectedInk(fontFromValues(kFace, -24, 0), QStringLiteral("HHHH"), origin, angle, 0));
 }
@@ -168,9 +179,9 @@ void PaintTextTest::textBoxAlignment_data()
     QTest::addColumn<int>("alignment");
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("part");
-    QTest::newRow("left") << int(taLeftJustify) << 3.0 << 0.0;
-    QTest::newRow("right") << int(taRightJustify) << 202.0 << 1.0;  // W - b + 3
-    QTest::newRow("centre") << int(taCenter) << 102.0 << 0.5;       // (W - b) div 2 + 3
+    QTest::newRow("left") << int(taLeftJustify) << 2.0 << 0.0;
+    QTest::newRow("right") << int(taRightJustify) << 201.0 << 1.0;  // W - b + 2
+    QTest::newRow("centre") << int(taCenter) << 101.0 << 0.5;       // (W - b) div 2 + 2
 }
 
 void PaintTextTest::textBoxAlignment()
@@ -191,11 +202,11 @@ void PaintTextTest::textBoxLinesAndField()
     TZR_TextEdit box;
     setupTextBox(box, QRect(0, 0, 200, 120), {QStringLiteral("H"), QStringLiteral("H")});
     const QFont font = fontFromValues(kFace, -24, 0);
-    const int lineHeight = QFontMetrics(font).height();
+    const double lineHeight = TextLayout(font).lineHeight();
     // Two lines: the second one font height lower; RowGap adds 2 pixels per line index.
     const QRect two = darkBox(paintObject(box));
-    compareBoxes(two, expectedInk(font, QStringLiteral("H"), QPointF(3, 0), 0, 0)
-                          .united(expectedInk(font, QStringLiteral("H"), QPointF(3, lineHeight), 0, 0)));
+    compareBoxes(two, expectedInk(font, QStringLiteral("H"), QPointF(2, 0), 0, 0)
+                          .united(expectedInk(font, QStringLiteral("H"), QPointF(2, lineHeight), 0, 0)));
     box.setRowGap(true);
     QCOMPARE(darkBox(paintObject(box)).bottom(), two.bottom() + 2);
 
@@ -204,7 +215,7 @@ void PaintTextTest::textBoxLinesAndField()
     box.setFieldValue(QStringLiteral("HHH"));
     box.setFieldFlag(true);
     compareBoxes(darkBox(paintObject(box)),
-                 expectedInk(font, QStringLiteral("HHH"), QPointF(3, 0), 0, 0));
+                 expectedInk(font, QStringLiteral("HHH"), QPointF(2, 0), 0, 0));
     box.setWwfMemo({});
     QVERIFY(darkBox(paintObject(box)).isNull());
     // WordWrapTF picks the wrapped lines.
@@ -213,7 +224,7 @@ void PaintTextTest::textBoxLinesAndField()
     QVERIFY(darkBox(paintObject(box)).isNull());
     box.setWordWrapTF(true);
     compareBoxes(darkBox(paintObject(box)),
-                 expectedInk(font, QStringLiteral("HHHHH"), QPointF(3, 0), 0, 0));
+                 expectedInk(font, QStringLiteral("HHHHH"), QPointF(2, 0), 0, 0));
 }
 
 void PaintTextTest::textBoxFillAndFrame()
@@ -272,12 +283,13 @@ void PaintTextTest::textBoxAutoSize()
     box.setBevelWidth(2);
     box.setAutoSize(true);
 
-    const QFontMetrics metrics(fontFromValues(kFace, -20, 0));
+    // Widths and heights of the layout that draws the lines, rounded up.
+    const TextLayout layout(fontFromValues(kFace, -20, 0));
     const int e = transparent ? 0 : 2;
     const int fontSize = 15; // 20 pixels at 96 per inch
-    const int along = fontSize / 3 + metrics.horizontalAdvance(first)
-        + metrics.horizontalAdvance(QStringLiteral("Q")) + 2 * e;
-    const int across = fontSize / 3 + metrics.height() * 2 + 2 * e;
+    const int along = fontSize / 3 + qCeil(layout.width(first))
+        + qCeil(layout.width(QStringLiteral("Q"))) + 2 * e;
+    const int across = fontSize / 3 + qCeil(layout.lineHeight() * 2) + 2 * e;
     const QSize expected = (angle == 90 || angle == 270) ? QSize(across, along) : QSize(along, across);
     QCOMPARE(box.bounds(), QRect(QPoint(7, 9), expected));
 

@@ -253,9 +253,10 @@ quit_editor() {
 }
 
 # print_pdf FILE: 파일 > 미리보기, then its "PDF로 저장": the range dialog (all pages) and the file
-# dialog, which takes the full path; the preview is closed again.
+# dialog, which takes the full path over the name it proposes; the question whether to open the
+# PDF written is answered No (Escape); the preview is closed again.
 print_pdf() {
-    local pdf="$1" preview range saving
+    local pdf="$1" preview range saving asked
     focus "$main"
     menu alt+f Down Down Down Down Down Return # 새로 만들기 … 다른 이름으로 저장하기, 미리보기
     wait_window preview '^인쇄 미리보기' "the print preview"
@@ -271,11 +272,15 @@ print_pdf() {
     xdotool key Return # OK: every page
     wait_gone "$range" "the PDF range dialog"
     wait_window saving '^PDF로 저장' "the PDF file dialog" "$range"
+    xdotool key ctrl+a # the proposed name goes
     xdotool type --delay 5 "$pdf"
     xdotool key Return
     wait_gone "$saving" "the PDF file dialog"
     pdf_written() { [ -s "$pdf" ]; }
     wait_for 20 "the preview to write $(basename "$pdf")" pdf_written
+    wait_window asked '^QuillLabel$' "the question whether to open the PDF"
+    xdotool key Escape # No: not opened
+    wait_gone "$asked" "the question whether to open the PDF"
     focus "$preview"
     xdotool key --clearmodifiers alt+c # 닫기(&C)
     wait_gone "$preview" "the print preview"

@@ -23,11 +23,15 @@
 #include "editor/ZR_WorkSpace.h"
 #include "editor/ZoomPercentBox.h"
 #include "editor/prvLabelWorkForm.h"
+#include "print/PrintCommand.h"
 #include "shell/AppFolders.h"
 #include "shell/CaptionFile.h"
 #include "shell/ProgramSetup.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QDialog>
 #include <QLinearGradient>
 #include <QPainter>
@@ -162,6 +166,32 @@ bool shootDialogs(const quill::CaptionFile &captions, const quill::AppFolders &f
     return ok;
 }
 
+// The print dialog on the PDF file (no printer offered), from cell 5 with cut lines, after its
+// picture of the first sheet was rendered through the print command's own path.
+bool shootPrintDialog(quill::MainWindow &window, const quill::CaptionFile &captions,
+                      QSettings &settings, const QString &path)
+{
+    using namespace quill;
+    PrintServices services = PrintServices::system();
+    services.printerNames = [] { return QStringList(); };
+    bool ok = false;
+    services.execDialog = [&](QDialog &dialog) {
+        dialog.show();
+        if (auto *start = dialog.findChild<QRadioButton *>(QStringLiteral("Rdo_Start")))
+            start->click();
+        if (auto *cell = dialog.findChild<QSpinBox *>(QStringLiteral("Spe_sFrom")))
+            cell->setValue(5);
+        if (auto *cut = dialog.findChild<QCheckBox *>(QStringLiteral("Chk_Cutline")))
+            cut->setChecked(true);
+        ok = shoot(&dialog, path);
+        dialog.hide();
+        return false;
+    };
+    PrintCommand command(window.document(), captions, settings, services, &window);
+    command.PrintBtnClick();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -212,6 +242,8 @@ int main(int argc, char **argv)
     } else {
         ok = false;
     }
+    ok = shootPrintDialog(window, captions, settings, QDir(out).filePath(QStringLiteral("print-dialog.png")))
+         && ok;
     ok = shootDialogs(captions, folders, QDir(out).filePath(QStringLiteral("../dialogs"))) && ok;
     ok = screenshots::shootDataListWindows(captions, folders, addresses,
              QDir(out).filePath(QStringLiteral("../dialogs")), shoot) && ok;

@@ -7,6 +7,7 @@
 #include "catalogue/NewJobChoices.h"
 #include "document/InnerCutOutline.h"
 #include "shell/CaptionFile.h"
+#include "shell/HelpLinks.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -382,17 +383,20 @@ bool TNewJobFrm::chooseProduct(const QString &code)
     return mLoadedIndex == index;
 }
 
+// As the other help buttons: the document the caption file names when it is installed, else
+// the user guide at its section on new label jobs.
 void TNewJobFrm::helpbtnClick()
 {
-    const QString relative = mCaptions.read(QStringLiteral("Help"), QStringLiteral("HelpPath"));
-    const QString path = QDir::cleanPath(QDir(mHelpFolder).absoluteFilePath(relative));
-    if (!QFileInfo(path).isFile()) {
-        mServices.showMessage(this, QDir::toNativeSeparators(path)
+    const QUrl url = helpDocumentUrl(mCaptions, mHelpFolder, QStringLiteral("HelpPath"),
+                                     QStringLiteral("newjob"));
+    if (!url.isValid()) {
+        mServices.showMessage(this, QDir::toNativeSeparators(QDir(mHelpFolder).absoluteFilePath(
+                                        QStringLiteral("help/index.html")))
                                         + QStringLiteral(" 파일을 찾을 수 없습니다."));
         return;
     }
-    if (!mServices.openDocument(path))
-        mServices.showMessage(this, QDir::toNativeSeparators(path)
+    if (!mServices.openDocument(url))
+        mServices.showMessage(this, QDir::toNativeSeparators(url.toLocalFile())
                                         + QStringLiteral(" 파일을 열 수 없습니다."));
 }
 

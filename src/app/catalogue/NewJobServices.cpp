@@ -16,9 +16,7 @@ NewJobServices NewJobServices::system()
         QMessageBox::warning(parent, QStringLiteral("QuillLabel"), text);
     };
     services.execDialog = [](QDialog &dialog) { return dialog.exec() == QDialog::Accepted; };
-    services.openDocument = [](const QString &path) {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    };
+    services.openDocument = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     services.chooseColour = [](QWidget *parent, const QColor &initial) -> std::optional<QColor> {
         const QColor colour = QColorDialog::getColor(initial, parent);
         return colour.isValid() ? std::optional<QColor>(colour) : std::nullopt;

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 #include <optional>
@@ -18,8 +19,9 @@ struct NewJobServices {
     std::function<void(QWidget *parent, const QString &text)> showMessage;
     // Runs a modal dialog; true when it was accepted.
     std::function<bool(QDialog &dialog)> execDialog;
-    // Opens a document (the help file) with the desktop's own program; false when that failed.
-    std::function<bool(const QString &path)> openDocument;
+    // Opens a document (the help file, perhaps at a section) with the desktop's own program;
+    // false when that failed.
+    std::function<bool(const QUrl &url)> openDocument;
     // The colour dialog; nothing when cancelled.
     std::function<std::optional<QColor>(QWidget *parent, const QColor &initial)> chooseColour;
 

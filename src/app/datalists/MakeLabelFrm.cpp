@@ -214,7 +214,7 @@ void TMakeLabelFrm::addHonorific()
         inform(SendToLabels::noSendFieldsForHonorificMessage());
         return;
     }
-    TADDHonoForm form(mCaptions, fields, this);
+    TADDHonoForm form(mCaptions, fields, this, mHonorific);
     if (mExec(form))
         mHonorific = form.honorific();
 }

@@ -99,6 +99,21 @@ QHash<QString, QString> DataListCommands::firstRecord(const TSendDBName &list) c
     return values.values();
 }
 
+QList<QHash<QString, QString>> DataListCommands::allRecords(const TSendDBName &list) const
+{
+    const ReopenedList reopened = reopenDataList(list.path, list.table, mDocument.fileName());
+    if (reopened.outcome != ReopenOutcome::Opened)
+        return {};
+    PrintDataList values(reopened.table, false);
+    QList<QHash<QString, QString>> records;
+    records.reserve(values.recordCount());
+    for (int n = 1; n <= values.recordCount(); ++n) {
+        values.moveTo(n);
+        records.append(values.values());
+    }
+    return records;
+}
+
 void DataListCommands::takeLabelSend(const LabelSendResult &send)
 {
     mDocument.setLabelDataList(send.list.path, send.list.table);
@@ -111,6 +126,8 @@ void DataListCommands::takeLabelSend(const LabelSendResult &send)
     context.fontName = mServices.fontName ? mServices.fontName() : QString();
     context.record = firstRecord(send.list);
     context.emptyFieldText = mCaptions.read(QStringLiteral("Option"), QStringLiteral("dbnull"));
+    // The labels are sized for the longest value they will print.
+    context.records = allRecords(send.list);
     mEditor.placeAll(SendToLabels::fieldLabels(send.fields, send.honorific, context));
 }
 

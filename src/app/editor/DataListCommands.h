@@ -63,6 +63,8 @@ private:
     void takeLabelSend(const LabelSendResult &send);
     void takeBarcodeSend(const BarcodeSendResult &send);
     QHash<QString, QString> firstRecord(const TSendDBName &list) const;
+    // Every record of a list, first to last (empty when it cannot be read; firstRecord tells).
+    QList<QHash<QString, QString>> allRecords(const TSendDBName &list) const;
     int exec(QDialog &dialog) const;
 
     LabelDocument &mDocument;

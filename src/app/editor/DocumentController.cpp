@@ -3,6 +3,7 @@
 #include "DocumentController.h"
 
 #include "document/DocumentFile.h"
+#include "document/ProductOutline.h"
 #include "editing/DocumentNaming.h"
 
 #include <QDir>
@@ -146,8 +147,18 @@ bool DocumentController::startDocument(const TZR_LabelSize &sheet, bool keepData
         mServices.tell(mWindow, made.error().message);
         return false;
     }
+    attachOutline();
     emit documentReplaced();
     return true;
+}
+
+// The product's inner cut outline, which documents do not store. A malformed entry in the
+// caption file is told; the document goes on without the outline.
+void DocumentController::attachOutline()
+{
+    if (Status s = attachInnerCutOutline(mDocument.workLabel(), mCaptions); !s)
+        mServices.tell(mWindow, QStringLiteral("안쪽 재단선을 읽을 수 없습니다 (%1): %2")
+                                    .arg(s.error().where, s.error().message));
 }
 
 bool DocumentController::open(const QString &path)
@@ -203,6 +214,7 @@ bool DocumentController::openFile(const QString &path)
         mServices.tell(mWindow, read.error().message);
         return false;
     }
+    attachOutline();
     if (damaged) {
         mDocument.setFileName(QString());
         mDocument.setModified(true);

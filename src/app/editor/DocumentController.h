@@ -84,6 +84,7 @@ signals:
 private:
     bool replaceWithNew(bool keepDataLists);
     bool openFile(const QString &path);
+    void attachOutline();
     bool writeTo(const QString &path);
     QString caption(const char *section, const char *key) const;
     DocumentServices::Answer askSaveChanges();

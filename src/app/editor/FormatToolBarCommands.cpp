@@ -6,6 +6,8 @@
 #include "editing/FormatCommands.h"
 #include "objects/FontSubstitution.h"
 #include "objects/ObjectPaint.h"
+#include "objects/PenStyles.h"
+#include "document/StandardProperties.h"
 
 #include <QAction>
 #include <QColorDialog>
@@ -15,6 +17,8 @@
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QSignalBlocker>
+
+#include <array>
 
 namespace quill {
 
@@ -75,7 +79,7 @@ void FormatToolBarCommands::connectActions()
         on(id, [this, id] { applyLineWidth(mActions.action(id)->data().toInt()); });
     for (EditorCommand id : {EditorCommand::LineStyleSolid, EditorCommand::LineStyleDot,
                              EditorCommand::LineStyleDash})
-        on(id, [this, id] { applyLineStyle(mActions.action(id)->data().toInt()); });
+        on(id, [this, id] { applyLineStyle(Qt::PenStyle(mActions.action(id)->data().toInt())); });
     mActions.setImplemented(EditorCommand::LineWidth);
     mActions.setImplemented(EditorCommand::LineStyle);
 }
@@ -145,6 +149,8 @@ void FormatToolBarCommands::showState(const FormatState &state)
                                                              : EditorCommand::AlignTextLeft;
         mActions.action(id)->setChecked(true);
     }
+    if (state.fontColour)
+        mActions.setButtonColour(EditorCommand::FontColor, toQColor(*state.fontColour));
     if (state.fillColour)
         mActions.setButtonColour(EditorCommand::FillColor, toQColor(*state.fillColour));
     if (state.lineColour)
@@ -154,6 +160,26 @@ void FormatToolBarCommands::showState(const FormatState &state)
             const QSignalBlocker block(box);
             box->setCurrentIndex(box->findData(*state.shapeKind));
         }
+    }
+    if (state.penStyle && state.penWidth)
+        showLine(*state.penStyle, *state.penWidth);
+}
+
+// The line menus check the selection's pen: a clear pen is "라인 없음", widths 1 to 4 their own
+// item, any other width the custom item; a style the menu does not offer checks no style.
+void FormatToolBarCommands::showLine(int penStyle, int penWidth)
+{
+    EditorCommand width = EditorCommand::LineWidthCustom;
+    if (penStyle == psClear || penWidth == 0)
+        width = EditorCommand::LineWidthNone;
+    else if (penWidth >= 1 && penWidth <= 4)
+        width = std::array {EditorCommand::LineWidth1, EditorCommand::LineWidth2,
+                            EditorCommand::LineWidth3, EditorCommand::LineWidth4}[penWidth - 1];
+    mActions.action(width)->setChecked(true);
+    for (EditorCommand id : {EditorCommand::LineStyleSolid, EditorCommand::LineStyleDot,
+                             EditorCommand::LineStyleDash}) {
+        QAction *item = mActions.action(id);
+        item->setChecked(fromQtPenStyle(Qt::PenStyle(item->data().toInt())) == penStyle);
     }
 }
 
@@ -219,20 +245,43 @@ void FormatToolBarCommands::chooseFont()
     mEditing.endTextEditing();
     if (!mServices.chooseFont)
         return;
+    // The dialog starts with what the tool bar shows of the selection, styles included, so
+    // that everything the user leaves alone compares equal and is not applied.
     QFont initial;
     if (QFontComboBox *box = mActions.fontNameBox())
         initial = box->currentFont();
     if (QComboBox *size = mActions.fontSizeBox())
         initial.setPointSize(FormatCommands::parseFontSize(size->currentText()).value_or(10));
+    if (const LabelObject *first = mEditing.editor().selection().first()) {
+        const FormatState state = FormatCommands::stateOf(*first);
+        if (state.fontName) {
+            initial.setBold(state.bold);
+            initial.setItalic(state.italic);
+            initial.setUnderline(state.underline);
+            initial.setStrikeOut(state.strikeOut);
+        }
+    }
     const std::optional<QFont> font = mServices.chooseFont(initial);
     if (!font)
         return;
     const int points = qBound(1, font->pointSize() > 0 ? font->pointSize() : 10, 999);
-    const TColor colour = fromQColor(mActions.buttonColour(EditorCommand::FontColor));
+    FontChange change;
+    if (font->family() != initial.family())
+        change.name = font->family();
+    if (points != initial.pointSize())
+        change.points = points;
+    if (font->bold() != initial.bold())
+        change.bold = font->bold();
+    if (font->italic() != initial.italic())
+        change.italic = font->italic();
+    if (font->underline() != initial.underline())
+        change.underline = font->underline();
+    if (font->strikeOut() != initial.strikeOut())
+        change.strikeOut = font->strikeOut();
     mEditing.editor().format(EditCommand::Format, [&](const auto &objects) {
-        return FormatCommands::setFont(objects, font->family(), points, font->bold(),
-                                       font->italic(), font->underline(), font->strikeOut(), colour);
+        return FormatCommands::setFont(objects, change);
     });
+    reflectSelection();
     if (QFontComboBox *box = mActions.fontNameBox()) {
         const QSignalBlocker block(box);
         box->setCurrentFont(*font);
@@ -279,21 +328,25 @@ void FormatToolBarCommands::applyLineWidth(int width)
         if (mEditing.editor().selection().isEmpty() || !mServices.chooseLineWidth)
             return;
         const std::optional<int> chosen = mServices.chooseLineWidth();
-        if (!chosen)
+        if (!chosen) {
+            reflectSelection(); // the custom item checked itself on the way in
             return;
+        }
         width = *chosen;
     }
     mEditing.editor().format(EditCommand::LineWidth, [&](const auto &objects) {
         return FormatCommands::setLineWidth(objects, width);
     });
+    reflectSelection();
 }
 
-void FormatToolBarCommands::applyLineStyle(int penStyle)
+void FormatToolBarCommands::applyLineStyle(Qt::PenStyle style)
 {
     mEditing.endTextEditing();
     mEditing.editor().format(EditCommand::LineStyle, [&](const auto &objects) {
-        return FormatCommands::setLineStyle(objects, penStyle);
+        return FormatCommands::setLineStyle(objects, style);
     });
+    reflectSelection();
 }
 
 void FormatToolBarCommands::applyShapeEntry(int index)

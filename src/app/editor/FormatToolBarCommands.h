@@ -48,7 +48,7 @@ public:
     void chooseFillColour();
     void chooseLineColour();
     void applyLineWidth(int width); // -1: the custom width dialog
-    void applyLineStyle(int penStyle);
+    void applyLineStyle(Qt::PenStyle style); // as the style menu items carry it
     void applyShapeEntry(int index);
 
 protected:
@@ -59,6 +59,7 @@ private:
     void connectActions();
     void connectBoxes();
     void showState(const FormatState &state);
+    void showLine(int penStyle, int penWidth);
 
     EditingController &mEditing;
     EditorActions &mActions;

@@ -151,7 +151,8 @@ void MainWindow::createParts()
 {
     mActions = new EditorActions(mCaptions, this);
     mActions->install(this);
-    // The format tool bar starts with a white fill and a black line.
+    // The format tool bar starts with black text, a white fill and a black line.
+    mActions->setButtonColour(EditorCommand::FontColor, Qt::black);
     mActions->setButtonColour(EditorCommand::FillColor, Qt::white);
     mActions->setButtonColour(EditorCommand::LineColor, Qt::black);
     mWorkPanel = new WorkPanel(this);
@@ -180,7 +181,8 @@ void MainWindow::createParts()
     mRecentFiles->setMaximum(mValues.recentFileCount);
     mRecentMenu = new RecentFilesMenu(*mRecentFiles, mActions->fileMenu(), this);
     mHelp = new HelpLinks(mCaptions, mEnv.folders, this, this);
-    mUpdates = new UpdateChecker(mCaptions, QuillSettings::installedVersion(*mEnv.settings, QString()), this, this);
+    // Nothing here records an installed version: the program's own version is the one installed.
+    mUpdates = new UpdateChecker(mCaptions, QStringLiteral(QUILL_VERSION), this, this);
 }
 
 void MainWindow::createStatusBar()

@@ -7,10 +7,8 @@
 #include "document/ZoomMapping.h"
 #include "objects/FontSubstitution.h"
 #include "objects/ObjectPaint.h"
-#include "objects/TextPainting.h"
 #include "objects/ZR_TextEdit.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -20,7 +18,7 @@
 #include <QTextFrame>
 #include <QTextLayout>
 
-#include <memory>
+#include <cmath>
 
 namespace quill {
 
@@ -53,7 +51,8 @@ int fromQtAlignment(Qt::Alignment alignment)
     return taLeftJustify;
 }
 
-// The whole points a text box's font is drawn with at a zoom, as the box's painter takes them.
+// The font size shown at a zoom in whole points (the size box's rounding), the unit of the
+// edit box's growth steps.
 int pointsAtZoom(const TZR_TextEdit &box, int zoom)
 {
     return clampToInt(roundHalfEvenF(zoom / 100.0 * box.fontSize()));
@@ -75,35 +74,6 @@ void setTextMargins(QTextDocument *document)
 QStringList typedLines(const QString &text)
 {
     QStringList lines = text.split(u'\n');
-    if (lines.size() > 1 && lines.constLast().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-// The text as the lines the edit box shows when it wraps at width (its text area), laid out
-// by a copy of its document so that the widget's own wrapping mode and state do not matter.
-QStringList wrappedLines(const QTextDocument &document, int width)
-{
-    const std::unique_ptr<QTextDocument> copy(document.clone());
-    QTextOption option = copy->defaultTextOption();
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    copy->setDefaultTextOption(option);
-    setTextMargins(copy.get());
-    copy->setTextWidth(width);
-    copy->documentLayout()->documentSize(); // lays out every block now
-    QStringList lines;
-    for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
-        const QTextLayout *layout = block.layout();
-        const QString text = block.text();
-        if (!layout || layout->lineCount() == 0) {
-            lines << text;
-            continue;
-        }
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
-            lines << text.mid(line.textStart(), line.textLength());
-        }
-    }
     if (lines.size() > 1 && lines.constLast().isEmpty())
         lines.removeLast();
     return lines;
@@ -131,9 +101,6 @@ public:
         // Korean (and any composed) input arrives as input method events.
         setAttribute(Qt::WA_InputMethodEnabled);
     }
-
-    // The width of the text area that lines wrap in.
-    int wrapWidth() const { return width() - 2 * frameWidth(); }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override
@@ -278,9 +245,13 @@ QSize TextInPlaceEditor::modelSize() const
 void TextInPlaceEditor::applyZoom()
 {
     mPoints = pointsAtZoom(*mBox, mZoom);
-    // The font the box is drawn with at this zoom, in pixels, so the screen's resolution does
-    // not change it.
-    mEdit->setFont(scaledFont(fontForObject(*mBox), mPoints, mZoom).font);
+    // The font the box is drawn with, its stored height enlarged by the zoom like the work
+    // area's transform enlarges it, in pixels so that the screen's resolution does not change
+    // it; laid out with design metrics as the box's drawing is.
+    QFont font = fontForObject(*mBox);
+    font.setPixelSize(qMax(1, int(std::lround(font.pixelSize() * mZoom / 100.0))));
+    mEdit->setFont(font);
+    mEdit->document()->setUseDesignMetrics(true);
     place();
 }
 
@@ -300,9 +271,11 @@ TextInPlaceEditor::Ending TextInPlaceEditor::end()
         closeWidget();
         return Ending::Emptied;
     }
-    const QStringList wrapped = wrappedLines(*mEdit->document(), mEdit->wrapWidth());
     const QStringList typed = typedLines(text);
     const QRect bounds(mBefore.bounds.topLeft(), modelSize());
+    // The visual lines come from the layout the box draws with on every surface, at the width
+    // the box keeps, not from the edit widget's own layout at the zoom.
+    const QStringList wrapped = box->wrappedLines(typed, bounds.width());
     const int alignment = fromQtAlignment(mEdit->document()->defaultTextOption().alignment());
     closeWidget();
 

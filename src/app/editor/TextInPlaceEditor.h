@@ -16,7 +16,7 @@ class TZR_WorkSpace;
 class InPlaceTextBox;
 
 // One text box at a time is edited in a multi-line edit box laid on the work area's viewport,
-// at the zoom: same font (the one the box is drawn with at that zoom), colours and alignment.
+// at the zoom: same font (the box's stored height enlarged by the zoom), colours and alignment.
 // The box itself is only written when editing ends. While editing, the edit box follows the
 // view: scrolling moves it with the cell, and a new zoom re-sizes it and its font.
 //
@@ -89,7 +89,7 @@ private:
     QPointer<InPlaceTextBox> mEdit;
     bool mNewText = false;
     int mZoom = 100;
-    // The font size drawn at mZoom (whole points), which the growth steps follow.
+    // The font size shown at mZoom (whole points), which the growth steps follow.
     int mPoints = 0;
     Before mBefore;
 };

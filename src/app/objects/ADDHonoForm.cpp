@@ -14,10 +14,22 @@
 
 namespace quill {
 
-TADDHonoForm::TADDHonoForm(const CaptionFile &captions, const QStringList &fields, QWidget *parent)
+const QStringList &TADDHonoForm::commonHonorifics()
+{
+    static const QStringList honorifics {QStringLiteral(" 귀하"), QStringLiteral(" 님"),
+                                         QStringLiteral(" 앞"), QStringLiteral(" 좌하")};
+    return honorifics;
+}
+
+TADDHonoForm::TADDHonoForm(const CaptionFile &captions, const QStringList &fields, QWidget *parent,
+                           const TZR_ADDHono &current)
     : QDialog(parent), mCaptions(captions)
 {
     build(fields);
+    if (!current.fieldName.isEmpty() && fields.contains(current.fieldName)) {
+        mFields->setCurrentIndex(int(fields.indexOf(current.fieldName)));
+        mHono->setText(current.text);
+    }
 }
 
 TADDHonoForm::TADDHonoForm(
@@ -46,8 +58,17 @@ void TADDHonoForm::build(const QStringList &fields)
     mFields->setObjectName(QStringLiteral("Cbo_FieldLists"));
     mFields->addItems(fields);
     mFields->setCurrentIndex(fields.isEmpty() ? -1 : 0);
-    mHono = new QLineEdit(this);
+    mHonoBox = new QComboBox(this);
+    mHonoBox->setObjectName(QStringLiteral("Cbo_ADDHono"));
+    mHonoBox->setEditable(true);
+    // A typed honorific is used as it is, never added to the list or trimmed.
+    mHonoBox->setInsertPolicy(QComboBox::NoInsert);
+    mHono = new QLineEdit(mHonoBox);
     mHono->setObjectName(QStringLiteral("Edt_ADDHono"));
+    mHonoBox->setLineEdit(mHono);
+    mHonoBox->addItems(commonHonorifics());
+    mHonoBox->setCurrentIndex(-1);
+    mHono->clear();
 
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *add
@@ -64,7 +85,7 @@ void TADDHonoForm::build(const QStringList &fields)
     grid->addWidget(new QLabel(text("FieldLabel", QStringLiteral("필드선택 :")), this), 0, 0);
     grid->addWidget(mFields, 0, 1);
     grid->addWidget(new QLabel(text("HonoLabel", QStringLiteral("존칭 : ")), this), 1, 0);
-    grid->addWidget(mHono, 1, 1);
+    grid->addWidget(mHonoBox, 1, 1);
     grid->addWidget(buttons, 2, 0, 1, 2);
     setFixedSize(sizeHint());
 }

@@ -1,16 +1,18 @@
 #include "LabelPreviewForm.h"
 
 #include "PdfExportDialog.h"
+#include "PdfOutput.h"
 #include "PreviewLayout.h"
 #include "PreviewPaintBox.h"
 #include "SelectPrintPageFrm.h"
 #include "WaitCursor.h"
 #include "document/LabelDocument.h"
-#include "printing/PdfSheetSink.h"
+#include "printing/PdfTarget.h"
 #include "shell/CaptionFile.h"
 #include "shell/QuillSettings.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScrollArea>
@@ -248,19 +250,13 @@ void TZR_LabelPreviewForm::SavePdfBtnClick()
     const SheetRange range = dialog.pageRange().sheets(mPageCount);
     if (range.isEmpty())
         return;
-    QString path = mServices.pdfSavePath(this);
-    if (path.isEmpty())
+    const QString proposed = proposedPdfPath(mDocument.fileName(), documentsFolder());
+    const QString path = pdfTargetPath(mServices.pdfSavePath(this, proposed),
+                                       QFileInfo(proposed).absolutePath());
+    if (path.isEmpty() || !PdfOutput::confirmTarget(mServices, this, path))
         return;
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        path += QStringLiteral(".pdf");
-    // PdfSheetSink writes through a temporary file: a failed run leaves no half-written PDF.
-    PdfSheetSink sink(path);
-    WaitCursor wait;
-    const Result<PrintSummary> written = runRange(sink, range);
-    if (!written)
-        report(written.error());
-    else if (written.value().sheets == 0)
-        report(Error(QStringLiteral("인쇄할 라벨이 없어 PDF 파일을 만들지 않았습니다."), path));
+    PdfOutput::write(mServices, this, path,
+                     [this, range](SheetSink &sink) { return runRange(sink, range); });
 }
 
 Result<PrintSummary> TZR_LabelPreviewForm::runRange(SheetSink &sink, SheetRange range)

@@ -29,7 +29,9 @@ public:
     static constexpr int FullZoom = 100;
 
     // The composer must be prepared for the preview (PrintComposer::preparePreview) with the
-    // document's data lists; the work label's PrintEndPage is then the page count. The document,
+    // document's data lists; the work label's PrintEndPage is then the page count. The sheets
+    // show, print and go into a PDF as the work label's print settings say (start cell, part
+    // print, copies, cut marks, offsets). The document,
     // the composer and the settings must outlive the window; captions and services are copied.
     TZR_LabelPreviewForm(LabelDocument &document, PrintComposer &composer,
         const CaptionFile &captions, QSettings &settings, const PrintServices &services,

@@ -14,6 +14,8 @@ public:
     // The sheet's bitmap, stretched into sheet; a null image leaves blank paper.
     void setSheet(const QImage &image, const QRect &sheet, int shadow);
     QRect sheetRect() const { return mSheet; }
+    // The sheet's bitmap as rendered.
+    const QImage &sheetImage() const { return mImage; }
     int shadow() const { return mShadow; }
 
     // Paints the whole surface (the paint event's work, also for tests and snapshots).

@@ -1,11 +1,14 @@
 #include "PrintCommand.h"
 
 #include "LabelPreviewForm.h"
+#include "PdfOutput.h"
 #include "PrintFrm.h"
 #include "WaitCursor.h"
 #include "document/LabelDocument.h"
+#include "printing/PdfTarget.h"
 #include "printing/PrintComposer.h"
 #include "printing/PrintJob.h"
+#include "printing/PrintRun.h"
 #include "printing/QuantityField.h"
 #include "shell/CaptionFile.h"
 
@@ -69,47 +72,52 @@ PrintCommand::PrintCommand(LabelDocument &document, const CaptionFile &captions,
 void PrintCommand::PrintBtnClick()
 {
     AutoSavePause pause(mAutoSaveHook);
-    if (!hasPrinter()) {
-        tell(noPrinterMessage());
-        return;
-    }
     // The lists are read before anything changes: a list that cannot be read prints nothing.
     Result<PrintDataLists> lists = openDocumentDataLists(mDocument);
     if (!lists) {
         report(lists.error());
         return;
     }
-    bool replicated = designReplicated();
+    const QString emptyText = emptyFieldText(mCaptions);
+    // Without a printer the dialog opens all the same, on the PDF file.
     TPrintFrm dialog(mSettings, mServices, mWindow);
-    dialog.setDesignReplicated(replicated);
+    dialog.setDesignReplicated(designReplicated());
     dialog.setQuantityFields(quantityFields(lists.value()));
+    dialog.setProposedPdfPath(proposedPdfPath(mDocument.fileName(), documentsFolder()));
+    dialog.setPreviewRenderer([&](const PrintDialogSettings &options, QSize maxSize) {
+        return renderJobPreview(mDocument, lists.value(), options, emptyText, maxSize);
+    });
     if (!mServices.execDialog || !mServices.execDialog(dialog))
         return;
+    dialog.setPreviewRenderer({});
+    const bool pdf = dialog.printsToPdf();
     const QString printer = dialog.printerName();
-    if (printer.isEmpty() || !mServices.makeSink) {
+    if (!pdf && (printer.isEmpty() || !mServices.makeSink)) {
         tell(noPrinterMessage());
         return;
     }
-    if (!dialog.quantityField().isEmpty()) {
-        if (Status expanded = applyQuantityField(lists.value(), dialog.quantityField()); !expanded) {
-            report(expanded.error());
-            return;
-        }
+    PrintComposer composer(mDocument);
+    if (Status ready = setUpPrintRun(composer, mDocument, lists.value(), dialog.printSettings(),
+                                     emptyText);
+        !ready) {
+        report(ready.error());
+        return;
     }
-    if (dialog.printSettings().applyTo(mDocument.workLabel()))
-        replicated = true;
+    if (pdf) {
+        PdfOutput::write(mServices, mWindow, dialog.pdfPath(),
+                         [&composer](SheetSink &sink) { return runPrintJob(composer, sink); });
+        return;
+    }
     const std::unique_ptr<SheetSink> sink = mServices.makeSink(printer, dialog.printerSettings());
     if (sink)
-        print(lists.value(), replicated, *sink);
+        print(composer, *sink);
 }
 
-void PrintCommand::print(PrintDataLists &lists, bool replicated, SheetSink &sink)
+void PrintCommand::print(PrintComposer &composer, SheetSink &sink)
 {
-    PrintComposer composer(mDocument);
-    setUp(composer, lists, replicated);
     const Result<PrintSummary> printed = [&] {
         WaitCursor wait;
-        return composer.print(sink);
+        return runPrintJob(composer, sink);
     }();
     if (!printed)
         report(printed.error());
@@ -145,13 +153,7 @@ void PrintCommand::setUp(PrintComposer &composer, PrintDataLists &lists, bool re
 
 bool PrintCommand::designReplicated() const
 {
-    const LabelCell *design = mDocument.currentCellPanel();
-    return design && PrintComposer::needsReplication(*design);
-}
-
-bool PrintCommand::hasPrinter() const
-{
-    return mServices.printerNames && !mServices.printerNames().isEmpty();
+    return designNeedsReplication(mDocument);
 }
 
 void PrintCommand::report(const Error &error) const

@@ -32,18 +32,18 @@ public:
     // timer meanwhile.
     void setAutoSaveHook(std::function<void(bool active)> hook) { mAutoSaveHook = std::move(hook); }
 
-    // "인쇄" (Ctrl+P): no printer -> the no-printer message and nothing else; otherwise the
-    // print dialog, and on acceptance its settings and the run.
+    // "인쇄" (Ctrl+P): the print dialog (on the PDF file when no printer is installed), and on
+    // acceptance its settings and the run to the printer or into the PDF file.
+    // "미리보기" below shows the run as the work label's print settings make it.
     void PrintBtnClick();
     // "미리보기": the preview window, modal, opened on sheet 1.
     void PreviewBtnClick();
 
 private:
-    void print(PrintDataLists &lists, bool replicated, SheetSink &sink);
+    void print(PrintComposer &composer, SheetSink &sink);
     void setUp(PrintComposer &composer, PrintDataLists &lists, bool replicated) const;
     // The current cell holds a serial number or a field-bound object: printed replicated.
     bool designReplicated() const;
-    bool hasPrinter() const;
     void report(const Error &error) const;
     void tell(const QString &text) const;
 

@@ -1,15 +1,23 @@
 #include "PrintFrm.h"
 
 #include "OffsetGroup.h"
+#include "PdfOutput.h"
+#include "PrintPreviewPicture.h"
 #include "PrinterGroup.h"
+#include "printing/PdfTarget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -33,26 +41,123 @@ QSpinBox *countBox(const QString &name, int maximum, QWidget *parent)
 } // namespace
 
 TPrintFrm::TPrintFrm(QSettings &settings, const PrintServices &services, QWidget *parent)
-    : QDialog(parent), mSettings(settings)
+    : QDialog(parent), mSettings(settings), mServices(services)
 {
     setObjectName(QStringLiteral("PrintFrm"));
     setWindowTitle(QStringLiteral("인쇄"));
-    auto *layout = new QVBoxLayout(this);
-    mPrinter = new PrinterGroup(services, PrinterGroup::Fallback::FirstPrinter, this);
+    auto *layout = new QHBoxLayout(this);
+    auto *controls = new QVBoxLayout;
+    mPrinter = new PrinterGroup(services, PrinterGroup::Fallback::FirstPrinter, this,
+                                PrinterGroup::Pdf::Offered);
     mOffsets = new OffsetGroup(QStringLiteral("Printer Offset"), QStringLiteral("왼쪽 여백 :"),
         QStringLiteral("위쪽 여백 : "), this);
     mOffsets->load(settings);
-    layout->addWidget(mPrinter);
-    layout->addWidget(mOffsets);
-    layout->addWidget(createRangeGroup());
-    layout->addWidget(createCopiesGroup());
-    layout->addWidget(createSettingsGroup());
+    controls->addWidget(mPrinter);
+    controls->addWidget(mOffsets);
+    controls->addWidget(createRangeGroup());
+    controls->addWidget(createCopiesGroup());
+    controls->addWidget(createSettingsGroup());
+    layout->addLayout(controls);
+    auto *pictureColumn = new QVBoxLayout;
+    pictureColumn->addWidget(new QLabel(QStringLiteral("첫 장 미리보기"), this));
+    mPreview = new PrintPreviewPicture(this);
+    pictureColumn->addWidget(mPreview);
+    pictureColumn->addStretch(1);
+    layout->addLayout(pictureColumn);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(mPrinter, &PrinterGroup::offsetButtonClicked, mOffsets, &OffsetGroup::toggle);
+    setProposedPdfPath(proposedPdfPath(QString(), documentsFolder()));
 
     updateRangeControls();
     // Both copy counts start enabled; the checked radio button then decides.
     updateCopyControls();
+    addShortcuts();
+    watchOptions();
+}
+
+void TPrintFrm::addShortcuts()
+{
+    // Shortcuts rather than mnemonics: the captions stay exactly as they are.
+    const auto add = [this](QKeyCombination keys, void (TPrintFrm::*slot)()) {
+        auto *shortcut = new QShortcut(QKeySequence(keys), this);
+        connect(shortcut, &QShortcut::activated, this, slot);
+    };
+    add(Qt::ALT | Qt::Key_F, &TPrintFrm::focusPdfFile);
+    add(Qt::ALT | Qt::Key_S, &TPrintFrm::focusStartCell);
+    add(Qt::ALT | Qt::Key_A, &TPrintFrm::focusPart);
+    add(Qt::ALT | Qt::Key_C, &TPrintFrm::focusCopies);
+    setTabOrder(mPartFrom, mPartCount);
+}
+
+void TPrintFrm::focusPdfFile()
+{
+    // Typing a file name only makes sense for the PDF file, so the key chooses it.
+    mPrinter->choosePdf();
+    QLineEdit *edit = mPrinter->pdfFileEdit();
+    edit->setFocus(Qt::ShortcutFocusReason);
+    edit->selectAll();
+}
+
+void TPrintFrm::focusStartCell()
+{
+    mStart->setChecked(true);
+    mStartCell->setFocus(Qt::ShortcutFocusReason);
+    mStartCell->selectAll();
+}
+
+void TPrintFrm::focusPart()
+{
+    mPart->setChecked(true);
+    mPartFrom->setFocus(Qt::ShortcutFocusReason);
+    mPartFrom->selectAll();
+}
+
+void TPrintFrm::focusCopies()
+{
+    mPaperCount->setFocus(Qt::ShortcutFocusReason);
+    mPaperCount->selectAll();
+}
+
+void TPrintFrm::watchOptions()
+{
+    // Every choice that changes the printed sheet re-renders the picture (after a pause).
+    const auto changed = [this] { mPreview->schedule(); };
+    for (QSpinBox *box : {mStartCell, mPartFrom, mPartCount, mPaperCount, mLabelCount})
+        connect(box, &QSpinBox::valueChanged, this, changed);
+    for (QAbstractButton *button : std::initializer_list<QAbstractButton *> {
+             mAll, mStart, mPart, mAllPrint, mCutLine, mPaperSheets, mLabelSheets})
+        connect(button, &QAbstractButton::toggled, this, changed);
+    connect(mQuantityField, &QComboBox::currentIndexChanged, this, changed);
+    for (QDoubleSpinBox *box : mOffsets->findChildren<QDoubleSpinBox *>())
+        connect(box, &QDoubleSpinBox::valueChanged, this, changed);
+}
+
+void TPrintFrm::setPreviewRenderer(PreviewRenderer renderer)
+{
+    if (!renderer) {
+        mPreview->setRenderer({});
+        return;
+    }
+    mPreview->setRenderer([this, renderer = std::move(renderer)](QSize maxSize) {
+        return renderer(printSettings(), maxSize);
+    });
+}
+
+bool TPrintFrm::printsToPdf() const
+{
+    return mPrinter->pdfChosen();
+}
+
+void TPrintFrm::setProposedPdfPath(const QString &path)
+{
+    mProposedPdf = path;
+    mPrinter->pdfFileEdit()->setText(QDir::toNativeSeparators(path));
+}
+
+QString TPrintFrm::pdfPath() const
+{
+    return pdfTargetPath(QDir::fromNativeSeparators(mPrinter->pdfFileEdit()->text()),
+                         QFileInfo(mProposedPdf).absolutePath());
 }
 
 QGroupBox *TPrintFrm::createRangeGroup()
@@ -140,6 +245,8 @@ QGroupBox *TPrintFrm::createSettingsGroup()
     auto *print = named(new QPushButton(QStringLiteral("인쇄"), group), QStringLiteral("Button1"));
     auto *cancel = named(new QPushButton(QStringLiteral("취소"), group), QStringLiteral("Button3"));
     print->setDefault(true);
+    // Enter anywhere prints: no other button takes it while it has the focus.
+    cancel->setAutoDefault(false);
     row->addWidget(mCutLine);
     row->addStretch(1);
     row->addWidget(print);
@@ -204,6 +311,7 @@ PrintDialogSettings TPrintFrm::printSettings() const
     s.labelSheets = mLabelCount->value();
     s.cutLine = mCutLine->isChecked();
     s.allPrint = mAllPrint->isChecked();
+    s.quantityField = quantityField();
     return s;
 }
 
@@ -219,6 +327,8 @@ std::optional<PrinterSettings> TPrintFrm::printerSettings() const
 
 void TPrintFrm::Button1Click()
 {
+    if (printsToPdf() && !PdfOutput::confirmTarget(mServices, this, pdfPath()))
+        return;
     mOffsets->save(mSettings);
     accept();
 }

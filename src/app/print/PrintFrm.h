@@ -5,6 +5,9 @@
 #include "printing/PrintDialogSettings.h"
 
 #include <QDialog>
+#include <QImage>
+
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -17,11 +20,14 @@ class QSpinBox;
 namespace quill {
 
 class OffsetGroup;
+class PrintPreviewPicture;
 class PrinterGroup;
 
-// Controls carry the names the print command and the tests look them up by (PrinterComboBox,
-// Rdo_Part, Spe_From, ...). The offsets come from and go to the settings; every other choice
-// starts from its first value at every use.
+// Controls carry the names the print command, the tests and scripted sessions look them up by
+// (PrinterComboBox, Rdo_Part, Spe_From, PdfFileEdit, ...). The offsets come from and go to the
+// settings; every other choice starts from its first value at every use. Keys: Alt+F the PDF
+// file name, Alt+S the start cell, Alt+A the part print, Alt+C the copies; Enter anywhere
+// presses "인쇄".
 class TPrintFrm : public QDialog {
     Q_OBJECT
 public:
@@ -35,16 +41,39 @@ public:
     void setQuantityFields(const QStringList &fields);
     // The chosen quantity field; empty: one label per record.
     QString quantityField() const;
-    // The dialog's choices, for PrintDialogSettings::applyTo.
+    // The dialog's choices, for setUpPrintRun (PrintDialogSettings::applyTo).
     PrintDialogSettings printSettings() const;
+    // The printer chosen; empty when the PDF file is.
     QString printerName() const;
+    // "PDF 파일" is the destination: the run writes pdfPath().
+    bool printsToPdf() const;
+    // The PDF file as typed in "파일 이름": a relative name counts in the proposed file's
+    // folder, ".pdf" is added when missing.
+    QString pdfPath() const;
+    // The file name proposed (see proposedPdfPath); the dialog starts with "라벨.pdf" in the
+    // documents folder.
+    void setProposedPdfPath(const QString &path);
+    // The live preview of the first sheet: renders the dialog's choices to fit a size. Without
+    // one the picture stays empty.
+    using PreviewRenderer
+        = std::function<Result<QImage>(const PrintDialogSettings &options, QSize maxSize)>;
+    void setPreviewRenderer(PreviewRenderer renderer);
+    PrintPreviewPicture *previewPicture() const { return mPreview; }
     // What the printer's "속성" dialog set for it; nothing when it was never set up.
     std::optional<PrinterSettings> printerSettings() const;
 
-    // "인쇄": writes the offsets to the settings and accepts. Cancelling writes nothing.
+    // "인쇄": with the PDF file chosen, refuses a file that cannot be written and asks before
+    // replacing one; then writes the offsets to the settings and accepts. Cancelling writes
+    // nothing.
     void Button1Click();
 
 private:
+    void addShortcuts();
+    void watchOptions();
+    void focusPdfFile();
+    void focusStartCell();
+    void focusPart();
+    void focusCopies();
     QGroupBox *createRangeGroup();
     QGroupBox *createCopiesGroup();
     QGroupBox *createSettingsGroup();
@@ -52,6 +81,9 @@ private:
     void updateCopyControls();
 
     QSettings &mSettings;
+    PrintServices mServices;
+    QString mProposedPdf;
+    PrintPreviewPicture *mPreview = nullptr;
     PrinterGroup *mPrinter = nullptr;
     OffsetGroup *mOffsets = nullptr;
     QRadioButton *mAll = nullptr;

@@ -4,12 +4,14 @@
 #include "PrinterSheetSink.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QUrl>
 
 namespace quill {
 
@@ -46,14 +48,24 @@ PrintServices PrintServices::system()
         return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No)
             == QMessageBox::Yes;
     };
+    s.confirm = [](QWidget *parent, const QString &text) {
+        QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), text,
+                        QMessageBox::Yes | QMessageBox::No, parent);
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    };
+    s.openFile = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     s.execDialog = [](QDialog &dialog) { return dialog.exec() == QDialog::Accepted; };
     s.makeSink = [](const QString &printer,
                      const std::optional<PrinterSettings> &settings) -> std::unique_ptr<SheetSink> {
         return std::make_unique<PrinterSheetSink>(printer, settings);
     };
-    s.pdfSavePath = [](QWidget *parent) {
-        return QFileDialog::getSaveFileName(
-            parent, QStringLiteral("PDF로 저장"), QString(), QStringLiteral("PDF (*.pdf)"));
+    s.pdfSavePath = [](QWidget *parent, const QString &proposed) {
+        // The caller asks before replacing a file, in its own words.
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("PDF로 저장"), proposed,
+                                            QStringLiteral("PDF (*.pdf)"), nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
     };
     return s;
 }

@@ -39,6 +39,10 @@ struct PrintServices {
         printerSetup;
     std::function<void(QWidget *parent, const QString &text)> showMessage;
     std::function<bool(QWidget *parent, const QString &caption, const QString &text)> askYesNo;
+    // A yes/no question whose default answer is No (Enter and Escape answer No); true for Yes.
+    std::function<bool(QWidget *parent, const QString &text)> confirm;
+    // Opens a file written (a PDF) with the desktop's viewer for it.
+    std::function<void(const QString &path)> openFile;
     // Runs a modal dialog; true when it was accepted.
     std::function<bool(QDialog &dialog)> execDialog;
     // The device a print run goes to: the printer with the settings its setup dialog made, or
@@ -46,8 +50,9 @@ struct PrintServices {
     std::function<std::unique_ptr<SheetSink>(
         const QString &printer, const std::optional<PrinterSettings> &settings)>
         makeSink;
-    // The PDF file to write; empty when the user cancelled.
-    std::function<QString(QWidget *parent)> pdfSavePath;
+    // The PDF file to write, the save dialog opened on proposed; empty when the user cancelled.
+    // Replacing a file is asked afterwards, by the caller.
+    std::function<QString(QWidget *parent, const QString &proposed)> pdfSavePath;
 
     // The real thing: CUPS queues, message boxes, QPrinter output.
     static PrintServices system();

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -36,10 +37,15 @@ QLabel *addRow(
     return value;
 }
 
+// The PDF entry is told from a printer of the same name by its item data.
+constexpr int PdfRole = Qt::UserRole + 1;
+
 } // namespace
 
-PrinterGroup::PrinterGroup(const PrintServices &services, Fallback fallback, QWidget *parent)
-    : QGroupBox(QStringLiteral("프린터"), parent), mServices(services)
+PrinterGroup::PrinterGroup(const PrintServices &services, Fallback fallback, QWidget *parent,
+                           Pdf pdf)
+    : QGroupBox(QStringLiteral("프린터"), parent), mServices(services),
+      mOfferPdf(pdf == Pdf::Offered)
 {
     setObjectName(QStringLiteral("PrinterGroup"));
     auto *grid = new QGridLayout(this);
@@ -49,15 +55,20 @@ PrinterGroup::PrinterGroup(const PrintServices &services, Fallback fallback, QWi
     grid->addWidget(mPrinters, 0, 0, 1, 2);
     auto *setup = new QPushButton(QStringLiteral("속성"), this);
     setup->setObjectName(QStringLiteral("Button4"));
+    setup->setAutoDefault(false);
     grid->addWidget(setup, 0, 2);
+    mSetup = setup;
     mState = addRow(grid, 1, QStringLiteral("상태"), QStringLiteral("lbl_state"), this);
     mDriver = addRow(grid, 2, QStringLiteral("종류"), QStringLiteral("lbl_PrinterName"), this);
     mPort = addRow(grid, 3, QStringLiteral("위치"), QStringLiteral("lbl_port"), this);
     mDescription = addRow(grid, 4, QStringLiteral("설명"), QStringLiteral("lbl_desc"), this);
     auto *offsets = new QPushButton(QStringLiteral("여백수정"), this);
     offsets->setObjectName(QStringLiteral("Button5"));
+    offsets->setAutoDefault(false);
     grid->addWidget(offsets, 4, 2);
     grid->setColumnStretch(1, 1);
+    if (mOfferPdf)
+        addPdfRow(grid, 5);
 
     fill(fallback);
     connect(mPrinters, &QComboBox::activated, this, &PrinterGroup::printerChanged);
@@ -65,9 +76,51 @@ PrinterGroup::PrinterGroup(const PrintServices &services, Fallback fallback, QWi
     connect(offsets, &QPushButton::clicked, this, &PrinterGroup::offsetButtonClicked);
 }
 
+QString PrinterGroup::pdfEntryText()
+{
+    return QStringLiteral("PDF 파일");
+}
+
+void PrinterGroup::addPdfRow(QGridLayout *grid, int row)
+{
+    grid->addWidget(new QLabel(QStringLiteral("파일 이름"), this), row, 0);
+    mPdfFile = new QLineEdit(this);
+    mPdfFile->setObjectName(QStringLiteral("PdfFileEdit"));
+    grid->addWidget(mPdfFile, row, 1);
+    mBrowse = new QPushButton(QStringLiteral("찾아보기..."), this);
+    mBrowse->setObjectName(QStringLiteral("Btn_BrowsePdf"));
+    mBrowse->setAutoDefault(false);
+    grid->addWidget(mBrowse, row, 2);
+    connect(mBrowse, &QPushButton::clicked, this, &PrinterGroup::browsePdf);
+}
+
+void PrinterGroup::browsePdf()
+{
+    if (!mServices.pdfSavePath)
+        return;
+    const QString chosen = mServices.pdfSavePath(window(), mPdfFile->text());
+    if (!chosen.isEmpty())
+        mPdfFile->setText(chosen);
+}
+
 QString PrinterGroup::printerName() const
 {
-    return mPrinters->currentIndex() < 0 ? QString() : mPrinters->currentText().trimmed();
+    return mPrinters->currentIndex() < 0 || pdfChosen() ? QString()
+                                                        : mPrinters->currentText().trimmed();
+}
+
+bool PrinterGroup::pdfChosen() const
+{
+    return mPrinters->currentIndex() >= 0 && mPrinters->currentData(PdfRole).toBool();
+}
+
+void PrinterGroup::choosePdf()
+{
+    if (!mOfferPdf || pdfChosen())
+        return;
+    const int index = mPrinters->count() - 1;
+    mPrinters->setCurrentIndex(index);
+    printerChanged(index);
 }
 
 QString PrinterGroup::currentPrinterName()
@@ -106,6 +159,17 @@ void PrinterGroup::fill(Fallback fallback)
 {
     const QStringList names = mServices.printerNames ? mServices.printerNames() : QStringList();
     mPrinters->addItems(names);
+    if (mOfferPdf) {
+        mPrinters->addItem(pdfEntryText());
+        mPrinters->setItemData(mPrinters->count() - 1, true, PdfRole);
+        // Without a printer, or when it was chosen last time, the PDF file is the destination.
+        if (names.isEmpty() || chosenPrinter() == pdfEntryText()) {
+            const int pdf = mPrinters->count() - 1;
+            mPrinters->setCurrentIndex(pdf);
+            printerChanged(pdf);
+            return;
+        }
+    }
     QString current = chosenPrinter();
     if (!names.contains(current) && mServices.defaultPrinter)
         current = mServices.defaultPrinter();
@@ -125,8 +189,21 @@ void PrinterGroup::printerChanged(int index)
 {
     if (index < 0)
         return;
+    const bool pdf = mPrinters->itemData(index, PdfRole).toBool();
+    mSetup->setEnabled(!pdf);
+    if (mPdfFile) {
+        mPdfFile->setEnabled(pdf);
+        mBrowse->setEnabled(pdf);
+    }
+    emit destinationChanged();
     const QString name = mPrinters->itemText(index).trimmed();
     setCurrentPrinterName(name);
+    if (pdf) {
+        mState->setText(QStringLiteral("PDF 파일로 저장"));
+        mDriver->setText(QStringLiteral("PDF 문서"));
+        mPort->setText(QStringLiteral("아래의 파일 이름"));
+        return;
+    }
     if (!mServices.queryStatus)
         return;
     const Result<PrinterStatusRecord> record = mServices.queryStatus(name);
@@ -150,7 +227,7 @@ void PrinterGroup::openSetup()
     if (!chosen || chosen->name.isEmpty())
         return;
     const int index = mPrinters->findText(chosen->name);
-    if (index < 0)
+    if (index < 0 || mPrinters->itemData(index, PdfRole).toBool())
         return;
     setSettingsOf(chosen->name, chosen->settings);
     // The setup dialog may have switched printers; either way the status may have changed.

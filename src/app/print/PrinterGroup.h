@@ -6,7 +6,9 @@
 #include <QGroupBox>
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace quill {
@@ -20,11 +22,23 @@ public:
     // Without a current printer the print dialog takes the first one; the page range dialog
     // then selects none.
     enum class Fallback { FirstPrinter, None };
+    // The print dialog also offers writing a PDF file, as the last entry of the printer list
+    // with a file name row; it is the only entry, chosen, when no printer is installed.
+    enum class Pdf { Offered, NotOffered };
 
-    PrinterGroup(const PrintServices &services, Fallback fallback, QWidget *parent = nullptr);
+    PrinterGroup(const PrintServices &services, Fallback fallback, QWidget *parent = nullptr,
+                 Pdf pdf = Pdf::NotOffered);
 
-    // The chosen printer's name, trimmed; empty when none is chosen.
+    // The PDF entry's caption.
+    static QString pdfEntryText();
+
+    // The chosen printer's name, trimmed; empty when none or the PDF file is chosen.
     QString printerName() const;
+    bool pdfChosen() const;
+    // Chooses the PDF entry (when offered), as the user would.
+    void choosePdf();
+    // The file name row ("파일 이름"); null when the PDF is not offered.
+    QLineEdit *pdfFileEdit() const { return mPdfFile; }
     // What "속성" last set for the chosen printer; nothing when it was never set up.
     std::optional<PrinterSettings> printerSettings() const;
 
@@ -40,6 +54,8 @@ public:
 signals:
     // "여백수정": show or hide the offset group.
     void offsetButtonClicked();
+    // Another printer or the PDF file was chosen.
+    void destinationChanged();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -48,6 +64,8 @@ private:
     void fill(Fallback fallback);
     void printerChanged(int index);
     void openSetup();
+    void addPdfRow(QGridLayout *grid, int row);
+    void browsePdf();
 
     PrintServices mServices;
     QComboBox *mPrinters = nullptr;
@@ -55,6 +73,10 @@ private:
     QLabel *mDriver = nullptr;
     QLabel *mPort = nullptr;
     QLabel *mDescription = nullptr;
+    QPushButton *mSetup = nullptr;
+    QLineEdit *mPdfFile = nullptr;
+    QPushButton *mBrowse = nullptr;
+    bool mOfferPdf = false;
     bool mToldNoPrinter = false;
 };
 

@@ -1,6 +1,7 @@
 // The hourglass for the length of a command.
 #pragma once
 
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace quill {

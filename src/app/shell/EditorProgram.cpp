@@ -2,6 +2,7 @@
 
 #include "editor/MainWindow.h"
 #include "shell/ProgramSetup.h"
+#include "shell/QtTranslations.h"
 #include "shell/QuillSettings.h"
 #include "shell/SingleInstance.h"
 #include "shell/Splash.h"
@@ -22,6 +23,7 @@ void EditorProgram::nameApplication()
 
 EditorProgram::EditorProgram(const QStringList &arguments) : mArguments(arguments)
 {
+    installQtTranslations();
     if (const Status s = mFolders.seed(); !s)
         QMessageBox::warning(nullptr, QStringLiteral("QuillLabel"), s.error().message);
     // A second launch hands its document to the running editor and ends here.

@@ -45,12 +45,11 @@ HelpLinks::HelpLinks(
 {
 }
 
-QUrl HelpLinks::helpUrl(Topic topic) const
+QUrl helpDocumentUrl(const CaptionFile &captions, const QString &resourceDir, const QString &key,
+                     const QString &section)
 {
-    const TopicInfo info = topicInfo(topic);
-    const QDir resources(mFolders.resourceDir());
-    const QString named
-        = mCaptions.read(QStringLiteral("Help"), QString::fromLatin1(info.key)).trimmed();
+    const QDir resources(resourceDir);
+    const QString named = captions.read(QStringLiteral("Help"), key).trimmed();
     if (!named.isEmpty() && named != u'0') {
         const QString path = resources.absoluteFilePath(QDir::fromNativeSeparators(named));
         if (QFileInfo(path).isFile())
@@ -60,9 +59,16 @@ QUrl HelpLinks::helpUrl(Topic topic) const
     if (!QFileInfo(guide).isFile())
         return {};
     QUrl url = QUrl::fromLocalFile(guide);
-    if (*info.section)
-        url.setFragment(QString::fromLatin1(info.section));
+    if (!section.isEmpty())
+        url.setFragment(section);
     return url;
+}
+
+QUrl HelpLinks::helpUrl(Topic topic) const
+{
+    const TopicInfo info = topicInfo(topic);
+    return helpDocumentUrl(mCaptions, mFolders.resourceDir(), QString::fromLatin1(info.key),
+                           QString::fromLatin1(info.section));
 }
 
 QUrl HelpLinks::link(const QString &aboutKey) const

@@ -14,6 +14,12 @@ namespace quill {
 class AppFolders;
 class CaptionFile;
 
+// The help document named by the caption file's [Help] key, relative to resourceDir, when it is
+// installed; else the user guide help/index.html there, at section (none when empty). Invalid
+// when neither exists.
+QUrl helpDocumentUrl(const CaptionFile &captions, const QString &resourceDir, const QString &key,
+                     const QString &section);
+
 // Opens the user guide and the product's web pages through the desktop (QDesktopServices).
 // Help documents are named by the caption file's [Help] keys, relative to the installed
 // resources; where the named document is not installed, the user guide help/index.html opens

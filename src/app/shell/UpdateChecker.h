@@ -39,6 +39,7 @@ public:
     void setVersionUrl(const QUrl &url) { mVersionUrl = url; }
     QUrl versionUrl() const { return mVersionUrl; }
     QUrl downloadPage() const { return mDownloadPage; }
+    QString installedVersion() const { return mInstalled; }
     void setTimeout(int ms) { mTimeoutMs = ms; }
     void setLinkOpener(LinkOpener opener) { mOpener = std::move(opener); }
     bool isChecking() const { return mReply != nullptr; }

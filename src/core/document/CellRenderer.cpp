@@ -4,8 +4,34 @@
 #include "WorkLabelPainter.h"
 
 #include <QPainter>
+#include <QTransform>
 
 namespace quill {
+
+namespace {
+
+// Puts the painter's origin on the object's top-left corner. Under a scale (zoom below or
+// above 100 %, thumbnails) the object's box is first brought onto whole device pixels and the
+// object drawn scaled into exactly that box: otherwise the box's edges fall between pixels, the
+// clip drops the column and row where a one-pixel outline at the edge lands, and a rectangle
+// loses its top and left edges (or, in a small thumbnail, all but one).
+void placeObject(QPainter &painter, const QRect &box)
+{
+    const QTransform t = painter.transform();
+    if (t.type() > QTransform::TxScale || (t.m11() == 1.0 && t.m22() == 1.0)) {
+        painter.translate(box.topLeft());
+        return;
+    }
+    const QRectF device = t.mapRect(QRectF(box));
+    const int left = qRound(device.left());
+    const int top = qRound(device.top());
+    const int width = qMax(1, qRound(device.right()) - left);
+    const int height = qMax(1, qRound(device.bottom()) - top);
+    painter.setTransform(QTransform(double(width) / box.width(), 0, 0,
+                                    double(height) / box.height(), left, top));
+}
+
+} // namespace
 
 void renderCellObjects(QPainter &painter, const LabelCell &cell, const PaintContext &context)
 {
@@ -14,7 +40,7 @@ void renderCellObjects(QPainter &painter, const LabelCell &cell, const PaintCont
         if (box.width() <= 0 || box.height() <= 0)
             continue;
         painter.save();
-        painter.translate(box.topLeft());
+        placeObject(painter, box);
         painter.setClipRect(QRect(0, 0, box.width(), box.height()), Qt::IntersectClip);
         object->paint(painter, context);
         painter.restore();

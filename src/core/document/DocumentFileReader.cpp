@@ -350,6 +350,7 @@ bool DocumentReader::readObject(LabelCell &cell, qint32 value)
 TZR_WorkLabel openedWorkLabel(const TZR_WorkLabel &stored)
 {
     TZR_WorkLabel shown;
+    shown.setGridColor(TZR_WorkLabel::DeclaredDefault::GridColor); // as a new document's
     shown.setLabelSize(stored.labelSize());
     shown.setColor(stored.labelSize().color());
     shown.setZoomPercent(stored.zoomPercent());

@@ -1,6 +1,8 @@
 #include "InnerCutOutline.h"
 
 #include "NumberText.h"
+#include "ProductOutline.h"
+#include "ZR_WorkLabel.h"
 #include "shell/CaptionFile.h"
 
 #include <array>
@@ -41,6 +43,15 @@ Result<InnerCutOutline> loadInnerCutOutline(const CaptionFile &captions, const Q
     outline.secondOffset = values[4];
     outline.penWidth = values[5];
     return outline;
+}
+
+Status attachInnerCutOutline(TZR_WorkLabel &workLabel, const CaptionFile &captions)
+{
+    Result<InnerCutOutline> outline = loadInnerCutOutline(captions, workLabel.labelSize().labelCode());
+    workLabel.setInnerCutOutline(outline ? outline.value() : InnerCutOutline{});
+    if (!outline)
+        return outline.error();
+    return {};
 }
 
 } // namespace quill

@@ -63,6 +63,8 @@ Status LabelDocument::newDocument(const TZR_LabelSize &sheet, const InnerCutOutl
     if (Status s = checkCellCount(sheet); !s)
         return s;
     mWorkLabel = TZR_WorkLabel();
+    // A new document's grid is grey; the work label alone starts black.
+    mWorkLabel.setGridColor(TZR_WorkLabel::DeclaredDefault::GridColor);
     mWorkLabel.setLabelSize(sheet);
     mWorkLabel.setColor(sheet.color());
     mWorkLabel.setInnerCutOutline(outline);

@@ -4,6 +4,7 @@
 #include "document/Rounding.h"
 #include "document/StandardProperties.h"
 #include "objects/FormatOperations.h"
+#include "objects/PenStyles.h"
 #include "objects/ZR_VantorShape.h"
 
 #include <algorithm>
@@ -30,6 +31,13 @@ bool isFieldLabel(ObjectTypeCode code)
 bool isTextBoxOrFieldLabel(ObjectTypeCode code)
 {
     return code == ObjectTypeCode::TextEdit || isFieldLabel(code);
+}
+
+// The objects whose pen the line colour, width and style commands set.
+bool hasFormatPen(ObjectTypeCode code)
+{
+    return isTextBoxOrFieldLabel(code) || code == ObjectTypeCode::VantorShape
+           || code == ObjectTypeCode::ShapeTable;
 }
 
 // The objects whose font follows the zoom and whose nominal size is ImsiFontSize.
@@ -170,20 +178,25 @@ int setFontColour(const std::vector<LabelObject *> &objects, TColor colour)
     });
 }
 
-int setFont(const std::vector<LabelObject *> &objects, const QString &name, int points,
-            bool bold, bool italic, bool underline, bool strikeOut, TColor colour)
+int setFont(const std::vector<LabelObject *> &objects, const FontChange &change)
 {
-    quint32 style = 0;
-    style |= bold ? quint32(fsBold) : 0u;
-    style |= italic ? quint32(fsItalic) : 0u;
-    style |= underline ? quint32(fsUnderline) : 0u;
-    style |= strikeOut ? quint32(fsStrikeOut) : 0u;
+    const auto setBit = [](quint32 style, quint32 bit, const std::optional<bool> &on) {
+        if (!on)
+            return style;
+        return *on ? style | bit : style & ~bit;
+    };
     return applyEach(objects, isTextBoxOrFieldLabel, [&](LabelObject &object) {
         keepSerialAutoSize(object);
-        assign(object, kFontName, name);
-        assignFontSize(object, points);
+        if (change.name)
+            assign(object, kFontName, *change.name);
+        if (change.points)
+            assignFontSize(object, *change.points);
+        quint32 style = fontStyle(object);
+        style = setBit(style, fsBold, change.bold);
+        style = setBit(style, fsItalic, change.italic);
+        style = setBit(style, fsUnderline, change.underline);
+        style = setBit(style, fsStrikeOut, change.strikeOut);
         assign(object, kFontStyle, QVariant::fromValue<quint32>(style));
-        assign(object, kFontColor, qint64(colour));
     });
 }
 
@@ -202,8 +215,9 @@ int setLineWidth(const std::vector<LabelObject *> &objects, int width)
     return applyEach(objects, {}, [width](LabelObject &o) { SetObjectPenWidth(o, width); });
 }
 
-int setLineStyle(const std::vector<LabelObject *> &objects, int penStyle)
+int setLineStyle(const std::vector<LabelObject *> &objects, Qt::PenStyle style)
 {
+    const int penStyle = fromQtPenStyle(style);
     return applyEach(objects, {}, [penStyle](LabelObject &o) { SetObjectPenStyle(o, penStyle); });
 }
 
@@ -234,6 +248,10 @@ FormatState stateOf(const LabelObject &object)
 {
     FormatState state;
     const ObjectTypeCode code = object.typeCode();
+    if (hasFormatPen(code)) {
+        state.penStyle = object.value(QStringLiteral("Pen.Style")).toInt();
+        state.penWidth = object.value(QStringLiteral("Pen.Width")).toInt();
+    }
     if (code == ObjectTypeCode::VantorShape) {
         state.fillColour = TColor(object.value(QStringLiteral("Brush.Color")).toLongLong());
         state.lineColour = TColor(object.value(QStringLiteral("Pen.Color")).toLongLong());
@@ -243,6 +261,7 @@ FormatState stateOf(const LabelObject &object)
     if (!isTextBoxOrFieldLabel(code))
         return state;
     state.fontName = object.value(kFontName).toString();
+    state.fontColour = TColor(object.value(kFontColor).toLongLong());
     // The size box shows the size rounded to hundredths and then cut to a whole number.
     const double size = object.value(kImsiFontSize).toDouble();
     state.fontSize = std::trunc(roundHalfEvenF(100.0 * size) / 100.0);
@@ -250,6 +269,7 @@ FormatState stateOf(const LabelObject &object)
     state.bold = (style & fsBold) != 0;
     state.italic = (style & fsItalic) != 0;
     state.underline = (style & fsUnderline) != 0;
+    state.strikeOut = (style & fsStrikeOut) != 0;
     state.textAlignment = object.value(code == ObjectTypeCode::TextEdit
                                            ? QStringLiteral("AlignMent")
                                            : QStringLiteral("Alignment"))

@@ -5,6 +5,7 @@
 #include "document/ColorNames.h"
 
 #include <QString>
+#include <Qt>
 
 #include <optional>
 #include <vector>
@@ -22,10 +23,26 @@ struct FormatState {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    bool strikeOut = false;
     std::optional<int> textAlignment;  // 0 left, 1 right, 2 centre
+    std::optional<TColor> fontColour;  // text box, field label
     std::optional<TColor> fillColour;  // shapes
     std::optional<TColor> lineColour;  // shapes
     std::optional<int> shapeKind;      // shapes: TZRMultiShapeType
+    // Shapes, tables, text boxes, field labels: the pen's TPenStyle and width in pixels, which
+    // the line style and width menus check.
+    std::optional<int> penStyle;
+    std::optional<int> penWidth;
+};
+
+// What the user changed in the font dialog; a value left empty is not touched on any object.
+struct FontChange {
+    std::optional<QString> name;
+    std::optional<int> points;
+    std::optional<bool> bold;
+    std::optional<bool> italic;
+    std::optional<bool> underline;
+    std::optional<bool> strikeOut;
 };
 
 namespace FormatCommands {
@@ -43,14 +60,15 @@ int toggleFontStyle(const std::vector<LabelObject *> &objects, FontStyleBit bit)
 // Field labels and text boxes: 0 left, 1 right, 2 centre.
 int setTextAlignment(const std::vector<LabelObject *> &objects, int alignment);
 int setFontColour(const std::vector<LabelObject *> &objects, TColor colour);
-// The font dialog's whole font on field labels and text boxes.
-int setFont(const std::vector<LabelObject *> &objects, const QString &name, int points,
-            bool bold, bool italic, bool underline, bool strikeOut, TColor colour);
+// What was changed in the font dialog, on field labels and text boxes; their colours and
+// whatever else was left as it was stay as they are.
+int setFont(const std::vector<LabelObject *> &objects, const FontChange &change);
 // SetObjectFillColor, SetObjectPenColor, SetObjectPenWidth, SetObjectPenStyle on every object.
 int setFillColour(const std::vector<LabelObject *> &objects, TColor colour);
 int setLineColour(const std::vector<LabelObject *> &objects, TColor colour);
 int setLineWidth(const std::vector<LabelObject *> &objects, int width);
-int setLineStyle(const std::vector<LabelObject *> &objects, int penStyle);
+// A line style as the menus carry it (a Qt pen style), stored as the document's TPenStyle.
+int setLineStyle(const std::vector<LabelObject *> &objects, Qt::PenStyle style);
 // The shape box on the first object when it is a shape: a TZRMultiShapeType, or -1 for
 // "transparent" (white clear brush). False when the first object is not a shape.
 bool setShapeKind(LabelObject *first, int shapeKind);

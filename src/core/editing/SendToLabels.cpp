@@ -7,6 +7,7 @@
 #include "objects/ZR_2DBarcode.h"
 #include "objects/ZR_Barcode.h"
 #include "objects/ZR_GuideLabel.h"
+#include "objects/TextPainting.h"
 #include "objects/ZR_SerialNumber.h"
 
 #include <QDir>
@@ -40,7 +41,7 @@ QString recordValue(const QHash<QString, QString> &record, const QString &field)
     return {};
 }
 
-std::unique_ptr<LabelObject> sentFieldLabel(
+std::unique_ptr<TZR_GuideLabel> sentFieldLabel(
     int index, const QString &field, const TZR_ADDHono &honorific, const LabelSendContext &context)
 {
     auto label = std::make_unique<TZR_GuideLabel>();
@@ -57,6 +58,25 @@ std::unique_ptr<LabelObject> sentFieldLabel(
     label->setImsiFontSize(SentFontSize);
     label->setCaption(fieldLabelText(field, honorific, context.record, context.emptyFieldText));
     return label;
+}
+
+// Widens (and, when the longest text must wrap, heightens) a sent label so that every text of
+// its field in the list shows whole, as the label draws and prints it.
+void fitToValues(TZR_GuideLabel &label, const QString &field, const TZR_ADDHono &honorific,
+    const LabelSendContext &context)
+{
+    QStringList texts{label.caption()};
+    for (const QHash<QString, QString> &record : context.records)
+        texts << fieldLabelText(field, honorific, record, context.emptyFieldText);
+    texts.removeDuplicates(); // lists repeat values; each is measured once
+    const QRect start = label.bounds();
+    // Up to the cell's right edge, never narrower than the usual width.
+    const int widest = std::max(start.width(), context.cellSize.width() - start.left());
+    bool wraps = false;
+    const QSize needed = label.sizeForTexts(texts, widest, &wraps);
+    label.setWordWrap(wraps);
+    label.setBounds(QRect(start.topLeft(), QSize(std::max(start.width(), needed.width()),
+                                                 std::max(start.height(), needed.height()))));
 }
 
 } // namespace
@@ -82,8 +102,20 @@ LabelObjectList fieldLabels(
 {
     LabelObjectList labels;
     labels.reserve(size_t(fields.size()));
-    for (int i = 0; i < fields.size(); ++i)
-        labels.push_back(sentFieldLabel(i, fields.at(i), honorific, context));
+    const bool measure = canMeasureText();
+    int top = LabelTopMargin;
+    for (int i = 0; i < fields.size(); ++i) {
+        std::unique_ptr<TZR_GuideLabel> label = sentFieldLabel(i, fields.at(i), honorific, context);
+        if (measure) {
+            // A label made taller pushes the ones after it down.
+            QRect bounds = label->bounds();
+            bounds.moveTop(top);
+            label->setBounds(bounds);
+            fitToValues(*label, fields.at(i), honorific, context);
+            top = label->bounds().bottom() + 1;
+        }
+        labels.push_back(std::move(label));
+    }
     return labels;
 }
 

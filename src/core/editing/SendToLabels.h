@@ -43,11 +43,20 @@ struct LabelSendContext {
     QString fontName; // the format tool bar's font name box
     QHash<QString, QString> record; // the label data list's current record, by field name
     QString emptyFieldText; // the caption file's [Option] dbnull
+    // Every record of the sent list (the ones the labels will print), by field name; empty
+    // when the list could not be read.
+    QList<QHash<QString, QString>> records;
 };
 
 // One field label per sent field, in send order: bound by FieldName, the honorific's field
 // carrying ADDHono, transparent, left-justified, not centred across the line, the context's
 // font at 10 points (ImsiFontSize 10), bounds by fieldLabelRect().
+//
+// When fonts can be measured (a QGuiApplication runs), each label is made wide enough for the
+// longest text its field has in context.records (honorific included), measured by the layout
+// that draws and prints it, but no wider than reaches the cell's right edge; a longer text
+// switches WordWrap on and the label is made as high as the most lines a text takes. Labels
+// stay 20 pixels high and apart unless one needs more; the next one then starts below it.
 LabelObjectList fieldLabels(
     const QStringList &fields, const TZR_ADDHono &honorific, const LabelSendContext &context);
 

@@ -1,5 +1,6 @@
 #include "ObjectPaint.h"
 
+#include "PenStyles.h"
 #include "document/PersistentObject.h"
 #include "document/StandardProperties.h"
 
@@ -49,14 +50,7 @@ QPen toQPen(TColor color, int penStyle, int width)
     pen.setWidth(qMax(1, width));
     pen.setJoinStyle(Qt::MiterJoin);
     pen.setCapStyle(Qt::FlatCap);
-    switch (penStyle) {
-    case psDash: pen.setStyle(Qt::DashLine); break;
-    case psDot: pen.setStyle(Qt::DotLine); break;
-    case psDashDot: pen.setStyle(Qt::DashDotLine); break;
-    case psDashDotDot: pen.setStyle(Qt::DashDotDotLine); break;
-    case psClear: pen.setStyle(Qt::NoPen); break;
-    default: pen.setStyle(Qt::SolidLine); break;
-    }
+    pen.setStyle(toQtPenStyle(penStyle));
     return pen;
 }
 

@@ -1,5 +1,6 @@
 #include "ShapePaintSupport.h"
 
+#include "PenStyles.h"
 #include "document/StandardProperties.h"
 
 #include <array>
@@ -18,24 +19,6 @@ constexpr std::array<TColor, 31> kSystemColors = {
 QColor fromBgr(TColor bgr)
 {
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
-
-Qt::PenStyle qtPenStyle(int style)
-{
-    switch (style) {
-    case psDash:
-        return Qt::DashLine;
-    case psDot:
-        return Qt::DotLine;
-    case psDashDot:
-        return Qt::DashDotLine;
-    case psDashDotDot:
-        return Qt::DashDotDotLine;
-    case psClear:
-        return Qt::NoPen;
-    default: // solid, inside-frame and unknown values
-        return Qt::SolidLine;
-    }
 }
 
 Qt::BrushStyle qtBrushStyle(int style)
@@ -73,7 +56,7 @@ QColor drawColor(TColor color)
 
 QPen outlinePen(TColor color, int style, int width)
 {
-    QPen pen(QBrush(drawColor(color)), qMax(0, width), qtPenStyle(style), Qt::SquareCap,
+    QPen pen(QBrush(drawColor(color)), qMax(0, width), toQtPenStyle(style), Qt::SquareCap,
              Qt::BevelJoin);
     return pen;
 }

@@ -5,10 +5,13 @@
 #include "document/LabelObject.h"
 
 #include <QSize>
+#include <QStringList>
 
 #include <optional>
 
 namespace quill {
+
+class TextLayout;
 
 // Persisted data shared by the field label family. Not a class of its own in documents: only
 // its descendants are created and registered. Escapement stays in 0..359.
@@ -59,8 +62,22 @@ public:
     // empty-field text is blanked. Otherwise, and for serial numbers, labelText().
     QString shownText(const PaintContext &context) const;
 
-    // One text line turned by Escapement, with background and frame when GuideLine is set.
+    // shownText() turned by Escapement, with background and frame when GuideLine is set.
     void paint(QPainter &painter, const PaintContext &context) const override;
+    // The same drawing of a given text (printing fills a label from each record). The text is
+    // broken at its line breaks and, when the class has WordWrap and it is set, wrapped to the
+    // room a line has in the label; the lines follow each other down the turned text.
+    // layout, when given, is this label's own (fontForObject()), kept by a caller that draws
+    // the label many times.
+    void paintText(QPainter &painter, const QString &text,
+                   const TextLayout *layout = nullptr) const;
+
+    // The size at Escapement 0 that shows every one of texts on its lines with the label's
+    // font and pen: as wide as the widest text, but at most maxWidth; when that is too narrow
+    // the texts wrap (*wraps is set) and the height holds the most lines any of them takes.
+    QSize sizeForTexts(const QStringList &texts, int maxWidth, bool *wraps = nullptr) const;
+    // The room a line has along a label of that length (width at 0 and 180 degrees).
+    static int lineRoom(int penWidth, int length);
 
     // The size labelText() asks for with the font at 100 %: nothing when Escapement is not a
     // multiple of 90 (width and height are exchanged at 90 and 270 degrees).
@@ -72,6 +89,8 @@ public:
     void loaded() override;
 
 protected:
+    QStringList layoutLines(const TextLayout &layout, const QString &text) const;
+
     // info is the table of the concrete class, which starts with this one. Applies the
     // default object character set to the font when the table has one.
     explicit TZR_CustomGuideLabel(const ClassInfo &info);

@@ -3,11 +3,9 @@
 
 #include "FontSubstitution.h"
 #include "ObjectPaint.h"
-#include "TextPainting.h"
+#include "TextLayout.h"
 #include "document/StandardProperties.h"
-#include "document/ZoomMapping.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 
 #include <cmath>
@@ -49,7 +47,18 @@ QPoint alignOffset(int escapement, int alignment, int p, int w, int h)
     }
 }
 
-// Centres the text across its line direction: q is the height of "Q".
+// The way from one line to the next: down the turned text.
+QPointF lineStep(int escapement)
+{
+    switch (escapement) {
+    case 90: return {1, 0};
+    case 180: return {0, -1};
+    case 270: return {-1, 0};
+    default: return {0, 1};
+    }
+}
+
+// Centres the text across its line direction: q is the height of its lines ("Q" for one).
 QPointF indexGuidePoint(QPointF at, int escapement, double q, int w, int h)
 {
     switch (escapement) {
@@ -84,7 +93,30 @@ QString TZR_CustomGuideLabel::shownText(const PaintContext &context) const
     return text.isEmpty() ? context.emptyFieldText : text;
 }
 
+int TZR_CustomGuideLabel::lineRoom(int penWidth, int length)
+{
+    // The text starts pen div 2 + 1 in from one end; a right-aligned line ends one pixel
+    // further from the other.
+    return length - 2 * (penWidth / 2 + 1) - 1;
+}
+
+QStringList TZR_CustomGuideLabel::layoutLines(const TextLayout &layout, const QString &text) const
+{
+    const int index = PersistentObject::classInfo().indexOf(QStringLiteral("WordWrap"));
+    const bool wrap = index >= 0 && value(index).toBool();
+    const int escapement = this->escapement();
+    const QRect box = bounds();
+    const int along = (escapement == 90 || escapement == 270) ? box.height() : box.width();
+    return layout.lines(text, lineRoom(penWidth(), along), wrap);
+}
+
 void TZR_CustomGuideLabel::paint(QPainter &painter, const PaintContext &context) const
+{
+    paintText(painter, shownText(context));
+}
+
+void TZR_CustomGuideLabel::paintText(QPainter &painter, const QString &text,
+                                     const TextLayout *given) const
 {
     const QRect box = bounds();
     const int w = box.width();
@@ -96,16 +128,21 @@ void TZR_CustomGuideLabel::paint(QPainter &painter, const PaintContext &context)
     if (framed)
         painter.fillRect(QRect(0, 0, w, h), toQColor(TColor(intValue(QStringLiteral("Color")))));
 
-    // The editor shows field labels at trunc(round(Z x size) / 100) points.
-    const int points = ZoomMapping::fontSizeAtZoom(double(intValue(QStringLiteral("Font.Size"))),
-                                                   context.zoom);
-    const ScaledFont font = scaledFont(fontForObject(*this), points, context.zoom);
+    // The stored font height at 100 % on every surface; the painter's transform scales it.
+    std::optional<TextLayout> own;
+    if (!given)
+        own.emplace(fontForObject(*this));
+    const TextLayout &layout = given ? *given : *own;
+    const QStringList lines = layoutLines(layout, text);
     const int alignment = value(QStringLiteral("Alignment")).toInt();
     QPointF at = textOrigin(escapement, p, w, h) + alignOffset(escapement, alignment, p, w, h);
+    const double lineHeight = layout.lineHeight();
     if (indexGuide())
-        at = indexGuidePoint(at, escapement, font.lineHeight(), w, h);
-    drawTurnedText(painter, font, toQColor(TColor(intValue(QStringLiteral("Font.Color")))), at,
-                   escapement, textReference(alignment), shownText(context));
+        at = indexGuidePoint(at, escapement, lineHeight * qMax<qsizetype>(1, lines.size()), w, h);
+    const QPointF step = lineStep(escapement) * lineHeight;
+    const QColor color = toQColor(TColor(intValue(QStringLiteral("Font.Color"))));
+    for (int i = 0; i < lines.size(); ++i)
+        layout.draw(painter, color, at + step * i, escapement, textReference(alignment), lines[i]);
 
     if (!framed)
         return;
@@ -115,6 +152,29 @@ void TZR_CustomGuideLabel::paint(QPainter &painter, const PaintContext &context)
     painter.drawPolyline(corners, 5);
 }
 
+QSize TZR_CustomGuideLabel::sizeForTexts(const QStringList &texts, int maxWidth, bool *wraps) const
+{
+    const TextLayout layout(fontForObject(*this));
+    const int m = 2 * (penWidth() / 2 + 1) + 1; // lineRoom()'s margins
+    double widest = 0.0;
+    for (const QString &text : texts) {
+        for (const QString &line : layout.lines(text, 0.0, false))
+            widest = qMax(widest, layout.width(line));
+    }
+    // Rounded up, and a pixel more, so that the last glyph is inside after any rounding of
+    // the device rectangle.
+    const int width = qMin(maxWidth, int(std::ceil(widest)) + 1 + m);
+    const bool wrap = width < int(std::ceil(widest)) + 1 + m;
+    if (wraps)
+        *wraps = wrap;
+    qsizetype most = 1;
+    for (const QString &text : texts)
+        most = qMax(most, layout.lines(text, lineRoom(penWidth(), width), wrap).size());
+    const int origin = penWidth() / 2 + 1;
+    const int height = int(std::ceil(layout.lineHeight() * double(most))) + 2 * origin;
+    return QSize(width, height);
+}
+
 std::optional<QSize> TZR_CustomGuideLabel::autoSizeExtent() const
 {
     if (!canMeasureText())
@@ -122,12 +182,15 @@ std::optional<QSize> TZR_CustomGuideLabel::autoSizeExtent() const
     const int escapement = this->escapement();
     if (!isRightAngle(escapement))
         return std::nullopt;
-    const QFontMetrics metrics(fontForObject(*this));
+    // Measured by the layout that draws the text, rounded up so that it fits.
+    const TextLayout layout(fontForObject(*this));
     const int a = guideLine() ? penWidth() : 0;
-    const int h = metrics.ascent() + metrics.descent() + 2 * a;
+    const int h = int(std::ceil(layout.lineHeight())) + 2 * a;
     const QString text = labelText();
-    const int textWidth = metrics.horizontalAdvance(text);
-    const int w = textWidth > 0 ? textWidth + metrics.horizontalAdvance(QStringLiteral("Q")) : 0;
+    const double textWidth = layout.width(text);
+    const int w = textWidth > 0
+        ? int(std::ceil(textWidth)) + int(std::ceil(layout.width(QStringLiteral("Q"))))
+        : 0;
     if (escapement == 90 || escapement == 270)
         return QSize(h + 3, w + 2 * a + 3);
     return QSize(w + 2 * a + 3, h + 3);

@@ -77,6 +77,11 @@ public:
     void setWwfMemo(const QStringList &lines) { setValue(QStringLiteral("WWFMemo.Strings"), lines); }
     // The list that is drawn: WWTMemo when WordWrapTF is set, else WWFMemo.
     QStringList linesInUse() const { return wordWrapTF() ? wwtMemo() : wwfMemo(); }
+    // The visual lines typed lines take in this box's font when the box is width pixels wide
+    // (at 100 %): wrapped by the layout every surface draws with, to the room a line has
+    // between the text's start and the same margin on the right. The in-place editor stores
+    // these as WWTMemo, so the lines are broken where the drawing has room for them.
+    QStringList wrappedLines(const QStringList &typed, int width) const;
 
     // Reserved geometry: carried unchanged, nothing is derived from it.
     double mpLeft() const { return floatValue(QStringLiteral("mpLeft")); }

@@ -3,12 +3,12 @@
 
 #include "FontSubstitution.h"
 #include "ObjectPaint.h"
-#include "TextPainting.h"
-#include "document/Rounding.h"
+#include "TextLayout.h"
 #include "document/StandardProperties.h"
 
-#include <QFontMetrics>
 #include <QPainter>
+
+#include <cmath>
 
 namespace quill {
 
@@ -48,8 +48,10 @@ QPoint alignOffset(int angle, int alignment, int b, int w, int h)
     }
 }
 
-// Small horizontal corrections of the line position at some zooms, in screen pixels at that
-// zoom, returned in pixels at 100 %. This is the only place where the zoom moves text.
+// Small horizontal corrections of the line position by the zoom the font size was last set at
+// (ImsiZoom, stored with the box), in screen pixels at that zoom, returned in pixels at 100 %.
+// Being stored, the correction is the same on every surface: the zoom a cell is shown or
+// printed at never moves its text.
 double zoomCorrectionX(int angle, int zoom)
 {
     int screenPixels = 0;
@@ -69,7 +71,7 @@ bool isRightAngle(int angle)
 
 } // namespace
 
-void TZR_TextEdit::paint(QPainter &painter, const PaintContext &context) const
+void TZR_TextEdit::paint(QPainter &painter, const PaintContext &) const
 {
     const QRect box = bounds();
     const int w = box.width();
@@ -82,22 +84,21 @@ void TZR_TextEdit::paint(QPainter &painter, const PaintContext &context) const
         painter.fillRect(QRectF(1, 1, w - 2, h - 2), objectBrush(*this));
 
     if (!lines.isEmpty()) {
-        // The editor shows the font at round(Z / 100 x size); the cell keeps the 100 % size.
-        const int points = clampToInt(roundHalfEvenF(context.zoom / 100.0 * fontSize()));
-        const ScaledFont font = scaledFont(fontForObject(*this), points, context.zoom);
+        // The stored font height at 100 %, whatever the surface: its transform does the rest.
+        const TextLayout layout(fontForObject(*this));
         const QColor color = toQColor(TColor(intValue(QStringLiteral("Font.Color"))));
         const LineOrigin origin = lineOrigin(angle, b, w, h);
         const QPoint offset = alignOffset(angle, alignMent(), b, w, h);
-        const double lineHeight = font.lineHeight(); // of "Qqy": every line is one font height
-        const double correction = zoomCorrectionX(angle, context.zoom);
+        const double lineHeight = layout.lineHeight(); // of "Qqy": every line is one font height
+        const double correction = zoomCorrectionX(angle, imsiZoom());
         const QStringList drawn = fieldFlag() ? QStringList{fieldValue()} : lines;
         for (int i = 0; i < drawn.size(); ++i) {
             const double x = lineHeight * i * origin.stepX + offset.x() + origin.x0 + 2 + correction;
             double y = lineHeight * i * origin.stepY + offset.y() + origin.y0;
             if (rowGap())
                 y += 2 * i;
-            drawTurnedText(painter, font, color, QPointF(x, y), angle, textReference(alignMent()),
-                           drawn[i]);
+            layout.draw(painter, color, QPointF(x, y), angle, textReference(alignMent()),
+                        drawn[i]);
         }
     }
 
@@ -112,6 +113,15 @@ void TZR_TextEdit::paint(QPainter &painter, const PaintContext &context) const
     painter.drawLine(a, h - 1, a, a);
 }
 
+QStringList TZR_TextEdit::wrappedLines(const QStringList &typed, int width) const
+{
+    // A line starts b div 2 + 2 pixels in from the box's edge and may come as close to the
+    // other edge, less the pixel of the in-place editor's frame there.
+    const int start = bevelWidth() / 2 + 2;
+    return TextLayout(fontForObject(*this))
+        .lines(typed, width - 2 * start - 1, true, TextLayout::BreakSpaces::Keep);
+}
+
 std::optional<QSize> TZR_TextEdit::autoSizeExtent() const
 {
     if (!canMeasureText())
@@ -120,13 +130,15 @@ std::optional<QSize> TZR_TextEdit::autoSizeExtent() const
     const int angle = this->angle();
     if (lines.isEmpty() || !isRightAngle(angle))
         return std::nullopt;
-    const QFontMetrics metrics(fontForObject(*this));
+    // Measured by the layout that draws the lines, rounded up so that they fit.
+    const TextLayout layout(fontForObject(*this));
     const int e = transparent() ? 0 : bevelWidth();
-    const int heightExtent = (metrics.ascent() + metrics.descent()) * int(lines.size()) + 2 * e;
+    const int heightExtent
+        = int(std::ceil(layout.lineHeight() * double(lines.size()))) + 2 * e;
     int widthExtent = 0;
-    const int q = metrics.horizontalAdvance(QStringLiteral("Q"));
+    const int q = int(std::ceil(layout.width(QStringLiteral("Q"))));
     for (const QString &line : lines) {
-        const int width = metrics.horizontalAdvance(line);
+        const int width = int(std::ceil(layout.width(line)));
         // A wider line sets the extent to its width plus one "Q"; later lines are compared
         // with that enlarged extent.
         if (width > widthExtent)

@@ -5,13 +5,10 @@
 #include "document/Rounding.h"
 #include "document/ZR_LabelSize.h"
 #include "objects/FontSubstitution.h"
+#include "objects/TextLayout.h"
 #include "objects/ZR_GuideLabel.h"
-#include "objects/ZR_TextEdit.h"
 
-#include <QFontMetrics>
 #include <QPainter>
-#include <QRegularExpression>
-#include <QTextLayout>
 
 namespace quill {
 
@@ -24,10 +21,13 @@ QRect objectDeviceRect(const CellPlacement &cell, const QRect &bounds100)
     return QRect(left, top, width, height);
 }
 
-void drawObjectInCell(QPainter &painter, const LabelObject &object, const CellPlacement &cell,
-                      const PaintContext &context)
+namespace {
+
+// Runs paint with the painter mapping the object's own 100 % pixels onto its device rectangle
+// in the cell, clipped to that rectangle within the cell.
+void paintInCell(QPainter &painter, const QRect &own, const CellPlacement &cell,
+                 const std::function<void(QPainter &)> &paint)
 {
-    const QRect own = object.bounds();
     if (own.width() <= 0 || own.height() <= 0)
         return;
     const QRect target = objectDeviceRect(cell, own);
@@ -42,85 +42,31 @@ void drawObjectInCell(QPainter &painter, const LabelObject &object, const CellPl
     painter.setClipRect(clip, Qt::IntersectClip);
     painter.translate(target.topLeft());
     painter.scale(double(target.width()) / own.width(), double(target.height()) / own.height());
-    object.paint(painter, context);
+    paint(painter);
     painter.restore();
 }
 
-QStringList wrappedLines(const QString &text, const QFont &font, double width, bool wordWrap)
+} // namespace
+
+void drawObjectInCell(QPainter &painter, const LabelObject &object, const CellPlacement &cell,
+                      const PaintContext &context)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
-    const bool oneParagraph = !text.contains(u'\n') && !text.contains(u'\r');
-    if (oneParagraph && (!wordWrap || text.isEmpty() || width <= 0.0))
-        return {text};
-    QStringList lines;
-    for (const QString &paragraph : text.split(lineBreak)) {
-        if (!wordWrap || paragraph.isEmpty() || width <= 0.0) {
-            lines << paragraph;
-            continue;
-        }
-        QTextLayout layout(paragraph, font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-            line.setLineWidth(width);
-        layout.endLayout();
-        for (int i = 0; i < layout.lineCount(); ++i) {
-            const QTextLine line = layout.lineAt(i);
-            QString part = paragraph.mid(line.textStart(), line.textLength());
-            while (!part.isEmpty() && part.back().isSpace())
-                part.chop(1);
-            lines << part;
-        }
-    }
-    return lines;
+    paintInCell(painter, object.bounds(), cell,
+                [&](QPainter &p) { object.paint(p, context); });
 }
 
 FieldLabelPrinter::FieldLabelPrinter() = default;
 
 FieldLabelPrinter::~FieldLabelPrinter() = default;
 
-FieldLabelPrinter::Prepared &FieldLabelPrinter::prepare(const TZR_GuideLabel &label)
-{
-    auto found = mPrepared.find(&label);
-    if (found != mPrepared.end())
-        return found->second;
-    Prepared prepared;
-    prepared.font = fontForObject(label);
-    const QFontMetrics metrics(prepared.font);
-    prepared.lineHeight = metrics.ascent() + metrics.descent();
-    prepared.box = std::make_unique<TZR_TextEdit>();
-    TZR_TextEdit &box = *prepared.box;
-    box.setAutoSize(false);
-    box.setAngle(0);
-    for (const PropertyDef &property : label.classInfo().properties) {
-        if (property.name.startsWith(QLatin1String("Font.")))
-            box.setValue(property.name, label.value(property.name));
-    }
-    box.setColor(label.color());
-    box.setBrushColor(label.color());
-    box.setTransparent(label.color() == clWhite);
-    box.setAlignMent(label.alignment());
-    box.setWordWrapTF(false);
-    box.setFieldFlag(false);
-    return mPrepared.emplace(&label, std::move(prepared)).first->second;
-}
-
 void FieldLabelPrinter::draw(QPainter &painter, const TZR_GuideLabel &label, const QString &text,
-                             const CellPlacement &cell, const PaintContext &context)
+                             const CellPlacement &cell, const PaintContext &)
 {
-    // Everything but the text and the height is the same for every record: the hidden memo that
-    // draws the text is set up once per label of the design.
-    Prepared &prepared = prepare(label);
-    // The hidden memo that wraps the text keeps a small border inside the label's width.
-    const QRect bounds = label.bounds();
-    const QStringList lines = wrappedLines(text, prepared.font, bounds.width() - 4, label.wordWrap());
-    const int height = int(lines.size()) * prepared.lineHeight;
-    TZR_TextEdit &box = *prepared.box;
-    box.setWwfMemo(lines);
-    box.setBounds(QRect(bounds.x(), bounds.y(), bounds.width(), qMax(1, height)));
-    drawObjectInCell(painter, box, cell, context);
+    std::unique_ptr<TextLayout> &layout = mLayouts[&label];
+    if (!layout)
+        layout = std::make_unique<TextLayout>(fontForObject(label));
+    paintInCell(painter, label.bounds(), cell,
+                [&](QPainter &p) { label.paintText(p, text, layout.get()); });
 }
 
 void drawCutMarks(QPainter &painter, const QRectF &cell, double arm)

@@ -4,10 +4,8 @@
 
 #include "document/PaintContext.h"
 
-#include <QFont>
 #include <QRectF>
-#include <QStringList>
-
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -17,8 +15,8 @@ namespace quill {
 
 class LabelObject;
 class TZR_GuideLabel;
+class TextLayout;
 class TZR_LabelSize;
-class TZR_TextEdit;
 struct InnerCutOutline;
 
 // A cell on the device: its rectangle in device pixels and the device pixels of one object
@@ -38,12 +36,9 @@ QRect objectDeviceRect(const CellPlacement &cell, const QRect &bounds100);
 void drawObjectInCell(QPainter &painter, const LabelObject &object, const CellPlacement &cell,
                       const PaintContext &context);
 
-// The lines a multi-line box of width pixels shows text in with font: broken at line breaks
-// and, with wordWrap, between words (inside a word that is wider than the box).
-QStringList wrappedLines(const QString &text, const QFont &font, double width, bool wordWrap);
-
-// Prints a field label of the replicated design: its text wrapped to its width, drawn by a
-// text box that takes the label's font, colour and alignment and is as high as the lines.
+// Prints a field label of the replicated design with the text of the current record: the
+// label's own drawing (paintText()), so that the text breaks, starts and is clipped on paper
+// exactly where the work area shows it.
 class FieldLabelPrinter {
 public:
     FieldLabelPrinter();
@@ -53,15 +48,9 @@ public:
               const CellPlacement &cell, const PaintContext &context);
 
 private:
-    struct Prepared {
-        std::unique_ptr<TZR_TextEdit> box;
-        QFont font;
-        int lineHeight = 0;
-    };
-    Prepared &prepare(const TZR_GuideLabel &label);
-
-    // One prepared memo per label of the design; the labels outlive the printer (one run).
-    std::unordered_map<const TZR_GuideLabel *, Prepared> mPrepared;
+    // The font of every label of the design, set up once per run; the labels outlive the
+    // printer (one run).
+    std::unordered_map<const TZR_GuideLabel *, std::unique_ptr<TextLayout>> mLayouts;
 };
 
 // Cut marks of a cell: blue arms of length arm (device pixels) across each corner.

@@ -157,8 +157,11 @@ Status PrintComposer::computeSheetCount()
         }
     }
     if (n < 0) {
+        // Nothing counts the labels: part print's count does, or the design fills the sheet
+        // holding the start cell.
         label.setPrintStartPage(1);
-        label.setPrintEndPage(1);
+        label.setPrintEndPage(toWord(
+            sheetmath::sheetCount(cells, start, label.partPrint() ? label.labelCount() : 1)));
         return {};
     }
     if (label.partPrint()) {
@@ -174,6 +177,13 @@ Status PrintComposer::computeSheetCount()
 int PrintComposer::sheetCount() const
 {
     return mDocument.workLabel().printEndPage();
+}
+
+int PrintComposer::perCellSheetCount() const
+{
+    const TZR_WorkLabel &label = mDocument.workLabel();
+    return sheetmath::perCellSheetCount(mDocument.pageCount(), label.labelSize().cellCount(),
+                                        label.fromLabel(), label.partPrint(), label.labelCount());
 }
 
 Result<PrintSummary> PrintComposer::print(SheetSink &sink)
@@ -278,13 +288,11 @@ Result<PrintSummary> PrintComposer::runSheets(SheetSink &sink, int firstSheet, i
 Status PrintComposer::preparePreview()
 {
     TZR_WorkLabel &label = mDocument.workLabel();
-    label.setPartPrint(false);
     label.setStartRow(1);
-    label.setFromLabel(1);
     if (mReplicated)
         return computeSheetCount();
     label.setPrintStartPage(1);
-    label.setPrintEndPage(toWord(mDocument.pageCount()));
+    label.setPrintEndPage(toWord(perCellSheetCount()));
     return {};
 }
 
@@ -300,7 +308,7 @@ Result<QImage> PrintComposer::renderPreviewSheet(int sheet, int scalePercent)
     const double unit = paper.measureUnit() == muMillimeters ? 1.0 / 25.4 : 1.0;
     for (int r = 0; r < paper.rows(); ++r) {
         for (int c = 0; c < paper.columns(); ++c) {
-            const CellPlacement cell = placement(run, r, c);
+            const CellPlacement cell = placement(run, r, c, false);
             drawCellOutline(*run.painter, paper, cell.rect, run.metrics.dpiX * unit,
                             run.metrics.dpiY * unit);
             drawInnerCutOutline(*run.painter, paper, mDocument.workLabel().innerCutOutline(),

@@ -69,7 +69,8 @@ public:
     Status checkSerialNumbers() const;
     // The sheets of a replicated run: from the larger record count of the data lists, or the
     // first serial number's range, and the start cell (sets PrintStartPage, PrintEndPage and,
-    // without part print, LabelCount). Fails like checkSerialNumbers.
+    // without part print, LabelCount). Without either, part print's count of labels or the
+    // sheet of the start cell. Fails like checkSerialNumbers.
     Status computeSheetCount();
 
     // The print command's run: replicated sheets 1 to PrintEndPage after computeSheetCount, or
@@ -80,10 +81,14 @@ public:
     // Pages first..last of the per-cell design.
     Result<PrintSummary> runPerCell(SheetSink &sink, int firstSheet, int lastSheet);
 
-    // Preview: start cell 1, no part print, and the sheet count of the design mode.
+    // Preview: the sheets of the run as the print settings make it (start cell, part print's
+    // count), so that the preview shows what prints.
     Status preparePreview();
     // Sheets of the run (PrintEndPage).
     int sheetCount() const;
+    // The pages of the per-cell design that hold printed cells: every page, or with part print
+    // those up to the last label of the count.
+    int perCellSheetCount() const;
     // Sheet n as the preview shows it at scalePercent (96 pixels per inch at 100): white paper,
     // the cell outlines and the composed sheet. The document is left as it was.
     Result<QImage> renderPreviewSheet(int sheet, int scalePercent = PreviewScale);
@@ -103,7 +108,9 @@ private:
     void setSerialNumbersForSheet(int sheet);
     void resetSerialNumbers();
     void cutMarks(Run &run, const CellPlacement &cell) const;
-    CellPlacement placement(const Run &run, int row, int column) const;
+    // offsets false: the cell on the paper as the sheet specification places it (the
+    // preview's outlines), without the print offsets.
+    CellPlacement placement(const Run &run, int row, int column, bool offsets = true) const;
     qint64 recordCount() const;
     bool hasData() const { return recordCount() > 0 || anyListActive(); }
     bool anyListActive() const;

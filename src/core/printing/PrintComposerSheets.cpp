@@ -33,7 +33,7 @@ std::vector<std::pair<TZR_SerialNumber *, qint32>> pageSerialNumbers(const Label
     return serials;
 }
 
-CellPlacement PrintComposer::placement(const Run &run, int row, int column) const
+CellPlacement PrintComposer::placement(const Run &run, int row, int column, bool offsets) const
 {
     const TZR_WorkLabel &label = mDocument.workLabel();
     const TZR_LabelSize &sheet = label.labelSize();
@@ -42,7 +42,9 @@ CellPlacement PrintComposer::placement(const Run &run, int row, int column) cons
     const double py = run.metrics.dpiY * unit;
     double x0 = sheet.leftMargin() * px;
     double y0 = sheet.topMargin() * py;
-    if (!run.preview) {
+    // The preview shows the offsets too (its outlines are drawn without them), so that a
+    // shifted print is seen before the paper is spent; its device has no physical offset.
+    if (offsets) {
         x0 += label.leftMargin() * run.metrics.dpiX / 25.4 - run.metrics.physicalOffset.x();
         y0 += label.topMargin() * run.metrics.dpiY / 25.4 - run.metrics.physicalOffset.y();
     }

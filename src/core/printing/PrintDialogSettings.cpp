@@ -41,6 +41,8 @@ bool PrintDialogSettings::applyTo(TZR_WorkLabel &label) const
         label.setPartPrint(true);
         break;
     }
+    // The start cell's number alone says where a run starts.
+    label.setStartRow(1);
     label.setCutLine(cutLine);
     label.setPrintLabelPaper(labelSheetCopies);
     label.setPrintSheet(copies(labelSheetCopies ? labelSheets : paperSheets));

@@ -31,9 +31,11 @@ struct PrintDialogSettings {
     int labelSheets = 1;
     bool cutLine = false;
     bool allPrint = false; // print the current cell's design into every cell
+    // "수량 필드": each record printed as many times as this field says; empty: once.
+    QString quantityField;
 
-    // Sets offsets (plus the additions), start cell, part print with its count, copies and
-    // cut marks. Out-of-range numbers are brought into range. Returns true when the design
+    // Sets offsets (plus the additions), start cell (row 1), part print with its count, copies
+    // and cut marks. Out-of-range numbers are brought into range. Returns true when the design
     // must be printed replicated because allPrint is ticked.
     bool applyTo(TZR_WorkLabel &label) const;
 };

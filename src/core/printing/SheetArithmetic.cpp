@@ -15,6 +15,15 @@ int sheetCount(qint64 cells, qint64 startCell, qint64 labelCount)
     return int(qBound(qint64(1), sheets, qint64(std::numeric_limits<int>::max())));
 }
 
+int perCellSheetCount(int pages, qint64 cells, qint64 fromLabel, bool partPrint,
+                      qint64 labelCount)
+{
+    const int all = qMax(1, pages);
+    if (!partPrint)
+        return all;
+    return qMin(all, sheetCount(cells, fromLabel, labelCount));
+}
+
 qint64 labelsBeforeSheet(int sheet, qint64 cells, qint64 startCell)
 {
     // Every cell before sheet i counts from the start cell on; cells before it print nothing.

@@ -34,6 +34,11 @@ qint64 serialLabelCount(qint64 start, qint64 end, qint64 step);
 // bottom row, as a portrait design turned onto a landscape sheet.
 CellPosition perCellPlacement(int index, const TZR_LabelSize &sheet);
 
+// Pages of a per-cell design of pages pages that hold printed cells: all of them, or with part
+// print those up to the page of the last label (at least 1).
+int perCellSheetCount(int pages, qint64 cells, qint64 fromLabel, bool partPrint,
+                      qint64 labelCount);
+
 // Whether cell k (counted over all sheets) of the per-cell design is printed.
 bool perCellPrinted(qint64 k, qint64 fromLabel, bool partPrint, qint64 labelCount);
 

@@ -1,0 +1,62 @@
+#include "PdfOutput.h"
+
+#include "WaitCursor.h"
+#include "printing/PdfSheetSink.h"
+#include "printing/PdfTarget.h"
+
+#include <QFileInfo>
+
+namespace quill::PdfOutput {
+
+namespace {
+
+void tell(const PrintServices &services, QWidget *parent, const QString &text)
+{
+    if (services.showMessage)
+        services.showMessage(parent, text);
+}
+
+} // namespace
+
+bool confirmTarget(const PrintServices &services, QWidget *parent, const QString &path)
+{
+    if (Status ok = checkPdfTarget(path); !ok) {
+        tell(services, parent, ok.error().message);
+        return false;
+    }
+    if (!QFileInfo::exists(path))
+        return true;
+    return services.confirm && services.confirm(parent, pdfReplaceQuestion(path));
+}
+
+void write(const PrintServices &services, QWidget *parent, const QString &path,
+           const std::function<Result<PrintSummary>(SheetSink &sink)> &run)
+{
+    const Result<PrintSummary> written = [&] {
+        PdfSheetSink sink(path);
+        WaitCursor wait;
+        return run(sink);
+    }();
+    if (!written) {
+        const Error &error = written.error();
+        // The sink's own failures name the file; the composer's are told as they are.
+        tell(services, parent,
+             error.where == path
+                 ? pdfWriteError(path, QStringLiteral("파일을 쓰는 중 오류가 났습니다: ")
+                                           + error.message)
+                       .message
+             : error.where.isEmpty() || error.message.contains(error.where)
+                 ? error.message
+                 : error.message + u'\n' + error.where);
+        return;
+    }
+    if (written.value().sheets == 0) {
+        tell(services, parent,
+             QStringLiteral("인쇄할 라벨이 없어 PDF 파일을 만들지 않았습니다.\n") + path);
+        return;
+    }
+    if (services.confirm && services.confirm(parent, pdfWrittenQuestion(path)) && services.openFile)
+        services.openFile(path);
+}
+
+} // namespace quill::PdfOutput

@@ -1,0 +1,11 @@
+// Qt's own texts (file dialogs, the standard buttons OK, Cancel, Yes, No) in Korean, like the
+// rest of the program.
+#pragma once
+
+namespace quill {
+
+// Installs Qt's Korean translation (qtbase_ko from Qt's translations folder) on the running
+// application, once. False when the translation is not installed: Qt's texts stay English.
+bool installQtTranslations();
+
+} // namespace quill

@@ -1,0 +1,347 @@
+// A print job from the dialog's options (shared by the print dialog and quilllabel-cli print):
+// what the options mean for the run and its preview, and where its PDF goes.
+#include "document/LabelDocument.h"
+#include "document/SampleSheet.h"
+#include "objects/ZR_GuideLabel.h"
+#include "objects/ZR_TextEdit.h"
+#include "printing/PdfSheetSink.h"
+#include "printing/PdfTarget.h"
+#include "printing/PrintRun.h"
+#include "printing/SheetArithmetic.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace quill;
+
+namespace {
+
+std::unique_ptr<TZR_GuideLabel> fieldLabel(const QString &field)
+{
+    auto label = std::make_unique<TZR_GuideLabel>();
+    label->setFontName(QStringLiteral("DejaVu Sans"));
+    label->setFieldName(field);
+    label->setBounds(QRect(10, 10, 200, 20));
+    return label;
+}
+
+std::unique_ptr<TZR_TextEdit> textBox(const QString &text)
+{
+    auto box = std::make_unique<TZR_TextEdit>();
+    box->setFontName(QStringLiteral("DejaVu Sans"));
+    box->setWwfMemo({text});
+    box->setBounds(QRect(20, 20, 200, 60));
+    return box;
+}
+
+// "REC001".."RECnnn" in NAME.
+PrintDataList records(int count)
+{
+    DataTable table;
+    table.fields << DataField{QStringLiteral("NAME"), FieldType::Text, 20};
+    for (int i = 1; i <= count; ++i)
+        table.rows << QVariantList{QStringLiteral("REC%1").arg(i, 3, 10, QLatin1Char('0'))};
+    return PrintDataList(table, false);
+}
+
+QString run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pdfPages(const QString &pdf)
+{
+    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    return pages.match(run(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
+}
+
+// The cell number (row by row from 1) under every "RECnnn" word of a PDF page.
+QMap<int, int> recordCells(const QString &pdf, int page, const TZR_LabelSize &sheet)
+{
+    const QString n = QString::number(page);
+    const QString html = run(QStringLiteral("pdftotext"),
+                             {QStringLiteral("-bbox"), QStringLiteral("-f"), n,
+                              QStringLiteral("-l"), n, pdf, QStringLiteral("-")});
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>REC(\\d+)</word>"));
+    // Points per sheet unit (the sample sheet's lengths are inches).
+    const double unit = sheet.measureUnit() == muMillimeters ? 72.0 / 25.4 : 72.0;
+    QMap<int, int> cells;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        const double x = m.captured(1).toDouble() / unit - sheet.leftMargin();
+        const double y = m.captured(2).toDouble() / unit - sheet.topMargin();
+        const int column = int(x / (sheet.width() + sheet.horizSpace()));
+        const int row = int(y / (sheet.height() + sheet.vertSpace()));
+        cells.insert(m.captured(3).toInt(), row * sheet.columns() + column + 1);
+    }
+    return cells;
+}
+
+TZR_LabelSize sampleSheet()
+{
+    TZR_LabelSize sheet;
+    sheet.fillFromCatalogueRecord(sampleSheetRecord(), QString(), true);
+    return sheet;
+}
+
+} // namespace
+
+class TestPrintRun : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void proposedFileNames_data();
+    void proposedFileNames();
+    void typedFileNames_data();
+    void typedFileNames();
+    void unwritableTargetsAreRefused_data();
+    void unwritableTargetsAreRefused();
+    void sheetCountFollowsStartAndCount_data();
+    void sheetCountFollowsStartAndCount();
+    void startCellAndCountReachThePdf();
+    void previewOfTheOptionsLeavesTheDocumentAlone();
+
+private:
+    QTemporaryDir mDir;
+};
+
+void TestPrintRun::initTestCase()
+{
+    QVERIFY(mDir.isValid());
+}
+
+void TestPrintRun::proposedFileNames_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("documents");
+    QTest::addColumn<QString>("pdf");
+    QTest::newRow("saved document") << QStringLiteral("/home/kim/labels/주소록.qbl")
+                                    << QStringLiteral("/home/kim/Documents")
+                                    << QStringLiteral("/home/kim/labels/주소록.pdf");
+    QTest::newRow("dots in the name") << QStringLiteral("/srv/a.b.c.qbl") << QStringLiteral("/d")
+                                      << QStringLiteral("/srv/a.b.c.pdf");
+    QTest::newRow("no extension") << QStringLiteral("/srv/sheet") << QStringLiteral("/d")
+                                  << QStringLiteral("/srv/sheet.pdf");
+    QTest::newRow("never saved") << QString() << QStringLiteral("/home/kim/문서")
+                                 << QStringLiteral("/home/kim/문서/라벨.pdf");
+}
+
+void TestPrintRun::proposedFileNames()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, documents);
+    QTEST(proposedPdfPath(document, documents), "pdf");
+    // The documents folder exists, or is the home folder.
+    QVERIFY(QFileInfo(documentsFolder()).isDir());
+}
+
+void TestPrintRun::typedFileNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("full path") << QStringLiteral(" /tmp/out/주소.pdf ")
+                               << QStringLiteral("/tmp/out/주소.pdf");
+    QTest::newRow("name alone") << QStringLiteral("sheets") << QStringLiteral("/base/sheets.pdf");
+    QTest::newRow("capital suffix") << QStringLiteral("A.PDF") << QStringLiteral("/base/A.PDF");
+    QTest::newRow("another suffix") << QStringLiteral("list.txt")
+                                    << QStringLiteral("/base/list.txt.pdf");
+    QTest::newRow("sub-folder") << QStringLiteral("x/../y/z") << QStringLiteral("/base/y/z.pdf");
+    QTest::newRow("nothing") << QStringLiteral("  ") << QString();
+}
+
+void TestPrintRun::typedFileNames()
+{
+    QFETCH(QString, typed);
+    QTEST(pdfTargetPath(typed, QStringLiteral("/base")), "path");
+}
+
+void TestPrintRun::unwritableTargetsAreRefused_data()
+{
+    QTest::addColumn<QString>("relative"); // in the test folder
+    QTest::addColumn<QString>("reason");   // "" : accepted
+    QTest::newRow("writable") << QStringLiteral("ok.pdf") << QString();
+    QTest::newRow("folder missing") << QStringLiteral("no/such/out.pdf")
+                                    << QStringLiteral("폴더가 없습니다");
+    QTest::newRow("under a file") << QStringLiteral("plain.txt/out.pdf")
+                                  << QStringLiteral("폴더가 아닙니다");
+    QTest::newRow("a folder of that name") << QStringLiteral("taken.pdf")
+                                           << QStringLiteral("같은 이름의 폴더");
+    QTest::newRow("read-only folder") << QStringLiteral("locked/out.pdf")
+                                      << QStringLiteral("권한이 없습니다");
+}
+
+void TestPrintRun::unwritableTargetsAreRefused()
+{
+    QFETCH(QString, relative);
+    QFETCH(QString, reason);
+    QFile plain(mDir.filePath(QStringLiteral("plain.txt")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QDir(mDir.path()).mkpath(QStringLiteral("taken.pdf"));
+    const QString locked = mDir.filePath(QStringLiteral("locked"));
+    QDir(mDir.path()).mkpath(QStringLiteral("locked"));
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+    if (relative.startsWith(u"locked") && QFileInfo(locked).isWritable())
+        QSKIP("the folder stays writable for this user (root)");
+
+    const QString path = mDir.filePath(relative);
+    const Status checked = checkPdfTarget(path);
+    if (reason.isEmpty()) {
+        QVERIFY(checked.ok());
+        return;
+    }
+    QVERIFY(!checked.ok());
+    QVERIFY2(checked.error().message.contains(path), qPrintable(checked.error().message));
+    QVERIFY2(checked.error().message.contains(reason), qPrintable(checked.error().message));
+    // The sink refuses as well and leaves nothing behind.
+    PdfSheetSink sink(path);
+    SheetJob job;
+    job.pageWidth = 8.27;
+    job.pageHeight = 11.69;
+    if (sink.beginJob(job).ok())
+        QVERIFY(!sink.endJob().ok() || !QFileInfo(path).isFile());
+    QVERIFY(!QFileInfo(path).isFile());
+}
+
+void TestPrintRun::sheetCountFollowsStartAndCount_data()
+{
+    QTest::addColumn<int>("design"); // 0 field label over 50 records, 1 text box of 2 pages,
+                                     // 2 text box printed in every cell (no data)
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("count"); // 0: no part print
+    QTest::addColumn<int>("sheets");
+    QTest::newRow("50 records from cell 1") << 0 << 1 << 0 << 3;
+    QTest::newRow("50 records from cell 5") << 0 << 5 << 0 << 3;
+    QTest::newRow("30 of 50 from cell 5") << 0 << 5 << 30 << 2;
+    QTest::newRow("10 from cell 15") << 0 << 15 << 10 << 2;
+    QTest::newRow("21 from cell 1") << 0 << 1 << 21 << 1;
+    QTest::newRow("per cell, 2 pages") << 1 << 1 << 0 << 2;
+    QTest::newRow("per cell, 5 from cell 3") << 1 << 3 << 5 << 1;
+    QTest::newRow("per cell, count past the pages") << 1 << 3 << 500 << 2;
+    QTest::newRow("every cell, 30 from cell 5") << 2 << 5 << 30 << 2;
+    QTest::newRow("every cell from cell 25") << 2 << 25 << 0 << 2;
+}
+
+void TestPrintRun::sheetCountFollowsStartAndCount()
+{
+    QFETCH(int, design);
+    QFETCH(int, start);
+    QFETCH(int, count);
+    LabelDocument document;
+    QVERIFY(document.newDocument(sampleSheet()));
+    PrintDataLists lists;
+    PrintDialogSettings options;
+    if (design == 0) {
+        document.currentCellPanel()->addObject(fieldLabel(QStringLiteral("NAME")));
+        lists.label = records(50);
+    } else {
+        document.currentCellPanel()->addObject(textBox(QStringLiteral("TEXT")));
+        if (design == 1)
+            QVERIFY(document.addPage());
+        options.allPrint = design == 2;
+    }
+    options.range = count > 0 ? PrintDialogSettings::Range::Part
+                              : PrintDialogSettings::Range::Start;
+    options.startCell = options.partFrom = start;
+    options.partCount = count;
+    PrintComposer composer(document);
+    QVERIFY(setUpPrintRun(composer, document, lists, options, QString()));
+    QVERIFY(composer.preparePreview());
+    QTEST(composer.sheetCount(), "sheets");
+    // The preview keeps the options: the start cell and part print stay as set.
+    QCOMPARE(int(document.workLabel().fromLabel()), start);
+    QCOMPARE(document.workLabel().partPrint(), count > 0);
+}
+
+void TestPrintRun::startCellAndCountReachThePdf()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils (pdftotext, pdfinfo) are not installed");
+    LabelDocument document;
+    QVERIFY(document.newDocument(sampleSheet()));
+    document.currentCellPanel()->addObject(fieldLabel(QStringLiteral("NAME")));
+    PrintDataLists lists;
+    lists.label = records(50);
+    PrintDialogSettings options;
+    options.range = PrintDialogSettings::Range::Part;
+    options.partFrom = 5;
+    options.partCount = 30;
+    options.paperSheets = 2;
+    PrintComposer composer(document);
+    QVERIFY(setUpPrintRun(composer, document, lists, options, QString()));
+    const QString pdf = mDir.filePath(QStringLiteral("job.pdf"));
+    PdfSheetSink sink(pdf);
+    const Result<PrintSummary> summary = runPrintJob(composer, sink);
+    QVERIFY2(summary.ok(), qPrintable(summary.error().message));
+    QCOMPARE(summary.value().sheets, 2);
+    QCOMPARE(summary.value().records, 30);
+    // Two copies of each sheet, one after the other.
+    QCOMPARE(pdfPages(pdf), 4);
+    const QMap<int, int> first = recordCells(pdf, 1, document.labelSize());
+    QCOMPARE(first.size(), 17);
+    QCOMPARE(first.value(1), 5); // record 1 in cell 5: cells 1 to 4 stay empty
+    QCOMPARE(first.value(17), 21);
+    QCOMPARE(recordCells(pdf, 2, document.labelSize()), first);
+    const QMap<int, int> second = recordCells(pdf, 3, document.labelSize());
+    QCOMPARE(second.firstKey(), 18);
+    QCOMPARE(second.lastKey(), 30);
+    QCOMPARE(second.value(18), 1);
+}
+
+void TestPrintRun::previewOfTheOptionsLeavesTheDocumentAlone()
+{
+    LabelDocument document;
+    QVERIFY(document.newDocument(sampleSheet()));
+    document.currentCellPanel()->addObject(fieldLabel(QStringLiteral("NAME")));
+    PrintDataLists lists;
+    lists.label = records(50);
+    lists.label.moveTo(7);
+    const TZR_WorkLabel before = document.workLabel();
+    PrintDialogSettings options;
+    options.range = PrintDialogSettings::Range::Start;
+    options.startCell = 5;
+    options.cutLine = true;
+    const Result<QImage> image
+        = renderJobPreview(document, lists, options, QString(), QSize(420, 600));
+    QVERIFY2(image.ok(), qPrintable(image.error().message));
+    QVERIFY(image.value().width() <= 420 && image.value().height() <= 600);
+    QVERIFY(image.value().width() >= 400); // A4 fits by its width at the largest scale
+    // Cells 1 to 4 hold no text; cell 5 does.
+    const TZR_LabelSize &sheet = document.labelSize();
+    const double px = image.value().width() / sheet.pageWidth(); // per sheet unit
+    const auto inked = [&](int cell) {
+        const int row = (cell - 1) / sheet.columns();
+        const int column = (cell - 1) % sheet.columns();
+        const QRectF r((sheet.leftMargin() + column * (sheet.width() + sheet.horizSpace())) * px,
+                       (sheet.topMargin() + row * (sheet.height() + sheet.vertSpace())) * px,
+                       sheet.width() * px, sheet.height() * px);
+        int count = 0;
+        // Inside the outline and away from the cut marks at the corners.
+        for (int y = int(r.top() + 6); y < int(r.bottom() - 6); ++y)
+            for (int x = int(r.left() + 6); x < int(r.right() - 6); ++x)
+                count += qGray(image.value().pixel(x, y)) < 140 ? 1 : 0;
+        return count;
+    };
+    for (int cell = 1; cell <= 4; ++cell)
+        QCOMPARE(inked(cell), 0);
+    QVERIFY(inked(5) > 10);
+    const TZR_WorkLabel &after = document.workLabel();
+    QCOMPARE(after.fromLabel(), before.fromLabel());
+    QCOMPARE(after.cutLine(), before.cutLine());
+    QCOMPARE(after.leftMargin(), before.leftMargin());
+    QCOMPARE(after.printEndPage(), before.printEndPage());
+    QCOMPARE(lists.label.recordNumber(), 7);
+}
+
+QTEST_MAIN(TestPrintRun)
+#include "tst_print_run.moc"
