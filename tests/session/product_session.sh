@@ -46,14 +46,25 @@ start_window_manager
 start_fresh_editor
 shot 01-new-job
 # From the paper kind box, five tabs back (past 사용자 정의, 도움말, 취소, 확인) is the product
-# list; Down takes its second row, and Enter there confirms the dialog.
+# list, which opens on the product of the document (not the first row): Ctrl+Home goes to its
+# first row and Down takes the second, a sheet of 2 x 3 large labels with room for a text, a
+# barcode and a serial number. Enter there confirms the dialog.
 remember
-xdotool key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Down
+xdotool key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab ctrl+Home Down
 after_change "the second product to be chosen"
 shot 02-second-product
 new_job_ok
 find_cell
-step "new document on the second product of the list"
+# The list shows the family's products in the catalogue's order.
+second_code="$(cli catalogue list --paper 일반용지 --family 주소라벨 | sed -n 2p | cut -f1)"
+[ -n "$second_code" ] || fail "the catalogue lists no second 주소라벨 product"
+cli catalogue show "$second_code" >"$work/product-spec.txt"
+mm_px() { awk -v key="$1" -F': ' '$1 == key { printf "%d\n", $2 * 96 / 25.4 + 0.5 }' "$work/product-spec.txt"; }
+want_w="$(mm_px L_Width)" want_h="$(mm_px L_Height)"
+[ $((cell_w - want_w)) -ge -4 ] && [ $((cell_w - want_w)) -le 4 ] &&
+    [ $((cell_h - want_h)) -ge -4 ] && [ $((cell_h - want_h)) -le 4 ] ||
+    fail "the work area's cell is ${cell_w}x${cell_h}, expected about ${want_w}x${want_h} for $second_code"
+step "new document on the second product of the list, $second_code"
 
 # ---- 2. The label: text, EAN-13 barcode, serial number -----------------------------------------
 
@@ -135,8 +146,7 @@ grep -qF "\"Caption\": \"$ean12" "$work/dump.json" || fail "the barcode does not
 grep -qF '"StartNum": 1001' "$work/dump.json" || fail "the serial number does not start at 1001"
 read -r code columns rows < <(python3 "$checker" sheet "$work/dump.json")
 step "saved: product $code ($columns x $rows)"
-first_code="$(cli catalogue list --paper 일반용지 --family 주소라벨 2>/dev/null | head -n1 | cut -f1)"
-[ "$code" != "$first_code" ] || fail "the product chosen is the first of the list ($code)"
+[ "$code" = "$second_code" ] || fail "the document's product is $code, expected the second of the list, $second_code"
 
 # ---- 4. 30 labels from cell 5 to PDF ------------------------------------------------------------
 
@@ -165,7 +175,6 @@ scanned="$(zbarimg --quiet "$work"/page*.png 2>/dev/null | sort | uniq -c | awk 
 
 # Cells 1-4 of sheet 1 are empty, cell 5 is not: the cells cropped 4 mm inside their edges (the
 # print offsets move the design by about a millimetre).
-cli catalogue show "$code" >"$work/product-spec.txt"
 page1="$(ls "$work"/page*.png | head -n1)"
 inset=$((4 * 300 * 10 / 254))
 n=0

@@ -27,6 +27,21 @@ fresh_user() {
     unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_FONT_DPI
 }
 
+# require_tools TOOL...: a session without its tools is skipped (77) on a developer's machine,
+# but fails in CI, which ran scripts/install-deps.sh: there a skip would hide a broken journey.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null 2>&1 && continue
+        if [ "${CI:-}" = true ]; then
+            echo "FAIL: $tool is not installed, though scripts/install-deps.sh installs it"
+            exit 1
+        fi
+        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
+        exit 77
+    done
+}
+
 started=$SECONDS
 step() { printf '[%3ds] %s\n' $((SECONDS - started)) "$*"; }
 
@@ -95,17 +110,12 @@ window_gone() { ! xdotool getwindowname "$1" >/dev/null 2>&1 || ! xwininfo -id "
 # NAME, then uses what follows. Its pictures go to $shots (SCREENSHOT_DIR when set, else the work
 # folder, which is kept and named when the session fails).
 
-# journey_init NAME TOOL...: skips (77) without the tools, fails without the programs; sets app,
+# journey_init NAME TOOL...: skips (77) without the tools (fails in CI), fails without the programs; sets app,
 # cli, work, shots, checker; a fresh user; the clean-up and the failure report.
 journey_init() {
-    local name="$1" tool program
+    local name="$1" program
     shift
-    for tool in xdotool xmodmap xprop xwininfo Xvfb openbox import convert compare "$@"; do
-        if ! command -v "$tool" >/dev/null 2>&1; then
-            echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
-            exit 77
-        fi
-    done
+    require_tools xdotool xmodmap xprop xwininfo Xvfb openbox import convert compare "$@"
     app="${QUILL_APP:-$build/src/app/quilllabel}"
     cli_program="${QUILL_CLI:-$build/src/cli/quilllabel-cli}"
     for program in "$app" "$cli_program"; do
