@@ -81,6 +81,7 @@ step "text box typed"
 
 # 삽입 > 바코드 (third item): its dialog first. The value field has the keyboard; one tab back
 # is the type box, whose first entry is EAN-13.
+cell_grab "$work/cell-before-barcode.png"
 before="$(app_windows)"
 menu alt+i Down Down Return
 wait_new_window barcode_dialog "the barcode dialog" "$before"
@@ -95,11 +96,9 @@ wait_gone "$barcode_dialog" "the barcode dialog (OK stays disabled for data EAN-
 focus "$main"
 set_area "$main"
 settle
-# Placed near the top left, over the text: 150 pixels down with the arrow keys. A click on a point
-# it covers wherever it was put (it is 120 x 100, its corner within 30-69) gives the work area
-# the keyboard and keeps it selected.
-# shellcheck disable=SC2046
-xdotool mousemove $(at 100 110) click 1
+# Placed near the top left, over the text: a click on it gives the work area the keyboard, and
+# the arrow keys move it 150 pixels down.
+click_what_appeared "$work/cell-before-barcode.png" "the barcode"
 settle
 remember
 # shellcheck disable=SC2046
@@ -109,6 +108,7 @@ shot 05-barcode
 step "EAN-13 barcode placed and moved"
 
 # 삽입 > 일련번호 (eighth item): the prefix has the keyboard; then the start and end numbers.
+cell_grab "$work/cell-before-serial.png"
 before="$(app_windows)"
 menu alt+i Down Down Down Down Down Down Down Return
 wait_new_window serial_dialog "the serial number dialog" "$before"
@@ -124,9 +124,8 @@ wait_gone "$serial_dialog" "the serial number dialog"
 focus "$main"
 set_area "$main"
 settle
-# As the barcode, by a point the serial number (120 x 30) covers wherever it was put.
-# shellcheck disable=SC2046
-xdotool mousemove $(at 100 85) click 1
+# Placed near the top left as well, and sized to its number: clicked, and moved 150 pixels right.
+click_what_appeared "$work/cell-before-serial.png" "the serial number"
 settle
 remember
 # shellcheck disable=SC2046
@@ -167,15 +166,32 @@ printed_serials="$({ grep -oE '\b1[0-9]{3}\b' "$work/product.txt" || true; } | s
 texts="$({ grep -oF "$text" "$work/product.txt" || true; } | wc -l)"
 [ "$texts" -eq "$count" ] || fail "\"$text\" is printed $texts times, expected $count"
 
-# Every barcode scans at 300 dpi.
-pdftoppm -r 300 -gray -png "$pdf" "$work/page"
-scanned="$(zbarimg --quiet "$work"/page*.png 2>/dev/null | sort | uniq -c | awk '{ print $1, $2 }' || true)"
-[ "$scanned" = "$count EAN-13:$ean13" ] ||
-    fail "the barcodes scanned at 300 dpi: ${scanned:-none}; expected $count times EAN-13:$ean13"
-
+# Every barcode scans at 300 dpi, each in its own cell: zbar reports a symbol seen twice in one
+# picture once, so each cell printed on (from cell 5 of sheet 1 on) is rendered alone, cut out by
+# the product's geometry, and all are read in one run of zbarimg (which is slow to start). A cell
+# holds one symbol at most, so 30 readings of the number are 30 labels that scan.
+mapfile -t boxes < <(python3 "$checker" geometry "$work/product-spec.txt" 300 $(seq "$cells"))
+labels=()
+for ((position = start_cell; position < start_cell + count; position++)); do
+    IFS='x+' read -r w h x y <<<"${boxes[(position - 1) % cells]}"
+    page=$(((position - 1) / cells + 1))
+    pdftoppm -r 300 -gray -png -singlefile -f "$page" -l "$page" -x "$x" -y "$y" -W "$w" -H "$h" \
+        "$pdf" "$work/label-$position"
+    labels+=("$work/label-$position.png")
+done
+scanned="$(zbarimg --quiet "${labels[@]}" 2>/dev/null | sort | uniq -c | awk '{ print $1, $2 }' || true)"
+if [ "$scanned" != "$count EAN-13:$ean13" ]; then
+    unreadable=()
+    for label in "${labels[@]}"; do
+        read_back="$(zbarimg --quiet "$label" 2>/dev/null || true)"
+        [ "$read_back" = "EAN-13:$ean13" ] || unreadable+=("$(basename "$label") (${read_back:-nothing})")
+    done
+    fail "labels whose barcode does not scan as EAN-13:$ean13 at 300 dpi: ${unreadable[*]} (in $work)"
+fi
 # Cells 1-4 of sheet 1 are empty, cell 5 is not: the cells cropped 4 mm inside their edges (the
 # print offsets move the design by about a millimetre).
-page1="$(ls "$work"/page*.png | head -n1)"
+pdftoppm -r 300 -gray -png -singlefile -f 1 -l 1 "$pdf" "$work/page1"
+page1="$work/page1.png"
 inset=$((4 * 300 * 10 / 254))
 n=0
 while read -r box; do

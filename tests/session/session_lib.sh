@@ -130,6 +130,12 @@ journey_init() {
     fail() {
         failed=1
         echo "FAIL: $*"
+        if [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null; then
+            local status=0
+            wait "$app_pid" 2>/dev/null || status=$?
+            echo "The editor had ended, with status $status$([ "$status" -le 128 ] || echo " (signal $((status - 128)))")"
+            app_pid=""
+        fi
         if [ -n "${DISPLAY:-}" ] && [ -n "$xvfb_pid" ]; then
             import -window root "$shots/99-failure.png" 2>/dev/null &&
                 echo "Screen at the failure: $shots/99-failure.png"
@@ -430,6 +436,23 @@ find_cell() {
     cell_x=$((area_x + cell_x - 1))
     cell_y=$((area_y + cell_y - 1))
     step "cell ${cell_w}x${cell_h} at $cell_x,$cell_y"
+}
+# cell_grab FILE: a picture of the work area's cell alone (as find_cell found it).
+cell_grab() { import -window root -crop "${cell_w}x${cell_h}+${cell_x}+${cell_y}" +repage "$1"; }
+# click_what_appeared BEFORE WHAT: clicks the middle of what was drawn in the cell since the
+# picture BEFORE (cell_grab): a new object with its handles, wherever the editor put it and
+# however large it made it (the handles the previous selection lost do not count). The click
+# keeps it selected and gives the work area the keyboard.
+click_what_appeared() {
+    local box w h x y
+    cell_grab "$work/cell-now.png"
+    box="$(convert "$1" "$work/cell-now.png" -compose difference -composite -colorspace gray \
+        -threshold 10% \( "$work/cell-now.png" -colorspace gray -threshold 50% -negate \) \
+        -compose multiply -composite -format '%@' info:)"
+    IFS='x+' read -r w h x y <<<"$box"
+    [ "${w:-0}" -gt 3 ] && [ "${h:-0}" -gt 3 ] && [ "$w" -lt "$cell_w" ] ||
+        fail "$2 did not appear in the cell (changed: ${box:-nothing})"
+    xdotool mousemove $((cell_x + x + w / 2)) $((cell_y + y + h / 2)) click 1
 }
 # at X Y: the screen point of a cell point.
 at() { echo "$((cell_x + $1)) $((cell_y + $2))"; }

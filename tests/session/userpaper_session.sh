@@ -60,7 +60,6 @@ expect_objects() {
         fail "after $name the document holds other objects:$(printf '\n%s' "$(cat "$work/$name.diff")")"
     step "$name: $(tr '\n' ',' <"$work/$name.txt")"
 }
-cell_picture() { import -window root -crop "${cell_w}x${cell_h}+${cell_x}+${cell_y}" +repage "$1"; }
 
 # ---- 1. The editor, the new job dialog and the user paper dialog -------------------------------
 
@@ -127,7 +126,7 @@ expect_objects "3 undos, 2 redos" TZR_TextEdit "TZR_VantorShape mstRectangle" "T
 read -r code columns rows < <(python3 "$checker" sheet "$work/dump.json")
 [ "$code $columns $rows" = "$paper_code 2 2" ] ||
     fail "the document's paper is $code ($columns x $rows), expected $paper_code (2 x 2)"
-cell_picture "$work/saved-cell.png"
+cell_grab "$work/saved-cell.png"
 
 # ---- 3. Closed, started again, reopened ----------------------------------------------------------
 
@@ -139,7 +138,7 @@ wait_gone "$newjob" "the new job dialog"
 open_document "$doc"
 shot 08-reopened
 find_cell
-cell_picture "$work/reopened-cell.png"
+cell_grab "$work/reopened-cell.png"
 differ="$(pixels_changed "$work/saved-cell.png" "$work/reopened-cell.png")"
 [ "$differ" -lt 40 ] || fail "the reopened label looks otherwise than the saved one ($differ pixels differ)"
 step "reopened: the same label"
