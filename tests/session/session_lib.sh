@@ -246,11 +246,12 @@ menu() {
 
 # set_area ID: the screen area that grab takes from now on (the window; a picture of the window
 # alone would have its menus and dialogs black).
-set_area() {
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    # shellcheck disable=SC2153 # set by the eval
-    area_x=$X area_y=$Y area_w=$WIDTH area_h=$HEIGHT
+set_area() { read -r area_x area_y area_w area_h < <(window_box "$1"); }
+# window_box ID: "X Y WIDTH HEIGHT" of a window on the screen (xwininfo's absolute position:
+# xdotool's counts the window manager's frame twice).
+window_box() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
+        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print x, y, w, h }'
 }
 grab() { import -window root -crop "${area_w}x${area_h}+${area_x}+${area_y}" +repage "$1"; }
 shot() { grab "$shots/$1.png"; }
@@ -417,13 +418,13 @@ print_pdf() {
 # (screen position of the cell's model origin), cell_w, cell_h.
 find_cell() {
     grab "$work/cell.png"
-    local box id X Y WIDTH HEIGHT SCREEN WINDOW covered=()
+    local box id x y w h covered=()
     for id in $(app_windows); do
         [ "$id" != "$main" ] || continue
         [ -n "$(xdotool getwindowname "$id" 2>/dev/null)" ] || continue
-        eval "$(xdotool getwindowgeometry --shell "$id")"
+        read -r x y w h < <(window_box "$id")
         # With a margin for the window manager's frame and title bar.
-        covered+=(-draw "rectangle $((X - area_x - 10)),$((Y - area_y - 40)) $((X - area_x + WIDTH + 10)),$((Y - area_y + HEIGHT + 10))")
+        covered+=(-draw "rectangle $((x - area_x - 10)),$((y - area_y - 30)) $((x - area_x + w + 10)),$((y - area_y + h + 10))")
     done
     box="$(convert "$work/cell.png" -fill black +opaque white "${covered[@]}" \
         -define connected-components:verbose=true -define connected-components:area-threshold=10000 \
