@@ -55,6 +55,7 @@ after_change "the second product to be chosen"
 shot 02-second-product
 new_job_ok
 find_cell
+watch_cell
 # The list shows the family's products in the catalogue's order.
 second_code="$(cli catalogue list --paper 일반용지 --family 주소라벨 | sed -n 2p | cut -f1)"
 [ -n "$second_code" ] || fail "the catalogue lists no second 주소라벨 product"
@@ -95,6 +96,7 @@ xdotool key Return
 wait_gone "$barcode_dialog" "the barcode dialog (OK stays disabled for data EAN-13 refuses)"
 focus "$main"
 set_area "$main"
+watch_cell
 settle
 # Placed near the top left, over the text: a click on it gives the work area the keyboard, and
 # the arrow keys move it 150 pixels down.
@@ -123,6 +125,7 @@ xdotool key Return
 wait_gone "$serial_dialog" "the serial number dialog"
 focus "$main"
 set_area "$main"
+watch_cell
 settle
 # Placed near the top left as well, and sized to its number: clicked, and moved 150 pixels right.
 click_what_appeared "$work/cell-before-serial.png" "the serial number"

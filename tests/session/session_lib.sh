@@ -246,7 +246,16 @@ menu() {
 
 # set_area ID: the screen area that grab takes from now on (the window; a picture of the window
 # alone would have its menus and dialogs black).
-set_area() { read -r area_x area_y area_w area_h < <(window_box "$1"); }
+set_area() {
+    read -r area_x area_y area_w area_h < <(window_box "$1")
+    shot_area="${area_w}x${area_h}+${area_x}+${area_y}"
+}
+# watch_cell: from now on the waits (remember, after_change, settle) look at the work area's cell
+# alone, with a margin for the handles: a picture a tenth of the window's is much quicker to
+# compare on a loaded machine. Pictures (shot) still show the whole window. set_area ends it.
+watch_cell() {
+    area_x=$((cell_x - 12)) area_y=$((cell_y - 12)) area_w=$((cell_w + 24)) area_h=$((cell_h + 24))
+}
 # window_box ID: "X Y WIDTH HEIGHT" of a window on the screen (xwininfo's absolute position:
 # xdotool's counts the window manager's frame twice).
 window_box() {
@@ -254,7 +263,7 @@ window_box() {
         /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print x, y, w, h }'
 }
 grab() { import -window root -crop "${area_w}x${area_h}+${area_x}+${area_y}" +repage "$1"; }
-shot() { grab "$shots/$1.png"; }
+shot() { import -window root -crop "$shot_area" +repage "$shots/$1.png"; }
 # The number of pixels that differ between two pictures (different sizes count as all changed).
 pixels_changed() {
     compare -metric AE "$1" "$2" null: 2>&1 |

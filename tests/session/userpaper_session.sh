@@ -94,6 +94,7 @@ settle
 shot 03-new-job-user-paper
 new_job_ok
 find_cell
+watch_cell
 # (200 - 10 - 10 - 5) / 2 = 87.5 mm by (150 - 10 - 15 - 5) / 2 = 60 mm at 96 pixels an inch.
 [ "$cell_w" -ge 328 ] && [ "$cell_w" -le 334 ] && [ "$cell_h" -ge 224 ] && [ "$cell_h" -le 230 ] ||
     fail "the work area's cell is ${cell_w}x${cell_h}, expected about 331x227 (87.5 x 60 mm)"
@@ -138,6 +139,7 @@ wait_gone "$newjob" "the new job dialog"
 open_document "$doc"
 shot 08-reopened
 find_cell
+watch_cell
 cell_grab "$work/reopened-cell.png"
 differ="$(pixels_changed "$work/saved-cell.png" "$work/reopened-cell.png")"
 [ "$differ" -lt 40 ] || fail "the reopened label looks otherwise than the saved one ($differ pixels differ)"
