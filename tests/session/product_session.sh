@@ -178,9 +178,10 @@ labels=()
 for ((position = start_cell; position < start_cell + count; position++)); do
     IFS='x+' read -r w h x y <<<"${boxes[(position - 1) % cells]}"
     page=$(((position - 1) / cells + 1))
-    pdftoppm -r 300 -gray -png -singlefile -f "$page" -l "$page" -x "$x" -y "$y" -W "$w" -H "$h" \
+    # Grey maps: PNG's compression would take most of the time.
+    pdftoppm -r 300 -gray -singlefile -f "$page" -l "$page" -x "$x" -y "$y" -W "$w" -H "$h" \
         "$pdf" "$work/label-$position"
-    labels+=("$work/label-$position.png")
+    labels+=("$work/label-$position.pgm")
 done
 scanned="$(zbarimg --quiet "${labels[@]}" 2>/dev/null | sort | uniq -c | awk '{ print $1, $2 }' || true)"
 if [ "$scanned" != "$count EAN-13:$ean13" ]; then
@@ -191,21 +192,19 @@ if [ "$scanned" != "$count EAN-13:$ean13" ]; then
     done
     fail "labels whose barcode does not scan as EAN-13:$ean13 at 300 dpi: ${unreadable[*]} (in $work)"
 fi
-# Cells 1-4 of sheet 1 are empty, cell 5 is not: the cells cropped 4 mm inside their edges (the
+# Cells 1-4 of sheet 1 are empty, cell 5 is not: each rendered alone 4 mm inside its edges (the
 # print offsets move the design by about a millimetre).
-pdftoppm -r 300 -gray -png -singlefile -f 1 -l 1 "$pdf" "$work/page1"
-page1="$work/page1.png"
 inset=$((4 * 300 * 10 / 254))
 n=0
 while read -r box; do
     n=$((n + 1))
     IFS='x+' read -r w h x y <<<"$box"
-    ink="$(convert "$page1" -crop "$((w - 2 * inset))x$((h - 2 * inset))+$((x + inset))+$((y + inset))" +repage \
-        -threshold 80% -negate -format '%[fx:mean*w*h]' info:)"
+    pdftoppm -r 300 -gray -singlefile -f 1 -l 1 -x $((x + inset)) -y $((y + inset)) \
+        -W $((w - 2 * inset)) -H $((h - 2 * inset)) "$pdf" "$work/cell$n"
+    ink="$(convert "$work/cell$n.pgm" -threshold 80% -negate -format '%[fx:mean*w*h]' info:)"
     ink="${ink%.*}"
-    convert "$page1" -crop "${w}x${h}+${x}+${y}" +repage -resize 25% "$work/cell$n.png"
     if [ "$n" -lt "$start_cell" ]; then
-        [ "$ink" -eq 0 ] || fail "cell $n of sheet 1 is not empty ($ink dark pixels; see $work/cell$n.png)"
+        [ "$ink" -eq 0 ] || fail "cell $n of sheet 1 is not empty ($ink dark pixels; see $work/cell$n.pgm)"
     else
         [ "$ink" -gt 1000 ] || fail "cell $n of sheet 1 is empty: the cells are not where the catalogue puts them"
     fi
