@@ -97,6 +97,7 @@ class TestObjectFormsText : public QObject {
 private slots:
     void captionsWithoutCaptionFile();
     void serialNumberAppliedOnOk();
+    void serialNumberByKeyboard();
     void serialNumberRefusals_data();
     void serialNumberRefusals();
     void cancelChangesNothing();
@@ -180,6 +181,32 @@ void TestObjectFormsText::serialNumberAppliedOnOk()
     QVERIFY(!form.preview().rising());
     QCOMPARE(recordBytes(*original), before);
     QVERIFY(!form.takeResult()); // taken once
+}
+
+// A user fills the dialog from the keyboard: it opens on the prefix, Tab runs down the form
+// (start, end number) and Enter confirms what was typed.
+void TestObjectFormsText::serialNumberByKeyboard()
+{
+    const auto original = countingNumber();
+    TSerialNumberForm form(mCaptions, *original);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(form.focusWidget(), child<QLineEdit>(form, "prefix"));
+    QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+    QCOMPARE(form.focusWidget(), child<QSpinBox>(form, "StartNum"));
+    QTest::keyClick(form.focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(form.focusWidget(), QStringLiteral("1001"));
+    QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+    QCOMPARE(form.focusWidget(), child<QSpinBox>(form, "EndNum"));
+    QTest::keyClick(form.focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(form.focusWidget(), QStringLiteral("9999"));
+    QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    const auto result = form.takeResult();
+    QVERIFY(result);
+    QCOMPARE(result->startNum(), 1001);
+    QCOMPARE(result->endNum(), 9999);
+    QCOMPARE(result->prefix(), original->prefix());
 }
 
 void TestObjectFormsText::serialNumberRefusals_data()

@@ -38,8 +38,8 @@ step "workbook of $records addresses written"
 
 # ---- 2. The editor, and the new job dialog it opens -------------------------------------------
 
-keys_for "$honorific" # before the editor starts, so that it reads the keyboard map once
 start_display 1920x1080
+keys_for "$honorific" # before the editor starts, so that it reads the keyboard map once
 start_window_manager
 start_fresh_editor
 shot 01-new-job
@@ -110,7 +110,7 @@ step "printed to $(basename "$pdf")"
 
 pages="$(pdfinfo "$pdf" | awk '/^Pages:/ { print $2 }')"
 [ "$pages" = 2 ] || fail "the PDF has $pages pages, expected 2 (30 records on sheets of 21)"
-pdfinfo "$pdf" | grep -Eq '^Page size: +595(\.[0-9]+)? x 841(\.[0-9]+)? pts' ||
+pdfinfo "$pdf" | grep -Eq '^Page size: +595(\.[0-9]+)? x 84[12](\.[0-9]+)? pts' ||
     fail "the PDF's pages are not A4: $(pdfinfo "$pdf" | grep '^Page size')"
 pdftotext -raw "$pdf" "$work/addresses.txt"
 python3 "$checker" records "$work/addresses.txt" "$csv" "$honorific" >"$work/records.log" 2>&1 ||

@@ -18,12 +18,9 @@ build="$(cd "$1" && pwd)"
 app="${QUILL_APP:-$build/src/app/quilllabel}"
 cli="${QUILL_CLI:-$build/src/cli/quilllabel-cli}"
 
-for tool in xdotool xmodmap xprop xwininfo Xvfb zbarimg import convert compare pdftotext pdftoppm; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
-        exit 77
-    fi
-done
+# shellcheck source=session_lib.sh
+source "$(dirname "$0")/session_lib.sh"
+require_tools xdotool xmodmap xprop xwininfo Xvfb zbarimg import convert compare pdftotext pdftoppm
 for program in "$app" "$cli"; do
     [ -x "$program" ] || { echo "FAIL: $program is not built"; exit 1; }
 done
@@ -47,8 +44,6 @@ failed=0
 
 # Shared with the other session: cleanup, fresh_user, step, wait_for, start_display, keys_for,
 # list_windows, window_gone.
-# shellcheck source=session_lib.sh
-source "$(dirname "$0")/session_lib.sh"
 trap cleanup EXIT
 
 fail() {

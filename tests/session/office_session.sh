@@ -25,12 +25,9 @@ app="${QUILL_APP:-$build/src/app/quilllabel}"
 cli="${QUILL_CLI:-$build/src/cli/quilllabel-cli}"
 helpers="$(dirname "$0")/office_session.py" # the workbook writer and the saved document's check
 
-for tool in xdotool xmodmap xprop xwininfo Xvfb import convert compare pdftotext python3; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
-        exit 77
-    fi
-done
+# shellcheck source=session_lib.sh
+source "$(dirname "$0")/session_lib.sh"
+require_tools xdotool xmodmap xprop xwininfo Xvfb import convert compare pdftotext python3
 for program in "$app" "$cli"; do
     [ -x "$program" ] || { echo "FAIL: $program is not built"; exit 1; }
 done
@@ -62,8 +59,6 @@ trap 'fail "line $LINENO: \"$BASH_COMMAND\" failed"' ERR
 
 # Shared with the other session: cleanup, fresh_user, step, wait_for, start_display, keys_for,
 # list_windows, window_gone.
-# shellcheck source=session_lib.sh
-source "$(dirname "$0")/session_lib.sh"
 trap cleanup EXIT
 
 fail() {

@@ -40,20 +40,32 @@ ean13="$ean12$(ean_check "$ean12")"
 
 # ---- 1. The editor, and another product than the first ---------------------------------------
 
-keys_for "$text"
 start_display 1920x1080
+keys_for "$text"
 start_window_manager
 start_fresh_editor
 shot 01-new-job
 # From the paper kind box, five tabs back (past 사용자 정의, 도움말, 취소, 확인) is the product
-# list; Down takes its second row, and Enter there confirms the dialog.
+# list, which opens on the product of the document (not the first row): Ctrl+Home goes to its
+# first row and Down takes the second, a sheet of 2 x 3 large labels with room for a text, a
+# barcode and a serial number. Enter there confirms the dialog.
 remember
-xdotool key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Down
+xdotool key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab ctrl+Home Down
 after_change "the second product to be chosen"
 shot 02-second-product
 new_job_ok
 find_cell
-step "new document on the second product of the list"
+watch_cell
+# The list shows the family's products in the catalogue's order.
+second_code="$(cli catalogue list --paper 일반용지 --family 주소라벨 | sed -n 2p | cut -f1)"
+[ -n "$second_code" ] || fail "the catalogue lists no second 주소라벨 product"
+cli catalogue show "$second_code" >"$work/product-spec.txt"
+mm_px() { awk -v key="$1" -F': ' '$1 == key { printf "%d\n", $2 * 96 / 25.4 + 0.5 }' "$work/product-spec.txt"; }
+want_w="$(mm_px L_Width)" want_h="$(mm_px L_Height)"
+[ $((cell_w - want_w)) -ge -4 ] && [ $((cell_w - want_w)) -le 4 ] &&
+    [ $((cell_h - want_h)) -ge -4 ] && [ $((cell_h - want_h)) -le 4 ] ||
+    fail "the work area's cell is ${cell_w}x${cell_h}, expected about ${want_w}x${want_h} for $second_code"
+step "new document on the second product of the list, $second_code"
 
 # ---- 2. The label: text, EAN-13 barcode, serial number -----------------------------------------
 
@@ -70,6 +82,7 @@ step "text box typed"
 
 # 삽입 > 바코드 (third item): its dialog first. The value field has the keyboard; one tab back
 # is the type box, whose first entry is EAN-13.
+cell_grab "$work/cell-before-barcode.png"
 before="$(app_windows)"
 menu alt+i Down Down Return
 wait_new_window barcode_dialog "the barcode dialog" "$before"
@@ -83,12 +96,11 @@ xdotool key Return
 wait_gone "$barcode_dialog" "the barcode dialog (OK stays disabled for data EAN-13 refuses)"
 focus "$main"
 set_area "$main"
+watch_cell
 settle
-# Placed near the top left, over the text: 150 pixels down with the arrow keys. A click on a point
-# it covers wherever it was put (it is 120 x 100, its corner within 30-69) gives the work area
-# the keyboard and keeps it selected.
-# shellcheck disable=SC2046
-xdotool mousemove $(at 100 110) click 1
+# Placed near the top left, over the text: a click on it gives the work area the keyboard, and
+# the arrow keys move it 150 pixels down.
+click_what_appeared "$work/cell-before-barcode.png" "the barcode"
 settle
 remember
 # shellcheck disable=SC2046
@@ -98,6 +110,7 @@ shot 05-barcode
 step "EAN-13 barcode placed and moved"
 
 # 삽입 > 일련번호 (eighth item): the prefix has the keyboard; then the start and end numbers.
+cell_grab "$work/cell-before-serial.png"
 before="$(app_windows)"
 menu alt+i Down Down Down Down Down Down Down Return
 wait_new_window serial_dialog "the serial number dialog" "$before"
@@ -112,10 +125,10 @@ xdotool key Return
 wait_gone "$serial_dialog" "the serial number dialog"
 focus "$main"
 set_area "$main"
+watch_cell
 settle
-# As the barcode, by a point the serial number (120 x 30) covers wherever it was put.
-# shellcheck disable=SC2046
-xdotool mousemove $(at 100 85) click 1
+# Placed near the top left as well, and sized to its number: clicked, and moved 150 pixels right.
+click_what_appeared "$work/cell-before-serial.png" "the serial number"
 settle
 remember
 # shellcheck disable=SC2046
@@ -135,8 +148,7 @@ grep -qF "\"Caption\": \"$ean12" "$work/dump.json" || fail "the barcode does not
 grep -qF '"StartNum": 1001' "$work/dump.json" || fail "the serial number does not start at 1001"
 read -r code columns rows < <(python3 "$checker" sheet "$work/dump.json")
 step "saved: product $code ($columns x $rows)"
-first_code="$(cli catalogue list --paper 일반용지 --family 주소라벨 2>/dev/null | head -n1 | cut -f1)"
-[ "$code" != "$first_code" ] || fail "the product chosen is the first of the list ($code)"
+[ "$code" = "$second_code" ] || fail "the document's product is $code, expected the second of the list, $second_code"
 
 # ---- 4. 30 labels from cell 5 to PDF ------------------------------------------------------------
 
@@ -157,27 +169,42 @@ printed_serials="$({ grep -oE '\b1[0-9]{3}\b' "$work/product.txt" || true; } | s
 texts="$({ grep -oF "$text" "$work/product.txt" || true; } | wc -l)"
 [ "$texts" -eq "$count" ] || fail "\"$text\" is printed $texts times, expected $count"
 
-# Every barcode scans at 300 dpi.
-pdftoppm -r 300 -gray -png "$pdf" "$work/page"
-scanned="$(zbarimg --quiet "$work"/page*.png 2>/dev/null | sort | uniq -c | awk '{ print $1, $2 }' || true)"
-[ "$scanned" = "$count EAN-13:$ean13" ] ||
-    fail "the barcodes scanned at 300 dpi: ${scanned:-none}; expected $count times EAN-13:$ean13"
-
-# Cells 1-4 of sheet 1 are empty, cell 5 is not: the cells cropped 4 mm inside their edges (the
+# Every barcode scans at 300 dpi, each in its own cell: zbar reports a symbol seen twice in one
+# picture once, so each cell printed on (from cell 5 of sheet 1 on) is rendered alone, cut out by
+# the product's geometry, and all are read in one run of zbarimg (which is slow to start). A cell
+# holds one symbol at most, so 30 readings of the number are 30 labels that scan.
+mapfile -t boxes < <(python3 "$checker" geometry "$work/product-spec.txt" 300 $(seq "$cells"))
+labels=()
+for ((position = start_cell; position < start_cell + count; position++)); do
+    IFS='x+' read -r w h x y <<<"${boxes[(position - 1) % cells]}"
+    page=$(((position - 1) / cells + 1))
+    # Grey maps: PNG's compression would take most of the time.
+    pdftoppm -r 300 -gray -singlefile -f "$page" -l "$page" -x "$x" -y "$y" -W "$w" -H "$h" \
+        "$pdf" "$work/label-$position"
+    labels+=("$work/label-$position.pgm")
+done
+scanned="$(zbarimg --quiet "${labels[@]}" 2>/dev/null | sort | uniq -c | awk '{ print $1, $2 }' || true)"
+if [ "$scanned" != "$count EAN-13:$ean13" ]; then
+    unreadable=()
+    for label in "${labels[@]}"; do
+        read_back="$(zbarimg --quiet "$label" 2>/dev/null || true)"
+        [ "$read_back" = "EAN-13:$ean13" ] || unreadable+=("$(basename "$label") (${read_back:-nothing})")
+    done
+    fail "labels whose barcode does not scan as EAN-13:$ean13 at 300 dpi: ${unreadable[*]} (in $work)"
+fi
+# Cells 1-4 of sheet 1 are empty, cell 5 is not: each rendered alone 4 mm inside its edges (the
 # print offsets move the design by about a millimetre).
-cli catalogue show "$code" >"$work/product-spec.txt"
-page1="$(ls "$work"/page*.png | head -n1)"
 inset=$((4 * 300 * 10 / 254))
 n=0
 while read -r box; do
     n=$((n + 1))
     IFS='x+' read -r w h x y <<<"$box"
-    ink="$(convert "$page1" -crop "$((w - 2 * inset))x$((h - 2 * inset))+$((x + inset))+$((y + inset))" +repage \
-        -threshold 80% -negate -format '%[fx:mean*w*h]' info:)"
+    pdftoppm -r 300 -gray -singlefile -f 1 -l 1 -x $((x + inset)) -y $((y + inset)) \
+        -W $((w - 2 * inset)) -H $((h - 2 * inset)) "$pdf" "$work/cell$n"
+    ink="$(convert "$work/cell$n.pgm" -threshold 80% -negate -format '%[fx:mean*w*h]' info:)"
     ink="${ink%.*}"
-    convert "$page1" -crop "${w}x${h}+${x}+${y}" +repage -resize 25% "$work/cell$n.png"
     if [ "$n" -lt "$start_cell" ]; then
-        [ "$ink" -eq 0 ] || fail "cell $n of sheet 1 is not empty ($ink dark pixels; see $work/cell$n.png)"
+        [ "$ink" -eq 0 ] || fail "cell $n of sheet 1 is not empty ($ink dark pixels; see $work/cell$n.pgm)"
     else
         [ "$ink" -gt 1000 ] || fail "cell $n of sheet 1 is empty: the cells are not where the catalogue puts them"
     fi

@@ -27,6 +27,21 @@ fresh_user() {
     unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_FONT_DPI
 }
 
+# require_tools TOOL...: a session without its tools is skipped (77) on a developer's machine,
+# but fails in CI, which ran scripts/install-deps.sh: there a skip would hide a broken journey.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null 2>&1 && continue
+        if [ "${CI:-}" = true ]; then
+            echo "FAIL: $tool is not installed, though scripts/install-deps.sh installs it"
+            exit 1
+        fi
+        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
+        exit 77
+    done
+}
+
 started=$SECONDS
 step() { printf '[%3ds] %s\n' $((SECONDS - started)) "$*"; }
 
@@ -57,9 +72,12 @@ start_display() {
 
 # keys_for TEXT: gives each character of the text that no key types a key of its own. xdotool
 # would otherwise map a spare key anew for every such character, and the editor, reading the map
-# a moment later, now and then sees the next character's (a Hangul syllable typed twice).
+# a moment later, now and then sees the next character's (a Hangul syllable typed twice). Run it
+# on the session's display (after start_display) and before the editor starts, which reads the
+# map once.
 keys_for() {
     local text="$1" i c code free=()
+    [ -n "${DISPLAY:-}" ] || fail "keys_for runs before start_display: there is no display to map keys on"
     read -r -a free <<<"$(xmodmap -pke | awk 'NF == 3 && $2 > 8 { printf "%s ", $2 }')"
     local -A mapped=()
     for ((i = 0; i < ${#text}; i++)); do
@@ -74,10 +92,14 @@ keys_for() {
     done
 }
 
+# list_windows: the visible windows that have a title (Qt's many unnamed helper windows would
+# bury them in a failure report).
 list_windows() {
-    local id
+    local id name
     for id in $(xdotool search --onlyvisible --name '' 2>/dev/null || true); do
-        echo "$id $(xdotool getwindowname "$id" 2>/dev/null) [$(xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | sed 's/.*= //')]"
+        name="$(xdotool getwindowname "$id" 2>/dev/null || true)"
+        [ -n "$name" ] || continue
+        echo "$id $name [$(xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | sed 's/.*= //')]"
     done
 }
 window_gone() { ! xdotool getwindowname "$1" >/dev/null 2>&1 || ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
@@ -88,17 +110,12 @@ window_gone() { ! xdotool getwindowname "$1" >/dev/null 2>&1 || ! xwininfo -id "
 # NAME, then uses what follows. Its pictures go to $shots (SCREENSHOT_DIR when set, else the work
 # folder, which is kept and named when the session fails).
 
-# journey_init NAME TOOL...: skips (77) without the tools, fails without the programs; sets app,
+# journey_init NAME TOOL...: skips (77) without the tools (fails in CI), fails without the programs; sets app,
 # cli, work, shots, checker; a fresh user; the clean-up and the failure report.
 journey_init() {
-    local name="$1" tool program
+    local name="$1" program
     shift
-    for tool in xdotool xmodmap xprop xwininfo Xvfb openbox import convert compare "$@"; do
-        if ! command -v "$tool" >/dev/null 2>&1; then
-            echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
-            exit 77
-        fi
-    done
+    require_tools xdotool xmodmap xprop xwininfo Xvfb openbox import convert compare "$@"
     app="${QUILL_APP:-$build/src/app/quilllabel}"
     cli_program="${QUILL_CLI:-$build/src/cli/quilllabel-cli}"
     for program in "$app" "$cli_program"; do
@@ -113,6 +130,12 @@ journey_init() {
     fail() {
         failed=1
         echo "FAIL: $*"
+        if [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null; then
+            local status=0
+            wait "$app_pid" 2>/dev/null || status=$?
+            echo "The editor had ended, with status $status$([ "$status" -le 128 ] || echo " (signal $((status - 128)))")"
+            app_pid=""
+        fi
         if [ -n "${DISPLAY:-}" ] && [ -n "$xvfb_pid" ]; then
             import -window root "$shots/99-failure.png" 2>/dev/null &&
                 echo "Screen at the failure: $shots/99-failure.png"
@@ -224,13 +247,23 @@ menu() {
 # set_area ID: the screen area that grab takes from now on (the window; a picture of the window
 # alone would have its menus and dialogs black).
 set_area() {
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    # shellcheck disable=SC2153 # set by the eval
-    area_x=$X area_y=$Y area_w=$WIDTH area_h=$HEIGHT
+    read -r area_x area_y area_w area_h < <(window_box "$1")
+    shot_area="${area_w}x${area_h}+${area_x}+${area_y}"
+}
+# watch_cell: from now on the waits (remember, after_change, settle) look at the work area's cell
+# alone, with a margin for the handles: a picture a tenth of the window's is much quicker to
+# compare on a loaded machine. Pictures (shot) still show the whole window. set_area ends it.
+watch_cell() {
+    area_x=$((cell_x - 12)) area_y=$((cell_y - 12)) area_w=$((cell_w + 24)) area_h=$((cell_h + 24))
+}
+# window_box ID: "X Y WIDTH HEIGHT" of a window on the screen (xwininfo's absolute position:
+# xdotool's counts the window manager's frame twice).
+window_box() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
+        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print x, y, w, h }'
 }
 grab() { import -window root -crop "${area_w}x${area_h}+${area_x}+${area_y}" +repage "$1"; }
-shot() { grab "$shots/$1.png"; }
+shot() { import -window root -crop "$shot_area" +repage "$shots/$1.png"; }
 # The number of pixels that differ between two pictures (different sizes count as all changed).
 pixels_changed() {
     compare -metric AE "$1" "$2" null: 2>&1 |
@@ -389,15 +422,23 @@ print_pdf() {
 }
 
 # The work area's cell: the largest white area of the main window (at 100 % model pixels are
-# screen pixels). Sets cell_x, cell_y (screen position of the cell's model origin), cell_w,
-# cell_h.
+# screen pixels), where no other window of the editor lies: the cell overview ("라벨용지") stays on
+# top of the main window, and its white sheet can be larger than the cell. Sets cell_x, cell_y
+# (screen position of the cell's model origin), cell_w, cell_h.
 find_cell() {
     grab "$work/cell.png"
-    local box
-    box="$(convert "$work/cell.png" -fill black +opaque white \
+    local box id x y w h covered=()
+    for id in $(app_windows); do
+        [ "$id" != "$main" ] || continue
+        [ -n "$(xdotool getwindowname "$id" 2>/dev/null)" ] || continue
+        read -r x y w h < <(window_box "$id")
+        # With a margin for the window manager's frame and title bar.
+        covered+=(-draw "rectangle $((x - area_x - 10)),$((y - area_y - 30)) $((x - area_x + w + 10)),$((y - area_y + h + 10))")
+    done
+    box="$(convert "$work/cell.png" -fill black +opaque white "${covered[@]}" \
         -define connected-components:verbose=true -define connected-components:area-threshold=10000 \
         -connected-components 4 null: 2>/dev/null |
-        awk '$NF == "srgb(255,255,255)" { split($2, g, /[x+]/); if (g[2] > 100 && $4 > best) { best = $4; b = $2 } }
+        awk '$NF ~ /^srgba?\(255,255,255(,1)?\)$/ { split($2, g, /[x+]/); if (g[2] > 100 && $4 > best) { best = $4; b = $2 } }
              END { print b }')"
     [ -n "$box" ] || fail "no label cell found in the work area"
     IFS='x+' read -r cell_w cell_h cell_x cell_y <<<"$box"
@@ -405,6 +446,23 @@ find_cell() {
     cell_x=$((area_x + cell_x - 1))
     cell_y=$((area_y + cell_y - 1))
     step "cell ${cell_w}x${cell_h} at $cell_x,$cell_y"
+}
+# cell_grab FILE: a picture of the work area's cell alone (as find_cell found it).
+cell_grab() { import -window root -crop "${cell_w}x${cell_h}+${cell_x}+${cell_y}" +repage "$1"; }
+# click_what_appeared BEFORE WHAT: clicks the middle of what was drawn in the cell since the
+# picture BEFORE (cell_grab): a new object with its handles, wherever the editor put it and
+# however large it made it (the handles the previous selection lost do not count). The click
+# keeps it selected and gives the work area the keyboard.
+click_what_appeared() {
+    local box w h x y
+    cell_grab "$work/cell-now.png"
+    box="$(convert "$1" "$work/cell-now.png" -compose difference -composite -colorspace gray \
+        -threshold 10% \( "$work/cell-now.png" -colorspace gray -threshold 50% -negate \) \
+        -compose multiply -composite -format '%@' info:)"
+    IFS='x+' read -r w h x y <<<"$box"
+    [ "${w:-0}" -gt 3 ] && [ "${h:-0}" -gt 3 ] && [ "$w" -lt "$cell_w" ] ||
+        fail "$2 did not appear in the cell (changed: ${box:-nothing})"
+    xdotool mousemove $((cell_x + x + w / 2)) $((cell_y + y + h / 2)) click 1
 }
 # at X Y: the screen point of a cell point.
 at() { echo "$((cell_x + $1)) $((cell_y + $2))"; }

@@ -38,7 +38,7 @@ place() {
     while [ "$1" != -- ]; do keys+=("$1"); shift; done
     shift
     remember
-    menu alt+i Up Right "${keys[@]}"
+    menu alt+i Up Right "${keys[@]}" Return
     # shellcheck disable=SC2046
     xdotool mousemove $(at "$1" "$2") click 1
     after_change "the shape at $1,$2"
@@ -60,12 +60,11 @@ expect_objects() {
         fail "after $name the document holds other objects:$(printf '\n%s' "$(cat "$work/$name.diff")")"
     step "$name: $(tr '\n' ',' <"$work/$name.txt")"
 }
-cell_picture() { import -window root -crop "${cell_w}x${cell_h}+${cell_x}+${cell_y}" +repage "$1"; }
 
 # ---- 1. The editor, the new job dialog and the user paper dialog -------------------------------
 
-keys_for "$text"
 start_display 1920x1080
+keys_for "$text"
 start_window_manager
 start_fresh_editor
 shot 01-new-job
@@ -95,6 +94,7 @@ settle
 shot 03-new-job-user-paper
 new_job_ok
 find_cell
+watch_cell
 # (200 - 10 - 10 - 5) / 2 = 87.5 mm by (150 - 10 - 15 - 5) / 2 = 60 mm at 96 pixels an inch.
 [ "$cell_w" -ge 328 ] && [ "$cell_w" -le 334 ] && [ "$cell_h" -ge 224 ] && [ "$cell_h" -le 230 ] ||
     fail "the work area's cell is ${cell_w}x${cell_h}, expected about 331x227 (87.5 x 60 mm)"
@@ -127,7 +127,7 @@ expect_objects "3 undos, 2 redos" TZR_TextEdit "TZR_VantorShape mstRectangle" "T
 read -r code columns rows < <(python3 "$checker" sheet "$work/dump.json")
 [ "$code $columns $rows" = "$paper_code 2 2" ] ||
     fail "the document's paper is $code ($columns x $rows), expected $paper_code (2 x 2)"
-cell_picture "$work/saved-cell.png"
+cell_grab "$work/saved-cell.png"
 
 # ---- 3. Closed, started again, reopened ----------------------------------------------------------
 
@@ -139,7 +139,8 @@ wait_gone "$newjob" "the new job dialog"
 open_document "$doc"
 shot 08-reopened
 find_cell
-cell_picture "$work/reopened-cell.png"
+watch_cell
+cell_grab "$work/reopened-cell.png"
 differ="$(pixels_changed "$work/saved-cell.png" "$work/reopened-cell.png")"
 [ "$differ" -lt 40 ] || fail "the reopened label looks otherwise than the saved one ($differ pixels differ)"
 step "reopened: the same label"

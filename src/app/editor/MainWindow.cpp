@@ -31,6 +31,7 @@
 #include "shell/ZR_HistoryList.h"
 
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStatusBar>
@@ -372,13 +373,29 @@ void MainWindow::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (mOverviewPlaced)
         return;
-    // The overview sits at the work area's top right, clear of the vertical scroll bar.
     mOverviewPlaced = true;
-    const QPoint topRight = mWorkPanel->mapToGlobal(QPoint(mWorkPanel->width(), 0));
-    mOverview->adjustSize();
-    mOverview->move(topRight.x() - mOverview->width() - 14, topRight.y() + 56);
+    placeOverview();
     mOverview->show();
     mActions->action(EditorCommand::ShowOverview)->setChecked(true);
+}
+
+// The window is shown before a window manager gives it its maximized size: the overview follows
+// the work area's corner until the user moves it, or it would stay in the middle of the screen,
+// on top of every centred dialog.
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (mOverviewPlaced && mOverview->pos() == mOverviewAt)
+        placeOverview();
+}
+
+// The overview sits at the work area's top right, clear of the vertical scroll bar.
+void MainWindow::placeOverview()
+{
+    const QPoint topRight = mWorkPanel->mapToGlobal(QPoint(mWorkPanel->width(), 0));
+    mOverview->adjustSize();
+    mOverviewAt = QPoint(topRight.x() - mOverview->width() - 14, topRight.y() + 56);
+    mOverview->move(mOverviewAt);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

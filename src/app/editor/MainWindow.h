@@ -95,9 +95,11 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void setUp();
+    void placeOverview();
     void readSettings();
     void createParts();
     void createStatusBar();
@@ -160,6 +162,7 @@ private:
     int mBusy = 0;
     bool mAutoSaveEnabled = true;
     bool mOverviewPlaced = false;
+    QPoint mOverviewAt; // where placeOverview last put it: the user has not moved it since
 };
 
 } // namespace quill

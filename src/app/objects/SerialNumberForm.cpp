@@ -80,6 +80,10 @@ TSerialNumberForm::TSerialNumberForm(
     mPreview->setTransparent(true);
     mPreview->setFontName(original.fontName());
 
+    // The groups are made before the buttons: the keyboard order follows the order of creation,
+    // so the dialog opens with the prefix field focused and Tab runs down the form to 확인.
+    QWidget *settings = buildSettingsGroup(original);
+    QWidget *preview = buildPreviewGroup();
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *ok
         = buttons->addButton(text("OkBtn", QStringLiteral("확인")), QDialogButtonBox::AcceptRole);
@@ -92,8 +96,8 @@ TSerialNumberForm::TSerialNumberForm(
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(buildSettingsGroup(original));
-    layout->addWidget(buildPreviewGroup());
+    layout->addWidget(settings);
+    layout->addWidget(preview);
     layout->addWidget(buttons);
     connectPreview();
     setFixedSize(sizeHint());
