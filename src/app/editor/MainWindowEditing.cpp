@@ -11,6 +11,7 @@
 #include "ZR_WorkSpace.h"
 #include "prvLabelWorkForm.h"
 #include "print/PrintCommand.h"
+#include "printing/PrintJob.h"
 #include "shell/HelpLinks.h"
 #include "editing/FormatCommands.h"
 #include "editing/SelectionMenu.h"
@@ -139,6 +140,13 @@ ObjectDialogServices MainWindow::objectDialogServices()
         services.choosePicture = [this, folder] { return mEnv.choosePicture(this, folder); };
     }
     services.postalCodeFile = mEnv.folders.zipcodeFilePath();
+    // The field label dialog offers the fields of the label data list the work area reads.
+    if (mShownLists && mShownLists->label.isActive()) {
+        for (const DataField &field : mShownLists->label.table().fields)
+            services.labelFields << field.name;
+    }
+    services.labelRecord = mLabelRecord;
+    services.emptyFieldText = mCaptions.read(QStringLiteral("Option"), QStringLiteral("dbnull"));
     services.openBarcodeHelp = [this](bool twoDimensional) {
         mHelp->openHelp(twoDimensional ? HelpLinks::Topic::Barcode2D : HelpLinks::Topic::Barcode1D);
     };
