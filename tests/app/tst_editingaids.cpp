@@ -9,6 +9,8 @@
 #include "editor/EditorActions.h"
 #include "editor/EditorActionsTable.h"
 #include "editor/TextInPlaceEditor.h"
+#include "editing/CellEditor.h"
+#include "editing/StretchGeometry.h"
 #include "objects/ObjectClasses.h"
 #include "objects/ZR_Barcode.h"
 #include "objects/ZR_VantorShape.h"
@@ -25,6 +27,8 @@ private slots:
     void init() { mFixture.reset(); }
     void objectsPlacedAtOnceAvoidOthers_data();
     void objectsPlacedAtOnceAvoidOthers();
+    void gripMissedByAPixelStillResizes_data();
+    void gripMissedByAPixelStillResizes();
 
 private:
     quilltest::EditorWindowFixture mFixture;
@@ -67,6 +71,55 @@ void EditingAidsTest::objectsPlacedAtOnceAvoidOthers()
     // The second lands clear of both, or at least shows its own corner.
     QVERIFY(!second.intersects(taken) || second.topLeft() != first.topLeft());
     QVERIFY(second.topLeft() != first.topLeft());
+}
+
+void EditingAidsTest::gripMissedByAPixelStillResizes_data()
+{
+    QTest::addColumn<int>("grip"); // index in gripSquares(): 0 top-left ... 3 bottom-right, 7 right
+    QTest::addColumn<QPoint>("outside"); // from the square's nearest corner
+    QTest::addColumn<QRect>("resized");
+    // The shape is at (60, 40), 80 x 40; every drag is (+20, +10) at 100 %.
+    QTest::newRow("bottom-right, 1 pixel beyond")
+        << 3 << QPoint(1, 1) << QRect(60, 40, 100, 50);
+    QTest::newRow("top-left, 1 pixel before")
+        << 0 << QPoint(-1, -1) << QRect(80, 50, 60, 30);
+    QTest::newRow("right middle, 2 pixels beyond")
+        << 7 << QPoint(2, 0) << QRect(60, 40, 100, 40);
+}
+
+// The drawn grip is at least 7 pixels, and a press just beside it still takes it: the object
+// is resized, not moved.
+void EditingAidsTest::gripMissedByAPixelStillResizes()
+{
+    QFETCH(int, grip);
+    QFETCH(QPoint, outside);
+    QFETCH(QRect, resized);
+    auto w = mFixture.window();
+    QVERIFY(w);
+    auto shape = std::make_unique<TZR_VantorShape>();
+    shape->setBounds(QRect(60, 40, 80, 40));
+    LabelObject *object = w->document().currentCellPanel()->addObject(std::move(shape));
+    w->editing().editor().selectOnly(object);
+    QWidget *v = w->workSpace()->viewport();
+    const QRect onScreen = w->workSpace()->mapRectFromCell(object->bounds());
+    const int size = StretchGeometry::gripSizeFor(v->logicalDpiX() / 96.0);
+    QVERIFY(size >= 7);
+    const QRect square = StretchGeometry::gripSquares({onScreen}, size).at(size_t(grip));
+    QPoint press = square.center();
+    if (outside.x() > 0)
+        press.setX(square.right() + outside.x());
+    if (outside.x() < 0)
+        press.setX(square.left() + outside.x());
+    if (outside.y() > 0)
+        press.setY(square.bottom() + outside.y());
+    if (outside.y() < 0)
+        press.setY(square.top() + outside.y());
+    const QPoint release = press + QPoint(20, 10);
+    using quilltest::sendMouse;
+    sendMouse(v, QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(v, QEvent::MouseMove, release, Qt::NoButton, Qt::LeftButton);
+    sendMouse(v, QEvent::MouseButtonRelease, release, Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(object->bounds(), resized);
 }
 
 QTEST_MAIN(EditingAidsTest)
