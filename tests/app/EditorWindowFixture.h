@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 namespace quilltest {
@@ -43,6 +44,8 @@ struct EditorWindowFixture {
     bool answerYes = false;
     int dialogs = 0;
     std::function<bool(QDialog &)> dialogAnswer;
+    std::optional<int> lineWidthAnswer; // the custom line width dialog; empty: cancelled
+    int lineWidthDialogs = 0;
 
     void reset()
     {
@@ -55,6 +58,8 @@ struct EditorWindowFixture {
         answerYes = false;
         dialogs = 0;
         dialogAnswer = nullptr;
+        lineWidthAnswer.reset();
+        lineWidthDialogs = 0;
     }
 
     // A shown window with a new document on the sample sheet; null when that failed.
@@ -81,6 +86,10 @@ struct EditorWindowFixture {
         env.execObjectDialog = [this](QDialog &dialog) {
             ++dialogs;
             return dialogAnswer ? dialogAnswer(dialog) : true;
+        };
+        env.format.chooseLineWidth = [this] {
+            ++lineWidthDialogs;
+            return lineWidthAnswer;
         };
         auto w = std::make_unique<MainWindow>(env);
         w->resize(size);

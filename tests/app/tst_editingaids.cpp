@@ -13,9 +13,13 @@
 #include "editing/StretchGeometry.h"
 #include "objects/ObjectClasses.h"
 #include "objects/ZR_Barcode.h"
+#include "objects/ZR_TextEdit.h"
 #include "objects/ZR_VantorShape.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QLineEdit>
 #include <QtTest>
 
 using namespace quill;
@@ -29,6 +33,9 @@ private slots:
     void objectsPlacedAtOnceAvoidOthers();
     void gripMissedByAPixelStillResizes_data();
     void gripMissedByAPixelStillResizes();
+    void formatBarShowsNewObjectsWithNothingSelected();
+    void newDocumentResetsTheFontBoxes();
+    void lineWidthCheckFollowsWhatWasApplied();
 
 private:
     quilltest::EditorWindowFixture mFixture;
@@ -120,6 +127,112 @@ void EditingAidsTest::gripMissedByAPixelStillResizes()
     sendMouse(v, QEvent::MouseMove, release, Qt::NoButton, Qt::LeftButton);
     sendMouse(v, QEvent::MouseButtonRelease, release, Qt::LeftButton, Qt::NoButton);
     QCOMPARE(object->bounds(), resized);
+}
+
+namespace {
+
+TZR_TextEdit *addBoldText(MainWindow &w, int size)
+{
+    auto box = std::make_unique<TZR_TextEdit>();
+    box->setBounds(QRect(10, 10, 100, 40));
+    box->setFontName(QStringLiteral("DejaVu Serif"));
+    box->setFontSize(size);
+    box->setImsiFontSize(size);
+    box->setValue(QStringLiteral("Font.Style"), 1); // bold
+    box->setValue(QStringLiteral("AlignMent"), 2); // centre
+    return static_cast<TZR_TextEdit *>(w.document().currentCellPanel()->addObject(std::move(box)));
+}
+
+void typeFontSize(MainWindow &w, const QString &text)
+{
+    QComboBox *size = w.actions().fontSizeBox();
+    size->setFocus();
+    size->lineEdit()->setText(text);
+    QTest::keyClick(size->lineEdit(), Qt::Key_Return);
+}
+
+} // namespace
+
+// A bold 20-point text box shows in the tool bar while selected; once the selection is gone the
+// tool bar shows what a text box placed now would get, and a size typed then is that size.
+void EditingAidsTest::formatBarShowsNewObjectsWithNothingSelected()
+{
+    auto w = mFixture.window();
+    QVERIFY(w);
+    EditorActions &actions = w->actions();
+    const QString defaultFont = actions.fontNameBox()->currentFont().family();
+    TZR_TextEdit *bold = addBoldText(*w, 20);
+    w->editing().editor().selectOnly(bold);
+    QVERIFY(actions.action(EditorCommand::Bold)->isChecked());
+    QVERIFY(actions.action(EditorCommand::AlignTextCenter)->isChecked());
+    QCOMPARE(actions.fontSizeBox()->currentText(), QStringLiteral("20"));
+
+    w->editing().editor().clearSelection();
+    QVERIFY(!actions.action(EditorCommand::Bold)->isChecked());
+    QVERIFY(actions.action(EditorCommand::AlignTextLeft)->isChecked());
+    QCOMPARE(actions.fontSizeBox()->currentText(), QStringLiteral("10"));
+    QCOMPARE(actions.fontNameBox()->currentFont().family(), defaultFont);
+
+    // A size typed with nothing selected is the next object's size, and the box keeps showing
+    // it after another object was selected and let go.
+    typeFontSize(*w, QStringLiteral("14"));
+    w->editing().editor().selectOnly(bold);
+    QCOMPARE(actions.fontSizeBox()->currentText(), QStringLiteral("20"));
+    w->editing().editor().clearSelection();
+    QCOMPARE(actions.fontSizeBox()->currentText(), QStringLiteral("14"));
+    QCOMPARE(bold->imsiFontSize(), 20.0);
+    actions.action(EditorCommand::ToolText)->trigger();
+    w->editing().endTextEditing();
+    LabelCell *cell = w->document().currentCellPanel();
+    auto *made = dynamic_cast<TZR_TextEdit *>(cell->object(cell->objectCount() - 1));
+    QVERIFY(made && made != bold);
+    QCOMPARE(made->imsiFontSize(), 14.0);
+
+    // Bold pressed with nothing selected applies to nothing, so it does not stay pressed.
+    w->editing().editor().clearSelection();
+    actions.action(EditorCommand::Bold)->trigger();
+    QVERIFY(!actions.action(EditorCommand::Bold)->isChecked());
+}
+
+void EditingAidsTest::newDocumentResetsTheFontBoxes()
+{
+    auto w = mFixture.window();
+    QVERIFY(w);
+    typeFontSize(*w, QStringLiteral("24"));
+    QCOMPARE(w->actions().fontSizeBox()->currentText(), QStringLiteral("24"));
+    QVERIFY(w->newDocument(quilltest::sampleSheet()));
+    QCOMPARE(w->actions().fontSizeBox()->currentText(), w->actions().defaultFontSize());
+    QCOMPARE(w->formatCommands().newObjectContext().fontSize, 10);
+}
+
+void EditingAidsTest::lineWidthCheckFollowsWhatWasApplied()
+{
+    auto w = mFixture.window();
+    QVERIFY(w);
+    EditorActions &actions = w->actions();
+    QAction *custom = actions.action(EditorCommand::LineWidthCustom);
+    // Nothing selected: no dialog, and the check stays with what a new shape gets.
+    custom->trigger();
+    QCOMPARE(mFixture.lineWidthDialogs, 0);
+    QVERIFY(!custom->isChecked());
+    QVERIFY(actions.action(EditorCommand::LineWidth1)->isChecked());
+
+    auto shape = std::make_unique<TZR_VantorShape>();
+    shape->setBounds(QRect(20, 20, 60, 40));
+    LabelObject *object = w->document().currentCellPanel()->addObject(std::move(shape));
+    w->editing().editor().selectOnly(object);
+    actions.action(EditorCommand::LineWidth3)->trigger();
+    QVERIFY(actions.action(EditorCommand::LineWidth3)->isChecked());
+    // Cancelled: the shape keeps 3 and so does the check.
+    custom->trigger();
+    QCOMPARE(mFixture.lineWidthDialogs, 1);
+    QVERIFY(!custom->isChecked());
+    QVERIFY(actions.action(EditorCommand::LineWidth3)->isChecked());
+    // Applied: the custom width is checked.
+    mFixture.lineWidthAnswer = 7;
+    custom->trigger();
+    QVERIFY(custom->isChecked());
+    QCOMPARE(static_cast<TZR_VantorShape *>(object)->penWidth(), 7);
 }
 
 QTEST_MAIN(EditingAidsTest)

@@ -283,6 +283,7 @@ void MainWindow::showNewContents()
     mEditing->cellReplacing();
     mArrange->resetOrientation();
     mHistory->clear();
+    mFormat->resetNewObjectFont();
     mZoomBox->applyZoom(100); // zooms the work area and shows "100 %"
     mActions->action(EditorCommand::ShowGrid)->setChecked(workSpace()->isGridVisible());
     refreshFieldValues();

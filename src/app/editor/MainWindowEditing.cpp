@@ -47,14 +47,8 @@ void MainWindow::createEditing()
     mEditing = new EditingController(mDocument, *mHistory, *workSpace(), *mActions, mCaptions,
                                      mEnv.prompts, mEnv.tempFolder, this);
     PlacementServices placement;
-    placement.context = [this] {
-        PlacementContext context;
-        if (QComboBox *size = mActions->fontSizeBox())
-            context.fontSize = FormatCommands::parseFontSize(size->currentText()).value_or(10);
-        context.fillColour = fromQColor(mActions->buttonColour(EditorCommand::FillColor));
-        context.lineColour = fromQColor(mActions->buttonColour(EditorCommand::LineColor));
-        return context;
-    };
+    // New objects get what the format tool bar shows with nothing selected.
+    placement.context = [this] { return mFormat->newObjectContext(); };
     placement.confirmNew = [this](std::unique_ptr<LabelObject> object) {
         return confirmNewObject(std::move(object));
     };
