@@ -5,10 +5,13 @@
 
 #include "document/DocumentRecords.h"
 #include "document/LabelCell.h"
+#include "document/LabelDocument.h"
+#include "document/LabelPage.h"
 #include "editor/EditingController.h"
 #include "editor/EditorActions.h"
 #include "editor/EditorActionsTable.h"
 #include "editor/TextInPlaceEditor.h"
+#include "editor/prvLabelWorkForm.h"
 #include "editing/CellEditor.h"
 #include "editing/StretchGeometry.h"
 #include "objects/ObjectClasses.h"
@@ -36,6 +39,7 @@ private slots:
     void formatBarShowsNewObjectsWithNothingSelected();
     void newDocumentResetsTheFontBoxes();
     void lineWidthCheckFollowsWhatWasApplied();
+    void masterApplyAsksBeforeCoveringObjects();
 
 private:
     quilltest::EditorWindowFixture mFixture;
@@ -233,6 +237,45 @@ void EditingAidsTest::lineWidthCheckFollowsWhatWasApplied()
     custom->trigger();
     QVERIFY(custom->isChecked());
     QCOMPARE(static_cast<TZR_VantorShape *>(object)->penWidth(), 7);
+}
+
+// 전체적용 adds copies to every other cell: where cells already hold objects, the question says
+// how many, and No leaves every cell as it was.
+void EditingAidsTest::masterApplyAsksBeforeCoveringObjects()
+{
+    auto w = mFixture.window();
+    QVERIFY(w);
+    LabelDocument &document = w->document();
+    const auto shapeIn = [](LabelCell *cell, const QRect &bounds) {
+        auto shape = std::make_unique<TZR_VantorShape>();
+        shape->setBounds(bounds);
+        return cell->addObject(std::move(shape));
+    };
+    LabelObject *original = shapeIn(document.currentCellPanel(), QRect(5, 5, 20, 20));
+    const int cells = document.page(1)->cellCount();
+    QVERIFY(cells >= 3);
+    w->editing().editor().selectOnly(original);
+
+    // Other cells empty: the usual question, without a count.
+    mFixture.answerYes = false;
+    emit w->overview()->masterApplyClicked();
+    QCOMPARE(mFixture.questions.size(), 1);
+    QVERIFY(!mFixture.questions.first().contains(QStringLiteral("이미")));
+
+    const int current = document.currentCell();
+    const int second = current == 2 ? 3 : 2;
+    const int third = current == cells ? cells - 1 : cells;
+    shapeIn(document.cell(1, second), QRect(50, 50, 10, 10));
+    shapeIn(document.cell(1, third), QRect(50, 50, 10, 10));
+    emit w->overview()->masterApplyClicked();
+    QCOMPARE(mFixture.questions.size(), 2);
+    QVERIFY(mFixture.questions.last().contains(QStringLiteral("다른 셀 2개에 이미 개체가 있습니다")));
+    QCOMPARE(document.cell(1, second)->objectCount(), 1); // No: nothing copied
+
+    mFixture.answerYes = true;
+    emit w->overview()->masterApplyClicked();
+    QCOMPARE(document.cell(1, second)->objectCount(), 2);
+    QCOMPARE(document.cell(1, current == 1 ? 2 : 1)->objectCount() >= 1, true);
 }
 
 QTEST_MAIN(EditingAidsTest)
