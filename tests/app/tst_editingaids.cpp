@@ -21,6 +21,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
+#include <QStatusBar>
 #include <QFontComboBox>
 #include <QLineEdit>
 #include <QtTest>
@@ -40,6 +42,7 @@ private slots:
     void newDocumentResetsTheFontBoxes();
     void lineWidthCheckFollowsWhatWasApplied();
     void masterApplyAsksBeforeCoveringObjects();
+    void windowTellsThePageAndCellEdited();
 
 private:
     quilltest::EditorWindowFixture mFixture;
@@ -276,6 +279,27 @@ void EditingAidsTest::masterApplyAsksBeforeCoveringObjects()
     emit w->overview()->masterApplyClicked();
     QCOMPARE(document.cell(1, second)->objectCount(), 2);
     QCOMPARE(document.cell(1, current == 1 ? 2 : 1)->objectCount() >= 1, true);
+}
+
+void EditingAidsTest::windowTellsThePageAndCellEdited()
+{
+    auto w = mFixture.window();
+    QVERIFY(w);
+    auto *status = w->statusBar()->findChild<QLabel *>(QStringLiteral("StatusCell"));
+    auto *overview = w->overview()->findChild<QLabel *>(QStringLiteral("CellLabel"));
+    QVERIFY(status && overview);
+    QCOMPARE(status->text(), QStringLiteral("페이지 1 / 셀 1"));
+    QCOMPARE(overview->text(), QStringLiteral("페이지 1 / 셀 1"));
+    w->overview()->selectCell(5);
+    QCOMPARE(status->text(), QStringLiteral("페이지 1 / 셀 5"));
+    QCOMPARE(overview->text(), QStringLiteral("페이지 1 / 셀 5"));
+    w->overview()->AddPageBtnClick();
+    w->overview()->selectPage(2);
+    QCOMPARE(status->text(), QStringLiteral("페이지 2 / 셀 5"));
+    QCOMPARE(w->editedCellStatus(), QStringLiteral("페이지 2 / 셀 5"));
+    // A new document starts at the first cell again.
+    QVERIFY(w->newDocument(quilltest::sampleSheet()));
+    QCOMPARE(status->text(), QStringLiteral("페이지 1 / 셀 1"));
 }
 
 QTEST_MAIN(EditingAidsTest)

@@ -191,7 +191,10 @@ void MainWindow::createStatusBar()
     mPointerLabel = new QLabel(this);
     mPointerLabel->setObjectName(QStringLiteral("StatusPointer"));
     mPointerLabel->setMinimumWidth(180);
+    mCellLabel = new QLabel(this);
+    mCellLabel->setObjectName(QStringLiteral("StatusCell"));
     statusBar()->addWidget(mStatusLabel, 1);
+    statusBar()->addPermanentWidget(mCellLabel);
     statusBar()->addPermanentWidget(mPointerLabel);
 }
 
@@ -199,6 +202,8 @@ void MainWindow::connectParts()
 {
     connect(&mDocument, &LabelDocument::changed, this, &MainWindow::refreshTexts);
     connect(&mDocument, &LabelDocument::modifiedChanged, this, &MainWindow::refreshTexts);
+    connect(&mDocument, &LabelDocument::currentCellChanged, this, &MainWindow::refreshTexts);
+    connect(&mDocument, &LabelDocument::pageRemoved, this, &MainWindow::refreshTexts);
     connect(mWorkPanel, &WorkPanel::pointerTextChanged, mPointerLabel, &QLabel::setText);
     connect(mZoomBox, &ZoomPercentBox::zoomStateChanged, this, &MainWindow::updateZoomCommands);
     const auto leaveCell = [this] {
@@ -321,6 +326,11 @@ QString MainWindow::statusText() const
     return mStatusLabel->text();
 }
 
+QString MainWindow::editedCellStatus() const
+{
+    return mCellLabel->text();
+}
+
 void MainWindow::refreshTexts()
 {
     QString caption = mainWindowCaption(mCaptions, mDocument.fileName());
@@ -328,6 +338,7 @@ void MainWindow::refreshTexts()
         caption += QStringLiteral(" *");
     setWindowTitle(caption);
     mStatusLabel->setText(sheetSummaryText(mDocument.labelSize(), mCaptions));
+    mCellLabel->setText(editedCellText(mDocument.currentPage(), mDocument.currentCell()));
 }
 
 void MainWindow::updateZoomCommands()

@@ -62,6 +62,8 @@ public:
     // "불러오기": asks for a document file and opens it.
     void OpenBtnClick();
     QString statusText() const;
+    // "페이지 1 / 셀 5": the page and cell the work area shows.
+    QString editedCellStatus() const;
 
     DocumentController &documents() { return *mDocuments; }
     DataListCommands &dataListCommands() { return *mDataListCommands; }
@@ -152,6 +154,7 @@ private:
     std::unique_ptr<PaperCatalogue> mCatalogue;
     QLabel *mStatusLabel = nullptr;
     QLabel *mPointerLabel = nullptr;
+    QLabel *mCellLabel = nullptr;
     DataListCommands *mDataListCommands = nullptr;
     RecordStepper *mStepper = nullptr;
     std::unique_ptr<PrintDataLists> mShownLists; // the lists the work area shows a record of

@@ -72,6 +72,7 @@ private:
     WorkAreaPrompts mPrompts;
     OverviewSheetView *mSheetView = nullptr;
     QLabel *mPageLabel = nullptr;
+    QLabel *mCellLabel = nullptr; // the page and cell being edited
     QTabBar *mTabs = nullptr;
     QPushButton *mAddPage = nullptr;
     QPushButton *mDeletePage = nullptr;
