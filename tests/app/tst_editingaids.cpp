@@ -12,6 +12,7 @@
 #include "editor/EditorActionsTable.h"
 #include "editor/TextInPlaceEditor.h"
 #include "editor/prvLabelWorkForm.h"
+#include "editor/OverviewDock.h"
 #include "editing/CellEditor.h"
 #include "editing/StretchGeometry.h"
 #include "objects/ObjectClasses.h"
@@ -43,6 +44,7 @@ private slots:
     void lineWidthCheckFollowsWhatWasApplied();
     void masterApplyAsksBeforeCoveringObjects();
     void windowTellsThePageAndCellEdited();
+    void overviewIsADockWithItsPlaceRemembered();
 
 private:
     quilltest::EditorWindowFixture mFixture;
@@ -300,6 +302,45 @@ void EditingAidsTest::windowTellsThePageAndCellEdited()
     // A new document starts at the first cell again.
     QVERIFY(w->newDocument(quilltest::sampleSheet()));
     QCOMPARE(status->text(), QStringLiteral("페이지 1 / 셀 1"));
+}
+
+// The overview is part of the main window, so modal dialogs are never hidden behind it.
+void EditingAidsTest::overviewIsADockWithItsPlaceRemembered()
+{
+    auto w = mFixture.window();
+    QVERIFY(w);
+    OverviewDock *dock = w->overviewDock();
+    QVERIFY(dock);
+    QCOMPARE(dock->widget(), static_cast<QWidget *>(w->overview()));
+    QVERIFY(!w->overview()->isWindow());
+    QVERIFY(!(dock->windowFlags() & Qt::WindowStaysOnTopHint));
+    QCOMPARE(w->dockWidgetArea(dock), Qt::RightDockWidgetArea);
+    QVERIFY(dock->isVisible());
+    QAction *item = w->actions().action(EditorCommand::ShowOverview);
+    QVERIFY(item->isChecked());
+    QCOMPARE(dock->windowTitle(), w->overview()->windowTitle());
+
+    // Closing the dock clears the View menu's check; the item brings it back.
+    QVERIFY(dock->close());
+    QVERIFY(!item->isChecked());
+    item->trigger();
+    QVERIFY(dock->isVisible());
+
+    // Floating at a place of the user's: the next window starts the same way.
+    w->addDockWidget(Qt::LeftDockWidgetArea, dock);
+    QVERIFY(w->close());
+    w.reset();
+    auto again = mFixture.window();
+    QVERIFY(again);
+    QCOMPARE(again->dockWidgetArea(again->overviewDock()), Qt::LeftDockWidgetArea);
+    // Closed when the window closed: closed at the next start, and the item unchecked.
+    again->overviewDock()->close();
+    QVERIFY(again->close());
+    again.reset();
+    auto third = mFixture.window();
+    QVERIFY(third);
+    QVERIFY(!third->overviewDock()->isVisible());
+    QVERIFY(!third->actions().action(EditorCommand::ShowOverview)->isChecked());
 }
 
 QTEST_MAIN(EditingAidsTest)

@@ -16,6 +16,7 @@
 #include "editor/WorkPanel.h"
 #include "editor/ZR_WorkSpace.h"
 #include "editor/ZoomPercentBox.h"
+#include "editor/OverviewDock.h"
 #include "editor/prvLabelWorkForm.h"
 #include "print/PrintCommand.h"
 #include "printing/PrintJob.h"
@@ -37,6 +38,12 @@
 #include <QToolBar>
 
 namespace quill {
+
+namespace {
+
+const QString kWindowStateKey = QStringLiteral("MainWindow/State");
+
+} // namespace
 
 EditorEnvironment EditorEnvironment::system(const CaptionFile &captions, QSettings *settings,
                                             const AppFolders &folders)
@@ -136,6 +143,9 @@ void MainWindow::setUp()
     connectParts();
     connectCommands();
     resize(1180, 820);
+    // Where the user left the tool bars and the overview (docked, floating, closed).
+    restoreState(mEnv.settings->value(kWindowStateKey).toByteArray());
+    mActions->action(EditorCommand::ShowOverview)->setChecked(!mOverviewDock->isHidden());
     refreshTexts();
 }
 
@@ -160,6 +170,8 @@ void MainWindow::createParts()
     mZoomBox = new ZoomPercentBox(workSpace(), mEnv.prompts, this);
     mActions->replaceControl(EditorControl::ZoomPercentBox, mZoomBox);
     mOverview = new TprvLabelWorkForm(&mDocument, mCaptions, mEnv.prompts, this);
+    mOverviewDock = new OverviewDock(mOverview, this);
+    addDockWidget(Qt::RightDockWidgetArea, mOverviewDock);
 
     mDocuments = new DocumentController(mDocument, mCaptions, mEnv.documents, this);
     mPrint = std::make_unique<PrintCommand>(mDocument, mCaptions, *mEnv.settings, mEnv.print, this);
@@ -212,6 +224,8 @@ void MainWindow::connectParts()
         mHistory->cutBack();
     };
     connect(mOverview, &TprvLabelWorkForm::aboutToLeaveCell, this, leaveCell);
+    connect(mOverviewDock, &OverviewDock::closed, this,
+            [this] { mActions->action(EditorCommand::ShowOverview)->setChecked(false); });
 
     connect(mDocuments, &DocumentController::busy, this, [this](bool running) { setAutoSaveActive(!running); });
     mPrint->setAutoSaveHook([this](bool active) { setAutoSaveActive(active); });
@@ -379,20 +393,6 @@ void MainWindow::takeHandOver(const QStringList &paths)
         openDocument(paths.first());
 }
 
-void MainWindow::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    if (mOverviewPlaced)
-        return;
-    // The overview sits at the work area's top right, clear of the vertical scroll bar.
-    mOverviewPlaced = true;
-    const QPoint topRight = mWorkPanel->mapToGlobal(QPoint(mWorkPanel->width(), 0));
-    mOverview->adjustSize();
-    mOverview->move(topRight.x() - mOverview->width() - 14, topRight.y() + 56);
-    mOverview->show();
-    mActions->action(EditorCommand::ShowOverview)->setChecked(true);
-}
-
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     ShellSession session(*mHistory, *mRecovery, *mRecentFiles, *mEnv.settings);
@@ -400,7 +400,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    mOverview->close();
+    mEnv.settings->setValue(kWindowStateKey, saveState());
     event->accept();
 }
 

@@ -37,6 +37,7 @@ class PrintCommand;
 class RecentFilesMenu;
 class TZR_HistoryList;
 class TZR_WorkSpace;
+class OverviewDock;
 class TprvLabelWorkForm;
 class UpdateChecker;
 class WorkPanel;
@@ -74,6 +75,7 @@ public:
     WorkPanel *workPanel() const { return mWorkPanel; }
     ZoomPercentBox *zoomBox() const { return mZoomBox; }
     TprvLabelWorkForm *overview() const { return mOverview; }
+    OverviewDock *overviewDock() const { return mOverviewDock; }
     EditHistory &history() { return *mHistory; }
     EditingController &editing() { return *mEditing; }
     EditMenuCommands &editCommands() { return *mEditMenu; }
@@ -96,7 +98,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void setUp();
@@ -138,6 +139,7 @@ private:
     WorkPanel *mWorkPanel = nullptr;
     ZoomPercentBox *mZoomBox = nullptr;
     TprvLabelWorkForm *mOverview = nullptr;
+    OverviewDock *mOverviewDock = nullptr;
     DocumentController *mDocuments = nullptr;
     std::unique_ptr<PrintCommand> mPrint;
     std::unique_ptr<EditHistory> mHistory;
@@ -162,7 +164,6 @@ private:
     QHash<QString, QString> mBarcodeRecord;
     int mBusy = 0;
     bool mAutoSaveEnabled = true;
-    bool mOverviewPlaced = false;
 };
 
 } // namespace quill

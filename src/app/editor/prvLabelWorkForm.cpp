@@ -28,7 +28,7 @@ QPushButton *button(const QString &text, const char *name, QWidget *parent)
 
 TprvLabelWorkForm::TprvLabelWorkForm(LabelDocument *document, const CaptionFile &captions,
                                      const WorkAreaPrompts &prompts, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), mCaptions(captions),
+    : QWidget(parent), mCaptions(captions),
       mPrompts(prompts)
 {
     setObjectName(QStringLiteral("prvLabelWorkForm"));
