@@ -120,7 +120,8 @@ void TestOverview::titleAndPageText()
     QVERIFY(f.document.newDocument(sheetOf(2, 2)).ok());
     QCOMPARE(f.form->windowTitle(), QStringLiteral("[4칸라벨, A4] 라벨용지"));
     QCOMPARE(f.view().cellRects().size(), 4);
-    QVERIFY(f.form->windowFlags() & Qt::WindowStaysOnTopHint);
+    // It lives in the main window's dock, never above the program's dialogs.
+    QVERIFY(!(f.form->windowFlags() & Qt::WindowStaysOnTopHint));
 }
 
 void TestOverview::clickingAThumbnailSelectsTheCell()

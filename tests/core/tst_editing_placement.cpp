@@ -67,6 +67,8 @@ private slots:
     void immediateRect_data();
     void immediateRect();
     void defaultRandomStaysInRange();
+    void freeSpot_data();
+    void freeSpot();
 
     void everyCodeMakesItsClass_data();
     void everyCodeMakesItsClass();
@@ -148,6 +150,54 @@ void TestEditingPlacement::dragPlacement()
     QFETCH(QPoint, release);
     QFETCH(QRect, bounds);
     QCOMPARE(place::dragPlacement(code, press, release, shapeKind), bounds);
+}
+
+void TestEditingPlacement::freeSpot_data()
+{
+    QTest::addColumn<QRect>("wanted");
+    QTest::addColumn<QSize>("cell");
+    QTest::addColumn<QList<QRect>>("taken");
+    QTest::addColumn<QRect>("placed");
+
+    const QSize cell(240, 144);
+    const QRect whole(0, 0, 240, 144);
+    QTest::newRow("empty cell: where asked")
+        << QRect(38, 38, 120, 60) << cell << QList<QRect> {} << QRect(38, 38, 120, 60);
+    QTest::newRow("clear of the others: where asked")
+        << QRect(38, 38, 120, 60) << cell << QList<QRect> {QRect(0, 100, 240, 44)}
+        << QRect(38, 38, 120, 60);
+    // Above the barcode is 42 pixels away, right of it 110, below it 90.
+    QTest::newRow("serial number on a barcode: nearest free spot")
+        << QRect(50, 50, 120, 30) << QSize(300, 200) << QList<QRect> {QRect(40, 40, 120, 100)}
+        << QRect(48, 8, 120, 30);
+    QTest::newRow("touching edges do not overlap")
+        << QRect(30, 30, 120, 100) << QSize(300, 200) << QList<QRect> {QRect(0, 0, 30, 200)}
+        << QRect(30, 30, 120, 100);
+    QTest::newRow("wider than the cell: left edge only")
+        << QRect(10, 50, 300, 20) << cell << QList<QRect> {QRect(30, 30, 120, 100)}
+        << QRect(0, 8, 300, 20);
+    QTest::newRow("full cell: cascades 3 mm from the object hit")
+        << QRect(38, 38, 120, 60) << cell << QList<QRect> {whole} << QRect(11, 11, 120, 60);
+    QTest::newRow("full cell: cascades past the last one")
+        << QRect(38, 38, 120, 60) << cell << QList<QRect> {whole, QRect(11, 11, 120, 60)}
+        << QRect(22, 22, 120, 60);
+    QTest::newRow("full cell: an object already there pushes one step further")
+        << QRect(38, 38, 120, 60) << cell
+        << QList<QRect> {whole, QRect(24, 21, 30, 30), QRect(11, 11, 120, 60)}
+        << QRect(33, 33, 120, 60);
+    QTest::newRow("full cell: a cascade at the edge starts again at the corner")
+        << QRect(115, 110, 120, 30) << cell << QList<QRect> {whole, QRect(115, 110, 120, 30)}
+        << QRect(11, 11, 120, 30);
+}
+
+void TestEditingPlacement::freeSpot()
+{
+    QFETCH(QRect, wanted);
+    QFETCH(QSize, cell);
+    QFETCH(QList<QRect>, taken);
+    QFETCH(QRect, placed);
+    const std::vector<QRect> objects(taken.begin(), taken.end());
+    QCOMPARE(place::freeSpot(wanted, cell, objects), placed);
 }
 
 void TestEditingPlacement::immediateRect_data()

@@ -263,25 +263,40 @@ void TestEditingSelection::gripSquares()
 {
     const QRect object(100, 50, 80, 40);
     const std::vector<QRect> single = geo::gripSquares({object});
-    // Corners of the rectangle 2 pixels out, then the middles of its edges.
-    const std::vector<QRect> expected {QRect(98, 48, 5, 5), QRect(177, 48, 5, 5),
-        QRect(98, 87, 5, 5), QRect(177, 87, 5, 5), QRect(138, 48, 5, 5), QRect(138, 87, 5, 5),
-        QRect(98, 68, 5, 5), QRect(177, 68, 5, 5)};
+    // 7 x 7 squares centred on the corners of the rectangle 2 pixels out (98..181, 48..91),
+    // then on the middles of its edges (139, 69).
+    const std::vector<QRect> expected {QRect(95, 45, 7, 7), QRect(178, 45, 7, 7),
+        QRect(95, 88, 7, 7), QRect(178, 88, 7, 7), QRect(136, 45, 7, 7), QRect(136, 88, 7, 7),
+        QRect(95, 66, 7, 7), QRect(178, 66, 7, 7)};
     QCOMPARE(single, expected);
-    // Every square is painted inside the frame, and on the grip that gripAt finds there.
+    // Every pixel of a square, and two more around it, finds the grip painted there; three
+    // pixels out does not.
     const QRect frame = geo::frameOf(object);
     const QList<Grip> grips {Grip::TopLeft, Grip::TopRight, Grip::BottomLeft, Grip::BottomRight,
         Grip::Top, Grip::Bottom, Grip::Left, Grip::Right};
     for (size_t i = 0; i < single.size(); ++i) {
-        QVERIFY(frame.contains(single[i]));
-        QCOMPARE(geo::gripAt(single[i].center(), frame, 1), grips.at(qsizetype(i)));
+        const QRect hit = single[i].adjusted(-geo::GripHitExtra, -geo::GripHitExtra,
+                                             geo::GripHitExtra, geo::GripHitExtra);
+        for (const QPoint &p : {hit.topLeft(), hit.topRight(), hit.bottomLeft(), hit.bottomRight(),
+                                single[i].center()})
+            QCOMPARE(geo::gripAt(p, frame, 1), grips.at(qsizetype(i)));
+        QCOMPARE(geo::gripAt(hit.topLeft() - QPoint(1, 1), frame, 1), Grip::Move);
     }
+    // A screen with twice the logical pixels per inch gets twice the size; grips are odd-sized
+    // and never below 7.
+    QCOMPARE(geo::gripSizeFor(1.0), 7);
+    QCOMPARE(geo::gripSizeFor(0.5), 7);
+    QCOMPARE(geo::gripSizeFor(1.25), 9);
+    QCOMPARE(geo::gripSizeFor(2.0), 15);
+    const std::vector<QRect> large = geo::gripSquares({object}, 15);
+    QCOMPARE(large.front(), QRect(91, 41, 15, 15));
+    QCOMPARE(geo::gripAt(QPoint(89, 39), frame, 1, 15), Grip::TopLeft);
 
     // Several objects: corner squares only, four for each.
     const std::vector<QRect> two = geo::gripSquares({object, QRect(10, 10, 20, 20)});
     QCOMPARE(two.size(), size_t(8));
-    QCOMPARE(two[4], QRect(8, 8, 5, 5));
-    QCOMPARE(two[7], QRect(27, 27, 5, 5));
+    QCOMPARE(two[4], QRect(5, 5, 7, 7));
+    QCOMPARE(two[7], QRect(28, 28, 7, 7));
     QVERIFY(geo::gripSquares({}).empty());
 }
 
@@ -299,14 +314,16 @@ void TestEditingSelection::gripAt_data()
     const int bdiag = Qt::SizeBDiagCursor;
     QTest::newRow("top-left") << f << 1 << QPoint(98, 48) << 1 << fdiag;
     QTest::newRow("top-left, reach") << f << 1 << QPoint(102, 52) << 1 << fdiag;
+    QTest::newRow("top-left, missed by two pixels outside")
+        << f << 1 << QPoint(93, 46) << 1 << fdiag;
     QTest::newRow("top-left, out of reach")
-        << f << 1 << QPoint(103, 48) << 0 << int(Qt::SizeAllCursor);
+        << f << 1 << QPoint(104, 48) << 0 << int(Qt::SizeAllCursor);
     QTest::newRow("top-right") << f << 1 << QPoint(182, 48) << 2 << bdiag;
     QTest::newRow("bottom-left") << f << 1 << QPoint(98, 92) << 3 << bdiag;
     QTest::newRow("bottom-right") << f << 1 << QPoint(182, 92) << 4 << fdiag;
     QTest::newRow("top") << f << 1 << QPoint(140, 48) << 5 << int(Qt::SizeVerCursor);
     QTest::newRow("top, off the middle")
-        << f << 1 << QPoint(143, 48) << 0 << int(Qt::SizeAllCursor);
+        << f << 1 << QPoint(145, 48) << 0 << int(Qt::SizeAllCursor);
     QTest::newRow("left") << f << 1 << QPoint(98, 70) << 6 << int(Qt::SizeHorCursor);
     QTest::newRow("bottom") << f << 1 << QPoint(138, 92) << 7 << int(Qt::SizeVerCursor);
     QTest::newRow("right") << f << 1 << QPoint(182, 72) << 8 << int(Qt::SizeHorCursor);
@@ -316,7 +333,7 @@ void TestEditingSelection::gripAt_data()
     QTest::newRow("two, bottom-right") << f << 2 << QPoint(182, 92) << 0 << int(Qt::SizeAllCursor);
     QTest::newRow("two, right") << f << 2 << QPoint(182, 70) << 0 << int(Qt::SizeAllCursor);
     QTest::newRow("none") << f << 0 << QPoint(98, 48) << 0 << int(Qt::SizeAllCursor);
-    // A 5 x 5 object: its frame is 10 x 10 and the edge grips win over the corners they cover.
+    // A 5 x 5 object: its frame is 10 x 10, every grip reaches over it and the nearest wins.
     const QRect small(8, 8, 10, 10);
     QTest::newRow("small, top over top-left")
         << small << 1 << QPoint(11, 10) << 5 << int(Qt::SizeVerCursor);

@@ -20,6 +20,9 @@ namespace {
 
 const QString kMasterCaption = QStringLiteral("마스터 적용");
 const QString kMasterQuestion = QStringLiteral("선택된 개체를 모든 라벨에 적용하시겠습니까?");
+const QString kMasterOverQuestion = QStringLiteral(
+    "다른 셀 %1개에 이미 개체가 있습니다.\n선택된 개체가 그 개체들 위에 겹쳐 추가됩니다.\n\n"
+    "선택된 개체를 모든 라벨에 적용하시겠습니까?");
 
 } // namespace
 
@@ -149,9 +152,13 @@ void EditMenuCommands::masterApply(TprvLabelWorkForm *overview)
         report(editor.masterApply().error());
         return;
     }
+    // Copies land over what other cells hold: the question says how many cells that is.
+    QString question = kMasterQuestion;
+    if (const int occupied = editor.masterApplyOccupiedCells(); occupied > 0)
+        question = kMasterOverQuestion.arg(occupied);
     if (overview)
         overview->setOthersMarked(true);
-    const bool yes = mPrompts.askYesNo && mPrompts.askYesNo(mView.window(), kMasterCaption, kMasterQuestion);
+    const bool yes = mPrompts.askYesNo && mPrompts.askYesNo(mView.window(), kMasterCaption, question);
     if (overview)
         overview->setOthersMarked(false);
     if (!yes)

@@ -240,10 +240,20 @@ void EditingController::placeAtOnce(ObjectTypeCode code)
         finishPlacement();
         return;
     }
+    placeAt(code, -1, immediateBounds(code));
+}
+
+// Objects placed without a drag go where they hide nothing of what the cell already holds.
+QRect EditingController::immediateBounds(ObjectTypeCode code) const
+{
     const LabelCell *cell = mDocument.currentCellPanel();
-    const QRect bounds = ObjectPlacement::immediateRect(code, cell->bounds().size(),
-                                                        ObjectPlacement::defaultRandom());
-    placeAt(code, -1, bounds);
+    const QSize cellSize = cell->bounds().size();
+    std::vector<QRect> taken;
+    for (int i = 0; i < cell->objectCount(); ++i)
+        taken.push_back(cell->object(i)->bounds());
+    return ObjectPlacement::freeSpot(
+        ObjectPlacement::immediateRect(code, cellSize, ObjectPlacement::defaultRandom()), cellSize,
+        taken);
 }
 
 // The picture is read before anything is made: a file that cannot be read or is no picture is
@@ -270,11 +280,8 @@ LabelObject *EditingController::placePicture()
         warn(QStringLiteral("그림을 읽을 수 없습니다: %1\n%2").arg(path, payload.error().message), false);
         return nullptr;
     }
-    const QRect bounds = ObjectPlacement::immediateRect(
-        ObjectTypeCode::DBImage, mDocument.currentCellPanel()->bounds().size(),
-        ObjectPlacement::defaultRandom());
-    std::unique_ptr<LabelObject> object =
-        ObjectPlacement::createObject(ObjectTypeCode::DBImage, bounds, placementContext());
+    std::unique_ptr<LabelObject> object = ObjectPlacement::createObject(
+        ObjectTypeCode::DBImage, immediateBounds(ObjectTypeCode::DBImage), placementContext());
     auto *image = static_cast<TZR_DBImage *>(object.get());
     image->setPictureData(payload.value());
     image->setFileName(path);

@@ -81,6 +81,7 @@ protected:
 
 private:
     void placeAtOnce(ObjectTypeCode code);
+    QRect immediateBounds(ObjectTypeCode code) const;
     LabelObject *placePicture();
     void finishPlacement();
     void objectActivated(LabelObject *object);

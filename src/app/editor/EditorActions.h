@@ -72,6 +72,10 @@ public:
     QToolBar *leftToolBar() const { return mLeftToolBar; }
     QWidget *control(EditorControl id) const;
     QFontComboBox *fontNameBox() const;
+    // The caption file's [FontName]: what the font boxes start with (and return to for a new
+    // document).
+    QString defaultFontName() const { return mFontName; }
+    QString defaultFontSize() const { return mFontSize; }
     QComboBox *fontSizeBox() const;
     QComboBox *shapeComboBox() const;
     QComboBox *zoomPercentBox() const;

@@ -4,6 +4,8 @@
 #include "EditorActions.h"
 #include "objects/LineSetForm.h"
 #include "editing/FormatCommands.h"
+#include "editing/ObjectPlacement.h"
+#include "document/LabelObject.h"
 #include "objects/FontSubstitution.h"
 #include "objects/ObjectPaint.h"
 #include "objects/PenStyles.h"
@@ -51,6 +53,7 @@ FormatToolBarCommands::FormatToolBarCommands(EditingController &editing, EditorA
                                              FormatServices services, QObject *parent)
     : QObject(parent), mEditing(editing), mActions(actions), mServices(std::move(services))
 {
+    resetNewObjectFont();
     connectActions();
     connectBoxes();
     connect(&mEditing, &EditingController::selectionChanged, this,
@@ -120,8 +123,49 @@ void FormatToolBarCommands::reflectSelection()
 {
     const std::vector<LabelObject *> &objects = mEditing.editor().selection().objects();
     mActions.setControlEnabled(EditorControl::ShapeComboBox, FormatCommands::shapeBoxEnabled(objects));
-    if (!objects.empty())
-        showState(FormatCommands::stateOf(*objects.front()));
+    showState(objects.empty() ? newObjectState() : FormatCommands::stateOf(*objects.front()));
+}
+
+bool FormatToolBarCommands::nothingSelected() const
+{
+    return mEditing.editor().selection().isEmpty();
+}
+
+PlacementContext FormatToolBarCommands::newObjectContext() const
+{
+    PlacementContext context;
+    context.fontName = mNewFontName;
+    context.fontSize = mNewFontSize;
+    context.fillColour = fromQColor(mNewFill);
+    context.lineColour = fromQColor(mNewLine);
+    return context;
+}
+
+void FormatToolBarCommands::resetNewObjectFont()
+{
+    mNewFontName = mActions.defaultFontName();
+    mNewFontSize = FormatCommands::parseFontSize(mActions.defaultFontSize()).value_or(10);
+    if (nothingSelected())
+        reflectSelection();
+}
+
+// Read off objects made as the tools make them, so the tool bar cannot show what a new object
+// would not get: the font of a text box, the colours and pen of a shape.
+FormatState FormatToolBarCommands::newObjectState() const
+{
+    const PlacementContext context = newObjectContext();
+    const QRect bounds(0, 0, 120, 60);
+    FormatState state;
+    if (const auto text = ObjectPlacement::createObject(ObjectTypeCode::TextEdit, bounds, context))
+        state = FormatCommands::stateOf(*text);
+    if (const auto shape = ObjectPlacement::createObject(ObjectTypeCode::VantorShape, bounds, context)) {
+        const FormatState drawn = FormatCommands::stateOf(*shape);
+        state.fillColour = drawn.fillColour;
+        state.lineColour = drawn.lineColour;
+        state.penStyle = drawn.penStyle;
+        state.penWidth = drawn.penWidth;
+    }
+    return state;
 }
 
 void FormatToolBarCommands::showState(const FormatState &state)
@@ -186,6 +230,8 @@ void FormatToolBarCommands::showLine(int penStyle, int penWidth)
 void FormatToolBarCommands::applyFontName(const QString &name)
 {
     mEditing.endTextEditing();
+    if (nothingSelected()) // the font of the next object
+        mNewFontName = name;
     mEditing.editor().format(EditCommand::Format, [&](const auto &objects) {
         return FormatCommands::setFontName(objects, name);
     });
@@ -200,6 +246,8 @@ bool FormatToolBarCommands::applyFontSize(const QString &text)
         reflectSelection();
         return false;
     }
+    if (nothingSelected())
+        mNewFontSize = *size;
     mEditing.editor().format(EditCommand::Format, [&](const auto &objects) {
         return FormatCommands::setFontSize(objects, *size);
     });
@@ -224,6 +272,8 @@ void FormatToolBarCommands::applyTextAlignment(int alignment)
     mEditing.editor().format(EditCommand::Format, [&](const auto &objects) {
         return FormatCommands::setTextAlignment(objects, alignment);
     });
+    if (nothingSelected()) // new objects start left-aligned whatever was pressed
+        reflectSelection();
 }
 
 void FormatToolBarCommands::chooseFontColour()
@@ -238,6 +288,8 @@ void FormatToolBarCommands::chooseFontColour()
     mEditing.editor().format(EditCommand::Format, [&](const auto &objects) {
         return FormatCommands::setFontColour(objects, fromQColor(*c));
     });
+    if (nothingSelected()) // new text starts black whatever was chosen
+        reflectSelection();
 }
 
 void FormatToolBarCommands::chooseFont()
@@ -265,6 +317,10 @@ void FormatToolBarCommands::chooseFont()
     if (!font)
         return;
     const int points = qBound(1, font->pointSize() > 0 ? font->pointSize() : 10, 999);
+    if (nothingSelected()) { // the font and size of the next object
+        mNewFontName = font->family();
+        mNewFontSize = points;
+    }
     FontChange change;
     if (font->family() != initial.family())
         change.name = font->family();
@@ -301,6 +357,7 @@ void FormatToolBarCommands::chooseFillColour()
     if (!c)
         return;
     // The colour is also the fill of the next shape placed.
+    mNewFill = *c;
     mActions.setButtonColour(EditorCommand::FillColor, *c);
     mEditing.editor().format(EditCommand::Format, [&](const auto &objects) {
         return FormatCommands::setFillColour(objects, fromQColor(*c));
@@ -315,6 +372,7 @@ void FormatToolBarCommands::chooseLineColour()
     const std::optional<QColor> c = mServices.chooseColour(mActions.buttonColour(EditorCommand::LineColor));
     if (!c)
         return;
+    mNewLine = *c; // and the line of the next shape
     mActions.setButtonColour(EditorCommand::LineColor, *c);
     mEditing.editor().format(EditCommand::Format, [&](const auto &objects) {
         return FormatCommands::setLineColour(objects, fromQColor(*c));
@@ -324,12 +382,16 @@ void FormatToolBarCommands::chooseLineColour()
 void FormatToolBarCommands::applyLineWidth(int width)
 {
     mEditing.endTextEditing();
+    // An item checks itself on the way in; when nothing is applied (nothing selected, the
+    // custom dialog cancelled) the menu goes back to the pen that is there.
     if (width < 0) {
-        if (mEditing.editor().selection().isEmpty() || !mServices.chooseLineWidth)
+        if (nothingSelected() || !mServices.chooseLineWidth) {
+            reflectSelection();
             return;
+        }
         const std::optional<int> chosen = mServices.chooseLineWidth();
         if (!chosen) {
-            reflectSelection(); // the custom item checked itself on the way in
+            reflectSelection();
             return;
         }
         width = *chosen;

@@ -14,6 +14,7 @@ class QWidget;
 namespace quill {
 
 class CaptionFile;
+struct PlacementContext;
 class EditingController;
 class EditorActions;
 struct FormatState;
@@ -33,9 +34,17 @@ public:
     FormatToolBarCommands(EditingController &editing, EditorActions &actions,
                           FormatServices services, QObject *parent = nullptr);
 
-    // The tool bar shows the first selected object's font, styles, alignment and colours; the
-    // shape box is enabled only for a selection of shapes. Nothing here changes an object.
+    // The tool bar shows the first selected object's font, styles, alignment and colours; with
+    // nothing selected it shows what a new object gets. The shape box is enabled only for a
+    // selection of shapes. Nothing here changes an object.
     void reflectSelection();
+
+    // What a new object gets from the tool bar: the font name and size set with nothing
+    // selected (from the caption file's [FontName] at first and for every new document), and
+    // the fill and line colours last chosen.
+    PlacementContext newObjectContext() const;
+    // A new document: font name and size back to the caption file's [FontName].
+    void resetNewObjectFont();
 
     // The commands (the actions and the boxes call them).
     void applyFontName(const QString &name);
@@ -59,11 +68,17 @@ private:
     void connectActions();
     void connectBoxes();
     void showState(const FormatState &state);
+    FormatState newObjectState() const;
+    bool nothingSelected() const;
     void showLine(int penStyle, int penWidth);
 
     EditingController &mEditing;
     EditorActions &mActions;
     FormatServices mServices;
+    QString mNewFontName;
+    int mNewFontSize = 10;
+    QColor mNewFill = Qt::white;
+    QColor mNewLine = Qt::black;
 };
 
 } // namespace quill

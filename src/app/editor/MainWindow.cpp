@@ -16,6 +16,7 @@
 #include "editor/WorkPanel.h"
 #include "editor/ZR_WorkSpace.h"
 #include "editor/ZoomPercentBox.h"
+#include "editor/OverviewDock.h"
 #include "editor/prvLabelWorkForm.h"
 #include "print/PrintCommand.h"
 #include "printing/PrintJob.h"
@@ -38,6 +39,12 @@
 #include <QToolBar>
 
 namespace quill {
+
+namespace {
+
+const QString kWindowStateKey = QStringLiteral("MainWindow/State");
+
+} // namespace
 
 EditorEnvironment EditorEnvironment::system(const CaptionFile &captions, QSettings *settings,
                                             const AppFolders &folders)
@@ -137,6 +144,9 @@ void MainWindow::setUp()
     connectParts();
     connectCommands();
     resize(1180, 820);
+    // Where the user left the tool bars and the overview (docked, floating, closed).
+    restoreState(mEnv.settings->value(kWindowStateKey).toByteArray());
+    mActions->action(EditorCommand::ShowOverview)->setChecked(!mOverviewDock->isHidden());
     refreshTexts();
 }
 
@@ -161,6 +171,8 @@ void MainWindow::createParts()
     mZoomBox = new ZoomPercentBox(workSpace(), mEnv.prompts, this);
     mActions->replaceControl(EditorControl::ZoomPercentBox, mZoomBox);
     mOverview = new TprvLabelWorkForm(&mDocument, mCaptions, mEnv.prompts, this);
+    mOverviewDock = new OverviewDock(mOverview, this);
+    addDockWidget(Qt::RightDockWidgetArea, mOverviewDock);
 
     mDocuments = new DocumentController(mDocument, mCaptions, mEnv.documents, this);
     mPrint = std::make_unique<PrintCommand>(mDocument, mCaptions, *mEnv.settings, mEnv.print, this);
@@ -192,7 +204,10 @@ void MainWindow::createStatusBar()
     mPointerLabel = new QLabel(this);
     mPointerLabel->setObjectName(QStringLiteral("StatusPointer"));
     mPointerLabel->setMinimumWidth(180);
+    mCellLabel = new QLabel(this);
+    mCellLabel->setObjectName(QStringLiteral("StatusCell"));
     statusBar()->addWidget(mStatusLabel, 1);
+    statusBar()->addPermanentWidget(mCellLabel);
     statusBar()->addPermanentWidget(mPointerLabel);
 }
 
@@ -200,6 +215,8 @@ void MainWindow::connectParts()
 {
     connect(&mDocument, &LabelDocument::changed, this, &MainWindow::refreshTexts);
     connect(&mDocument, &LabelDocument::modifiedChanged, this, &MainWindow::refreshTexts);
+    connect(&mDocument, &LabelDocument::currentCellChanged, this, &MainWindow::refreshTexts);
+    connect(&mDocument, &LabelDocument::pageRemoved, this, &MainWindow::refreshTexts);
     connect(mWorkPanel, &WorkPanel::pointerTextChanged, mPointerLabel, &QLabel::setText);
     connect(mZoomBox, &ZoomPercentBox::zoomStateChanged, this, &MainWindow::updateZoomCommands);
     const auto leaveCell = [this] {
@@ -208,6 +225,8 @@ void MainWindow::connectParts()
         mHistory->cutBack();
     };
     connect(mOverview, &TprvLabelWorkForm::aboutToLeaveCell, this, leaveCell);
+    connect(mOverviewDock, &OverviewDock::closed, this,
+            [this] { mActions->action(EditorCommand::ShowOverview)->setChecked(false); });
 
     connect(mDocuments, &DocumentController::busy, this, [this](bool running) { setAutoSaveActive(!running); });
     mPrint->setAutoSaveHook([this](bool active) { setAutoSaveActive(active); });
@@ -284,6 +303,7 @@ void MainWindow::showNewContents()
     mEditing->cellReplacing();
     mArrange->resetOrientation();
     mHistory->clear();
+    mFormat->resetNewObjectFont();
     mZoomBox->applyZoom(100); // zooms the work area and shows "100 %"
     mActions->action(EditorCommand::ShowGrid)->setChecked(workSpace()->isGridVisible());
     refreshFieldValues();
@@ -321,6 +341,11 @@ QString MainWindow::statusText() const
     return mStatusLabel->text();
 }
 
+QString MainWindow::editedCellStatus() const
+{
+    return mCellLabel->text();
+}
+
 void MainWindow::refreshTexts()
 {
     QString caption = mainWindowCaption(mCaptions, mDocument.fileName());
@@ -328,6 +353,7 @@ void MainWindow::refreshTexts()
         caption += QStringLiteral(" *");
     setWindowTitle(caption);
     mStatusLabel->setText(sheetSummaryText(mDocument.labelSize(), mCaptions));
+    mCellLabel->setText(editedCellText(mDocument.currentPage(), mDocument.currentCell()));
 }
 
 void MainWindow::updateZoomCommands()
@@ -368,36 +394,6 @@ void MainWindow::takeHandOver(const QStringList &paths)
         openDocument(paths.first());
 }
 
-void MainWindow::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    if (mOverviewPlaced)
-        return;
-    mOverviewPlaced = true;
-    placeOverview();
-    mOverview->show();
-    mActions->action(EditorCommand::ShowOverview)->setChecked(true);
-}
-
-// The window is shown before a window manager gives it its maximized size: the overview follows
-// the work area's corner until the user moves it, or it would stay in the middle of the screen,
-// on top of every centred dialog.
-void MainWindow::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-    if (mOverviewPlaced && mOverview->pos() == mOverviewAt)
-        placeOverview();
-}
-
-// The overview sits at the work area's top right, clear of the vertical scroll bar.
-void MainWindow::placeOverview()
-{
-    const QPoint topRight = mWorkPanel->mapToGlobal(QPoint(mWorkPanel->width(), 0));
-    mOverview->adjustSize();
-    mOverviewAt = QPoint(topRight.x() - mOverview->width() - 14, topRight.y() + 56);
-    mOverview->move(mOverviewAt);
-}
-
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     ShellSession session(*mHistory, *mRecovery, *mRecentFiles, *mEnv.settings);
@@ -405,7 +401,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    mOverview->close();
+    mEnv.settings->setValue(kWindowStateKey, saveState());
     event->accept();
 }
 

@@ -37,6 +37,7 @@ class PrintCommand;
 class RecentFilesMenu;
 class TZR_HistoryList;
 class TZR_WorkSpace;
+class OverviewDock;
 class TprvLabelWorkForm;
 class UpdateChecker;
 class WorkPanel;
@@ -62,6 +63,8 @@ public:
     // "불러오기": asks for a document file and opens it.
     void OpenBtnClick();
     QString statusText() const;
+    // "페이지 1 / 셀 5": the page and cell the work area shows.
+    QString editedCellStatus() const;
 
     DocumentController &documents() { return *mDocuments; }
     DataListCommands &dataListCommands() { return *mDataListCommands; }
@@ -72,6 +75,7 @@ public:
     WorkPanel *workPanel() const { return mWorkPanel; }
     ZoomPercentBox *zoomBox() const { return mZoomBox; }
     TprvLabelWorkForm *overview() const { return mOverview; }
+    OverviewDock *overviewDock() const { return mOverviewDock; }
     EditHistory &history() { return *mHistory; }
     EditingController &editing() { return *mEditing; }
     EditMenuCommands &editCommands() { return *mEditMenu; }
@@ -94,8 +98,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void setUp();
@@ -138,6 +140,7 @@ private:
     WorkPanel *mWorkPanel = nullptr;
     ZoomPercentBox *mZoomBox = nullptr;
     TprvLabelWorkForm *mOverview = nullptr;
+    OverviewDock *mOverviewDock = nullptr;
     DocumentController *mDocuments = nullptr;
     std::unique_ptr<PrintCommand> mPrint;
     std::unique_ptr<EditHistory> mHistory;
@@ -154,6 +157,7 @@ private:
     std::unique_ptr<PaperCatalogue> mCatalogue;
     QLabel *mStatusLabel = nullptr;
     QLabel *mPointerLabel = nullptr;
+    QLabel *mCellLabel = nullptr;
     DataListCommands *mDataListCommands = nullptr;
     RecordStepper *mStepper = nullptr;
     std::unique_ptr<PrintDataLists> mShownLists; // the lists the work area shows a record of
@@ -161,8 +165,6 @@ private:
     QHash<QString, QString> mBarcodeRecord;
     int mBusy = 0;
     bool mAutoSaveEnabled = true;
-    bool mOverviewPlaced = false;
-    QPoint mOverviewAt; // where placeOverview last put it: the user has not moved it since
 };
 
 } // namespace quill

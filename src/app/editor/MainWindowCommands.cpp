@@ -1,6 +1,8 @@
 // The main window's commands: each action of the action set connected to the part that does it.
 #include "MainWindow.h"
 
+#include "OverviewDock.h"
+
 #include "editor/DocumentController.h"
 #include "editor/EditorActions.h"
 #include "editor/WorkPanel.h"
@@ -74,7 +76,7 @@ void MainWindow::connectViewCommands()
         workSpace()->setGridVisible(mActions->action(EditorCommand::ShowGrid)->isChecked());
     });
     on(EditorCommand::ShowOverview, [this] {
-        mOverview->setVisible(mActions->action(EditorCommand::ShowOverview)->isChecked());
+        mOverviewDock->setVisible(mActions->action(EditorCommand::ShowOverview)->isChecked());
     });
     on(EditorCommand::RulerInch, [this] { mWorkPanel->setMeasureUnit(RulerScale::Inches); });
     on(EditorCommand::RulerMillimetre,

@@ -11,6 +11,7 @@
 #include "ZR_WorkSpace.h"
 #include "prvLabelWorkForm.h"
 #include "print/PrintCommand.h"
+#include "printing/PrintJob.h"
 #include "shell/HelpLinks.h"
 #include "editing/FormatCommands.h"
 #include "editing/SelectionMenu.h"
@@ -46,14 +47,8 @@ void MainWindow::createEditing()
     mEditing = new EditingController(mDocument, *mHistory, *workSpace(), *mActions, mCaptions,
                                      mEnv.prompts, mEnv.tempFolder, this);
     PlacementServices placement;
-    placement.context = [this] {
-        PlacementContext context;
-        if (QComboBox *size = mActions->fontSizeBox())
-            context.fontSize = FormatCommands::parseFontSize(size->currentText()).value_or(10);
-        context.fillColour = fromQColor(mActions->buttonColour(EditorCommand::FillColor));
-        context.lineColour = fromQColor(mActions->buttonColour(EditorCommand::LineColor));
-        return context;
-    };
+    // New objects get what the format tool bar shows with nothing selected.
+    placement.context = [this] { return mFormat->newObjectContext(); };
     placement.confirmNew = [this](std::unique_ptr<LabelObject> object) {
         return confirmNewObject(std::move(object));
     };
@@ -139,6 +134,13 @@ ObjectDialogServices MainWindow::objectDialogServices()
         services.choosePicture = [this, folder] { return mEnv.choosePicture(this, folder); };
     }
     services.postalCodeFile = mEnv.folders.zipcodeFilePath();
+    // The field label dialog offers the fields of the label data list the work area reads.
+    if (mShownLists && mShownLists->label.isActive()) {
+        for (const DataField &field : mShownLists->label.table().fields)
+            services.labelFields << field.name;
+    }
+    services.labelRecord = mLabelRecord;
+    services.emptyFieldText = mCaptions.read(QStringLiteral("Option"), QStringLiteral("dbnull"));
     services.openBarcodeHelp = [this](bool twoDimensional) {
         mHelp->openHelp(twoDimensional ? HelpLinks::Topic::Barcode2D : HelpLinks::Topic::Barcode1D);
     };

@@ -26,6 +26,13 @@ QRect dragArea(const TZR_WorkSpace &view)
     return QRect(view.cellOrigin(), view.contentSize());
 }
 
+// Logical pixels already follow the screen's pixel ratio; a screen set to a larger text size
+// (more logical pixels per inch) gets larger grips as well.
+int gripSize(const TZR_WorkSpace &view)
+{
+    return StretchGeometry::gripSizeFor(view.viewport()->logicalDpiX() / 96.0);
+}
+
 } // namespace
 
 SelectionTool::SelectionTool(CellEditor &editor, QObject *parent)
@@ -75,7 +82,8 @@ bool SelectionTool::pointerPressed(TZR_WorkSpace &view, const WorkSpacePointer &
         return false;
     const bool extend = pointer.modifiers & Qt::ShiftModifier;
     const Grip grip = rects.empty() ? Grip::Move
-                                    : StretchGeometry::gripAt(at, frame, int(rects.size()));
+                                    : StretchGeometry::gripAt(at, frame, int(rects.size()),
+                                                              gripSize(view));
     if (!rects.empty() && !extend && (grip != Grip::Move || StretchGeometry::hitTest(rects, at))) {
         startDrag(grip, at);
     } else if (LabelObject *object = objectAt(mEditor, pointer.cell)) {
@@ -123,7 +131,7 @@ void SelectionTool::hover(TZR_WorkSpace &view, const QPoint &at)
     const QRect frame = StretchGeometry::frameOf(unite(rects));
     Qt::CursorShape shape = Qt::ArrowCursor;
     if (!rects.empty()) {
-        const Grip grip = StretchGeometry::gripAt(at, frame, int(rects.size()));
+        const Grip grip = StretchGeometry::gripAt(at, frame, int(rects.size()), gripSize(view));
         if (grip != Grip::Move || StretchGeometry::hitTest(rects, at))
             shape = StretchGeometry::cursorFor(grip);
     }
@@ -215,8 +223,11 @@ void SelectionTool::paintOverlay(QPainter &painter, const TZR_WorkSpace &view) c
 {
     const std::vector<QRect> rects = selectionRects(mEditor, view);
     const QColor grip = rects.size() == 1 ? QColor(Qt::black) : QColor(0x80, 0x80, 0x80);
-    for (const QRect &square : StretchGeometry::gripSquares(rects))
+    // A white pixel around each square keeps it visible on dark objects as well.
+    for (const QRect &square : StretchGeometry::gripSquares(rects, gripSize(view))) {
+        painter.fillRect(square.adjusted(-1, -1, 1, 1), Qt::white);
         painter.fillRect(square, grip);
+    }
     const QRect rubber = rubberRect(view);
     if (!rubber.isEmpty()) {
         QPen pen(Qt::black, 1, Qt::DotLine);

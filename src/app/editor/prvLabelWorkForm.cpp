@@ -28,7 +28,7 @@ QPushButton *button(const QString &text, const char *name, QWidget *parent)
 
 TprvLabelWorkForm::TprvLabelWorkForm(LabelDocument *document, const CaptionFile &captions,
                                      const WorkAreaPrompts &prompts, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), mCaptions(captions),
+    : QWidget(parent), mCaptions(captions),
       mPrompts(prompts)
 {
     setObjectName(QStringLiteral("prvLabelWorkForm"));
@@ -43,6 +43,8 @@ void TprvLabelWorkForm::createWidgets()
     mSheetView = new OverviewSheetView(this);
     mPageLabel = new QLabel(this);
     mPageLabel->setObjectName(QStringLiteral("PageLabel"));
+    mCellLabel = new QLabel(this);
+    mCellLabel->setObjectName(QStringLiteral("CellLabel"));
     mTabs = new QTabBar(this);
     mTabs->setObjectName(QStringLiteral("PageTabs"));
     mTabs->setExpanding(false);
@@ -66,6 +68,7 @@ void TprvLabelWorkForm::createWidgets()
     buttons->addWidget(mMasterApply);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(mCellLabel);
     layout->addWidget(mSheetView, 1);
     layout->addLayout(pages);
     layout->addLayout(buttons);
@@ -162,6 +165,7 @@ void TprvLabelWorkForm::refresh()
     if (!mDocument) {
         setWindowTitle(QStringLiteral("라벨용지"));
         mPageLabel->clear();
+        mCellLabel->clear();
         syncTabs();
         mAddPage->setEnabled(false);
         mDeletePage->setEnabled(false);
@@ -170,6 +174,7 @@ void TprvLabelWorkForm::refresh()
     }
     setWindowTitle(overviewTitle(mDocument->labelSize()));
     mPageLabel->setText(overviewPageText(mDocument->currentPage(), mDocument->pageCount()));
+    mCellLabel->setText(editedCellText(mDocument->currentPage(), mDocument->currentCell()));
     syncTabs();
     mAddPage->setEnabled(mDocument->pageCount() < LabelDocument::MaxPages);
     mDeletePage->setEnabled(mDocument->pageCount() > 1);

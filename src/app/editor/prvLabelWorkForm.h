@@ -17,7 +17,7 @@ class CaptionFile;
 class LabelDocument;
 class OverviewSheetView;
 
-// A tool window that stays on top of the main window. It follows the document's signals
+// The contents of the main window's overview dock (OverviewDock). It follows the document's signals
 // (sheet, pages, current cell, object changes) by itself. Before it changes the current cell
 // or page, or deletes a page, it emits aboutToLeaveCell() so that the owner can end in-place
 // text editing, clear the selection and cut back the cell's snapshots first: nothing may
@@ -72,6 +72,7 @@ private:
     WorkAreaPrompts mPrompts;
     OverviewSheetView *mSheetView = nullptr;
     QLabel *mPageLabel = nullptr;
+    QLabel *mCellLabel = nullptr; // the page and cell being edited
     QTabBar *mTabs = nullptr;
     QPushButton *mAddPage = nullptr;
     QPushButton *mDeletePage = nullptr;

@@ -3,6 +3,7 @@
 #include "Barcode2Frm.h"
 #include "BarcodeFrm.h"
 #include "GradientFrm.h"
+#include "GuideLabelForm.h"
 #include "ImageFrm.h"
 #include "ImgEffectForm.h"
 #include "SerialNumberForm.h"
@@ -81,7 +82,6 @@ bool hasObjectDialog(const LabelObject &object)
     switch (object.typeCode()) {
     case ObjectTypeCode::TextEdit:
     case ObjectTypeCode::VantorShape:
-    case ObjectTypeCode::GuideLabel: // a field label is made by a send from a data list
         return false;
     default:
         return true;
@@ -122,9 +122,13 @@ std::unique_ptr<LabelObject> runObjectDialog(const LabelObject &object,
             return nullptr;
         return form.takeResult();
     }
+    case ObjectTypeCode::GuideLabel: {
+        const GuideLabelFormContext context {services.labelFields, services.labelRecord,
+                                             services.emptyFieldText};
+        return run<TGuideLabelForm, TZR_GuideLabel>(object, services, context, parent);
+    }
     case ObjectTypeCode::TextEdit:
     case ObjectTypeCode::VantorShape:
-    case ObjectTypeCode::GuideLabel:
         break;
     }
     return nullptr;

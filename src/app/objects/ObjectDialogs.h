@@ -1,7 +1,9 @@
 // The property dialog of any label object: which objects have one, and running it on a copy.
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -26,10 +28,15 @@ struct ObjectDialogServices {
     std::function<void(bool twoDimensional)> openBarcodeHelp;
     // The postal code table file (zipcode.dbf) the postal code search reads, when first asked.
     QString postalCodeFile;
+    // The field label dialog: the fields of the document's label data list (empty: the field is
+    // typed), the record the work area shows and the empty-field text of the caption file.
+    QStringList labelFields;
+    QHash<QString, QString> labelRecord;
+    QString emptyFieldText;
 };
 
 // Whether the object's kind has a property dialog (the text box is edited in place, shapes
-// through the tool bars).
+// through the tool bars; a serial number and a field label have their own).
 bool hasObjectDialog(const LabelObject &object);
 
 // Opens the object's dialog on a copy of it. The copy as confirmed comes back; nothing when the

@@ -52,6 +52,11 @@ QString overviewTitle(const TZR_LabelSize &sheet)
         + sheet.paper() + QStringLiteral("] 라벨용지");
 }
 
+QString editedCellText(int page, int cell)
+{
+    return QStringLiteral("페이지 %1 / 셀 %2").arg(page).arg(cell);
+}
+
 QString overviewPageText(int currentPage, int pageCount)
 {
     return QString::number(currentPage) + QLatin1Char('/') + QString::number(pageCount)

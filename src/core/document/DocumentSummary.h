@@ -27,6 +27,8 @@ QString mainWindowCaption(const CaptionFile &captions, const QString &fileName);
 QString overviewTitle(const TZR_LabelSize &sheet);
 
 // The overview window's page label: "2/3 페이지".
+// Which page and cell is being edited, for the status bar and the overview: "페이지 1 / 셀 5".
+QString editedCellText(int page, int cell);
 QString overviewPageText(int currentPage, int pageCount);
 
 // The overview drawing of a sheet in a box: the box keeps the length of the sheet's longer

@@ -2,6 +2,7 @@
 
 #include "document/LabelCell.h"
 #include "document/LabelDocument.h"
+#include "document/LabelPage.h"
 
 namespace quill {
 
@@ -299,6 +300,21 @@ Result<int> CellEditor::masterApply()
     if (applied && applied.value() > 0)
         record(EditCommand::MasterApply);
     return applied;
+}
+
+int CellEditor::masterApplyOccupiedCells() const
+{
+    const LabelCell *current = mDocument.currentCellPanel();
+    int occupied = 0;
+    for (int p = 1; p <= mDocument.pageCount(); ++p) {
+        const LabelPage *page = mDocument.page(p);
+        for (int n = 1; page && n <= page->cellCount(); ++n) {
+            const LabelCell *cell = page->cell(n);
+            if (cell && cell != current && cell->objectCount() > 0)
+                ++occupied;
+        }
+    }
+    return occupied;
 }
 
 bool CellEditor::align(AlignKind kind)

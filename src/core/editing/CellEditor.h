@@ -84,6 +84,9 @@ public:
     Status paste();
     Status dragCopy(const QPoint &movement, int zoom);
     Result<int> masterApply();
+    // The cells masterApply() would copy into (every cell of every page but the current one)
+    // that already hold objects: the copies would land over them.
+    int masterApplyOccupiedCells() const;
 
     // Arrange. Align needs two objects (false, nothing changes, with fewer).
     bool align(AlignKind kind);

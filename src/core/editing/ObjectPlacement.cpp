@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace quill::ObjectPlacement {
 
@@ -230,6 +231,86 @@ QRect immediateRect(ObjectTypeCode code, const QSize &cellSize, const RandomInt 
         break;
     }
     return {};
+}
+
+namespace {
+
+// Positions are tried this far apart when looking for a free spot: fine enough to find a gap
+// beside an object, coarse enough that a whole cell is a few thousand tries.
+constexpr int SearchStep = 4;
+
+bool overlapsAny(const QRect &rect, const std::vector<QRect> &taken)
+{
+    return std::any_of(taken.begin(), taken.end(),
+                       [&rect](const QRect &other) { return rect.intersects(other); });
+}
+
+// The positions along one axis: every SearchStep from 0, and the last one that still fits.
+std::vector<int> searchPositions(int cellLength, int length)
+{
+    const int last = std::max(0, cellLength - length);
+    std::vector<int> positions;
+    for (int p = 0; p < last; p += SearchStep)
+        positions.push_back(p);
+    positions.push_back(last);
+    return positions;
+}
+
+bool startsNear(const QPoint &corner, const std::vector<QRect> &taken)
+{
+    return std::any_of(taken.begin(), taken.end(), [&corner](const QRect &other) {
+        const QPoint d = other.topLeft() - corner;
+        return std::abs(d.x()) <= CascadeStep / 2 && std::abs(d.y()) <= CascadeStep / 2;
+    });
+}
+
+QRect cascade(const QRect &wanted, const QSize &cellSize, const std::vector<QRect> &taken)
+{
+    QPoint corner = wanted.topLeft();
+    for (auto it = taken.rbegin(); it != taken.rend(); ++it) {
+        if (it->intersects(wanted)) {
+            corner = it->topLeft() + QPoint(CascadeStep, CascadeStep);
+            break;
+        }
+    }
+    const QPoint step(CascadeStep, CascadeStep);
+    // Bounded: a cell can hold only so many corners one step apart.
+    const int tries = std::max(cellSize.width(), cellSize.height()) / CascadeStep + 2;
+    for (int i = 0; i < tries; ++i) {
+        const bool outside = (corner.x() > 0 && corner.x() + wanted.width() > cellSize.width())
+                             || (corner.y() > 0 && corner.y() + wanted.height() > cellSize.height());
+        if (outside)
+            corner = QPoint(0, 0);
+        if (!startsNear(corner, taken))
+            break;
+        corner += step;
+    }
+    return QRect(corner, wanted.size());
+}
+
+} // namespace
+
+QRect freeSpot(const QRect &wanted, const QSize &cellSize, const std::vector<QRect> &taken)
+{
+    if (!overlapsAny(wanted, taken))
+        return wanted;
+    std::optional<QRect> best;
+    qint64 bestDistance = 0;
+    for (int y : searchPositions(cellSize.height(), wanted.height())) {
+        for (int x : searchPositions(cellSize.width(), wanted.width())) {
+            const QRect candidate(QPoint(x, y), wanted.size());
+            if (overlapsAny(candidate, taken))
+                continue;
+            const qint64 dx = x - wanted.x();
+            const qint64 dy = y - wanted.y();
+            const qint64 distance = dx * dx + dy * dy;
+            if (!best || distance < bestDistance) {
+                best = candidate;
+                bestDistance = distance;
+            }
+        }
+    }
+    return best ? *best : cascade(wanted, cellSize, taken);
 }
 
 std::unique_ptr<LabelObject> createObject(

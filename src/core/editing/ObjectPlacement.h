@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace quill {
 
@@ -56,6 +57,21 @@ RandomInt defaultRandom();
 // r1 is drawn before r2. Every object has the same size on paper whatever the zoom. Other
 // codes: an empty rectangle.
 QRect immediateRect(ObjectTypeCode code, const QSize &cellSize, const RandomInt &random);
+
+// How far apart objects go when the cell has no free spot: 3 mm (model pixels).
+constexpr int CascadeStep = 11;
+
+// Where an object placed without a drag goes in a cell that already holds objects (taken, in
+// drawing order; model pixels like everything here):
+// - wanted itself when it overlaps none of them;
+// - otherwise the free spot of wanted's size inside the cell nearest to wanted (positions
+//   tried every 4 pixels, the cell's right and bottom edge included);
+// - with no free spot, a cascade: CascadeStep right and down from the last object wanted
+//   overlaps, and further by the same step while an object already starts there (within half
+//   a step), so that each new object shows its own corner; a cascade that would leave the cell
+//   starts again at the cell's top-left corner.
+// An object larger than the cell is tried at the cell's left or top edge only.
+QRect freeSpot(const QRect &wanted, const QSize &cellSize, const std::vector<QRect> &taken);
 
 // A new object of a tool with its creation settings, at bounds (model pixels at 100 %):
 // - table: brush solid white, pen black;

@@ -11,7 +11,6 @@ bool hasPropertiesDialog(const LabelObject &object)
     switch (object.typeCode()) {
     case ObjectTypeCode::TextEdit:
     case ObjectTypeCode::VantorShape:
-    case ObjectTypeCode::GuideLabel:
         return false;
     default:
         return true;

@@ -175,60 +175,86 @@ QRect frameOf(const QRect &objectsUnion)
         objectsUnion.height() + FrameLead + FrameTrail);
 }
 
-std::vector<QRect> gripSquares(const std::vector<QRect> &objectRects)
+int gripSizeFor(double screenScale)
+{
+    const int scaled = std::max(GripSize, int(std::lround(GripSize * screenScale)));
+    return scaled % 2 == 0 ? scaled + 1 : scaled;
+}
+
+namespace {
+
+// The outline the grips sit on: an object's rectangle 2 pixels out, as inclusive edges.
+struct Outline {
+    int left, top, right, bottom;
+    int middleX() const { return left + (right - left) / 2; }
+    int middleY() const { return top + (bottom - top) / 2; }
+};
+
+Outline outlineOf(const QRect &object)
+{
+    return {object.x() - HitMargin, object.y() - HitMargin,
+            object.x() + object.width() - 1 + HitMargin, object.y() + object.height() - 1 + HitMargin};
+}
+
+QRect squareAt(int x, int y, int size)
+{
+    return QRect(x - size / 2, y - size / 2, size, size);
+}
+
+} // namespace
+
+std::vector<QRect> gripSquares(const std::vector<QRect> &objectRects, int gripSize)
 {
     std::vector<QRect> squares;
     const bool single = objectRects.size() == 1;
     for (const QRect &r : objectRects) {
-        const int left = r.x() - HitMargin;
-        const int top = r.y() - HitMargin;
-        const int right = r.x() + r.width() + HitMargin - GripSize; // last square's left
-        const int bottom = r.y() + r.height() + HitMargin - GripSize;
-        const QSize size(GripSize, GripSize);
-        squares.emplace_back(QPoint(left, top), size);
-        squares.emplace_back(QPoint(right, top), size);
-        squares.emplace_back(QPoint(left, bottom), size);
-        squares.emplace_back(QPoint(right, bottom), size);
+        const Outline o = outlineOf(r);
+        squares.push_back(squareAt(o.left, o.top, gripSize));
+        squares.push_back(squareAt(o.right, o.top, gripSize));
+        squares.push_back(squareAt(o.left, o.bottom, gripSize));
+        squares.push_back(squareAt(o.right, o.bottom, gripSize));
         if (single) {
-            // Centred on the middle of each edge: from the middle - 2 to the middle + 3.
-            const int middleX = left + (r.width() + 2 * HitMargin) / 2 - 2;
-            const int middleY = top + (r.height() + 2 * HitMargin) / 2 - 2;
-            squares.emplace_back(QPoint(middleX, top), size);
-            squares.emplace_back(QPoint(middleX, bottom), size);
-            squares.emplace_back(QPoint(left, middleY), size);
-            squares.emplace_back(QPoint(right, middleY), size);
+            squares.push_back(squareAt(o.middleX(), o.top, gripSize));
+            squares.push_back(squareAt(o.middleX(), o.bottom, gripSize));
+            squares.push_back(squareAt(o.left, o.middleY(), gripSize));
+            squares.push_back(squareAt(o.right, o.middleY(), gripSize));
         }
     }
     return squares;
 }
 
-Grip gripAt(const QPoint &point, const QRect &frame, int objectCount)
+Grip gripAt(const QPoint &point, const QRect &frame, int objectCount, int gripSize)
 {
     if (objectCount != 1)
         return Grip::Move;
-    const int x = point.x() - frame.x();
-    const int y = point.y() - frame.y();
-    const int w = frame.width();
-    const int h = frame.height();
-    // Tested in this order, the last match winning: on a small frame the edge grips take over
-    // from the corners they overlap.
+    // The frame reaches one pixel further right and down than the outline the grips sit on.
+    const Outline o {frame.x(), frame.y(), frame.x() + frame.width() - 2,
+                     frame.y() + frame.height() - 2};
+    const int reach = gripSize / 2 + GripHitExtra;
+    const struct {
+        Grip grip;
+        int x, y;
+    } centres[] = {
+        {Grip::TopLeft, o.left, o.top},          {Grip::BottomRight, o.right, o.bottom},
+        {Grip::TopRight, o.right, o.top},        {Grip::BottomLeft, o.left, o.bottom},
+        {Grip::Top, o.middleX(), o.top},         {Grip::Bottom, o.middleX(), o.bottom},
+        {Grip::Left, o.left, o.middleY()},       {Grip::Right, o.right, o.middleY()},
+    };
+    // On a small object the grips' areas overlap: the grip nearest to the point wins, and of
+    // two as near the later one in the list (the edge grips over the corners).
     Grip grip = Grip::Move;
-    if (near(x, 0, GripReach) && near(y, 0, GripReach))
-        grip = Grip::TopLeft;
-    if (near(x, w, GripReach) && near(y, h, GripReach))
-        grip = Grip::BottomRight;
-    if (near(x, w, GripReach) && near(y, 0, GripReach))
-        grip = Grip::TopRight;
-    if (near(x, 0, GripReach) && near(y, h, GripReach))
-        grip = Grip::BottomLeft;
-    if (near(x, w / 2, MiddleReach) && near(y, 0, GripReach))
-        grip = Grip::Top;
-    if (near(x, w / 2, MiddleReach) && near(y, h, GripReach))
-        grip = Grip::Bottom;
-    if (near(y, h / 2, MiddleReach) && near(x, 0, GripReach))
-        grip = Grip::Left;
-    if (near(y, h / 2, MiddleReach) && near(x, w, GripReach))
-        grip = Grip::Right;
+    long long best = 0;
+    for (const auto &c : centres) {
+        if (!near(point.x(), c.x, reach + 1) || !near(point.y(), c.y, reach + 1))
+            continue;
+        const long long dx = point.x() - c.x;
+        const long long dy = point.y() - c.y;
+        const long long distance = dx * dx + dy * dy;
+        if (grip == Grip::Move || distance <= best) {
+            grip = c.grip;
+            best = distance;
+        }
+    }
     return grip;
 }
 

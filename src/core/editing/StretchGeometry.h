@@ -27,9 +27,17 @@ enum class Grip {
 
 namespace StretchGeometry {
 
-// Grip squares are 5 x 5 pixels on the screen; objects are never made smaller than this.
-constexpr int GripSize = 5;
+// Grip squares are at least 7 x 7 logical pixels on the screen; objects are never made smaller
+// than 5 pixels.
+constexpr int GripSize = 7;
 constexpr int MinimumSize = 5;
+// A press this many pixels outside a grip's square still takes the grip.
+constexpr int GripHitExtra = 2;
+
+// The grip size on a screen whose logical pixels are screenScale times the usual (96 per inch)
+// ones: GripSize times the scale, rounded, never less than GripSize, always odd so that a square
+// has a middle pixel on its corner.
+int gripSizeFor(double screenScale);
 
 // The union of rectangles by their edges (QRect::united() would skip a line of height 0);
 // QRect() for none.
@@ -40,17 +48,20 @@ QRect boundsUnion(const std::vector<QRect> &rects);
 // No union (QRect(), as boundsUnion() gives for no objects) gives no frame.
 QRect frameOf(const QRect &objectsUnion);
 
-// The grip squares to paint, in the same coordinates as the rectangles given (screen pixels):
-// four corner squares per object (its rectangle taken 2 pixels out on every side), plus the
-// four edge-middle squares when exactly one object is given.
-std::vector<QRect> gripSquares(const std::vector<QRect> &objectRects);
+// The grip squares to paint, gripSize on a side, in the same coordinates as the rectangles given
+// (screen pixels): four squares centred on the corners of each object's outline (its rectangle
+// taken 2 pixels out on every side), plus four centred on the middles of its edges when exactly
+// one object is given.
+std::vector<QRect> gripSquares(const std::vector<QRect> &objectRects, int gripSize = GripSize);
 
 // The grip under a point, point and frame in the same screen pixels, frame as frameOf() gives.
 // Only a single object has resize grips; with several objects (or none under the point) the
-// answer is Move. Corner grips are tested within 5 pixels of the frame's corner, edge grips
-// within 5 pixels of the edge and 3 of its middle; when several match the last in the order
-// top-left, bottom-right, top-right, bottom-left, top, bottom, left, right wins.
-Grip gripAt(const QPoint &point, const QRect &frame, int objectCount);
+// answer is Move. A grip is hit within its square as gripSquares() paints it grown by
+// GripHitExtra on every side, so a press that misses the square by a pixel or two still
+// resizes; when several match (a small object) the grip whose centre is nearest wins, and of
+// two as near the later in the order top-left, bottom-right, top-right, bottom-left, top,
+// bottom, left, right.
+Grip gripAt(const QPoint &point, const QRect &frame, int objectCount, int gripSize = GripSize);
 
 // The cursor a grip shows (move: the sizing-all cursor).
 Qt::CursorShape cursorFor(Grip grip);
