@@ -101,7 +101,6 @@ protected:
 
 private:
     void setUp();
-    void placeOverview();
     void readSettings();
     void createParts();
     void createStatusBar();
