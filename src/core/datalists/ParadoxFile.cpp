@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 extern "C" {
 #include <paradox.h>
@@ -77,6 +79,7 @@ FieldType typeOf(char pxType)
     switch (pxType) {
     case pxfShort: case pxfLong: case pxfAutoInc: return FieldType::Integer;
     case pxfCurrency: case pxfNumber: case pxfBCD: return FieldType::Float;
+    case pxfTime: return FieldType::Text;
     case pxfLogical: return FieldType::Boolean;
     case pxfDate: return FieldType::Date;
     case pxfTimestamp: return FieldType::DateTime;
@@ -93,7 +96,75 @@ QDate dateFromDays(long days)
     return QDate(y, m, d);
 }
 
-QVariant readValue(pxdoc_t *px, const pxfield_t &f, char *data, int codepage)
+// What the writer cannot put back as it was read: the Paradox type's name for messages.
+QString lostOnWriting(char pxType)
+{
+    switch (pxType) {
+    case pxfBCD: return QStringLiteral("Paradox BCD");
+    case pxfMemoBLOb: return QStringLiteral("Paradox memo");
+    case pxfFmtMemoBLOb: return QStringLiteral("Paradox formatted memo");
+    case pxfBLOb: return QStringLiteral("Paradox BLOB");
+    case pxfOLE: return QStringLiteral("Paradox OLE");
+    case pxfGraphic: return QStringLiteral("Paradox graphic");
+    case pxfBytes: return QStringLiteral("Paradox bytes");
+    case pxfTime: return QStringLiteral("Paradox time");
+    default: return {};
+    }
+}
+
+// The table's blob file (.mb) and what reading it found wrong.
+struct BlobSource {
+    qint64 size = -1; // -1: there is no .mb beside the table
+    QString problem;  // the first damaged blob, for a warning
+    int damaged = 0;
+};
+
+quint32 littleEndian32(const char *p)
+{
+    const auto *u = reinterpret_cast<const uchar *>(p);
+    return quint32(u[3]) << 24 | quint32(u[2]) << 16 | quint32(u[1]) << 8 | u[0];
+}
+
+// A memo, BLOB or graphic field: the first len - 10 bytes hold the value's start, then the
+// value's offset in the .mb file, its length and a modification number. A value that fits in
+// the record is read from it; a longer one from the .mb, which pxlib reads only after its
+// stated place was checked against the file's size (a damaged length would allocate it).
+std::optional<QByteArray> readBlob(pxdoc_t *px, const pxfield_t &f, const char *data, BlobSource &blobs)
+{
+    if (f.px_flen <= 10)
+        return std::nullopt;
+    const int inRecord = f.px_flen - 10;
+    const quint32 offset = littleEndian32(data + inRecord);
+    const quint32 length = littleEndian32(data + inRecord + 4);
+    if (length == 0)
+        return QByteArray();
+    if (length <= quint32(inRecord) && f.px_ftype != pxfGraphic)
+        return QByteArray(data, qsizetype(length));
+    auto damaged = [&](const QString &problem) {
+        if (blobs.damaged++ == 0)
+            blobs.problem = problem;
+        return std::nullopt;
+    };
+    if (blobs.size < 0)
+        return damaged(QStringLiteral("the blob file (.mb) beside the table is missing"));
+    if (qint64(offset & 0xFFFFFF00u) + qint64(length) > blobs.size)
+        return damaged(QStringLiteral("a value of %1 bytes lies beyond the end of the blob file").arg(length));
+    int mod = 0, size = 0;
+    char *value = nullptr;
+    const int got = f.px_ftype == pxfGraphic
+        ? PX_get_data_graphic(px, data, f.px_flen, &mod, &size, &value)
+        : PX_get_data_blob(px, data, f.px_flen, &mod, &size, &value);
+    if (got <= 0 || !value || size < 0 || quint32(size) > length) {
+        if (value)
+            px->free(px, value);
+        return damaged(QStringLiteral("a value in the blob file cannot be read"));
+    }
+    QByteArray bytes(value, size);
+    px->free(px, value);
+    return bytes;
+}
+
+QVariant readValue(pxdoc_t *px, const pxfield_t &f, char *data, int codepage, BlobSource &blobs)
 {
     // A field of zero bytes is Paradox's null, whatever its type.
     if (std::all_of(data, data + f.px_flen, [](char c) { return c == 0; }))
@@ -144,9 +215,44 @@ QVariant readValue(pxdoc_t *px, const pxfield_t &f, char *data, int codepage)
                    ? QVariant(QTime(0, 0).addMSecs(int(v)).toString(QStringLiteral("HH:mm:ss")))
                    : QVariant();
     }
-    default:
-        return {}; // blobs live in a separate .mb file that the lists never use
+    case pxfBCD: {
+        // Exact decimal text: a BCD holds up to 32 digits, more than a double keeps.
+        char *value = nullptr;
+        if (PX_get_data_bcd(px, reinterpret_cast<unsigned char *>(data), f.px_fdc, &value) <= 0 || !value)
+            return {};
+        const QString text = QString::fromLatin1(value);
+        px->free(px, value);
+        return text;
     }
+    case pxfBytes:
+        return QByteArray(data, f.px_flen);
+    case pxfMemoBLOb: case pxfFmtMemoBLOb: {
+        const auto bytes = readBlob(px, f, data, blobs);
+        if (!bytes)
+            return {};
+        // Memos end with a zero byte in some files; the text stops there.
+        const qsizetype end = bytes->indexOf('\0');
+        return decodeText(end >= 0 ? bytes->left(end) : *bytes, codepage);
+    }
+    case pxfBLOb: case pxfOLE: case pxfGraphic: {
+        const auto bytes = readBlob(px, f, data, blobs);
+        return bytes ? QVariant(*bytes) : QVariant();
+    }
+    default:
+        return {};
+    }
+}
+
+// The .mb beside a table, whatever the case of its extension.
+QString blobFilePath(const QString &path)
+{
+    const QFileInfo info(path);
+    for (const char *ext : {"mb", "MB", "Mb"}) {
+        const QString candidate = info.absoluteDir().filePath(info.completeBaseName() + u'.' + QLatin1String(ext));
+        if (QFileInfo(candidate).isFile())
+            return candidate;
+    }
+    return {};
 }
 
 QString headerProblem(const QString &path)
@@ -187,13 +293,23 @@ Result<DataTable> readParadoxFile(const QString &path)
     table.name = QFileInfo(path).fileName();
     QList<int> offsets;
     int offset = 0;
+    bool anyBlob = false;
     for (int i = 0; i < fieldCount; ++i) {
         const pxfield_t &f = pxFields[i];
         const FieldType type = typeOf(f.px_ftype);
-        table.fields.append({decodeText(QByteArray(f.px_fname), codepage), type,
-                             type == FieldType::Text ? f.px_flen : 0});
+        DataField field(decodeText(QByteArray(f.px_fname), codepage), type,
+                        type == FieldType::Text && f.px_ftype == pxfAlpha ? f.px_flen : 0);
+        field.keptOnlyByReading = lostOnWriting(f.px_ftype);
+        table.fields.append(field);
         offsets.append(offset);
         offset += f.px_flen;
+        anyBlob = anyBlob || (f.px_ftype >= pxfMemoBLOb && f.px_ftype <= pxfGraphic);
+    }
+    BlobSource blobs;
+    if (anyBlob) {
+        const QString blobPath = blobFilePath(path);
+        if (!blobPath.isEmpty() && PX_set_blob_file(px.get(), QFile::encodeName(blobPath).constData()) >= 0)
+            blobs.size = QFileInfo(blobPath).size();
     }
     if (offset > recordSize)
         return fileError(path, QStringLiteral("the table header is damaged"));
@@ -206,9 +322,12 @@ Result<DataTable> readParadoxFile(const QString &path)
         QVariantList row;
         row.reserve(fieldCount);
         for (int i = 0; i < fieldCount; ++i)
-            row.append(readValue(px.get(), pxFields[i], buffer.data() + offsets.at(i), codepage));
+            row.append(readValue(px.get(), pxFields[i], buffer.data() + offsets.at(i), codepage, blobs));
         table.rows.append(row);
     }
+    if (blobs.damaged > 0)
+        table.warnings.append(QStringLiteral("%1 memo or BLOB values shown empty: %2")
+                                  .arg(blobs.damaged).arg(blobs.problem));
     return table;
 }
 

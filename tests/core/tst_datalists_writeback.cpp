@@ -1,0 +1,541 @@
+// Nothing a user put in a list is lost: memo, BCD and BLOB fields are read in full, a list is
+// written back only when every field survives, and an edit keeps every other value. The
+// fixtures are made with shapelib and pxlib directly (and the memo files byte by byte), so
+// they hold field types the program's own writers never make.
+#include "datalists/DataListFile.h"
+#include "datalists/DataSet.h"
+#include "datalists/FileSupport.h"
+#include "datalists/WriteBack.h"
+#include "shell/CaptionFile.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdlib>
+#include <cstring>
+#include <tuple>
+
+#include <shapefil.h>
+extern "C" {
+#include <paradox.h>
+}
+
+using namespace quill;
+
+namespace {
+
+const QString kMemoKorean = QStringLiteral("첫 메모 내용입니다.\n둘째 줄: 서울시 종로구 세종대로 1");
+const QString kMemoLong = QString(QStringLiteral("긴 메모 ")).repeated(120); // 840 bytes in CP949
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray le32(quint32 v)
+{
+    QByteArray b;
+    for (int i = 0; i < 4; ++i)
+        b.append(char(v >> (8 * i)));
+    return b;
+}
+
+QByteArray be32(quint32 v)
+{
+    QByteArray b;
+    for (int i = 3; i >= 0; --i)
+        b.append(char(v >> (8 * i)));
+    return b;
+}
+
+enum class MemoKind { DbaseIII, DbaseIV, FoxPro };
+
+// The memo file: header block, then one memo per entry starting at block 1, in the layout
+// of each kind. Returns the first block of each memo.
+QByteArray memoFile(MemoKind kind, const QList<QByteArray> &memos, QList<quint32> *blocks)
+{
+    const int blockSize = kind == MemoKind::FoxPro ? 64 : 512;
+    QByteArray file(512, '\0');
+    if (kind == MemoKind::FoxPro) {
+        file[6] = char(blockSize >> 8);
+        file[7] = char(blockSize & 0xFF);
+    } else if (kind == MemoKind::DbaseIV) {
+        file[20] = char(blockSize & 0xFF);
+        file[21] = char(blockSize >> 8);
+    }
+    for (const QByteArray &memo : memos) {
+        blocks->append(quint32(file.size() / blockSize));
+        switch (kind) {
+        case MemoKind::DbaseIII: file += memo + "\x1A\x1A"; break;
+        case MemoKind::DbaseIV: file += QByteArray("\xFF\xFF\x08\x00", 4) + le32(quint32(memo.size() + 8)) + memo; break;
+        case MemoKind::FoxPro: file += be32(1) + be32(quint32(memo.size())) + memo; break;
+        }
+        file += QByteArray((blockSize - file.size() % blockSize) % blockSize, '\0');
+    }
+    const QByteArray next = kind == MemoKind::FoxPro ? be32(quint32(file.size() / blockSize))
+                                                      : le32(quint32(file.size() / blockSize));
+    file.replace(0, 4, next);
+    return file;
+}
+
+// A dBase table NAME (C 20), AGE (N 5), SCORE (N 8.2), OK (L), BORN (D), NOTE (M) with three
+// records: the first two have memos, the third none. utf8 marks it with a .cpg file.
+QString memoTable(const QString &dir, MemoKind kind, bool utf8, QByteArray *memoBytes = nullptr)
+{
+    const QString path = dir + QStringLiteral("/people.dbf");
+    auto encode = [utf8](const QString &s) { return utf8 ? s.toUtf8() : toCp949(s); };
+    QList<quint32> blocks;
+    const QByteArray memo = memoFile(kind, {encode(kMemoKorean), encode(kMemoLong)}, &blocks);
+    DBFHandle h = DBFCreateEx(QFile::encodeName(path).constData(), utf8 ? "UTF-8" : "LDID/121");
+    if (!h)
+        return {};
+    DBFAddField(h, "NAME", FTString, 20, 0);
+    DBFAddField(h, "AGE", FTInteger, 5, 0);
+    DBFAddField(h, "SCORE", FTDouble, 8, 2);
+    DBFAddField(h, "OK", FTLogical, 1, 0);
+    DBFAddNativeFieldType(h, "BORN", 'D', 8, 0);
+    DBFAddNativeFieldType(h, "NOTE", 'M', 10, 0);
+    const QStringList names{QStringLiteral("김민준"), QStringLiteral("Kim"), QStringLiteral("이서연")};
+    for (int r = 0; r < 3; ++r) {
+        DBFWriteStringAttribute(h, r, 0, encode(names.at(r)).constData());
+        DBFWriteIntegerAttribute(h, r, 1, 30 + r);
+        DBFWriteDoubleAttribute(h, r, 2, 12.5 + r);
+        DBFWriteLogicalAttribute(h, r, 3, r % 2 ? 'F' : 'T');
+        char born[] = "19900517";
+        DBFWriteAttributeDirectly(h, r, 4, born);
+        QByteArray block = r < 2 ? QByteArray::number(blocks.at(r)).rightJustified(10, ' ') : QByteArray(10, ' ');
+        DBFWriteAttributeDirectly(h, r, 5, block.data());
+    }
+    DBFClose(h);
+    // The version byte says which memo file goes with the table.
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite))
+        return {};
+    const char version = kind == MemoKind::DbaseIII ? char(0x83) : kind == MemoKind::DbaseIV ? char(0x8B) : char(0xF5);
+    f.write(&version, 1);
+    f.close();
+    writeBytes(dir + (kind == MemoKind::FoxPro ? QStringLiteral("/people.fpt") : QStringLiteral("/people.dbt")), memo);
+    if (memoBytes)
+        *memoBytes = memo;
+    return path;
+}
+
+// The memo table's fields without the memo, made by shapelib: N 5, N 8.2 and D fields as
+// other programs write them, Korean names in the table's code page.
+QString plainDbf(const QString &dir, bool utf8)
+{
+    const QString path = dir + QStringLiteral("/plain.dbf");
+    DBFHandle h = DBFCreateEx(QFile::encodeName(path).constData(), utf8 ? "UTF-8" : "LDID/121");
+    if (!h)
+        return {};
+    DBFAddField(h, "NAME", FTString, 20, 0);
+    DBFAddField(h, "AGE", FTInteger, 5, 0);
+    DBFAddField(h, "SCORE", FTDouble, 8, 2);
+    DBFAddField(h, "OK", FTLogical, 1, 0);
+    DBFAddNativeFieldType(h, "BORN", 'D', 8, 0);
+    const QStringList names{QStringLiteral("김민준"), QStringLiteral("Kim"), QStringLiteral("이서연")};
+    for (int r = 0; r < 3; ++r) {
+        const QByteArray name = utf8 ? names.at(r).toUtf8() : toCp949(names.at(r));
+        DBFWriteStringAttribute(h, r, 0, name.constData());
+        DBFWriteIntegerAttribute(h, r, 1, 30 + r);
+        DBFWriteDoubleAttribute(h, r, 2, 12.25 + r);
+        DBFWriteLogicalAttribute(h, r, 3, r % 2 ? 'F' : 'T');
+        char born[] = "19900517";
+        DBFWriteAttributeDirectly(h, r, 4, born);
+    }
+    DBFWriteNULLAttribute(h, 2, 1);
+    DBFClose(h);
+    return path;
+}
+
+// pxlib owns the field array of a table it creates.
+pxfield_t *pxFields(const QList<std::tuple<const char *, char, int, int>> &specs)
+{
+    auto *fields = static_cast<pxfield_t *>(std::calloc(size_t(specs.size()), sizeof(pxfield_t)));
+    for (int i = 0; i < specs.size(); ++i) {
+        const auto &[name, type, length, decimals] = specs.at(i);
+        fields[i].px_fname = strdup(name);
+        fields[i].px_ftype = type;
+        fields[i].px_flen = length;
+        fields[i].px_fdc = decimals;
+    }
+    return fields;
+}
+
+// A Paradox table of the types the program's writer makes and of the ones it does not:
+// Short, Currency, Autoincrement besides Alpha, Long, Number, Logical, Date and Timestamp.
+// withBlobs adds BCD, memo and BLOB fields, their values short enough to live in the record.
+QString paradoxTable(const QString &dir, bool withBlobs)
+{
+    PX_boot();
+    const QString path = dir + QStringLiteral("/list.db");
+    QList<std::tuple<const char *, char, int, int>> specs{
+        {"NAME", pxfAlpha, 20, 0}, {"SHORT", pxfShort, 2, 0}, {"LONG", pxfLong, 4, 0},
+        {"PRICE", pxfCurrency, 8, 0}, {"RATE", pxfNumber, 8, 0}, {"OK", pxfLogical, 1, 0},
+        {"BORN", pxfDate, 4, 0}, {"SEEN", pxfTimestamp, 8, 0}};
+    if (withBlobs) {
+        specs.append({"AMOUNT", pxfBCD, 17, 2});
+        specs.append({"NOTE", pxfMemoBLOb, 60, 0});
+        specs.append({"DATA", pxfBLOb, 20, 0});
+    }
+    pxdoc_t *px = PX_new();
+    pxfield_t *fields = pxFields(specs);
+    if (PX_create_file(px, fields, int(specs.size()), QFile::encodeName(path).constData(), pxfFileTypNonIndexDB) < 0) {
+        PX_delete(px);
+        return {};
+    }
+    PX_set_value(px, "codepage", 949);
+    const int size = PX_get_recordsize(px);
+    for (int r = 0; r < 3; ++r) {
+        QByteArray record(size, '\0');
+        char *d = record.data();
+        QByteArray name = toCp949(QStringList{QStringLiteral("홍길동"), QStringLiteral("Kim"), QStringLiteral("이순신")}.at(r));
+        PX_put_data_alpha(px, d, 20, name.data());
+        d += 20;
+        PX_put_data_short(px, d, 2, short(-3 + r));
+        d += 2;
+        PX_put_data_long(px, d, 4, 100000 + r);
+        d += 4;
+        PX_put_data_double(px, d, 8, 19.99 + r);
+        d += 8;
+        PX_put_data_double(px, d, 8, 0.125 * r);
+        d += 8;
+        PX_put_data_byte(px, d, 1, r % 2 ? 0 : 1);
+        d += 1;
+        PX_put_data_long(px, d, 4, int(PX_GregorianToSdn(1990, 5, 17 + r) - 1721425));
+        d += 4;
+        PX_put_data_double(px, d, 8, (double(PX_GregorianToSdn(2024, 1, 2) - 1721425) * 86400000.0) + 3600000.0 * r);
+        d += 8;
+        if (withBlobs) {
+            char amount[] = "1234567.89";
+            PX_put_data_bcd(px, d, 2, amount);
+            d += 17;
+            QByteArray note = toCp949(QStringLiteral("메모 %1").arg(r + 1));
+            PX_put_data_blob(px, d, 60, note.data(), int(note.size()));
+            d += 60;
+            char bytes[] = "\x89PNG\x01\x02";
+            PX_put_data_blob(px, d, 20, bytes, 6);
+            d += 20;
+        }
+        PX_put_record(px, record.data());
+    }
+    PX_close(px);
+    PX_delete(px);
+    return path;
+}
+
+// A SQLite table whose declared types the program's writer does not use.
+QString sqliteTable(const QString &dir)
+{
+    const QString path = dir + QStringLiteral("/list.sqlite");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+        db.setDatabaseName(path);
+        if (!db.open())
+            return {};
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("CREATE TABLE people (NAME VARCHAR(30), AGE SMALLINT, PRICE NUMERIC(10,2), "
+                              "OK BOOLEAN, BORN DATE, NOTE TEXT)"));
+        q.exec(QStringLiteral("INSERT INTO people VALUES ('홍길동', 30, 19.99, 1, '1990-05-17', '첫 줄\n둘째 줄'),"
+                              "('Kim', 31, 20.5, 0, '1991-06-18', ''), ('이순신', NULL, NULL, NULL, NULL, NULL)"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+    return path;
+}
+
+// Every value of a list as text, by row and field, and its field types.
+QStringList snapshot(const DataTable &t)
+{
+    QStringList values;
+    for (const DataField &f : t.fields)
+        values.append(f.name + u':' + fieldTypeName(f.type));
+    for (int r = 0; r < t.rowCount(); ++r)
+        for (int c = 0; c < t.columnCount(); ++c)
+            values.append(t.text(r, c));
+    return values;
+}
+
+} // namespace
+
+class TestDataListWriteBack : public QObject {
+    Q_OBJECT
+private slots:
+    void memoFieldsAreRead_data();
+    void memoFieldsAreRead();
+    void damagedMemoFilesGiveEmptyValues_data();
+    void damagedMemoFilesGiveEmptyValues();
+    void memoListIsNotWrittenBack();
+    void paradoxBcdMemoAndBlobAreRead();
+    void editKeepsEveryOtherValue_data();
+    void editKeepsEveryOtherValue();
+    void valuesAFormatCannotHoldAreRefused_data();
+    void valuesAFormatCannotHoldAreRefused();
+    void sharedFixturesCopyWithoutLoss_data();
+    void sharedFixturesCopyWithoutLoss();
+};
+
+void TestDataListWriteBack::memoFieldsAreRead_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("dBase III, CP949") << int(MemoKind::DbaseIII) << false;
+    QTest::newRow("dBase III, UTF-8") << int(MemoKind::DbaseIII) << true;
+    QTest::newRow("dBase IV, CP949") << int(MemoKind::DbaseIV) << false;
+    QTest::newRow("dBase IV, UTF-8") << int(MemoKind::DbaseIV) << true;
+    QTest::newRow("FoxPro, CP949") << int(MemoKind::FoxPro) << false;
+}
+
+void TestDataListWriteBack::memoFieldsAreRead()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, utf8);
+    QTemporaryDir dir;
+    const QString path = memoTable(dir.path(), MemoKind(kind), utf8);
+    QVERIFY(!path.isEmpty());
+    auto read = readDataList(path);
+    QVERIFY2(read.ok(), qPrintable(read.error().message));
+    const DataTable &t = read.value();
+    QVERIFY2(t.warnings.isEmpty(), qPrintable(t.warnings.join(u'\n')));
+    const int note = t.fieldIndex(QStringLiteral("NOTE"));
+    QVERIFY(note >= 0);
+    QCOMPARE(t.fields.at(note).type, FieldType::Memo);
+    QCOMPARE(t.text(0, note), kMemoKorean); // the memo, not its block number
+    QCOMPARE(t.text(1, note), kMemoLong);   // longer than one block
+    QCOMPARE(t.text(2, note), QString());
+    QCOMPARE(t.text(0, 0), QStringLiteral("김민준"));
+    QCOMPARE(t.text(1, 2), QStringLiteral("13.5"));
+}
+
+void TestDataListWriteBack::damagedMemoFilesGiveEmptyValues_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("memo"); // the memo file's bytes; empty: no memo file
+    QTest::addColumn<QString>("warning");
+    QList<quint32> blocks;
+    const QByteArray good4 = memoFile(MemoKind::DbaseIV, {"abc", "def"}, &blocks);
+    QByteArray hugeLength = good4;
+    hugeLength.replace(512 + 4, 4, le32(0x7FFFFFF0u));
+    QTest::newRow("dBase IV length beyond the file") << int(MemoKind::DbaseIV) << hugeLength << QStringLiteral("beyond the end");
+    QTest::newRow("blocks beyond the file") << int(MemoKind::DbaseIV) << good4.left(512 + 8) << QStringLiteral("outside");
+    blocks.clear();
+    QByteArray fox = memoFile(MemoKind::FoxPro, {"abc", "def"}, &blocks);
+    fox.replace(64 * 8 + 4, 4, be32(0xFFFFFFFFu));
+    QTest::newRow("FoxPro length beyond the file") << int(MemoKind::FoxPro) << fox << QStringLiteral("beyond the end");
+    QTest::newRow("memo file too short") << int(MemoKind::DbaseIII) << QByteArray(100, 'x') << QStringLiteral("too short");
+    QTest::newRow("no memo file") << int(MemoKind::DbaseIII) << QByteArray() << QStringLiteral("missing");
+}
+
+void TestDataListWriteBack::damagedMemoFilesGiveEmptyValues()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, memo);
+    QFETCH(QString, warning);
+    QTemporaryDir dir;
+    const QString path = memoTable(dir.path(), MemoKind(kind), false);
+    const QString memoPath = dir.filePath(MemoKind(kind) == MemoKind::FoxPro ? QStringLiteral("people.fpt")
+                                                                             : QStringLiteral("people.dbt"));
+    if (memo.isEmpty())
+        QVERIFY(QFile::remove(memoPath));
+    else
+        writeBytes(memoPath, memo);
+    auto read = readDataList(path);
+    QVERIFY2(read.ok(), qPrintable(read.error().message));
+    const DataTable &t = read.value();
+    QCOMPARE(t.rowCount(), 3);
+    QCOMPARE(t.text(0, 0), QStringLiteral("김민준")); // the rest of the list is there
+    QVERIFY2(t.warnings.join(u'\n').contains(warning), qPrintable(t.warnings.join(u'\n')));
+    // Still a memo list: never written back without its memos.
+    QVERIFY(!writeBackVerdict(t, path).writable());
+}
+
+void TestDataListWriteBack::memoListIsNotWrittenBack()
+{
+    QTemporaryDir dir;
+    const QString path = memoTable(dir.path(), MemoKind::DbaseIII, false);
+    const QByteArray dbf = fileBytes(path), dbt = fileBytes(dir.filePath(QStringLiteral("people.dbt")));
+    DataSet set;
+    QVERIFY(set.open(path).ok());
+    const WriteBackVerdict verdict = writeBackVerdict(set.table(), path);
+    QVERIFY(!verdict.writable());
+    QVERIFY2(verdict.plain.contains(QStringLiteral("NOTE (dBase memo (M))")), qPrintable(verdict.plain));
+    QVERIFY(verdict.korean.contains(QStringLiteral("지켜지지 않는 필드")));
+    QVERIFY(verdict.korean.contains(QStringLiteral("NOTE")));
+    set.setAutoSave(false);
+    QVERIFY(set.setText(QStringLiteral("NAME"), QStringLiteral("박지성")).ok());
+    QVERIFY(set.post().ok());
+    const Status saved = set.save();
+    QVERIFY(!saved.ok());
+    QVERIFY(saved.error().message.contains(QStringLiteral("NOTE")));
+    QCOMPARE(fileBytes(path), dbf);
+    QCOMPARE(fileBytes(dir.filePath(QStringLiteral("people.dbt"))), dbt);
+    // A copy elsewhere keeps the memo text: a .csv holds any text.
+    const QString copy = dir.filePath(QStringLiteral("copy.csv"));
+    QVERIFY(exportDataList(set.table(), copy).ok());
+    QCOMPARE(readDataList(copy).value().text(0, 5), kMemoKorean);
+}
+
+void TestDataListWriteBack::paradoxBcdMemoAndBlobAreRead()
+{
+    QTemporaryDir dir;
+    const QString path = paradoxTable(dir.path(), true);
+    QVERIFY(!path.isEmpty());
+    auto read = readDataList(path);
+    QVERIFY2(read.ok(), qPrintable(read.error().message));
+    const DataTable &t = read.value();
+    QVERIFY2(t.warnings.isEmpty(), qPrintable(t.warnings.join(u'\n')));
+    const int amount = t.fieldIndex(QStringLiteral("AMOUNT")), note = t.fieldIndex(QStringLiteral("NOTE")),
+              data = t.fieldIndex(QStringLiteral("DATA"));
+    QCOMPARE(t.text(0, amount), QStringLiteral("1234567.89"));
+    QCOMPARE(t.fields.at(note).type, FieldType::Memo);
+    QCOMPARE(t.text(1, note), QStringLiteral("메모 2"));
+    QCOMPARE(t.text(0, data), QStringLiteral("(binary)"));
+    QCOMPARE(t.rows.at(0).at(data).toByteArray(), QByteArray("\x89PNG\x01\x02"));
+    const WriteBackVerdict verdict = writeBackVerdict(t, path);
+    QVERIFY(!verdict.writable());
+    for (const char *named : {"AMOUNT (Paradox BCD)", "NOTE (Paradox memo)", "DATA (Paradox BLOB)"})
+        QVERIFY2(verdict.plain.contains(QLatin1String(named)), qPrintable(verdict.plain));
+}
+
+// Open, change one value, save, reopen: every other value and every field type as before.
+void TestDataListWriteBack::editKeepsEveryOtherValue_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("dBase CP949") << QStringLiteral("dbf");
+    QTest::newRow("dBase UTF-8") << QStringLiteral("dbf-utf8");
+    QTest::newRow("Paradox") << QStringLiteral("db");
+    QTest::newRow("SQLite") << QStringLiteral("sqlite");
+    QTest::newRow("xlsx") << QStringLiteral("xlsx");
+    QTest::newRow("csv") << QStringLiteral("csv");
+}
+
+void TestDataListWriteBack::editKeepsEveryOtherValue()
+{
+    QFETCH(QString, fixture);
+    QTemporaryDir dir;
+    QString path;
+    if (fixture.startsWith(u"dbf")) {
+        path = plainDbf(dir.path(), fixture.endsWith(u"utf8"));
+    } else if (fixture == u"db") {
+        path = paradoxTable(dir.path(), false);
+    } else if (fixture == u"sqlite") {
+        path = sqliteTable(dir.path());
+    } else {
+        // Workbooks and text through the program's writer: their readers give every value as
+        // the cell holds it, so the fixture's own making is not what is under test here.
+        DataTable t;
+        t.fields = {{QStringLiteral("이름"), FieldType::Text, 20}, {QStringLiteral("나이"), FieldType::Integer, 0},
+                    {QStringLiteral("주소"), FieldType::Text, 60}};
+        t.rows = {{QStringLiteral("홍길동"), 30, QStringLiteral("서울시 종로구, \"가\"동")},
+                  {QStringLiteral("Kim"), 31, QStringLiteral("부산")}, {QStringLiteral("이순신"), QVariant(), QVariant()}};
+        path = dir.filePath(QStringLiteral("list.") + fixture);
+        QVERIFY(writeDataList(path, t).ok());
+    }
+    QVERIFY(!path.isEmpty());
+    auto before = readDataList(path);
+    QVERIFY2(before.ok(), qPrintable(before.error().message));
+    QVERIFY2(writeBackVerdict(before.value(), path).writable(), qPrintable(writeBackVerdict(before.value(), path).plain));
+
+    DataSet set;
+    QVERIFY(set.open(path).ok());
+    set.setRecNo(2);
+    const QString field = set.field(0).name;
+    QVERIFY(set.setText(field, QStringLiteral("박지성")).ok());
+    const Status posted = set.post(); // auto-save: the write-back
+    QVERIFY2(posted.ok(), qPrintable(posted.error().message));
+
+    auto after = readDataList(path);
+    QVERIFY2(after.ok(), qPrintable(after.error().message));
+    QCOMPARE(after.value().text(1, 0), QStringLiteral("박지성"));
+    QStringList expected = snapshot(before.value()), got = snapshot(after.value());
+    const int changed = before.value().columnCount() + before.value().columnCount(); // row 2, field 1
+    expected[changed] = got[changed];
+    QCOMPARE(got, expected);
+}
+
+void TestDataListWriteBack::valuesAFormatCannotHoldAreRefused_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("problem"); // empty: written
+    const QVariant bytes = QVariant(QByteArray("\x89PNG"));
+    const QVariant longText = QVariant(kMemoLong);
+    const QVariant outside = QVariant(QStringLiteral("emoji \U0001F600"));
+    QTest::newRow("binary to csv") << QStringLiteral("x.csv") << bytes << QStringLiteral("binary");
+    QTest::newRow("binary to xlsx") << QStringLiteral("x.xlsx") << bytes << QStringLiteral("binary");
+    QTest::newRow("binary to sqlite") << QStringLiteral("x.sqlite") << bytes << QString();
+    QTest::newRow("long text to dbf") << QStringLiteral("x.dbf") << longText << QStringLiteral("over 254 bytes");
+    QTest::newRow("long text to db") << QStringLiteral("x.db") << longText << QStringLiteral("over 255 bytes");
+    QTest::newRow("long text to csv") << QStringLiteral("x.csv") << longText << QString();
+    QTest::newRow("outside CP949 to dbf") << QStringLiteral("x.dbf") << outside << QStringLiteral("code page");
+    QTest::newRow("outside CP949 to xlsx") << QStringLiteral("x.xlsx") << outside << QString();
+}
+
+void TestDataListWriteBack::valuesAFormatCannotHoldAreRefused()
+{
+    QFETCH(QString, target);
+    QFETCH(QVariant, value);
+    QFETCH(QString, problem);
+    QTemporaryDir dir;
+    DataTable t;
+    t.fields = {{QStringLiteral("NAME"), FieldType::Text, 20},
+                {QStringLiteral("VALUE"), value.typeId() == QMetaType::QByteArray ? FieldType::Binary : FieldType::Memo, 0}};
+    t.rows = {{QStringLiteral("a"), value}};
+    const QString path = dir.filePath(target);
+    const Status exported = exportDataList(t, path);
+    if (problem.isEmpty()) {
+        QVERIFY2(exported.ok(), qPrintable(exported.error().message));
+        return;
+    }
+    QVERIFY(!exported.ok());
+    QVERIFY2(exported.error().message.contains(QStringLiteral("VALUE (") + problem)
+                 || exported.error().message.contains(problem), qPrintable(exported.error().message));
+    QVERIFY(!QFile::exists(path));
+    // A list holding such a value is not written back over its file either.
+    t.fields[1].keptOnlyByReading.clear();
+    QVERIFY(!writeBackVerdict(t, path).writable());
+}
+
+// The shared Access and Excel files, read in place: whatever their readers give, a copy in
+// SQLite keeps it all.
+void TestDataListWriteBack::sharedFixturesCopyWithoutLoss_data()
+{
+    QTest::addColumn<QString>("relative");
+    QTest::newRow("nwind") << QStringLiteral("access/nwind.mdb");
+    QTest::newRow("dates mdb") << QStringLiteral("access/DateTestDatabase.mdb");
+    QTest::newRow("profiles") << QStringLiteral("excel/profiles.xls");
+    QTest::newRow("sample xlsx") << QStringLiteral("excel/sample.xlsx");
+}
+
+void TestDataListWriteBack::sharedFixturesCopyWithoutLoss()
+{
+    QFETCH(QString, relative);
+    const QString path = QStringLiteral(QUILL_SHARED_FIXTURES_DIR) + u'/' + relative;
+    if (!QFile::exists(path))
+        QSKIP("shared fixture not present");
+    auto tables = dataListTables(path);
+    QVERIFY2(tables.ok(), qPrintable(tables.error().message));
+    for (const QString &name : tables.value()) {
+        auto t = readDataList(path, name);
+        QVERIFY2(t.ok(), qPrintable(t.error().message));
+        const QList<FieldLoss> lost = fieldsLostWriting(t.value(), DataListFormat::Sqlite, false);
+        // SQLite holds every value any reader gives: a copy there loses nothing.
+        QVERIFY2(lost.isEmpty(), qPrintable(name + u' ' + lost.value(0).field + u' ' + lost.value(0).type));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestDataListWriteBack)
+#include "tst_datalists_writeback.moc"
