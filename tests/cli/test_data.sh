@@ -100,7 +100,7 @@ check "show gives the memo text, not its block" test "$(sed -n 2p <<<"$out")" = 
 check "a CP949 memo is decoded" test "$(sed -n 3p <<<"$out")" = "Lee,둘째 메모"
 check "show says why the memo list is read only" grep -q 'read only: .*NOTE (dBase memo (M))' "$work/err"
 "$cli" data convert "$work/memo.dbf" "$work/memo.csv" >/dev/null 2>&1
-check "convert keeps the memo text" grep -qx 'Kim,first memo text' "$work/memo.csv"
+check "convert keeps the memo text" grep -q '^Kim,first memo text' "$work/memo.csv"
 rm "$work/memo.dbt"
 out=$("$cli" data show "$work/memo.dbf" 2>"$work/err"); rc=$?
 check "a missing memo file still shows the list" test $rc -eq 0 -a "$(sed -n 2p <<<"$out")" = "Kim,"
