@@ -178,7 +178,8 @@ pxfield_t *pxFields(const QList<std::tuple<const char *, char, int, int>> &specs
 // A Paradox table of the types the program's writer makes and of the ones it does not:
 // Short, Currency, Autoincrement besides Alpha, Long, Number, Logical, Date and Timestamp.
 // withBlobs adds BCD, memo and BLOB fields, their values short enough to live in the record.
-QString paradoxTable(const QString &dir, bool withBlobs)
+// externalBlob: a DATA value stated to be that many bytes long in the .mb file (0: in the record).
+QString paradoxTable(const QString &dir, bool withBlobs, quint32 externalBlob = 0)
 {
     PX_boot();
     const QString path = dir + QStringLiteral("/list.db");
@@ -228,6 +229,8 @@ QString paradoxTable(const QString &dir, bool withBlobs)
             d += 60;
             char bytes[] = "\x89PNG\x01\x02";
             PX_put_data_blob(px, d, 20, bytes, 6);
+            if (externalBlob > 0) // the tail: offset in the .mb, length, modification number
+                std::memcpy(d + 10, (le32(0x100) + le32(externalBlob) + QByteArray(2, '\1')).constData(), 10);
             d += 20;
         }
         PX_put_record(px, record.data());
@@ -280,6 +283,8 @@ private slots:
     void damagedMemoFilesGiveEmptyValues();
     void memoListIsNotWrittenBack();
     void paradoxBcdMemoAndBlobAreRead();
+    void paradoxBlobOutsideItsFileIsEmpty_data();
+    void paradoxBlobOutsideItsFileIsEmpty();
     void editKeepsEveryOtherValue_data();
     void editKeepsEveryOtherValue();
     void valuesAFormatCannotHoldAreRefused_data();
@@ -408,6 +413,35 @@ void TestDataListWriteBack::paradoxBcdMemoAndBlobAreRead()
     QVERIFY(!verdict.writable());
     for (const char *named : {"AMOUNT (Paradox BCD)", "NOTE (Paradox memo)", "DATA (Paradox BLOB)"})
         QVERIFY2(verdict.plain.contains(QLatin1String(named)), qPrintable(verdict.plain));
+}
+
+// A value stated to live in the .mb file is read only when the file holds it: a missing file
+// or a length beyond its end gives empty values and a warning, not an allocation of that size.
+void TestDataListWriteBack::paradoxBlobOutsideItsFileIsEmpty_data()
+{
+    QTest::addColumn<int>("mbSize"); // -1: no .mb
+    QTest::addColumn<quint32>("length");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("no blob file") << -1 << quint32(300) << QStringLiteral("missing");
+    QTest::newRow("length beyond the blob file") << 4096 << quint32(0x7FFFFFF0) << QStringLiteral("beyond the end");
+}
+
+void TestDataListWriteBack::paradoxBlobOutsideItsFileIsEmpty()
+{
+    QFETCH(int, mbSize);
+    QFETCH(quint32, length);
+    QFETCH(QString, warning);
+    QTemporaryDir dir;
+    const QString path = paradoxTable(dir.path(), true, length);
+    QVERIFY(!path.isEmpty());
+    if (mbSize >= 0)
+        writeBytes(dir.filePath(QStringLiteral("list.mb")), QByteArray(mbSize, '\0'));
+    auto read = readDataList(path);
+    QVERIFY2(read.ok(), qPrintable(read.error().message));
+    const DataTable &t = read.value();
+    QCOMPARE(t.text(0, t.fieldIndex(QStringLiteral("DATA"))), QString());
+    QCOMPARE(t.text(1, t.fieldIndex(QStringLiteral("NOTE"))), QStringLiteral("메모 2"));
+    QVERIFY2(t.warnings.join(u'\n').contains(warning), qPrintable(t.warnings.join(u'\n')));
 }
 
 // Open, change one value, save, reopen: every other value and every field type as before.
