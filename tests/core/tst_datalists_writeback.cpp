@@ -178,8 +178,9 @@ pxfield_t *pxFields(const QList<std::tuple<const char *, char, int, int>> &specs
 // A Paradox table of the types the program's writer makes and of the ones it does not:
 // Short, Currency, Autoincrement besides Alpha, Long, Number, Logical, Date and Timestamp.
 // withBlobs adds BCD, memo and BLOB fields, their values short enough to live in the record.
-// externalBlob: a DATA value stated to be that many bytes long in the .mb file (0: in the record).
-QString paradoxTable(const QString &dir, bool withBlobs, quint32 externalBlob = 0)
+// externalBlob: a DATA value stated to be that many bytes long at blobPlace in the .mb file
+// (0: in the record).
+QString paradoxTable(const QString &dir, bool withBlobs, quint32 externalBlob = 0, quint32 blobPlace = 0x100)
 {
     PX_boot();
     const QString path = dir + QStringLiteral("/list.db");
@@ -230,7 +231,7 @@ QString paradoxTable(const QString &dir, bool withBlobs, quint32 externalBlob = 
             char bytes[] = "\x89PNG\x01\x02";
             PX_put_data_blob(px, d, 20, bytes, 6);
             if (externalBlob > 0) // the tail: offset in the .mb, length, modification number
-                std::memcpy(d + 10, (le32(0x100) + le32(externalBlob) + QByteArray(2, '\1')).constData(), 10);
+                std::memcpy(d + 10, (le32(blobPlace) + le32(externalBlob) + QByteArray(2, '\1')).constData(), 10);
             d += 20;
         }
         PX_put_record(px, record.data());
@@ -415,32 +416,65 @@ void TestDataListWriteBack::paradoxBcdMemoAndBlobAreRead()
         QVERIFY2(verdict.plain.contains(QLatin1String(named)), qPrintable(verdict.plain));
 }
 
-// A value stated to live in the .mb file is read only when the file holds it: a missing file
-// or a length beyond its end gives empty values and a warning, not an allocation of that size.
+// A value in the .mb file is read from a single block or through a suballocated block's
+// index, and only when the file holds it: a missing file, a length beyond its end or a place
+// that holds no value gives empty values and a warning, not an allocation of that size.
 void TestDataListWriteBack::paradoxBlobOutsideItsFileIsEmpty_data()
 {
-    QTest::addColumn<int>("mbSize"); // -1: no .mb
+    QTest::addColumn<QByteArray>("mb");       // "none": no .mb file
+    QTest::addColumn<quint32>("place");
     QTest::addColumn<quint32>("length");
+    QTest::addColumn<QByteArray>("expected"); // empty: a warning naming the problem
     QTest::addColumn<QString>("warning");
-    QTest::newRow("no blob file") << -1 << quint32(300) << QStringLiteral("missing");
-    QTest::newRow("length beyond the blob file") << 4096 << quint32(0x7FFFFFF0) << QStringLiteral("beyond the end");
+    const QByteArray picture = QByteArray("\x89PNG picture bytes ").repeated(15); // 300 bytes
+    QByteArray single(4096, '\0');
+    single += char(2) + QByteArray("\x01\x00", 2) + le32(quint32(picture.size())) + QByteArray("\x01\x00", 2) + picture;
+    single += QByteArray(8192 - single.size(), '\0');
+    const QByteArray small = "forty bytes of a suballocated memo value";
+    QByteArray sub(4096, '\0');
+    QByteArray block(4096, '\0');
+    block[0] = 3;
+    block.replace(12, 5, QByteArray("\x15\x03\x01\x00\x08", 5)); // at 21 x 16, 3 chunks, 8 in the last
+    block.replace(0x15 * 16, small.size(), small);
+    sub += block;
+    QTest::newRow("single block") << single << quint32(0x10FF) << quint32(picture.size()) << picture << QString();
+    QTest::newRow("suballocated block") << sub << quint32(0x1000) << quint32(small.size()) << small << QString();
+    QTest::newRow("no blob file") << QByteArray("none") << quint32(0x10FF) << quint32(300) << QByteArray()
+                                  << QStringLiteral("missing");
+    QTest::newRow("length beyond the blob file") << single << quint32(0x10FF) << quint32(0x7FFFFFF0) << QByteArray()
+                                                 << QStringLiteral("beyond the end");
+    QTest::newRow("place in the header block") << QByteArray(8192, '\0') << quint32(0x10FF) << quint32(300)
+                                               << QByteArray() << QStringLiteral("holds none");
+    QTest::newRow("length other than the block says") << single << quint32(0x10FF) << quint32(200) << QByteArray()
+                                                      << QStringLiteral("damaged");
+    QTest::newRow("index with no value") << sub << quint32(0x10FE) << quint32(small.size())
+                                          << QByteArray() << QStringLiteral("damaged");
 }
 
 void TestDataListWriteBack::paradoxBlobOutsideItsFileIsEmpty()
 {
-    QFETCH(int, mbSize);
+    QFETCH(QByteArray, mb);
+    QFETCH(quint32, place);
     QFETCH(quint32, length);
+    QFETCH(QByteArray, expected);
     QFETCH(QString, warning);
     QTemporaryDir dir;
-    const QString path = paradoxTable(dir.path(), true, length);
+    const QString path = paradoxTable(dir.path(), true, length, place);
     QVERIFY(!path.isEmpty());
-    if (mbSize >= 0)
-        writeBytes(dir.filePath(QStringLiteral("list.mb")), QByteArray(mbSize, '\0'));
+    if (mb != "none")
+        writeBytes(dir.filePath(QStringLiteral("list.mb")), mb);
     auto read = readDataList(path);
     QVERIFY2(read.ok(), qPrintable(read.error().message));
     const DataTable &t = read.value();
-    QCOMPARE(t.text(0, t.fieldIndex(QStringLiteral("DATA"))), QString());
+    const int data = t.fieldIndex(QStringLiteral("DATA"));
     QCOMPARE(t.text(1, t.fieldIndex(QStringLiteral("NOTE"))), QStringLiteral("메모 2"));
+    if (!expected.isEmpty()) {
+        QVERIFY2(t.warnings.isEmpty(), qPrintable(t.warnings.join(u'\n')));
+        QCOMPARE(t.rows.at(0).at(data).toByteArray(), expected);
+        QCOMPARE(t.text(0, data), QStringLiteral("(binary)"));
+        return;
+    }
+    QCOMPARE(t.text(0, data), QString());
     QVERIFY2(t.warnings.join(u'\n').contains(warning), qPrintable(t.warnings.join(u'\n')));
 }
 

@@ -2,6 +2,7 @@
 #include "ParadoxFile.h"
 
 #include "FileSupport.h"
+#include "ParadoxBlobs.h"
 #include "ParadoxCheck.h"
 #include "shell/CaptionFile.h"
 
@@ -112,59 +113,7 @@ QString lostOnWriting(char pxType)
     }
 }
 
-// The table's blob file (.mb) and what reading it found wrong.
-struct BlobSource {
-    qint64 size = -1; // -1: there is no .mb beside the table
-    QString problem;  // the first damaged blob, for a warning
-    int damaged = 0;
-};
-
-quint32 littleEndian32(const char *p)
-{
-    const auto *u = reinterpret_cast<const uchar *>(p);
-    return quint32(u[3]) << 24 | quint32(u[2]) << 16 | quint32(u[1]) << 8 | u[0];
-}
-
-// A memo, BLOB or graphic field: the first len - 10 bytes hold the value's start, then the
-// value's offset in the .mb file, its length and a modification number. A value that fits in
-// the record is read from it; a longer one from the .mb, which pxlib reads only after its
-// stated place was checked against the file's size (a damaged length would allocate it).
-std::optional<QByteArray> readBlob(pxdoc_t *px, const pxfield_t &f, const char *data, BlobSource &blobs)
-{
-    if (f.px_flen <= 10)
-        return std::nullopt;
-    const int inRecord = f.px_flen - 10;
-    const quint32 offset = littleEndian32(data + inRecord);
-    const quint32 length = littleEndian32(data + inRecord + 4);
-    if (length == 0)
-        return QByteArray();
-    if (length <= quint32(inRecord) && f.px_ftype != pxfGraphic)
-        return QByteArray(data, qsizetype(length));
-    auto damaged = [&](const QString &problem) {
-        if (blobs.damaged++ == 0)
-            blobs.problem = problem;
-        return std::nullopt;
-    };
-    if (blobs.size < 0)
-        return damaged(QStringLiteral("the blob file (.mb) beside the table is missing"));
-    if (qint64(offset & 0xFFFFFF00u) + qint64(length) > blobs.size)
-        return damaged(QStringLiteral("a value of %1 bytes lies beyond the end of the blob file").arg(length));
-    int mod = 0, size = 0;
-    char *value = nullptr;
-    const int got = f.px_ftype == pxfGraphic
-        ? PX_get_data_graphic(px, data, f.px_flen, &mod, &size, &value)
-        : PX_get_data_blob(px, data, f.px_flen, &mod, &size, &value);
-    if (got <= 0 || !value || size < 0 || quint32(size) > length) {
-        if (value)
-            px->free(px, value);
-        return damaged(QStringLiteral("a value in the blob file cannot be read"));
-    }
-    QByteArray bytes(value, size);
-    px->free(px, value);
-    return bytes;
-}
-
-QVariant readValue(pxdoc_t *px, const pxfield_t &f, char *data, int codepage, BlobSource &blobs)
+QVariant readValue(pxdoc_t *px, const pxfield_t &f, char *data, int codepage, ParadoxBlobFile &blobs)
 {
     // A field of zero bytes is Paradox's null, whatever its type.
     if (std::all_of(data, data + f.px_flen, [](char c) { return c == 0; }))
@@ -227,7 +176,7 @@ QVariant readValue(pxdoc_t *px, const pxfield_t &f, char *data, int codepage, Bl
     case pxfBytes:
         return QByteArray(data, f.px_flen);
     case pxfMemoBLOb: case pxfFmtMemoBLOb: {
-        const auto bytes = readBlob(px, f, data, blobs);
+        const auto bytes = blobs.read(data, f.px_flen, false);
         if (!bytes)
             return {};
         // Memos end with a zero byte in some files; the text stops there.
@@ -235,24 +184,12 @@ QVariant readValue(pxdoc_t *px, const pxfield_t &f, char *data, int codepage, Bl
         return decodeText(end >= 0 ? bytes->left(end) : *bytes, codepage);
     }
     case pxfBLOb: case pxfOLE: case pxfGraphic: {
-        const auto bytes = readBlob(px, f, data, blobs);
+        const auto bytes = blobs.read(data, f.px_flen, f.px_ftype == pxfGraphic);
         return bytes ? QVariant(*bytes) : QVariant();
     }
     default:
         return {};
     }
-}
-
-// The .mb beside a table, whatever the case of its extension.
-QString blobFilePath(const QString &path)
-{
-    const QFileInfo info(path);
-    for (const char *ext : {"mb", "MB", "Mb"}) {
-        const QString candidate = info.absoluteDir().filePath(info.completeBaseName() + u'.' + QLatin1String(ext));
-        if (QFileInfo(candidate).isFile())
-            return candidate;
-    }
-    return {};
 }
 
 QString headerProblem(const QString &path)
@@ -305,12 +242,7 @@ Result<DataTable> readParadoxFile(const QString &path)
         offset += f.px_flen;
         anyBlob = anyBlob || (f.px_ftype >= pxfMemoBLOb && f.px_ftype <= pxfGraphic);
     }
-    BlobSource blobs;
-    if (anyBlob) {
-        const QString blobPath = blobFilePath(path);
-        if (!blobPath.isEmpty() && PX_set_blob_file(px.get(), QFile::encodeName(blobPath).constData()) >= 0)
-            blobs.size = QFileInfo(blobPath).size();
-    }
+    ParadoxBlobFile blobs(anyBlob ? path : QString());
     if (offset > recordSize)
         return fileError(path, QStringLiteral("the table header is damaged"));
     const int recordCount = PX_get_num_records(px.get());
@@ -325,9 +257,9 @@ Result<DataTable> readParadoxFile(const QString &path)
             row.append(readValue(px.get(), pxFields[i], buffer.data() + offsets.at(i), codepage, blobs));
         table.rows.append(row);
     }
-    if (blobs.damaged > 0)
+    if (blobs.damagedCount() > 0)
         table.warnings.append(QStringLiteral("%1 memo or BLOB values shown empty: %2")
-                                  .arg(blobs.damaged).arg(blobs.problem));
+                                  .arg(blobs.damagedCount()).arg(blobs.problem()));
     return table;
 }
 
