@@ -153,9 +153,7 @@ bool TDBAdminFrm::openList(const TSendDBName &list)
         if (auto names = dataListTables(list.path))
             tables = int(names.value().size());
     }
-    mReadOnlyReason = readOnlyReason(list.path, tables);
-    if (mReadOnlyReason.isEmpty()) // a write-back after an edit must not drop a field
-        mReadOnlyReason = writeBackVerdict(mDataSet->table(), list.path).korean;
+    mReadOnlyReason = readOnlyReason(list.path, tables, mDataSet->table());
     mGrid->setReadOnly(!mReadOnlyReason.isEmpty());
     mGrid->rowSelection().reset();
     showWholeList(); // the copied record stays: it can be pasted into another list
