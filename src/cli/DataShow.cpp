@@ -6,6 +6,7 @@
 
 #include "datalists/DataListFile.h"
 #include "datalists/SqlEngine.h"
+#include "datalists/WriteBack.h"
 
 namespace quill::cli {
 namespace {
@@ -77,6 +78,9 @@ int runDataShow(const QStringList &args)
     if (!table)
         return dataFailure(table.error().message);
     dataWarnings(ref.path, table.value());
+    // The data list manager opens such a list read only; say so here too, and why.
+    if (const WriteBackVerdict verdict = writeBackVerdict(table.value(), ref.path); !verdict.writable())
+        err() << "quilllabel-cli data: " << ref.path << ": " << verdict.plain << Qt::endl;
     SqlTable engine;
     if (Status s = engine.load(table.value()); !s)
         return dataFailure(ref.path + QStringLiteral(": ") + s.error().message);

@@ -11,6 +11,7 @@
 #include "datalists/OpenTableDialog.h"
 #include "datalists/RowOrder.h"
 #include "datalists/ZR_DBGrid.h"
+#include "datalists/ZipWriter.h"
 #include "shell/CaptionFile.h"
 
 #include <QAction>
@@ -44,6 +45,7 @@ private slots:
     void printRangeAndSelectAll();
     void deleteAsksAndWritesTheFile();
     void accessListRefusesChanges();
+    void listThatWouldLoseAFieldIsReadOnly();
     void inPlaceEditWritesTheFile();
     void failedWriteKeepsTheOldFile();
     void sendHandsOverGridRows();
@@ -463,6 +465,71 @@ void TestDBAdmin::accessListRefusesChanges()
     QVERIFY(dialogs.asked.isEmpty());
     QCOMPARE(dialogs.entryCalls + dialogs.fieldCalls, 0);
     QCOMPARE(manager->dataSet().recordCount(), rows);
+}
+
+// A workbook whose TOTAL column holds formulas: writing it back would keep only their values.
+// The manager opens it read only: the edit commands disabled and saying why, the reason in
+// the status bar, and the file untouched.
+void TestDBAdmin::listThatWouldLoseAFieldIsReadOnly()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"formulas.xlsx"_s);
+    const QByteArray sheet = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+        "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>NAME</t></is></c>"
+        "<c r=\"B1\" t=\"inlineStr\"><is><t>TOTAL</t></is></c></row>"
+        "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>홍길동</t></is></c><c r=\"B2\"><f>1+1</f><v>2</v></c></row>"
+        "</sheetData></worksheet>";
+    const QByteArray workbook = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+        "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+        "<sheets><sheet name=\"목록\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
+    const QByteArray rels = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+        "Target=\"worksheets/sheet1.xml\"/></Relationships>";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(zipArchive({{"xl/workbook.xml", workbook, true, {}}, {"xl/_rels/workbook.xml.rels", rels, true, {}},
+        {"xl/worksheets/sheet1.xml", sheet, true, {}}}));
+    file.close();
+    const QByteArray before = fileBytes(path);
+
+    FakeDialogs dialogs;
+    dialogs.onEnter = dialogs.onFields = [](DataSet &, bool) { return true; };
+    auto manager = openManager(dialogs, {path, {}});
+    QVERIFY(manager);
+    QCOMPARE(manager->dataSet().table().text(0, 1), u"2"_s);
+    const QList<DBAdminCommand> changes = {DBAdminCommand::Input, DBAdminCommand::Modify,
+        DBAdminCommand::Delete, DBAdminCommand::AddField, DBAdminCommand::ModifyField,
+        DBAdminCommand::Cut, DBAdminCommand::Paste};
+    for (DBAdminCommand c : changes) {
+        QAction *a = manager->action(c);
+        QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+        QVERIFY2(a->toolTip().contains(u"TOTAL (Excel formula)"_s), qPrintable(a->toolTip()));
+    }
+    // Reading, searching and sending stay.
+    for (DBAdminCommand c : {DBAdminCommand::Search, DBAdminCommand::Sort, DBAdminCommand::Copy,
+             DBAdminCommand::SendToLabels, DBAdminCommand::Save})
+        QVERIFY(manager->action(c)->isEnabled());
+    QVERIFY(manager->statusText(0).contains(u"읽기 전용"_s));
+    QVERIFY(manager->statusText(0).contains(u"TOTAL"_s));
+    dialogs.informed.clear();
+    clickRow(manager->grid(), 0);
+    manager->run(DBAdminCommand::Modify); // a shortcut or a script still meets the refusal
+    QCOMPARE(dialogs.informed.size(), 1);
+    QVERIFY(dialogs.informed.first().contains(u"TOTAL"_s));
+    QCOMPARE(dialogs.entryCalls, 0);
+    manager->grid()->edit(manager->grid()->model()->index(0, 0));
+    QVERIFY(!manager->grid()->viewport()->findChild<QLineEdit *>());
+    QCOMPARE(fileBytes(path), before);
+
+    // Opening a list that can be written back gives the commands back, without the reason.
+    const QString plain = writeList(dir, u"people.csv"_s);
+    QVERIFY(manager->openList({plain, {}}));
+    QVERIFY(manager->action(DBAdminCommand::Modify)->isEnabled());
+    QVERIFY(!manager->action(DBAdminCommand::Modify)->toolTip().contains(u"TOTAL"_s));
+    QVERIFY(manager->statusText(0).isEmpty());
 }
 
 void TestDBAdmin::inPlaceEditWritesTheFile()

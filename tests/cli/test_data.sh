@@ -79,6 +79,33 @@ check "unknown subcommand is a usage error" test $rc -eq 2
 "$cli" data show "$work/people.csv" --limit x >/dev/null 2>&1; rc=$?
 check "bad --limit is a usage error" test $rc -eq 2
 
+# A dBase III table with a memo field, made byte by byte: NAME (C 10) and NOTE (M 10), the
+# memo texts in the .dbt beside it (CP949, language driver 121).
+zeros() { head -c "$1" /dev/zero; }
+field() { printf '%s' "$1"; zeros $((11 - ${#1})); printf '%s' "$2"; zeros 4; printf '\x0a\x00'; zeros 14; }
+memo_block() { { printf '%s\x1a\x1a' "$1"; zeros 512; } | head -c 512; }
+{
+  printf '\x83\x7c\x01\x01\x02\x00\x00\x00\x61\x00\x15\x00'; zeros 17; printf '\x79'; zeros 2
+  field NAME C; field NOTE M; printf '\x0d'
+  printf ' %-10s%10s' Kim 1; printf ' %-10s%10s' Lee 2; printf '\x1a'
+} >"$work/memo.dbf"
+{
+  printf '\x03\x00\x00\x00'; zeros 508
+  memo_block "first memo text"
+  memo_block "$(printf '둘째 메모' | iconv -f UTF-8 -t CP949)"
+} >"$work/memo.dbt"
+out=$("$cli" data show "$work/memo.dbf" 2>"$work/err"); rc=$?
+check "a memo list shows" test $rc -eq 0
+check "show gives the memo text, not its block" test "$(sed -n 2p <<<"$out")" = "Kim,first memo text"
+check "a CP949 memo is decoded" test "$(sed -n 3p <<<"$out")" = "Lee,둘째 메모"
+check "show says why the memo list is read only" grep -q 'read only: .*NOTE (dBase memo (M))' "$work/err"
+"$cli" data convert "$work/memo.dbf" "$work/memo.csv" >/dev/null 2>&1
+check "convert keeps the memo text" grep -q '^Kim,first memo text' "$work/memo.csv"
+rm "$work/memo.dbt"
+out=$("$cli" data show "$work/memo.dbf" 2>"$work/err"); rc=$?
+check "a missing memo file still shows the list" test $rc -eq 0 -a "$(sed -n 2p <<<"$out")" = "Kim,"
+check "a missing memo file is a warning" grep -q 'memo file .* is missing' "$work/err"
+
 fixtures="$(dirname "$0")/../../../shared/data/fixtures"
 if [ -f "$fixtures/access/nwind.mdb" ]; then
   first=$("$cli" data tables "$fixtures/access/nwind.mdb" | head -1)

@@ -7,11 +7,14 @@
 #include "datalists/ZipArchive.h"
 #include "datalists/ZipWriter.h"
 
+#include "ListFixtures.h"
+
 #include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -193,6 +196,66 @@ QByteArray withPart(QList<ZipMember> members, const QByteArray &member, const QB
 
 } // namespace
 
+namespace {
+
+// A dBase table NAME (C 10), NOTE (M 10) of two records whose memos start at blocks first and
+// first + step, made byte by byte; version 0x83 (dBase III), 0x8B (dBase IV) or 0xF5 (FoxPro).
+QByteArray memoTable(char version, int first, int step = 1)
+{
+    auto field = [](const char *name, char type) {
+        QByteArray f(32, '\0');
+        f.replace(0, int(qstrlen(name)), name);
+        f[11] = type;
+        f[16] = 10;
+        return f;
+    };
+    QByteArray head(32, '\0');
+    head[0] = version;
+    head[1] = 124; head[2] = 1; head[3] = 1;
+    head[4] = 2;              // records
+    head[8] = 97;             // header length
+    head[10] = 21;            // record length
+    head[29] = char(0x79);    // Korean
+    QByteArray dbf = head + field("NAME", 'C') + field("NOTE", 'M') + '\r';
+    for (int r = 0; r < 2; ++r)
+        dbf += ' ' + QByteArray("Kim").leftJustified(10, ' ') + QByteArray::number(qint64(first) + qint64(r) * step).rightJustified(10, ' ');
+    return dbf + '\x1a';
+}
+
+// The text of each memo: Korean in CP949 and plain letters.
+QByteArray memoText()
+{
+    return QByteArray("\xb0\xa1\xb3\xaa memo text ").repeated(20);
+}
+
+// The memo file for memoTable: a header block, then two memos in the layout of the version.
+QByteArray memoBytes(char version)
+{
+    const QByteArray text = memoText();
+    auto be = [](quint32 v) { QByteArray b; for (int i = 3; i >= 0; --i) b.append(char(v >> (8 * i))); return b; };
+    auto le = [](quint32 v) { QByteArray b; for (int i = 0; i < 4; ++i) b.append(char(v >> (8 * i))); return b; };
+    const bool fox = version == char(0xF5);
+    const int block = fox ? 64 : 512;
+    QByteArray file(512, '\0');
+    if (fox)
+        file[7] = char(block);
+    else if (version == char(0x8B))
+        file.replace(20, 2, QByteArray("\x00\x02", 2));
+    for (int m = 0; m < 2; ++m) {
+        if (fox)
+            file += be(1) + be(quint32(text.size())) + text;
+        else if (version == char(0x8B))
+            file += QByteArray("\xff\xff\x08\x00", 4) + le(quint32(text.size() + 8)) + text;
+        else
+            file += text + "\x1a\x1a";
+        file += QByteArray((block - file.size() % block) % block, '\0');
+    }
+    file.replace(0, 4, fox ? be(quint32(file.size() / block)) : le(quint32(file.size() / block)));
+    return file;
+}
+
+} // namespace
+
 class AsanDatalists : public QObject {
     Q_OBJECT
 
@@ -208,6 +271,9 @@ private slots:
     void hostileXml();
     void otherPrograms_data();
     void otherPrograms();
+    void memoFiles_data();
+    void memoFiles();
+    void paradoxBlobFiles();
 
 private:
     void samples();
@@ -473,6 +539,94 @@ void AsanDatalists::otherPrograms()
     const QList<QByteArray> damaged = damagedCopies(bytes, spread, quint32(bytes.size()));
     for (qsizetype i = 0; i < damaged.size(); ++i) {
         if (!readsCleanly(extension, damaged.at(i), QStringLiteral("corruption %1").arg(i)))
+            return;
+    }
+}
+
+// Memo files cut short and damaged beside a sound table, and sound memo files beside tables
+// whose block numbers are damaged: the list opens with empty memos and warnings, or fails
+// with a message; no read runs past the memo file or allocates what a length claims.
+void AsanDatalists::memoFiles_data()
+{
+    QTest::addColumn<char>("version");
+    QTest::addColumn<QString>("memoName");
+    QTest::newRow("dBase III") << char(0x83) << QStringLiteral("damaged.dbt");
+    QTest::newRow("dBase IV") << char(0x8B) << QStringLiteral("damaged.dbt");
+    QTest::newRow("FoxPro") << char(0xF5) << QStringLiteral("damaged.fpt");
+}
+
+void AsanDatalists::memoFiles()
+{
+    QFETCH(char, version);
+    QFETCH(QString, memoName);
+    const QString memoPath = mDir.filePath(memoName);
+    const auto cleanup = qScopeGuard([memoPath] { QFile::remove(memoPath); });
+    // FoxPro's header fills eight blocks of 64 bytes, and each memo with its own eight-byte
+    // header as many as it needs.
+    const bool fox = version == char(0xF5);
+    const int first = fox ? 8 : 1, step = fox ? (8 + int(memoText().size()) + 63) / 64 : 1;
+    const QByteArray memo = memoBytes(version);
+    QVERIFY(writeBytes(memoPath, memo));
+    QVERIFY(writeBytes(mDir.filePath(QStringLiteral("damaged.dbf")), memoTable(version, first, step)));
+    auto sound = readDataList(mDir.filePath(QStringLiteral("damaged.dbf")));
+    QVERIFY2(sound.ok() && sound.value().warnings.isEmpty() && sound.value().text(1, 1).endsWith(u"memo text "),
+             qPrintable(sound.ok() ? sound.value().warnings.join(u'\n') + sound.value().text(1, 1) : sound.error().message));
+    const QByteArray table = memoTable(version, first, step);
+    for (qsizetype n : cutLengths(memo.size(), 2000)) {
+        QVERIFY(writeBytes(memoPath, memo.left(n)));
+        if (!readsCleanly(QStringLiteral("dbf"), table, QStringLiteral("memo cut at %1").arg(n)))
+            return;
+    }
+    const QList<QByteArray> damaged = damagedCopies(memo, 300, quint32(memo.size()));
+    for (qsizetype i = 0; i < damaged.size(); ++i) {
+        QVERIFY(writeBytes(memoPath, damaged.at(i)));
+        if (!readsCleanly(QStringLiteral("dbf"), table, QStringLiteral("memo corruption %1").arg(i)))
+            return;
+    }
+    QVERIFY(writeBytes(memoPath, memo));
+    for (int block : {0, 2, 3, 7, 9, 999, 99999999, 2147483647}) {
+        if (!readsCleanly(QStringLiteral("dbf"), memoTable(version, block), QStringLiteral("block %1").arg(block)))
+            return;
+    }
+}
+
+// A Paradox table whose DATA value lives in a single block of its .mb, the .mb cut short and
+// damaged: pxlib's own blob reader is never used on it, ours checks every place and length.
+void AsanDatalists::paradoxBlobFiles()
+{
+    QTemporaryDir dir;
+    const QByteArray picture = QByteArray("picture bytes ").repeated(20);
+    QByteArray mb(4096, '\0');
+    mb += char(2) + QByteArray("\x01\x00", 2) + listfixtures::le32(quint32(picture.size())) + QByteArray("\x01\x00", 2)
+        + picture;
+    QByteArray sub(4096, '\0');
+    sub[0] = 3;
+    sub.replace(12, 5, QByteArray("\x15\x02\x01\x00\x08", 5));
+    sub.replace(0x15 * 16, 24, QByteArray("a suballocated memo text"));
+    mb += QByteArray(8192 - mb.size(), '\0') + sub;
+    const QString path = listfixtures::paradoxTable(dir.path(), true, quint32(picture.size()), 0x10FF);
+    QVERIFY(!path.isEmpty());
+    const QString mbPath = dir.filePath(QStringLiteral("list.mb"));
+    QVERIFY(writeBytes(mbPath, mb));
+    auto sound = readDataList(path);
+    QVERIFY2(sound.ok() && sound.value().warnings.isEmpty(), qPrintable(sound.ok() ? sound.value().warnings.join(u'\n') : sound.error().message));
+    QCOMPARE(sound.value().rows.at(0).at(sound.value().fieldIndex(QStringLiteral("DATA"))).toByteArray(), picture);
+    auto check = [&](const QByteArray &bytes, const QString &what) {
+        if (!writeBytes(mbPath, bytes))
+            return false;
+        const QString problem = readProblem(path);
+        if (problem.isEmpty())
+            return true;
+        QTest::qFail(qPrintable(what + QStringLiteral(": ") + problem), __FILE__, __LINE__);
+        return false;
+    };
+    for (qsizetype n : cutLengths(mb.size(), 2000)) {
+        if (!check(mb.left(n), QStringLiteral(".mb cut at %1").arg(n)))
+            return;
+    }
+    const QList<QByteArray> damaged = damagedCopies(mb, 300, quint32(mb.size()));
+    for (qsizetype i = 0; i < damaged.size(); ++i) {
+        if (!check(damaged.at(i), QStringLiteral(".mb corruption %1").arg(i)))
             return;
     }
 }

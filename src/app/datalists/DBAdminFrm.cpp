@@ -5,6 +5,7 @@
 #include "datalists/DataListModel.h"
 #include "datalists/DataSet.h"
 #include "datalists/ManagerRules.h"
+#include "datalists/WriteBack.h"
 #include "datalists/ZR_DBGrid.h"
 #include "editor/EditorActions.h"
 #include "shell/CaptionFile.h"
@@ -152,7 +153,7 @@ bool TDBAdminFrm::openList(const TSendDBName &list)
         if (auto names = dataListTables(list.path))
             tables = int(names.value().size());
     }
-    mReadOnlyReason = readOnlyReason(list.path, tables);
+    mReadOnlyReason = readOnlyReason(list.path, tables, mDataSet->table());
     mGrid->setReadOnly(!mReadOnlyReason.isEmpty());
     mGrid->rowSelection().reset();
     showWholeList(); // the copied record stays: it can be pasted into another list
@@ -197,10 +198,17 @@ bool TDBAdminFrm::refuseChange()
 // failure leaves the old file, and the grid keeps the change for another try or an export.
 bool TDBAdminFrm::writeBack()
 {
+    const QString notSaved
+        = QStringLiteral("목록을 파일에 저장하지 못했습니다. 바뀐 내용은 화면에만 남아 있습니다.\n");
+    // An edit can bring a value the file cannot hold (a text longer than a dBase field):
+    // the dataset refuses that write too, but the user reads why in Korean.
+    if (const WriteBackVerdict verdict = writeBackVerdict(mDataSet->table(), mDataSet->filePath());
+        !verdict.writable()) {
+        showReason(notSaved + verdict.korean);
+        return false;
+    }
     if (Status saved = mDataSet->save(); !saved) {
-        showReason(QStringLiteral(
-                       "목록을 파일에 저장하지 못했습니다. 바뀐 내용은 화면에만 남아 있습니다.\n")
-            + saved.error().message);
+        showReason(notSaved + saved.error().message);
         return false;
     }
     return true;
@@ -216,16 +224,40 @@ void TDBAdminFrm::cellCommitted(bool stored)
     updateRecordPanel();
 }
 
+namespace {
+
+// The commands that change the list's file.
+bool changesTheList(DBAdminCommand command)
+{
+    switch (command) {
+    case DBAdminCommand::Input: case DBAdminCommand::Modify: case DBAdminCommand::Delete:
+    case DBAdminCommand::AddField: case DBAdminCommand::ModifyField: case DBAdminCommand::Cut:
+    case DBAdminCommand::Paste:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 void TDBAdminFrm::updateActions()
 {
     const bool open = listOpen();
+    const bool readOnly = open && !mReadOnlyReason.isEmpty();
     for (size_t i = 0; i < mActions.size(); ++i) {
         const auto command = DBAdminCommand(i);
         const bool always = command == DBAdminCommand::Open || command == DBAdminCommand::Close
             || command == DBAdminCommand::Help || command == DBAdminCommand::PostalSearch;
-        mActions[i]->setEnabled(always || open);
+        const bool refused = readOnly && changesTheList(command);
+        mActions[i]->setEnabled((always || open) && !refused);
+        // A disabled command says why; an empty tool tip is the command's own text again.
+        if (changesTheList(command))
+            mActions[i]->setToolTip(refused ? readOnlyMessage(mReadOnlyReason) : QString());
     }
-    action(DBAdminCommand::Paste)->setEnabled(open && mCopied.has_value());
+    action(DBAdminCommand::Paste)->setEnabled(open && !readOnly && mCopied.has_value());
+    mPanels[0]->setText(readOnly ? QStringLiteral("읽기 전용: ") + mReadOnlyReason : QString());
+    mPanels[0]->setToolTip(readOnly ? readOnlyMessage(mReadOnlyReason) : QString());
 }
 
 void TDBAdminFrm::updateRecordPanel()

@@ -108,9 +108,11 @@ QVariant DataListModel::data(const QModelIndex &index, int role) const
     if (row < 0 || row >= table.rowCount() || index.column() >= table.columnCount())
         return {};
     // The record being edited shows its unposted values.
-    if (mDataSet->state() == DataSet::State::Edit && mDataSet->recNo() == row + 1)
-        return mDataSet->value(table.fields.at(index.column()).name);
-    return table.rows.at(row).value(index.column());
+    const QVariant value = mDataSet->state() == DataSet::State::Edit && mDataSet->recNo() == row + 1
+        ? mDataSet->value(table.fields.at(index.column()).name)
+        : table.rows.at(row).value(index.column());
+    // Pictures and BLOBs show a word, never their bytes.
+    return value.typeId() == QMetaType::QByteArray ? QVariant(listValueText(value)) : value;
 }
 
 QVariant DataListModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -8,6 +8,7 @@
 #include "ParadoxFile.h"
 #include "SqliteFile.h"
 #include "TextFile.h"
+#include "WriteBack.h"
 #include "WorkbookFiles.h"
 
 #include <QFileInfo>
@@ -172,6 +173,14 @@ Status exportDataList(const DataTable &source, const QString &path, const QStrin
         for (int index : from)
             values.append(row.value(index));
         out.rows.append(values);
+    }
+    // A value the target cannot hold is refused by name, never cut or dropped on the way.
+    if (const QList<FieldLoss> lost = fieldsLostWriting(out, dataListFormat(path), false); !lost.isEmpty()) {
+        QStringList named;
+        for (const FieldLoss &loss : lost)
+            named.append(loss.field + QStringLiteral(" (") + loss.type + u')');
+        return fileError(path, QStringLiteral("this file type cannot hold the values of ")
+                                   + named.join(QStringLiteral(", ")));
     }
     return writeDataList(path, out, tableName);
 }

@@ -3,6 +3,7 @@
 #include "DataSet.h"
 
 #include "DataListFile.h"
+#include "WriteBack.h"
 
 namespace quill {
 
@@ -98,8 +99,7 @@ QVariant DataSet::value(const QString &field) const
 
 QString DataSet::asText(const QString &field) const
 {
-    const QVariant v = value(field);
-    return v.isNull() ? QString() : v.toString();
+    return listValueText(value(field));
 }
 
 bool DataSet::isNull(const QString &field) const
@@ -254,6 +254,9 @@ Status DataSet::save()
 {
     if (mPath.isEmpty())
         return Error(QStringLiteral("the list has no file"));
+    // The generic writers know only the common field types: never let one drop a field.
+    if (const WriteBackVerdict verdict = writeBackVerdict(mTable, mPath); !verdict.writable())
+        return Error(verdict.plain, mPath);
     return writeDataList(mPath, mTable, mTableName);
 }
 

@@ -17,9 +17,19 @@ QString DataTable::text(int row, int field) const
     if (row < 0 || row >= rows.size())
         return {};
     const QVariantList &values = rows.at(row);
-    if (field < 0 || field >= values.size() || values.at(field).isNull())
+    if (field < 0 || field >= values.size())
         return {};
-    return values.at(field).toString();
+    return listValueText(values.at(field));
+}
+
+QString listValueText(const QVariant &value)
+{
+    if (value.isNull())
+        return {};
+    // Raw bytes are no text; showing them would print garbage and invite an edit of a picture.
+    if (value.typeId() == QMetaType::QByteArray)
+        return QStringLiteral("(binary)");
+    return value.toString();
 }
 
 int DataTable::widestText(int field) const

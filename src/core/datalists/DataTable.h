@@ -11,9 +11,21 @@ namespace quill {
 enum class FieldType { Text, Integer, Float, Boolean, Date, DateTime, Memo, Binary };
 
 struct DataField {
+    DataField() = default;
+    // Lists build fields as {name, type, size} everywhere; the note below is the readers' own.
+    DataField(const QString &fieldName, FieldType fieldType = FieldType::Text, int fieldSize = 0)
+        : name(fieldName), type(fieldType), size(fieldSize)
+    {
+    }
+
     QString name;
     FieldType type = FieldType::Text;
     int size = 0; // characters for Text; 0 means "not stated"
+    // The field's type in its file when the list's own writer cannot put it back as it was
+    // read (a dBase memo, a Paradox BCD number or picture, an Excel formula column), e.g.
+    // "dBase memo (M)"; empty when a write-back keeps it. A list with such a field is not
+    // written back (see WriteBack.h).
+    QString keptOnlyByReading;
 };
 
 struct DataTable {
@@ -23,6 +35,9 @@ struct DataTable {
     // What reading the list changed or noticed (renamed columns, rows longer than the header),
     // in plain words for the user; the list opened all the same.
     QStringList warnings;
+    // The text encoding the file states when it is not its format's default ("UTF-8" for a
+    // dBase table marked so); a write-back keeps it.
+    QString codePage;
 
     // Case-insensitive lookup; -1 when there is no such field.
     int fieldIndex(const QString &name) const;
@@ -33,6 +48,9 @@ struct DataTable {
     // Widest text of each field over all rows, in characters (at least 1).
     int widestText(int field) const;
 };
+
+// The text of a value as lists show it: binary values (pictures, BLOBs) read as "(binary)".
+QString listValueText(const QVariant &value);
 
 // Display name of a field type ("Text", "Integer", ...), used by listings.
 QString fieldTypeName(FieldType type);

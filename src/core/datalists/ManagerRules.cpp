@@ -1,6 +1,7 @@
 // Small rules of the data list manager that need no window.
 #include "ManagerRules.h"
 
+#include "WriteBack.h"
 #include "shell/CaptionFile.h"
 
 #include <QStringList>
@@ -72,6 +73,12 @@ QString readOnlyReason(const QString &path, int tableCount)
     if (isWorkbookFormat(format) && tableCount > 1)
         return QStringLiteral("시트가 여러 개인 통합 문서에 다시 쓰면 다른 시트가 지워집니다.");
     return {};
+}
+
+QString readOnlyReason(const QString &path, int tableCount, const DataTable &table)
+{
+    const QString reason = readOnlyReason(path, tableCount);
+    return reason.isEmpty() ? writeBackVerdict(table, path).korean : reason;
 }
 
 QString readOnlyMessage(const QString &reason)

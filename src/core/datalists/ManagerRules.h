@@ -32,6 +32,9 @@ bool isProviderSource(const QString &path);
 // tableCount is the number of tables or sheets in the file: writing back a workbook keeps
 // only the sheet shown, so a workbook with several sheets is not written over.
 QString readOnlyReason(const QString &path, int tableCount);
+// The same for a list read from path: also read only when a write-back after an edit would
+// not keep one of its fields (see writeBackVerdict), naming the field and its type.
+QString readOnlyReason(const QString &path, int tableCount, const DataTable &table);
 // The message shown when a change is refused, naming the way to a writable copy.
 QString readOnlyMessage(const QString &reason);
 

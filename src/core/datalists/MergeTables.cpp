@@ -36,7 +36,8 @@ QString valueText(const QVariant &v)
         return v.toDate().toString(Qt::ISODate);
     if (v.typeId() == QMetaType::QDateTime)
         return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    return v.toString();
+    return listValueText(v); // a picture's bytes are no label text
+
 }
 
 Result<QList<int>> fieldIndexes(const DataTable &source, const QStringList &names)

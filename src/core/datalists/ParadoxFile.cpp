@@ -2,6 +2,7 @@
 #include "ParadoxFile.h"
 
 #include "FileSupport.h"
+#include "ParadoxBlobs.h"
 #include "ParadoxCheck.h"
 #include "shell/CaptionFile.h"
 
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 extern "C" {
 #include <paradox.h>
@@ -77,6 +79,7 @@ FieldType typeOf(char pxType)
     switch (pxType) {
     case pxfShort: case pxfLong: case pxfAutoInc: return FieldType::Integer;
     case pxfCurrency: case pxfNumber: case pxfBCD: return FieldType::Float;
+    case pxfTime: return FieldType::Text;
     case pxfLogical: return FieldType::Boolean;
     case pxfDate: return FieldType::Date;
     case pxfTimestamp: return FieldType::DateTime;
@@ -93,7 +96,23 @@ QDate dateFromDays(long days)
     return QDate(y, m, d);
 }
 
-QVariant readValue(pxdoc_t *px, const pxfield_t &f, char *data, int codepage)
+// What the writer cannot put back as it was read: the Paradox type's name for messages.
+QString lostOnWriting(char pxType)
+{
+    switch (pxType) {
+    case pxfBCD: return QStringLiteral("Paradox BCD");
+    case pxfMemoBLOb: return QStringLiteral("Paradox memo");
+    case pxfFmtMemoBLOb: return QStringLiteral("Paradox formatted memo");
+    case pxfBLOb: return QStringLiteral("Paradox BLOB");
+    case pxfOLE: return QStringLiteral("Paradox OLE");
+    case pxfGraphic: return QStringLiteral("Paradox graphic");
+    case pxfBytes: return QStringLiteral("Paradox bytes");
+    case pxfTime: return QStringLiteral("Paradox time");
+    default: return {};
+    }
+}
+
+QVariant readValue(pxdoc_t *px, const pxfield_t &f, char *data, int codepage, ParadoxBlobFile &blobs)
 {
     // A field of zero bytes is Paradox's null, whatever its type.
     if (std::all_of(data, data + f.px_flen, [](char c) { return c == 0; }))
@@ -144,8 +163,31 @@ QVariant readValue(pxdoc_t *px, const pxfield_t &f, char *data, int codepage)
                    ? QVariant(QTime(0, 0).addMSecs(int(v)).toString(QStringLiteral("HH:mm:ss")))
                    : QVariant();
     }
+    case pxfBCD: {
+        // Exact decimal text: a BCD holds up to 32 digits, more than a double keeps.
+        char *value = nullptr;
+        if (PX_get_data_bcd(px, reinterpret_cast<unsigned char *>(data), f.px_fdc, &value) <= 0 || !value)
+            return {};
+        const QString text = QString::fromLatin1(value);
+        px->free(px, value);
+        return text;
+    }
+    case pxfBytes:
+        return QByteArray(data, f.px_flen);
+    case pxfMemoBLOb: case pxfFmtMemoBLOb: {
+        const auto bytes = blobs.read(data, f.px_flen, false);
+        if (!bytes)
+            return {};
+        // Memos end with a zero byte in some files; the text stops there.
+        const qsizetype end = bytes->indexOf('\0');
+        return decodeText(end >= 0 ? bytes->left(end) : *bytes, codepage);
+    }
+    case pxfBLOb: case pxfOLE: case pxfGraphic: {
+        const auto bytes = blobs.read(data, f.px_flen, f.px_ftype == pxfGraphic);
+        return bytes ? QVariant(*bytes) : QVariant();
+    }
     default:
-        return {}; // blobs live in a separate .mb file that the lists never use
+        return {};
     }
 }
 
@@ -187,14 +229,19 @@ Result<DataTable> readParadoxFile(const QString &path)
     table.name = QFileInfo(path).fileName();
     QList<int> offsets;
     int offset = 0;
+    bool anyBlob = false;
     for (int i = 0; i < fieldCount; ++i) {
         const pxfield_t &f = pxFields[i];
         const FieldType type = typeOf(f.px_ftype);
-        table.fields.append({decodeText(QByteArray(f.px_fname), codepage), type,
-                             type == FieldType::Text ? f.px_flen : 0});
+        DataField field(decodeText(QByteArray(f.px_fname), codepage), type,
+                        type == FieldType::Text && f.px_ftype == pxfAlpha ? f.px_flen : 0);
+        field.keptOnlyByReading = lostOnWriting(f.px_ftype);
+        table.fields.append(field);
         offsets.append(offset);
         offset += f.px_flen;
+        anyBlob = anyBlob || (f.px_ftype >= pxfMemoBLOb && f.px_ftype <= pxfGraphic);
     }
+    ParadoxBlobFile blobs(anyBlob ? path : QString());
     if (offset > recordSize)
         return fileError(path, QStringLiteral("the table header is damaged"));
     const int recordCount = PX_get_num_records(px.get());
@@ -206,9 +253,12 @@ Result<DataTable> readParadoxFile(const QString &path)
         QVariantList row;
         row.reserve(fieldCount);
         for (int i = 0; i < fieldCount; ++i)
-            row.append(readValue(px.get(), pxFields[i], buffer.data() + offsets.at(i), codepage));
+            row.append(readValue(px.get(), pxFields[i], buffer.data() + offsets.at(i), codepage, blobs));
         table.rows.append(row);
     }
+    if (blobs.damagedCount() > 0)
+        table.warnings.append(QStringLiteral("%1 memo or BLOB values shown empty: %2")
+                                  .arg(blobs.damagedCount()).arg(blobs.problem()));
     return table;
 }
 

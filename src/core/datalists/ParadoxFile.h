@@ -6,7 +6,10 @@
 
 namespace quill {
 
-// Reads every field and record; Alpha text is decoded from the table's code page.
+// Reads every field and record; Alpha text and memos are decoded from the table's code page,
+// BCD numbers as exact decimal text, BLOBs and graphics as bytes (from the .mb beside the
+// table when they do not fit in the record; a missing or damaged .mb gives empty values and a
+// warning).
 Result<DataTable> readParadoxFile(const QString &path);
 
 // Writes the table atomically (temporary file beside it, then rename), CP949 text. Text

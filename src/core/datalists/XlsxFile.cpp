@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QXmlStreamReader>
 
 #include <xlsxwriter.h>
@@ -181,7 +182,9 @@ bool startRow(QList<QVariantList> &grid, QByteArrayView rowNumber, qsizetype wid
 // The cells of a sheet by rows. problem is set for a damaged sheet, and for one whose table
 // would be too large: rows become as wide as the widest, so the cells are counted that way
 // while reading, before a few bytes of XML can claim gigabytes.
-QList<QVariantList> readGrid(const QByteArray &xml, const QStringList &shared, QString *problem)
+// formulaColumns gets the columns that hold a formula: a write-back would keep only its value.
+QList<QVariantList> readGrid(const QByteArray &xml, const QStringList &shared, QString *problem,
+                             QSet<int> *formulaColumns)
 {
     QList<QVariantList> grid;
     XmlScanner x(xml);
@@ -204,6 +207,8 @@ QList<QVariantList> readGrid(const QByteArray &xml, const QStringList &shared, Q
                 cell.inValue = true;
             } else if (name == "is") {
                 cell.inInline = true;
+            } else if (name == "f") {
+                formulaColumns->insert(column);
             } else if (name == "rPh") {
                 x.skipElement(); // phonetic hints are not part of the text
             } else if (name == "row" && !startRow(grid, x.attribute("r"), width)) {
@@ -271,12 +276,17 @@ Result<DataTable> readXlsxFile(const QString &path, const QString &sheet)
     if (error)
         return fileError(path, QStringLiteral("the shared strings of the workbook are damaged"));
     QString problem;
-    QList<QVariantList> grid = readGrid(xml.value(), shared, &problem);
+    QSet<int> formulaColumns;
+    QList<QVariantList> grid = readGrid(xml.value(), shared, &problem, &formulaColumns);
     if (!problem.isEmpty())
         return fileError(path, QStringLiteral("the sheet %1 is %2").arg(chosen->name, problem));
     auto table = tableFromGrid(chosen->name, std::move(grid));
     if (!table)
         return fileError(path, table.error().message);
+    for (int column : std::as_const(formulaColumns)) {
+        if (column >= 0 && column < table.value().fields.size())
+            table.value().fields[column].keptOnlyByReading = QStringLiteral("Excel formula");
+    }
     return table;
 }
 

@@ -1,0 +1,87 @@
+// Whether a list can be written to a file without losing what the user put in it.
+#include "WriteBack.h"
+
+#include "FileSupport.h"
+
+#include <QStringList>
+
+namespace quill {
+namespace {
+
+// The widest text each format's writer can store in a field, in bytes.
+int textLimit(DataListFormat format)
+{
+    switch (format) {
+    case DataListFormat::Dbase: return 254;
+    case DataListFormat::Paradox: return 255;
+    default: return 0; // no limit
+    }
+}
+
+bool holdsBinary(DataListFormat format)
+{
+    return format == DataListFormat::Sqlite;
+}
+
+// The first thing about a field's values that the format cannot hold; empty when none.
+QString valueProblem(const DataTable &table, int field, DataListFormat format)
+{
+    const int limit = textLimit(format);
+    const bool utf8 = table.codePage == u"UTF-8" && format == DataListFormat::Dbase;
+    for (const QVariantList &row : table.rows) {
+        const QVariant &v = row.value(field);
+        if (v.isNull())
+            continue;
+        if (v.typeId() == QMetaType::QByteArray) {
+            if (!holdsBinary(format))
+                return QStringLiteral("binary");
+            continue;
+        }
+        if (limit == 0 || v.typeId() != QMetaType::QString)
+            continue;
+        const QString text = v.toString();
+        if (utf8) {
+            if (text.toUtf8().size() > limit)
+                return QStringLiteral("text over %1 bytes").arg(limit);
+            continue;
+        }
+        const QByteArray bytes = encodeCp949(text);
+        if (bytes.size() > limit)
+            return QStringLiteral("text over %1 bytes").arg(limit);
+        if (decodeCp949(bytes) != text)
+            return QStringLiteral("text outside the Korean code page");
+    }
+    return {};
+}
+
+} // namespace
+
+QList<FieldLoss> fieldsLostWriting(const DataTable &table, DataListFormat format, bool writeBack)
+{
+    QList<FieldLoss> lost;
+    for (int i = 0; i < table.fields.size(); ++i) {
+        const DataField &f = table.fields.at(i);
+        if (writeBack && !f.keptOnlyByReading.isEmpty()) {
+            lost.append({f.name, f.keptOnlyByReading});
+            continue;
+        }
+        if (const QString problem = valueProblem(table, i, format); !problem.isEmpty())
+            lost.append({f.name, problem});
+    }
+    return lost;
+}
+
+WriteBackVerdict writeBackVerdict(const DataTable &table, const QString &path)
+{
+    const QList<FieldLoss> lost = fieldsLostWriting(table, dataListFormat(path), true);
+    if (lost.isEmpty())
+        return {};
+    QStringList named;
+    for (const FieldLoss &loss : lost)
+        named.append(loss.field + QStringLiteral(" (") + loss.type + u')');
+    const QString fields = named.join(QStringLiteral(", "));
+    return {QStringLiteral("이 목록을 다시 저장하면 지켜지지 않는 필드가 있습니다: ") + fields,
+            QStringLiteral("read only: a write-back would not keep ") + fields};
+}
+
+} // namespace quill
