@@ -127,15 +127,12 @@ focus "$main"
 set_area "$main"
 watch_cell
 settle
-# Placed near the top left as well, and sized to its number: clicked, and moved 150 pixels right.
+# New objects go to a free spot of the cell: the serial number lands clear of the text and the
+# barcode. A click on it checks that it appeared and selects it.
 click_what_appeared "$work/cell-before-serial.png" "the serial number"
 settle
-remember
-# shellcheck disable=SC2046
-xdotool key --delay 8 $(printf 'Right %.0s' $(seq 150))
-after_change "the serial number to move right"
 shot 07-serial
-step "serial number placed and moved"
+step "serial number placed"
 
 # ---- 3. Saved, and the saved design checked ----------------------------------------------------
 
