@@ -119,6 +119,21 @@ private:
     Answer mAnswer;
 };
 
+// A fresh user below home, as at a first launch: data folder, settings, home and a private
+// runtime folder (the single instance's socket). False when the runtime folder cannot be made.
+inline bool becomeFreshUser(const QString &home)
+{
+    const QString runtime = home + QStringLiteral("/run");
+    if (!QDir().mkpath(runtime))
+        return false;
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("QUILL_DATA_HOME", (home + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
+    qputenv("HOME", home.toUtf8());
+    return true;
+}
+
 // Names, sizes and times of the files in a folder (the clipboard and undo files).
 inline QString folderFingerprint(const QString &path)
 {

@@ -115,13 +115,7 @@ void CommandCensusTest::initTestCase()
 {
     QVERIFY(mHome.isValid());
     // A fresh user: data folder, settings, runtime folder (the single instance's socket).
-    const QString runtime = mHome.filePath(QStringLiteral("run"));
-    QVERIFY(QDir().mkpath(runtime));
-    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("QUILL_DATA_HOME", mHome.filePath(QStringLiteral("data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", mHome.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
-    qputenv("HOME", mHome.path().toUtf8());
+    QVERIFY(quilltest::becomeFreshUser(mHome.path()));
 
     // The document the census starts every round from.
     registerDocumentClasses();

@@ -2,6 +2,7 @@
 // Korean, and the update check comparing the published version with the program's own.
 #include "editor/MainWindow.h"
 #include "shell/EditorProgram.h"
+#include "CommandCensus.h"
 #include "shell/UpdateChecker.h"
 
 #include <QDialogButtonBox>
@@ -31,13 +32,7 @@ void StartupTextsTest::initTestCase()
 {
     QVERIFY(mHome.isValid());
     // A fresh user, as in a first launch.
-    const QString runtime = mHome.filePath(QStringLiteral("run"));
-    QVERIFY(QDir().mkpath(runtime));
-    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("QUILL_DATA_HOME", mHome.filePath(QStringLiteral("data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", mHome.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
-    qputenv("HOME", mHome.path().toUtf8());
+    QVERIFY(quilltest::becomeFreshUser(mHome.path()));
     // Whatever the desktop's language: the program is Korean.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QVERIFY2(QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath)
