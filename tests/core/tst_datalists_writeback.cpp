@@ -14,6 +14,10 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -34,6 +38,40 @@ QStringList snapshot(const DataTable &t)
     return values;
 }
 
+// The schema text of every table, index and trigger of a SQLite file, and every row of its
+// tables with each value's storage class, read with a connection of its own.
+QStringList sqliteContents(const QString &path)
+{
+    QStringList contents;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("probe"));
+        db.setDatabaseName(path);
+        if (!db.open())
+            return {QStringLiteral("cannot open")};
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY type, name"));
+        while (q.next())
+            contents << q.value(0).toString() + u' ' + q.value(1).toString() + u' ' + q.value(2).toString();
+        for (const QString &table : {QStringLiteral("people"), QStringLiteral("other")}) {
+            q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(table));
+            QStringList rows;
+            while (q.next()) {
+                QStringList row;
+                for (int i = 0; i < q.record().count(); ++i) {
+                    const QVariant v = q.value(i);
+                    row << (v.isNull() ? QStringLiteral("NULL")
+                                       : QString::fromLatin1(v.metaType().name()) + u':' + v.toString());
+                }
+                rows << table + u' ' + row.join(u'|');
+            }
+            contents << rows;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("probe"));
+    return contents;
+}
+
 } // namespace
 
 class TestDataListWriteBack : public QObject {
@@ -51,6 +89,8 @@ private slots:
     void editKeepsEveryOtherValue();
     void valuesAFormatCannotHoldAreRefused_data();
     void valuesAFormatCannotHoldAreRefused();
+    void sqliteKeepsItsSchema_data();
+    void sqliteKeepsItsSchema();
     void sharedFixturesCopyWithoutLoss_data();
     void sharedFixturesCopyWithoutLoss();
 };
@@ -343,6 +383,75 @@ void TestDataListWriteBack::valuesAFormatCannotHoldAreRefused()
 
 // The shared Access and Excel files, read in place: whatever their readers give, a copy in
 // SQLite keeps it all.
+void TestDataListWriteBack::sqliteKeepsItsSchema_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("one value edited") << QStringLiteral("edit");
+    QTest::newRow("a record deleted") << QStringLiteral("delete");
+    QTest::newRow("two records trade a unique code") << QStringLiteral("trade");
+}
+
+void TestDataListWriteBack::sqliteKeepsItsSchema()
+{
+    QFETCH(QString, change);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("shop.sqlite"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        for (const char *sql : {
+                 "CREATE TABLE people (ID INTEGER PRIMARY KEY, CODE TEXT NOT NULL UNIQUE, "
+                 "NAME VARCHAR(30) DEFAULT '무명', PRICE DECIMAL(10,2) CHECK (PRICE >= 0), BORN DATE)",
+                 "CREATE INDEX people_name ON people(NAME)",
+                 "CREATE TABLE other (K TEXT, V BLOB)",
+                 "INSERT INTO people VALUES (10, 'A', '홍길동', 19.99, '1990-05-17'), "
+                 "(20, 'B', 'Kim', 5, NULL), (30, 'C', '이순신', NULL, '1545-04-28')",
+                 "INSERT INTO other VALUES ('x', X'00FF10')"})
+            QVERIFY2(q.exec(QString::fromUtf8(sql)), qPrintable(q.lastError().text()));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+    const QStringList before = sqliteContents(path);
+
+    DataSet set;
+    QVERIFY(set.open(path, QStringLiteral("people")).ok());
+    QStringList expected = before;
+    const auto row = [&expected](int id) {
+        for (qsizetype i = 0; i < expected.size(); ++i)
+            if (expected[i].startsWith(QStringLiteral("people qlonglong:%1|").arg(id)))
+                return i;
+        return qsizetype(-1);
+    };
+    if (change == u"edit") {
+        set.setRecNo(2);
+        QVERIFY(set.setText(QStringLiteral("NAME"), QStringLiteral("박지성")).ok());
+        const Status posted = set.post();
+        QVERIFY2(posted.ok(), qPrintable(posted.error().message));
+        expected[row(20)].replace(QStringLiteral("|QString:Kim|"), QStringLiteral("|QString:박지성|"));
+    } else if (change == u"delete") {
+        set.setRecNo(2);
+        const Status deleted = set.deleteRecord();
+        QVERIFY2(deleted.ok(), qPrintable(deleted.error().message));
+        expected.removeAt(row(20));
+    } else {
+        // Written after both edits: one rewrite in which the codes trade places.
+        set.setAutoSave(false);
+        set.setRecNo(1);
+        QVERIFY(set.setText(QStringLiteral("CODE"), QStringLiteral("B")).ok());
+        QVERIFY(set.post().ok());
+        set.setRecNo(2);
+        QVERIFY(set.setText(QStringLiteral("CODE"), QStringLiteral("A")).ok());
+        QVERIFY(set.post().ok());
+        const Status saved = set.save();
+        QVERIFY2(saved.ok(), qPrintable(saved.error().message));
+        expected[row(10)].replace(QStringLiteral("|QString:A|"), QStringLiteral("|QString:B|"));
+        expected[row(20)].replace(QStringLiteral("|QString:B|"), QStringLiteral("|QString:A|"));
+    }
+    QCOMPARE(sqliteContents(path), expected);
+}
+
 void TestDataListWriteBack::sharedFixturesCopyWithoutLoss_data()
 {
     QTest::addColumn<QString>("relative");

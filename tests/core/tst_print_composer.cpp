@@ -127,6 +127,29 @@ QList<int> numbersIn(const QString &text, const QString &prefix, int width)
     return found;
 }
 
+// A PDF file that stops taking sheets at one of them, as a printer that fails part-way.
+class FailingSheetSink : public PdfSheetSink {
+public:
+    FailingSheetSink(const QString &path, int failAt) : PdfSheetSink(path), mFailAt(failAt) {}
+
+    Result<QPainter *> beginSheet() override
+    {
+        if (++mSheets == mFailAt)
+            return Error(QStringLiteral("용지 걸림"), QStringLiteral("TestQueue"));
+        return PdfSheetSink::beginSheet();
+    }
+    bool cancelled = false;
+    void cancelJob() override
+    {
+        cancelled = true;
+        PdfSheetSink::cancelJob();
+    }
+
+private:
+    int mFailAt;
+    int mSheets = 0;
+};
+
 QList<int> range(int from, int to)
 {
     QList<int> r;
@@ -157,6 +180,8 @@ private slots:
     void cutMarksAtCellsBeforeTheStart();
     void fieldLabelsWrapAndBlankTheEmptyText();
     void colourRestoredAfterFailure();
+    void failedSheetKeepsTheSheetsBefore_data();
+    void failedSheetKeepsTheSheetsBefore();
 
 private:
     LabelDocument *newDocument(const TZR_LabelSize &sheet);
@@ -524,6 +549,71 @@ void TestPrintComposer::colourRestoredAfterFailure()
     PdfSheetSink working(pdfPath(QStringLiteral("colour.pdf")));
     QVERIFY(composer.print(working).ok());
     QCOMPARE(document->labelSize().color(), TColor(0x00C0FFFF));
+}
+
+void TestPrintComposer::failedSheetKeepsTheSheetsBefore_data()
+{
+    QTest::addColumn<int>("failAt");
+    QTest::addColumn<QList<QList<int>>>("delivered");
+
+    // 100 records fill 5 sheets of 21 cells.
+    QTest::newRow("third of five") << 3 << QList<QList<int>>{range(1, 21), range(22, 42)};
+    QTest::newRow("last of five")
+        << 5 << QList<QList<int>>{range(1, 21), range(22, 42), range(43, 63), range(64, 84)};
+    QTest::newRow("first: nothing delivered") << 1 << QList<QList<int>>{};
+}
+
+void TestPrintComposer::failedSheetKeepsTheSheetsBefore()
+{
+    QFETCH(int, failAt);
+    QFETCH(QList<QList<int>>, delivered);
+
+    LabelDocument *document = newDocument(sheet21());
+    QVERIFY(document);
+    document->currentCellPanel()->addObject(fieldLabel(QStringLiteral("name"), {10, 10, 200, 20}));
+    PrintDataList data = records(100);
+    PrintComposer composer(*document);
+    composer.setLabelData(&data);
+    composer.setReplicated(true);
+
+    const QString pdf = pdfPath(QStringLiteral("stopped.pdf"));
+    QFile::remove(pdf);
+    FailingSheetSink sink(pdf, failAt);
+    const Result<PrintSummary> summary = composer.print(sink);
+    if (delivered.isEmpty()) {
+        // A job with nothing in it is dropped, as before, and the failure is the result.
+        QVERIFY(!summary.ok());
+        QVERIFY(sink.cancelled);
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(summary.error().message, QStringLiteral("용지 걸림"));
+        return;
+    }
+    QVERIFY2(summary.ok(), qPrintable(summary.error().message));
+    QVERIFY(!sink.cancelled);
+    const PrintSummary &s = summary.value();
+    QVERIFY(s.stopped());
+    QCOMPARE(s.stoppedAt, failAt);
+    QCOMPARE(s.lastSheet, 5);
+    QCOMPARE(s.sheets, int(delivered.size()));
+    QCOMPARE(stoppedRunMessage(s),
+             QStringLiteral("%1장 인쇄, %2번째 장에서 중지: 용지 걸림 (TestQueue)")
+                 .arg(delivered.size())
+                 .arg(failAt));
+    QCOMPARE(pdfPages(pdf), int(delivered.size()));
+    for (int p = 0; p < delivered.size(); ++p)
+        QCOMPARE(numbersIn(pageText(pdf, p + 1), QStringLiteral("REC"), 3), delivered[p]);
+
+    // Printing again from the sheet that failed carries on with its records.
+    data.moveTo(1);
+    const QString rest = pdfPath(QStringLiteral("rest.pdf"));
+    PdfSheetSink again(rest);
+    const Result<PrintSummary> resumed = composer.runReplicated(again, s.stoppedAt, s.lastSheet);
+    QVERIFY2(resumed.ok(), qPrintable(resumed.error().message));
+    QVERIFY(!resumed.value().stopped());
+    QCOMPARE(pdfPages(rest), s.lastSheet - s.stoppedAt + 1);
+    const int first = (failAt - 1) * 21 + 1;
+    QCOMPARE(numbersIn(pageText(rest, 1), QStringLiteral("REC"), 3),
+             range(first, qMin(first + 20, 100)));
 }
 
 QTEST_MAIN(TestPrintComposer)

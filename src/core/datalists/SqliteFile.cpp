@@ -1,6 +1,7 @@
 // SQLite (.sqlite, .db3) lists through Qt Sql: read and write, any number of tables per file.
 #include "SqliteFile.h"
 
+#include "DiskSpace.h"
 #include "FileSupport.h"
 #include "SqlErrors.h"
 
@@ -124,6 +125,109 @@ Status storeTable(QSqlDatabase db, const QString &name, const DataTable &table)
             db.rollback();
             return Error(describeSqlError(q.lastError()), name);
         }
+    }
+    if (!db.commit())
+        return Error(describeSqlError(db.lastError()), name);
+    return Status::success();
+}
+
+namespace {
+
+// The column names of table name in db, in order; empty when there is no such table.
+QStringList columnNames(QSqlDatabase db, const QString &name)
+{
+    QSqlQuery info(db);
+    QStringList names;
+    if (info.exec(QStringLiteral("PRAGMA table_info(") + sqlIdentifier(name) + u')')) {
+        while (info.next())
+            names.append(info.value(1).toString());
+    }
+    return names;
+}
+
+bool sameValue(const QVariant &stored, const QVariant &bound)
+{
+    if (stored.isNull() || bound.isNull())
+        return stored.isNull() == bound.isNull();
+    return stored.toString() == bound.toString();
+}
+
+// Rewrites the rows of an existing table with the same columns without re-creating it, so that
+// its declared types, keys, constraints, defaults, indexes and triggers stay as they are. With
+// the same number of rows only the rows that changed are updated (by rowid, in the order the
+// table is read); otherwise, or when an update would break a constraint in passing (two rows
+// trading a unique value), the rows are replaced. Runs inside the caller's transaction.
+Status rewriteRows(QSqlDatabase db, const QString &name, const DataTable &table)
+{
+    const QString quoted = sqlIdentifier(name);
+    QStringList columns, marks, sets;
+    for (const DataField &f : table.fields) {
+        columns.append(sqlIdentifier(f.name));
+        marks.append(QStringLiteral("?"));
+        sets.append(sqlIdentifier(f.name) + QStringLiteral("=?"));
+    }
+    const qsizetype n = table.fields.size();
+    QList<qint64> rowids;
+    QList<QVariantList> stored;
+    QSqlQuery read(db);
+    read.setForwardOnly(true);
+    // A WITHOUT ROWID table has no rowid: its rows are replaced.
+    if (read.exec(QStringLiteral("SELECT rowid, ") + columns.join(u',') + QStringLiteral(" FROM ")
+                  + quoted)) {
+        while (read.next()) {
+            rowids.append(read.value(0).toLongLong());
+            QVariantList row;
+            for (int i = 0; i < n; ++i)
+                row.append(read.value(i + 1));
+            stored.append(row);
+        }
+    }
+    QSqlQuery q(db);
+    if (!rowids.isEmpty() && rowids.size() == table.rows.size()) {
+        bool updated = q.prepare(QStringLiteral("UPDATE ") + quoted + QStringLiteral(" SET ")
+                                 + sets.join(u',') + QStringLiteral(" WHERE rowid=?"));
+        for (qsizetype r = 0; updated && r < table.rows.size(); ++r) {
+            bool changed = false;
+            for (int i = 0; i < n; ++i) {
+                const QVariant value = bindable(table.rows[r].value(i), table.fields.at(i).type);
+                changed = changed || !sameValue(stored[r].value(i), value);
+                q.bindValue(i, value);
+            }
+            q.bindValue(int(n), rowids[r]);
+            if (changed)
+                updated = q.exec();
+        }
+        if (updated)
+            return Status::success();
+    }
+    if (!q.exec(QStringLiteral("DELETE FROM ") + quoted))
+        return Error(describeSqlError(q.lastError()), name);
+    if (!q.prepare(QStringLiteral("INSERT INTO ") + quoted + u'(' + columns.join(u',')
+                   + QStringLiteral(") VALUES (") + marks.join(u',') + u')'))
+        return Error(describeSqlError(q.lastError()), name);
+    for (const QVariantList &row : table.rows) {
+        for (int i = 0; i < n; ++i)
+            q.bindValue(i, bindable(row.value(i), table.fields.at(i).type));
+        if (!q.exec())
+            return Error(describeSqlError(q.lastError()), name);
+    }
+    return Status::success();
+}
+
+} // namespace
+
+Status storeRows(QSqlDatabase db, const QString &name, const DataTable &table)
+{
+    QStringList fields;
+    for (const DataField &f : table.fields)
+        fields.append(f.name);
+    if (columnNames(db, name) != fields)
+        return storeTable(db, name, table);
+    if (!db.transaction())
+        return Error(describeSqlError(db.lastError()), name);
+    if (Status ok = rewriteRows(db, name, table); !ok) {
+        db.rollback();
+        return ok;
     }
     if (!db.commit())
         return Error(describeSqlError(db.lastError()), name);
@@ -258,8 +362,13 @@ Status writeSqliteFile(const QString &path, const DataTable &table, const QStrin
     if (!target.isValid())
         return fileError(path, QStringLiteral("the folder is not writable"));
     if (QFileInfo::exists(path)) {
-        if (!looksLikeSqlite(path) || !QFile::copy(path, target.tempPath()))
+        if (!looksLikeSqlite(path))
             return fileError(path, QStringLiteral("the existing file is not a SQLite database"));
+        // The other tables of the file are kept by working on a copy of it.
+        if (!QFile::copy(path, target.tempPath()))
+            return fileError(path, diskFullAt(target.tempPath(), QFileInfo(path).size())
+                                       ? diskFullMessage()
+                                       : QStringLiteral("the existing file cannot be copied"));
     }
     {
         SqlConnection connection(target.tempPath());
@@ -268,8 +377,9 @@ Status writeSqliteFile(const QString &path, const DataTable &table, const QStrin
         QString name = tableName;
         if (name.isEmpty())
             name = table.name.isEmpty() ? QFileInfo(path).completeBaseName() : QFileInfo(table.name).completeBaseName();
-        if (Status s = storeTable(connection.database(), name, table); !s)
-            return fileError(path, s.error().message);
+        if (Status s = storeRows(connection.database(), name, table); !s)
+            return fileError(path, diskFullAt(target.tempPath()) ? diskFullMessage()
+                                                                 : s.error().message);
     }
     return target.commit();
 }

@@ -38,6 +38,10 @@ QVariant fromSql(const QVariant &v, FieldType type);
 // Creates the table `name` in db (replacing one of that name) and inserts every row with bound
 // values inside one transaction.
 Status storeTable(QSqlDatabase db, const QString &name, const DataTable &table);
+// Writes the rows of table into the table `name` of db: an existing table with the same columns
+// keeps its declared types and constraints and gets its rows rewritten in place; a new table,
+// or one whose columns differ, is created as storeTable does. One transaction.
+Status storeRows(QSqlDatabase db, const QString &name, const DataTable &table);
 // Reads a whole table into a DataTable.
 Result<DataTable> loadTable(QSqlDatabase db, const QString &name);
 // Reads a query's result; columns named like a known field take its type and size.

@@ -333,6 +333,11 @@ Result<ReadReport> readLegacyDocument(LabelDocument &document, PropertyStreamRea
     Result<qint32> count = reader.readInt32();
     if (!count)
         return Error{QStringLiteral("Not a label document: the entry count is missing"), path};
+    // A file of zeros (or any file whose first integers are not a zoom and a count) would
+    // otherwise open as an empty legacy document.
+    if (marker <= 0 || count.value() <= 0)
+        return Error{QStringLiteral("Not a label document: no zoom or no entries in the header"),
+                     path};
     // Every entry takes at least its code, so damage cannot keep this loop going for long.
     for (qint64 entry = 0; entry < count.value(); ++entry) {
         if (!importEntry(in, reader, int(entry)))

@@ -1,6 +1,7 @@
 #include "PdfSheetSink.h"
 
 #include "PdfTextMapping.h"
+#include "DiskSpace.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -72,7 +73,8 @@ Status PdfSheetSink::endJob()
     const bool passed = !mFilter->failed();
     mFilter.reset();
     if (!passed) {
-        const Error error(mFile->errorString(), mPath);
+        // Checked before the temporary file is dropped: it holds what did fit.
+        const Error error(diskFullAt(mPath) ? diskFullMessage() : mFile->errorString(), mPath);
         mFile->cancelWriting();
         mFile.reset();
         return error;
@@ -82,8 +84,11 @@ Status PdfSheetSink::endJob()
         mFile.reset();
         return {};
     }
-    if (!mFile->commit())
-        return Error(mFile->errorString(), mPath);
+    if (!mFile->commit()) {
+        const Error error(diskFullAt(mPath) ? diskFullMessage() : mFile->errorString(), mPath);
+        mFile.reset();
+        return error;
+    }
     mFile.reset();
     return {};
 }

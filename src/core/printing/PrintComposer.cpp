@@ -85,6 +85,14 @@ SheetColorGuard::~SheetColorGuard()
     mSheet.setColor(mColor);
 }
 
+QString stoppedRunMessage(const PrintSummary &summary)
+{
+    return QStringLiteral("%1장 인쇄, %2번째 장에서 중지: %3")
+        .arg(summary.sheets)
+        .arg(summary.stoppedAt)
+        .arg(summary.stopReason);
+}
+
 PrintComposer::PrintComposer(LabelDocument &document)
     : mDocument(document), mPrinters(std::make_unique<Printers>())
 {
@@ -143,8 +151,10 @@ Status PrintComposer::computeSheetCount()
     const qint64 cells = label.labelSize().cellCount();
     const qint64 start = label.fromLabel();
     qint64 n = -1;
+    QString limitingObject; // what sets the count: named when the run is too long
     if (anyListActive()) {
         n = recordCount();
+        limitingObject = QStringLiteral("데이터목록");
     } else if (const LabelCell *design = mDocument.currentCellPanel()) {
         for (const std::unique_ptr<LabelObject> &object : design->objects()) {
             if (object->typeCode() != ObjectTypeCode::SerialNumber)
@@ -153,6 +163,7 @@ Status PrintComposer::computeSheetCount()
                 return ok;
             const auto &serial = static_cast<const TZR_SerialNumber &>(*object);
             n = sheetmath::serialLabelCount(serial.startNum(), serial.endNum(), serial.incNum());
+            limitingObject = QStringLiteral("일련번호 %1 ~ %2").arg(serial.startNum()).arg(serial.endNum());
             break;
         }
     }
@@ -164,13 +175,24 @@ Status PrintComposer::computeSheetCount()
             sheetmath::sheetCount(cells, start, label.partPrint() ? label.labelCount() : 1)));
         return {};
     }
+    const auto tooManySheets = [&](qint64 sheets) {
+        return Error(QStringLiteral("인쇄할 장수가 %1장으로 한 번에 인쇄할 수 있는 %2장을 넘습니다. "
+                                    "일련번호나 자료를 나누어 인쇄 하십시오.")
+                         .arg(sheets)
+                         .arg(MaxWord),
+                     limitingObject);
+    };
     if (label.partPrint()) {
         label.setPrintEndPage(toWord(sheetmath::sheetCount(cells, start, label.labelCount())));
         return {};
     }
+    // The last sheet is held in a 16-bit setting: a longer run would stop there unsaid.
+    const qint64 sheets = sheetmath::sheetCount(cells, start, n);
+    if (sheets > MaxWord)
+        return tooManySheets(sheets);
     label.setLabelCount(toWord(n));
     label.setPrintStartPage(1);
-    label.setPrintEndPage(toWord(sheetmath::sheetCount(cells, start, n)));
+    label.setPrintEndPage(toWord(sheets));
     return {};
 }
 
@@ -255,6 +277,7 @@ Result<PrintSummary> PrintComposer::runSheets(SheetSink &sink, int firstSheet, i
         return ok.error();
     const int copies = sink.printsCopies() ? 1 : run.job.copies;
     Status status;
+    int failedSheet = 0;
     for (int sheet = firstSheet; sheet <= lastSheet && status && !run.stop; ++sheet) {
         // Every copy of a sheet is composed from the same state.
         const qint64 counter = run.counter;
@@ -272,13 +295,25 @@ Result<PrintSummary> PrintComposer::runSheets(SheetSink &sink, int firstSheet, i
                                  : composePerCellSheet(run, sheet);
             stopped = run.stop;
         }
+        if (!status)
+            failedSheet = sheet;
         run.stop = stopped;
         if (mProgress)
             mProgress(sheet, lastSheet);
     }
     if (!status) {
-        sink.cancelJob();
-        return status.error();
+        // Nothing delivered yet: the job is dropped. Otherwise the sheets composed so far are
+        // kept and the job ends normally with them; the summary tells where the run stopped.
+        if (run.summary.pages == 0) {
+            sink.cancelJob();
+            return status.error();
+        }
+        run.summary.stoppedAt = failedSheet;
+        run.summary.lastSheet = lastSheet;
+        const Error &error = status.error();
+        run.summary.stopReason = error.where.isEmpty() || error.message.contains(error.where)
+            ? error.message
+            : error.message + QStringLiteral(" (") + error.where + u')';
     }
     if (Status ended = sink.endJob(); !ended)
         return ended.error();

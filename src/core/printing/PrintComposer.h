@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -25,7 +26,20 @@ struct PrintSummary {
     int pages = 0;   // pages the device received: sheets times the copies the composer drew
     int labels = 0;  // cells drawn, counted once per sheet
     int records = 0; // data records printed (replicated design with data lists)
+    // A run that fails after sheets were delivered ends the job with those sheets, so that they
+    // still reach the device, and says where it stopped: the run's sheet that failed (0: the
+    // run did not stop), the run's last sheet and why.
+    int stoppedAt = 0;
+    int lastSheet = 0;
+    QString stopReason;
+    bool stopped() const { return stoppedAt > 0; }
+    // What printed otherwise than designed (a picture left out), one line each naming the
+    // object; the run itself went through.
+    QStringList warnings;
 };
+
+// "N장 인쇄, M번째 장에서 중지: 이유" for a run that stopped part-way.
+QString stoppedRunMessage(const PrintSummary &summary);
 
 // Two designs: the replicated design prints the current cell's objects in every cell from the
 // start cell on, one data record and one serial number step per label; the per-cell design
@@ -61,6 +75,7 @@ public:
     // field: such a design is printed replicated.
     static bool needsReplication(const LabelCell &design);
     bool replicated() const { return mReplicated; }
+    const LabelDocument &document() const { return mDocument; }
     void setReplicated(bool on) { mReplicated = on; }
 
     // Refuses serial numbers of the current cell whose step never reaches their end number (a

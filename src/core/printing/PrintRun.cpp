@@ -2,6 +2,7 @@
 
 #include "QuantityField.h"
 #include "document/LabelDocument.h"
+#include "objects/ZR_DBImage.h"
 
 #include <cmath>
 
@@ -28,8 +29,25 @@ Status setUpPrintRun(PrintComposer &composer, LabelDocument &document, PrintData
     return {};
 }
 
-Result<PrintSummary> runPrintJob(PrintComposer &composer, SheetSink &sink,
-                                 std::optional<SheetRange> sheets)
+namespace {
+
+void listUndecodable(const LabelCell &cell, const QString &where, QStringList &found)
+{
+    int n = 0;
+    for (const std::unique_ptr<LabelObject> &object : cell.objects()) {
+        if (object->typeCode() != ObjectTypeCode::DBImage)
+            continue;
+        ++n;
+        if (Status ok = static_cast<const TZR_DBImage &>(*object).pictureStatus(); !ok)
+            found << QStringLiteral("%1의 %2번째 그림을 읽을 수 없어 인쇄하지 못했습니다: %3")
+                         .arg(where)
+                         .arg(n)
+                         .arg(ok.error().message);
+    }
+}
+
+Result<PrintSummary> runSheets(PrintComposer &composer, SheetSink &sink,
+                               std::optional<SheetRange> sheets)
 {
     if (!sheets)
         return composer.print(sink);
@@ -38,6 +56,33 @@ Result<PrintSummary> runPrintJob(PrintComposer &composer, SheetSink &sink,
     if (Status counted = composer.computeSheetCount(); !counted)
         return counted.error();
     return composer.runReplicated(sink, sheets->first, qMin(sheets->last, composer.sheetCount()));
+}
+
+} // namespace
+
+QStringList undecodablePictures(const LabelDocument &document, bool replicated)
+{
+    QStringList found;
+    if (replicated) {
+        if (const LabelCell *design = document.currentCellPanel())
+            listUndecodable(*design, QStringLiteral("현재 칸"), found);
+        return found;
+    }
+    for (int p = 1; p <= document.pageCount(); ++p) {
+        const LabelPage *page = document.page(p);
+        for (int c = 1; page && c <= page->cellCount(); ++c)
+            listUndecodable(*page->cell(c), QStringLiteral("%1쪽 %2번째 칸").arg(p).arg(c), found);
+    }
+    return found;
+}
+
+Result<PrintSummary> runPrintJob(PrintComposer &composer, SheetSink &sink,
+                                 std::optional<SheetRange> sheets)
+{
+    Result<PrintSummary> printed = runSheets(composer, sink, sheets);
+    if (printed && printed.value().labels > 0)
+        printed.value().warnings = undecodablePictures(composer.document(), composer.replicated());
+    return printed;
 }
 
 int previewScaleToFit(double widthInches, double heightInches, QSize maxSize)

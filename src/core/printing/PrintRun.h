@@ -26,8 +26,13 @@ bool designNeedsReplication(const LabelDocument &document);
 Status setUpPrintRun(PrintComposer &composer, LabelDocument &document, PrintDataLists &lists,
                      const PrintDialogSettings &options, const QString &emptyFieldText);
 
+// The pictures of the objects a run prints (the current cell replicated, every page otherwise)
+// that cannot be decoded and so print as a crossed box: one line each, naming the object.
+QStringList undecodablePictures(const LabelDocument &document, bool replicated);
+
 // The run of a composer set up by setUpPrintRun: the whole job, or only the given sheets of it
-// (cut to the job's sheets in the replicated design, to the document's pages otherwise).
+// (cut to the job's sheets in the replicated design, to the document's pages otherwise). The
+// summary's warnings name the pictures that could not be printed.
 Result<PrintSummary> runPrintJob(PrintComposer &composer, SheetSink &sink,
                                  std::optional<SheetRange> sheets = std::nullopt);
 
