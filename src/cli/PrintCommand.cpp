@@ -202,9 +202,18 @@ int printCommand(const QStringList &args)
     const PrintSummary &s = summary.value();
     err() << "printed " << s.sheets << " sheet(s) (" << s.pages << " page(s)), " << s.labels
           << " label(s), " << s.records << " record(s)\n";
+    for (const QString &warning : s.warnings)
+        err() << "quilllabel-cli print: warning: " << warning << '\n';
+    if (s.stopped()) {
+        // The sheets before the failure were delivered; the rest can be printed from there.
+        err() << "quilllabel-cli print: " << stoppedRunMessage(s) << '\n'
+              << "to print the rest: --sheets " << s.stoppedAt << '-' << s.lastSheet << '\n';
+        return ExitFailure;
+    }
     if (s.sheets == 0)
         return fail(QString(), QStringLiteral("nothing to print"));
-    return ExitOk;
+    // Printed, but not as designed: a script must not take it for a clean run.
+    return s.warnings.isEmpty() ? ExitOk : ExitFailure;
 }
 
 } // namespace quill::cli

@@ -1,6 +1,7 @@
 #include "DiskSpace.h"
 
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStorageInfo>
 
 namespace quill {
@@ -30,6 +31,13 @@ bool diskFullAt(const QString &path, qint64 needed)
     if (!storage.isValid() || !storage.isReady())
         return false;
     return storage.bytesAvailable() < qMax<qint64>(0, needed) + Slack;
+}
+
+bool commitWhole(QSaveFile &file)
+{
+    // Not committed, the file is dropped by QSaveFile's destructor; the error string keeps
+    // the flush's reason.
+    return file.flush() && file.commit();
 }
 
 } // namespace quill

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QSaveFile;
+
 namespace quill {
 
 // "no space left on the disk", for the command line and the core's errors.
@@ -16,5 +18,10 @@ QString editorMessage(const QString &message);
 // True when the disk holding path (a file, or where one was to be written) has less room
 // than needed bytes plus a little: the likely reason why a write there just failed.
 bool diskFullAt(const QString &path, qint64 needed = 0);
+
+// QSaveFile::commit() after flushing: commit() alone ignores a buffered tail that the disk
+// refuses and puts the cut-off file in place of the old one. On failure the old file stays
+// and the error string says why (the temporary file goes with the QSaveFile).
+bool commitWhole(QSaveFile &file);
 
 } // namespace quill

@@ -14,6 +14,7 @@
 #include "objects/ZR_GuideLabel.h"
 #include "objects/ZR_SerialNumber.h"
 #include "objects/ZR_TextEdit.h"
+#include "printing/PdfSheetSink.h"
 #include "printing/PdfTarget.h"
 #include "printing/PrintJob.h"
 
@@ -74,6 +75,22 @@ private:
     SinkRecord &mRecord;
     QImage mImage {64, 64, QImage::Format_RGB32};
     QPainter mPainter;
+};
+
+// A printer that takes sheets into a PDF file and fails at one of them, as a jam would.
+class JammingSink : public PdfSheetSink {
+public:
+    JammingSink(const QString &path, int jamAt) : PdfSheetSink(path), mJamAt(jamAt) { }
+    Result<QPainter *> beginSheet() override
+    {
+        if (++mSheets == mJamAt)
+            return Error(QStringLiteral("용지가 걸렸습니다."), QStringLiteral("Office"));
+        return PdfSheetSink::beginSheet();
+    }
+
+private:
+    int mJamAt;
+    int mSheets = 0;
 };
 
 std::unique_ptr<TZR_TextEdit> textBox(const QString &text)
@@ -202,6 +219,7 @@ private slots:
     void composerErrorsAreTold_data();
     void composerErrorsAreTold();
     void printerSetupGoesToTheRun();
+    void stoppedRunKeepsSheetsAndResumes();
     void previewOpensOnSheetOne();
     void previewWithMissingDataList();
     void emptyFieldTextFromCaptions_data();
@@ -718,6 +736,59 @@ void TestPrintCommand::printerSetupGoesToTheRun()
     command().PrintBtnClick();
     QCOMPARE(mRuns.at(2).printer, QStringLiteral("Office"));
     QVERIFY(!mRuns.at(2).settings);
+}
+
+void TestPrintCommand::stoppedRunKeepsSheetsAndResumes()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils (pdftotext, pdfinfo) are not installed");
+    mDocument.currentCellPanel()->addObject(fieldLabel(QStringLiteral("NAME")));
+    mDocument.setLabelDataList(csvList(100), QString()); // 5 sheets of 21
+    const QString jammed = mDir.filePath(QStringLiteral("jammed.pdf"));
+    const QString rest = mDir.filePath(QStringLiteral("rest.pdf"));
+    int jamAt = 3;
+    QString output = jammed;
+    mServices.makeSink = [&](const QString &, const std::optional<PrinterSettings> &)
+        -> std::unique_ptr<SheetSink> { return std::make_unique<JammingSink>(output, jamAt); };
+    PrintCommand print = command();
+
+    answerPrint(0.0, 0.0);
+    print.PrintBtnClick();
+    QCOMPARE(mMessages, QStringList {QStringLiteral(
+                            "2장 인쇄, 3번째 장에서 중지: 용지가 걸렸습니다. (Office)")});
+    // The two sheets composed before the jam reached the device.
+    QCOMPARE(pdfPages(jammed), 2);
+    QCOMPARE(recordCells(jammed, 2, mDocument.labelSize()).firstKey(), 22);
+    QCOMPARE(recordCells(jammed, 2, mDocument.labelSize()).lastKey(), 42);
+
+    // The next print dialog offers the sheet that failed, ticked.
+    mMessages.clear();
+    jamAt = 0;
+    output = rest;
+    bool offered = false;
+    mAnswer = [&](QDialog &dialog) {
+        auto *resume = child<QCheckBox>(dialog, "Chk_Resume");
+        offered = resume && resume->isVisibleTo(&dialog) && resume->isChecked()
+            && resume->text() == QStringLiteral("3번째 장부터 인쇄");
+        child<QPushButton>(dialog, "Button1")->click();
+    };
+    print.PrintBtnClick();
+    QVERIFY(offered);
+    QVERIFY2(mMessages.isEmpty(), qPrintable(mMessages.join(u'\n')));
+    QCOMPARE(pdfPages(rest), 3);
+    const QMap<int, int> first = recordCells(rest, 1, mDocument.labelSize());
+    QCOMPARE(first.firstKey(), 43);
+    QCOMPARE(first.value(43), 1);
+    QCOMPARE(recordCells(rest, 3, mDocument.labelSize()).lastKey(), 100);
+
+    // A run that ended well offers nothing more.
+    mAnswer = [&](QDialog &dialog) {
+        auto *resume = child<QCheckBox>(dialog, "Chk_Resume");
+        offered = resume && resume->isVisibleTo(&dialog);
+        dialog.reject();
+    };
+    print.PrintBtnClick();
+    QVERIFY(!offered);
 }
 
 void TestPrintCommand::previewOpensOnSheetOne()

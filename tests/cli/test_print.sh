@@ -5,7 +5,7 @@
 set -u
 CLI="$1"
 WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
+trap 'umount "$WORK/full" 2>/dev/null; rm -rf "$WORK"' EXIT
 # The user's settings (the print dialogs' offsets) live in a folder of the test's own.
 export XDG_CONFIG_HOME="$WORK/config"
 passed=0
@@ -125,6 +125,55 @@ expect_exit "pdf and printer together" 2 "usage" "$CLI" print "$WORK/doc.qbl" --
 expect_exit "no output" 2 "usage" "$CLI" print "$WORK/doc.qbl"
 expect_exit "bad count" 2 "usage" "$CLI" print "$WORK/doc.qbl" --count 0 --pdf a.pdf
 expect_exit "bad sheets" 2 "usage" "$CLI" print "$WORK/doc.qbl" --sheets 3-1 --pdf a.pdf
+
+# Runs that went wrong are not reported as successes.
+head -c 20 /dev/zero > "$WORK/zeros.qbl"
+expect_exit "twenty zero bytes are no document" 1 "Not a label document" \
+    "$CLI" print "$WORK/zeros.qbl" --pdf "$WORK/zeros.pdf"
+one_object_doc() { # one_object_doc OUT.qbl OBJECT-JSON
+    cat > "$WORK/one.json" <<JSON
+{
+  "workLabel": {"class": "TZR_WorkLabel", "props": {
+      "LabelSize.LabelCode": "T-21", "LabelSize.Columns": 3, "LabelSize.Rows": 7,
+      "LabelSize.Width": 2.5, "LabelSize.Height": 1.5, "LabelSize.LeftMargin": 0.2834,
+      "LabelSize.TopMargin": 0.5945, "LabelSize.HorizSpace": 0.0984,
+      "LabelSize.PageWidth": 8.2677, "LabelSize.PageHeight": 11.6929}},
+  "pages": [{"cells": [{"objects": [$2]}]}]
+}
+JSON
+    "$CLI" build "$WORK/one.json" -o "$1"
+}
+check "build a document with 2,000,000 serial numbers" one_object_doc "$WORK/serial.qbl" \
+    '{"class": "TZR_SerialNumber", "props": {"Left": 10, "Top": 10, "Width": 120, "Height": 20,
+      "StartNum": 1, "ImsiSerialNum": 1, "EndNum": 2000000, "IncNum": 1, "Font.Name": "DejaVu Sans"}}'
+expect_exit "serial numbers past 65,535 sheets" 1 "일련번호 1 ~ 2000000.*65535" \
+    "$CLI" print "$WORK/serial.qbl" --pdf "$WORK/serial.pdf"
+check "no PDF of a refused run" test ! -e "$WORK/serial.pdf"
+check "build a document with a picture that is no picture" one_object_doc "$WORK/badpic.qbl" \
+    '{"class": "TZR_DBImage", "props": {"Left": 10, "Top": 10, "Width": 60, "Height": 60,
+      "Picture.Data": {"base64": "ClRKUEVHSW1hZ2V0aGlzIGlzIG5vdCBhIEpQRUcgcGljdHVyZQ=="}}}'
+expect_exit "undecodable picture" 1 "warning: 현재 칸의 1번째 그림" \
+    "$CLI" print "$WORK/badpic.qbl" --replicate --pdf "$WORK/badpic.pdf"
+check "the rest of a run with a bad picture is printed" test "$(pages "$WORK/badpic.pdf")" = 1
+
+# A full disk is told as such, and the PDF already there is kept. Needs a small tmpfs (root).
+mkdir -p "$WORK/full"
+if mount -t tmpfs -o size=16k tmpfs "$WORK/full" 2>/dev/null; then
+    echo "old" > "$WORK/full/out.pdf"
+    head -c 1000000 /dev/zero > "$WORK/full/filler" 2>/dev/null # fills the disk
+    expect_exit "print onto a full disk" 1 "no space left on the disk" \
+        "$CLI" print "$WORK/doc.qbl" --pdf "$WORK/full/out.pdf"
+    check "the old PDF is kept" test "$(cat "$WORK/full/out.pdf")" = old
+    rm -f "$WORK/full/filler"
+    echo "old" > "$WORK/full/doc.qbl"
+    head -c 1000000 /dev/zero > "$WORK/full/filler" 2>/dev/null
+    check "a document saved onto a full disk fails" \
+        test "$("$CLI" build "$WORK/one.json" -o "$WORK/full/doc.qbl" >/dev/null 2>&1; echo $?)" != 0
+    check "and keeps the old one" test "$(cat "$WORK/full/doc.qbl")" = old
+    umount "$WORK/full"
+else
+    echo "SKIP: print onto a full disk (cannot mount a small tmpfs here)"
+fi
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -14,6 +14,9 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -91,6 +94,7 @@ private slots:
     void valuesAFormatCannotHoldAreRefused();
     void sqliteKeepsItsSchema_data();
     void sqliteKeepsItsSchema();
+    void fullDiskKeepsTheOldFile();
     void sharedFixturesCopyWithoutLoss_data();
     void sharedFixturesCopyWithoutLoss();
 };
@@ -450,6 +454,38 @@ void TestDataListWriteBack::sqliteKeepsItsSchema()
         expected[row(20)].replace(QStringLiteral("|QString:B|"), QStringLiteral("|QString:A|"));
     }
     QCOMPARE(sqliteContents(path), expected);
+}
+
+void TestDataListWriteBack::fullDiskKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    const QString disk = dir.filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(disk));
+    QProcess mount;
+    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                          QStringLiteral("size=96k"), QStringLiteral("tmpfs"), disk});
+    if (!mount.waitForFinished(10000) || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0)
+        QSKIP("a small disk cannot be mounted here (mount -t tmpfs needs root)");
+    const auto unmount = qScopeGuard([&disk] { QProcess::execute(QStringLiteral("umount"), {disk}); });
+
+    // A list that takes more than half of the disk: writing it again needs a second copy.
+    DataTable table;
+    table.fields = {{QStringLiteral("NAME"), FieldType::Text, 0}};
+    for (int i = 0; i < 250; ++i)
+        table.rows.append({QStringLiteral("%1 %2").arg(i).arg(QString(80, u'가'))});
+    const QString path = disk + QStringLiteral("/list.sqlite");
+    const Status first = writeDataList(path, table);
+    QVERIFY2(first.ok(), qPrintable(first.error().message));
+    QVERIFY(QFileInfo(path).size() > 48 * 1024);
+    const QByteArray before = fileBytes(path);
+
+    table.rows[0][0] = QStringLiteral("박지성");
+    const Status again = writeDataList(path, table);
+    QVERIFY(!again.ok());
+    QVERIFY2(again.error().message.contains(QStringLiteral("no space left on the disk")),
+             qPrintable(again.error().message));
+    QCOMPARE(fileBytes(path), before);
+    QCOMPARE(QDir(disk).entryList(QDir::Files), QStringList{QStringLiteral("list.sqlite")});
 }
 
 void TestDataListWriteBack::sharedFixturesCopyWithoutLoss_data()

@@ -131,6 +131,8 @@ private slots:
     void sheetValuesAndZoom();
     void unknownCodeAndDamageKeepWhatWasConverted();
     void fileWithoutSheetGetsOneCell();
+    void headersThatHoldNothingAreRefused_data();
+    void headersThatHoldNothingAreRefused();
     void everyTruncationReadsOrFails();
 
 private:
@@ -391,6 +393,30 @@ void TestLegacyImport::fileWithoutSheetGetsOneCell()
     QCOMPARE(report.warnings.size(), 1);
     const QRect cell = doc.cell(1, 1)->bounds();
     QVERIFY(cell.width() >= 145 && cell.height() >= 55);
+}
+
+void TestLegacyImport::headersThatHoldNothingAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("twenty zero bytes") << QByteArray(20, '\0');
+    // Zoom 100, no entries.
+    QTest::newRow("no entries") << QByteArray::fromHex("6400000000000000");
+    // Zoom 0, three entries.
+    QTest::newRow("zoom 0") << QByteArray::fromHex("0000000003000000");
+    QTest::newRow("negative count") << QByteArray::fromHex("64000000ffffffff");
+}
+
+void TestLegacyImport::headersThatHoldNothingAreRefused()
+{
+    QFETCH(QByteArray, bytes);
+    LabelDocument doc;
+    const int pages = doc.pageCount();
+    const Result<ReadReport> report = readDocumentBytes(doc, bytes, u"zeros.lbl"_qs);
+    QVERIFY(!report.ok());
+    QVERIFY2(report.error().message.startsWith(u"Not a label document"_qs),
+             qPrintable(report.error().message));
+    QCOMPARE(doc.pageCount(), pages); // the document is left as it was
+    QVERIFY(doc.fileName().isEmpty());
 }
 
 void TestLegacyImport::everyTruncationReadsOrFails()

@@ -180,6 +180,7 @@ private slots:
     void cutMarksAtCellsBeforeTheStart();
     void fieldLabelsWrapAndBlankTheEmptyText();
     void colourRestoredAfterFailure();
+    void runPastTheLastSheetIsRefused();
     void failedSheetKeepsTheSheetsBefore_data();
     void failedSheetKeepsTheSheetsBefore();
 
@@ -549,6 +550,24 @@ void TestPrintComposer::colourRestoredAfterFailure()
     PdfSheetSink working(pdfPath(QStringLiteral("colour.pdf")));
     QVERIFY(composer.print(working).ok());
     QCOMPARE(document->labelSize().color(), TColor(0x00C0FFFF));
+}
+
+void TestPrintComposer::runPastTheLastSheetIsRefused()
+{
+    // 2,000,000 numbers on sheets of 21: 95,239 sheets, past the 16-bit last sheet.
+    LabelDocument *document = newDocument(sheet21());
+    QVERIFY(document);
+    document->currentCellPanel()->addObject(serialNumber(1, 2000000, 1));
+    PrintComposer composer(*document);
+    composer.setReplicated(true);
+    const QString pdf = pdfPath(QStringLiteral("endless.pdf"));
+    PdfSheetSink sink(pdf);
+    const Result<PrintSummary> summary = composer.print(sink);
+    QVERIFY(!summary.ok());
+    QVERIFY2(summary.error().message.contains(QStringLiteral("95239장")),
+             qPrintable(summary.error().message));
+    QCOMPARE(summary.error().where, QStringLiteral("일련번호 1 ~ 2000000"));
+    QVERIFY(!QFile::exists(pdf));
 }
 
 void TestPrintComposer::failedSheetKeepsTheSheetsBefore_data()

@@ -4,11 +4,13 @@
 #include "objects/FontSubstitution.h"
 #include "objects/ZR_2DBarcode.h"
 #include "objects/ZR_Barcode.h"
+#include "objects/ZR_GuideLabel.h"
 #include "printing/PdfSheetSink.h"
 #include "printing/PrintComposer.h"
 #include "printing/PrintDataList.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -76,6 +78,16 @@ PrintDataList records(int count)
     return PrintDataList(table, false);
 }
 
+// Records whose CODE is prefix + a six-digit number, for telling two lists apart on the sheet.
+PrintDataList codes(int count, const QString &prefix)
+{
+    DataTable table;
+    table.fields << DataField{QStringLiteral("CODE"), FieldType::Text, 20};
+    for (int i = 1; i <= count; ++i)
+        table.rows << QVariantList{prefix + QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'))};
+    return PrintDataList(table, false);
+}
+
 QString decode(const QImage &image, ZXing::BarcodeFormat format)
 {
     ZXing::DecodeHints hints;
@@ -106,7 +118,28 @@ private slots:
     void initTestCase() { installFontSubstitutions(); }
     void everyLabelScans_data();
     void everyLabelScans();
+    void listsOfDifferentLengths_data();
+    void listsOfDifferentLengths();
+
+private:
+    // The sheets of a PDF at Dpi, in order.
+    QList<QImage> rasterise(const QString &pdf, const QTemporaryDir &dir);
 };
+
+QList<QImage> TestPrintPdfScan::rasterise(const QString &pdf, const QTemporaryDir &dir)
+{
+    QProcess raster;
+    raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(Dpi),
+                                              QStringLiteral("-png"), pdf,
+                                              dir.filePath(QStringLiteral("sheet"))});
+    if (!raster.waitForFinished(120000) || raster.exitCode() != 0)
+        return {};
+    QList<QImage> sheets;
+    for (const QString &name : QDir(dir.path()).entryList({QStringLiteral("sheet*.png")},
+                                                          QDir::Files, QDir::Name))
+        sheets << QImage(dir.filePath(name));
+    return sheets;
+}
 
 void TestPrintPdfScan::everyLabelScans_data()
 {
@@ -170,6 +203,91 @@ void TestPrintPdfScan::everyLabelScans()
         }
     }
     QCOMPARE(checked, count);
+}
+
+void TestPrintPdfScan::listsOfDifferentLengths_data()
+{
+    QTest::addColumn<int>("labelRecords");
+    QTest::addColumn<int>("barcodeRecords");
+    QTest::addColumn<int>("startCell");
+    QTest::addColumn<int>("sheets");
+
+    // The run is as long as the longer list; the shorter one prints empty fields after its
+    // last record, never starting over, on every later sheet as well.
+    QTest::newRow("barcode list shorter") << 25 << 10 << 1 << 2;
+    QTest::newRow("label list shorter") << 10 << 25 << 1 << 2;
+    QTest::newRow("shorter list ends on the first sheet, start cell 5") << 30 << 4 << 5 << 2;
+    QTest::newRow("one record against two sheets") << 1 << 40 << 1 << 2;
+    QTest::newRow("same length") << 21 << 21 << 1 << 1;
+}
+
+void TestPrintPdfScan::listsOfDifferentLengths()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftoppm and pdftotext (poppler-utils) are not installed");
+    QFETCH(int, labelRecords);
+    QFETCH(int, barcodeRecords);
+    QFETCH(int, startCell);
+    QFETCH(int, sheets);
+
+    LabelDocument document;
+    buildDesign(document);
+    auto fieldLabel = std::make_unique<TZR_GuideLabel>();
+    fieldLabel->setFontName(QStringLiteral("DejaVu Sans"));
+    fieldLabel->setFieldName(QStringLiteral("CODE"));
+    fieldLabel->setBounds(QRect(6, 90, 200, 20));
+    document.currentCellPanel()->addObject(std::move(fieldLabel));
+    TZR_WorkLabel &label = document.workLabel();
+    label.setLeftMargin(1.0);
+    label.setTopMargin(0.5);
+    label.setFromLabel(quint16(startCell));
+    PrintDataList labelData = codes(labelRecords, QStringLiteral("LB"));
+    PrintDataList barcodeData = codes(barcodeRecords, QStringLiteral("BC"));
+    PrintComposer composer(document);
+    composer.setLabelData(&labelData);
+    composer.setBarcodeData(&barcodeData);
+    composer.setReplicated(true);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("labels.pdf"));
+    PdfSheetSink sink(pdf);
+    const Result<PrintSummary> summary = composer.print(sink);
+    QVERIFY2(summary.ok(), qPrintable(summary.ok() ? QString() : summary.error().message));
+    QCOMPARE(summary.value().sheets, sheets);
+    QCOMPARE(summary.value().records, qMax(labelRecords, barcodeRecords));
+    const QList<QImage> images = rasterise(pdf, dir);
+    QCOMPARE(images.size(), sheets);
+
+    const int cells = Columns * Rows;
+    const QRegularExpression token(QStringLiteral("LB(\\d{6})"));
+    for (int sheet = 0; sheet < sheets; ++sheet) {
+        QProcess text;
+        const QString page = QString::number(sheet + 1);
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), page, QStringLiteral("-l"),
+                                                 page, pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(60000));
+        QList<int> labelsOnPage;
+        for (auto it = token.globalMatch(QString::fromUtf8(text.readAllStandardOutput()));
+             it.hasNext();)
+            labelsOnPage << it.next().captured(1).toInt();
+        std::sort(labelsOnPage.begin(), labelsOnPage.end());
+        QList<int> expectedLabels;
+        for (int cell = 0; cell < cells; ++cell) {
+            // The record of this cell: counted from the start cell across the sheets.
+            const int n = sheet * cells + cell + 1 - (startCell - 1);
+            const QString where = QStringLiteral("sheet %1 cell %2").arg(sheet + 1).arg(cell + 1);
+            const QString symbol = decode(cellImage(images[sheet], cell / Columns, cell % Columns),
+                                          ZXing::BarcodeFormat::Code128);
+            const QString expected = n >= 1 && n <= barcodeRecords
+                ? QStringLiteral("BC%1").arg(n, 6, 10, QLatin1Char('0'))
+                : QString();
+            QVERIFY2(symbol == expected, qPrintable(where + QStringLiteral(": ") + symbol));
+            if (n >= 1 && n <= labelRecords)
+                expectedLabels << n;
+        }
+        QCOMPARE(labelsOnPage, expectedLabels);
+    }
 }
 
 QTEST_MAIN(TestPrintPdfScan)

@@ -2,6 +2,8 @@
 // entry, fields, search, sort, print range, select all and moves.
 #include "DBAdminFrm.h"
 
+#include "DiskSpace.h"
+
 #include "datalists/DataListFile.h"
 #include "datalists/DataListModel.h"
 #include "datalists/DataSet.h"
@@ -53,7 +55,7 @@ void TDBAdminFrm::exportList()
     if (target.isEmpty())
         return;
     if (Status saved = exportDataList(shown, target.path, target.table); !saved)
-        showReason(QStringLiteral("목록을 저장하지 못했습니다.\n") + saved.error().message);
+        showReason(QStringLiteral("목록을 저장하지 못했습니다.\n") + editorMessage(saved.error().message));
 }
 
 void TDBAdminFrm::deleteRows()

@@ -223,6 +223,8 @@ void TZR_LabelPreviewForm::PrintBtnClick()
     WaitCursor wait;
     if (Result<PrintSummary> printed = runRange(*sink, range); !printed)
         report(printed.error());
+    else if (printed.value().stopped())
+        report(Error(stoppedRunMessage(printed.value())));
 }
 
 bool TZR_LabelPreviewForm::printAreaCheckCancels()

@@ -1,5 +1,6 @@
 #include "PdfOutput.h"
 
+#include "DiskSpace.h"
 #include "WaitCursor.h"
 #include "printing/PdfSheetSink.h"
 #include "printing/PdfTarget.h"
@@ -29,7 +30,7 @@ bool confirmTarget(const PrintServices &services, QWidget *parent, const QString
     return services.confirm && services.confirm(parent, pdfReplaceQuestion(path));
 }
 
-void write(const PrintServices &services, QWidget *parent, const QString &path,
+Result<PrintSummary> write(const PrintServices &services, QWidget *parent, const QString &path,
            const std::function<Result<PrintSummary>(SheetSink &sink)> &run)
 {
     const Result<PrintSummary> written = [&] {
@@ -43,20 +44,27 @@ void write(const PrintServices &services, QWidget *parent, const QString &path,
         tell(services, parent,
              error.where == path
                  ? pdfWriteError(path, QStringLiteral("파일을 쓰는 중 오류가 났습니다: ")
-                                           + error.message)
+                                           + editorMessage(error.message))
                        .message
              : error.where.isEmpty() || error.message.contains(error.where)
                  ? error.message
                  : error.message + u'\n' + error.where);
-        return;
+        return written;
     }
     if (written.value().sheets == 0) {
         tell(services, parent,
              QStringLiteral("인쇄할 라벨이 없어 PDF 파일을 만들지 않았습니다.\n") + path);
-        return;
+        return written;
+    }
+    if (!written.value().warnings.isEmpty())
+        tell(services, parent, written.value().warnings.join(u'\n'));
+    if (written.value().stopped()) {
+        tell(services, parent, stoppedRunMessage(written.value()) + u'\n' + path);
+        return written;
     }
     if (services.confirm && services.confirm(parent, pdfWrittenQuestion(path)) && services.openFile)
         services.openFile(path);
+    return written;
 }
 
 } // namespace quill::PdfOutput

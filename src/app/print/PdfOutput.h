@@ -18,9 +18,10 @@ namespace PdfOutput {
 bool confirmTarget(const PrintServices &services, QWidget *parent, const QString &path);
 
 // Runs run into a PDF at path (written through a temporary file, so a failure leaves nothing
-// behind). A failure is told in Korean with the path; a run without labels says so; a written
-// file is named and, when the user says yes, opened.
-void write(const PrintServices &services, QWidget *parent, const QString &path,
+// behind). A failure is told in Korean with the path; a run without labels says so; a run that
+// stopped part-way keeps the sheets before and says where it stopped; a written file is named
+// and, when the user says yes, opened. Returns what the run returned.
+Result<PrintSummary> write(const PrintServices &services, QWidget *parent, const QString &path,
            const std::function<Result<PrintSummary>(SheetSink &sink)> &run);
 
 } // namespace PdfOutput

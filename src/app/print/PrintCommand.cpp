@@ -14,6 +14,8 @@
 
 #include <QGuiApplication>
 
+#include <limits>
+
 namespace quill {
 
 namespace {
@@ -82,6 +84,7 @@ void PrintCommand::PrintBtnClick()
     // Without a printer the dialog opens all the same, on the PDF file.
     TPrintFrm dialog(mSettings, mServices, mWindow);
     dialog.setDesignReplicated(designReplicated());
+    dialog.setResumeSheet(mResumeSheet);
     dialog.setQuantityFields(quantityFields(lists.value()));
     dialog.setProposedPdfPath(proposedPdfPath(mDocument.fileName(), documentsFolder()));
     dialog.setPreviewRenderer([&](const PrintDialogSettings &options, QSize maxSize) {
@@ -103,26 +106,42 @@ void PrintCommand::PrintBtnClick()
         report(ready.error());
         return;
     }
+    // After a run that stopped part-way the dialog offers to start at the sheet that failed.
+    std::optional<SheetRange> sheets;
+    if (dialog.firstSheet() > 1)
+        sheets = SheetRange{dialog.firstSheet(), std::numeric_limits<int>::max()};
     if (pdf) {
-        PdfOutput::write(mServices, mWindow, dialog.pdfPath(),
-                         [&composer](SheetSink &sink) { return runPrintJob(composer, sink); });
+        noteStop(PdfOutput::write(mServices, mWindow, dialog.pdfPath(), [&](SheetSink &sink) {
+            return runPrintJob(composer, sink, sheets);
+        }));
         return;
     }
     const std::unique_ptr<SheetSink> sink = mServices.makeSink(printer, dialog.printerSettings());
     if (sink)
-        print(composer, *sink);
+        print(composer, *sink, sheets);
 }
 
-void PrintCommand::print(PrintComposer &composer, SheetSink &sink)
+void PrintCommand::print(PrintComposer &composer, SheetSink &sink,
+                         std::optional<SheetRange> sheets)
 {
     const Result<PrintSummary> printed = [&] {
         WaitCursor wait;
-        return runPrintJob(composer, sink);
+        return runPrintJob(composer, sink, sheets);
     }();
+    noteStop(printed);
+    if (printed && !printed.value().warnings.isEmpty())
+        tell(printed.value().warnings.join(u'\n'));
     if (!printed)
         report(printed.error());
+    else if (printed.value().stopped())
+        tell(stoppedRunMessage(printed.value()));
     else if (printed.value().sheets == 0)
         tell(nothingPrintedMessage());
+}
+
+void PrintCommand::noteStop(const Result<PrintSummary> &printed)
+{
+    mResumeSheet = printed && printed.value().stopped() ? printed.value().stoppedAt : 0;
 }
 
 void PrintCommand::PreviewBtnClick()

@@ -3,9 +3,13 @@
 
 #include "PrintServices.h"
 
+#include "printing/PrintComposer.h"
+#include "printing/PrintDialogSettings.h"
+
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QSettings;
 class QWidget;
@@ -14,7 +18,6 @@ namespace quill {
 
 class CaptionFile;
 class LabelDocument;
-class PrintComposer;
 struct Error;
 struct PrintDataLists;
 
@@ -40,7 +43,9 @@ public:
     void PreviewBtnClick();
 
 private:
-    void print(PrintComposer &composer, SheetSink &sink);
+    void print(PrintComposer &composer, SheetSink &sink, std::optional<SheetRange> sheets);
+    // Remembers where a run stopped part-way, for the next print dialog; forgets it otherwise.
+    void noteStop(const Result<PrintSummary> &printed);
     void setUp(PrintComposer &composer, PrintDataLists &lists, bool replicated) const;
     // The current cell holds a serial number or a field-bound object: printed replicated.
     bool designReplicated() const;
@@ -53,6 +58,7 @@ private:
     PrintServices mServices;
     QWidget *mWindow = nullptr;
     std::function<void(bool)> mAutoSaveHook;
+    int mResumeSheet = 0; // the sheet the last run stopped at; 0 when it did not stop
 };
 
 } // namespace quill

@@ -189,6 +189,9 @@ QGroupBox *TPrintFrm::createRangeGroup()
     grid->addWidget(mPartCount, 2, 3);
     grid->addWidget(mPartCountLabel, 2, 4);
     grid->addWidget(mAllPrint, 3, 0, 1, 5);
+    mResume = named(new QCheckBox(group), QStringLiteral("Chk_Resume"));
+    grid->addWidget(mResume, 4, 0, 1, 5);
+    setResumeSheet(0);
     mAll->setChecked(true);
     for (QRadioButton *button : {mAll, mStart, mPart})
         connect(button, &QRadioButton::toggled, this, &TPrintFrm::updateRangeControls);
@@ -313,6 +316,19 @@ PrintDialogSettings TPrintFrm::printSettings() const
     s.allPrint = mAllPrint->isChecked();
     s.quantityField = quantityField();
     return s;
+}
+
+void TPrintFrm::setResumeSheet(int sheet)
+{
+    mResumeSheet = qMax(0, sheet);
+    mResume->setText(QStringLiteral("%1번째 장부터 인쇄").arg(mResumeSheet));
+    mResume->setChecked(mResumeSheet > 1);
+    mResume->setVisible(mResumeSheet > 1);
+}
+
+int TPrintFrm::firstSheet() const
+{
+    return mResumeSheet > 1 && mResume->isChecked() ? mResumeSheet : 1;
 }
 
 QString TPrintFrm::printerName() const

@@ -59,6 +59,11 @@ public:
         = std::function<Result<QImage>(const PrintDialogSettings &options, QSize maxSize)>;
     void setPreviewRenderer(PreviewRenderer renderer);
     PrintPreviewPicture *previewPicture() const { return mPreview; }
+    // After a run that stopped part-way: "N번째 장부터 인쇄" is shown, ticked, so that the next
+    // run starts at the sheet that failed. 0 hides it.
+    void setResumeSheet(int sheet);
+    // The sheet the run starts at: the offered sheet while its box is ticked, otherwise 1.
+    int firstSheet() const;
     // What the printer's "속성" dialog set for it; nothing when it was never set up.
     std::optional<PrinterSettings> printerSettings() const;
 
@@ -96,6 +101,8 @@ private:
     QLabel *mPartFromLabel = nullptr;
     QLabel *mPartCountLabel = nullptr;
     QCheckBox *mAllPrint = nullptr;
+    QCheckBox *mResume = nullptr;
+    int mResumeSheet = 0;
     QRadioButton *mPaperSheets = nullptr;
     QRadioButton *mLabelSheets = nullptr;
     QSpinBox *mPaperCount = nullptr;

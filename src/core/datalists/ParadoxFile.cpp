@@ -1,6 +1,7 @@
 // Paradox (.db) tables through pxlib: the classic list format and the merge tables.
 #include "ParadoxFile.h"
 
+#include "DiskSpace.h"
 #include "FileSupport.h"
 #include "ParadoxBlobs.h"
 #include "ParadoxCheck.h"
@@ -395,7 +396,7 @@ Status writeParadoxFile(const QString &path, const DataTable &table)
     const long length = std::ftell(fp);
     QSaveFile file(path);
     if (length <= 0 || !file.open(QIODevice::WriteOnly)
-        || file.write(memory.constData(), length) != length || !file.commit())
+        || file.write(memory.constData(), length) != length || !commitWhole(file))
         return fileError(path, QStringLiteral("the file cannot be written"));
     return Status::success();
 }

@@ -2,6 +2,8 @@
 // text list into a Paradox table beside it.
 #include "TextFile.h"
 
+#include "DiskSpace.h"
+
 #include "FieldNames.h"
 #include "FileSupport.h"
 #include "ParadoxFile.h"
@@ -204,7 +206,7 @@ Status writeTextFile(const QString &path, const DataTable &table)
     if (!file.open(QIODevice::WriteOnly))
         return fileError(path, QStringLiteral("the file cannot be written"));
     file.write(cp949 ? toCp949(text) : QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8());
-    if (!file.commit())
+    if (!commitWhole(file))
         return fileError(path, QStringLiteral("the file cannot be written"));
     return Status::success();
 }

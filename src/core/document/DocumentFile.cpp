@@ -1,6 +1,8 @@
 // Writing label document files and the merge table copies beside them.
 #include "DocumentFile.h"
 
+#include "DiskSpace.h"
+
 #include "DocumentRecords.h"
 #include "ObjectStream.h"
 #include "PropertyStreamWriter.h"
@@ -122,7 +124,7 @@ Status copyFileAtomically(const QString &source, const QString &target)
         if (out.write(chunk) != chunk.size())
             break;
     }
-    if (in.error() != QFileDevice::NoError || !out.commit())
+    if (in.error() != QFileDevice::NoError || !commitWhole(out))
         return Error{QStringLiteral("Cannot copy %1 to %2").arg(source, target), target};
     return {};
 }
@@ -186,7 +188,7 @@ Status writeDocument(const LabelDocument &document, const QString &path,
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Error{QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()), path};
-    if (file.write(bytes.value()) != bytes.value().size() || !file.commit())
+    if (file.write(bytes.value()) != bytes.value().size() || !commitWhole(file))
         return Error{QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()), path};
     if (options.copyMergeTables) {
         copyMergeTable(document.labelDataListPath(), r.labelDataListPath, MergeTable::LabelData,

@@ -1,5 +1,7 @@
 #include "ObjectListFile.h"
 
+#include "DiskSpace.h"
+
 #include "ObjectList.h"
 #include "PropertyStreamReader.h"
 #include "PropertyStreamWriter.h"
@@ -22,7 +24,7 @@ Status commit(QSaveFile &file, const QByteArray &bytes, const QString &path)
 {
     if (!file.open(QIODevice::WriteOnly))
         return fileError(QStringLiteral("파일을 만들 수 없습니다"), path, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    if (file.write(bytes) != bytes.size() || !commitWhole(file))
         return fileError(QStringLiteral("파일을 쓸 수 없습니다"), path, file.errorString());
     return {};
 }

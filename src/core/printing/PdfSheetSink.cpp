@@ -70,7 +70,9 @@ Status PdfSheetSink::endJob()
     if (!mFile)
         return {};
     mFilter->close();
-    const bool passed = !mFilter->failed();
+    // QSaveFile buffers: a write that the disk refuses only shows when the buffer is flushed,
+    // and commit() alone would then put a cut-off file in place of the old one.
+    const bool passed = !mFilter->failed() && mFile->flush();
     mFilter.reset();
     if (!passed) {
         // Checked before the temporary file is dropped: it holds what did fit.
