@@ -74,7 +74,10 @@ int runDataShow(const QStringList &args)
     if (const QString problem = parseOptions(args, &list, &query); !problem.isEmpty())
         return dataUsage(problem);
     const ListReference ref = parseListReference(list);
-    auto table = readDataList(ref.path, ref.table);
+    // Without a filter or an order, --limit N needs only the first N records: the read stops
+    // there (a list whose view never ends is shown all the same).
+    const bool firstRowsOnly = query.equals.isEmpty() && query.likes.isEmpty() && query.orderBy.isEmpty();
+    auto table = readDataList(ref.path, ref.table, firstRowsOnly ? query.limit : -1);
     if (!table)
         return dataFailure(table.error().message);
     dataWarnings(ref.path, table.value());

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
 #include <QSocketNotifier>
@@ -14,6 +16,13 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace quill;
 using namespace Qt::StringLiterals;
@@ -60,7 +69,35 @@ int runHelper(int argc, char **argv)
     return app.exec();
 }
 
+
+mode_t modeOf(const QString &path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+bool makeFile(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write("QBL") == 3;
+}
+
+// Sets XDG_RUNTIME_DIR for one test and puts the old value back.
+struct RuntimeDirGuard {
+    QByteArray old = qgetenv("XDG_RUNTIME_DIR");
+    bool had = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    ~RuntimeDirGuard()
+    {
+        if (had)
+            qputenv("XDG_RUNTIME_DIR", old);
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+    }
+};
+
 } // namespace
+
 
 class TestSingleInstance : public QObject {
     Q_OBJECT
@@ -98,6 +135,7 @@ private Q_SLOTS:
     void secondLaunchHandsOverItsDocument()
     {
         const QString home = mDir.filePath(u"home-a"_s);
+        QVERIFY(makeFile(mDir.filePath(u"docs/주소록.qbl"_s)));
         auto first = launch(home);
         QCOMPARE(nextLine(*first), u"ROLE Primary"_s);
 
@@ -131,11 +169,180 @@ private Q_SLOTS:
 
         auto next = launch(home);
         QCOMPARE(nextLine(*next), u"ROLE Primary"_s);
-        auto later = launch(home, {u"/tmp/x.qbl"_s});
+        const QString document = mDir.filePath(u"x.qbl"_s);
+        QVERIFY(makeFile(document));
+        auto later = launch(home, {document});
         QCOMPARE(nextLine(*later), u"ROLE HandedOver"_s);
-        QCOMPARE(nextLine(*next), u"OPEN /tmp/x.qbl shown"_s);
+        QCOMPARE(nextLine(*next), u"OPEN "_s + document + u" shown"_s);
         QVERIFY(later->waitForFinished(10000));
         quit(*next);
+    }
+
+    // The running editor opens only readable regular files: a folder, a missing file, a FIFO
+    // or a device named by a launch is passed over (a FIFO would hang the open for ever).
+    void handOverPassesOnlyReadableFiles()
+    {
+        const QString home = mDir.filePath(u"home-g"_s);
+        const QString document = mDir.filePath(u"g/real.qbl"_s);
+        QVERIFY(makeFile(document));
+        const QString fifo = mDir.filePath(u"g/fifo.qbl"_s);
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString unreadable = mDir.filePath(u"g/unreadable.qbl"_s);
+        QVERIFY(makeFile(unreadable));
+        QFile(unreadable).setPermissions(QFileDevice::Permissions());
+        const bool canReadAnything = QFileInfo(unreadable).isReadable(); // root reads it all
+        auto first = launch(home);
+        QCOMPARE(nextLine(*first), u"ROLE Primary"_s);
+        auto second = launch(home, {mDir.filePath(u"g"_s)});
+        QCOMPARE(nextLine(*second), u"ROLE HandedOver"_s);
+        QCOMPARE(nextLine(*first), u"OPEN  shown"_s);
+        for (const QString &path : {fifo, mDir.filePath(u"g/missing.qbl"_s), u"/dev/zero"_s}) {
+            auto other = launch(home, {path});
+            QCOMPARE(nextLine(*other), u"ROLE HandedOver"_s);
+            QCOMPARE(nextLine(*first), u"OPEN  shown"_s);
+        }
+        if (!canReadAnything) {
+            auto other = launch(home, {unreadable});
+            QCOMPARE(nextLine(*other), u"ROLE HandedOver"_s);
+            QCOMPARE(nextLine(*first), u"OPEN  shown"_s);
+        }
+        auto last = launch(home, {document});
+        QCOMPARE(nextLine(*last), u"ROLE HandedOver"_s);
+        QCOMPARE(nextLine(*first), u"OPEN "_s + document + u" shown"_s);
+        quit(*first);
+    }
+
+    void lockFolderIsPrivate_data()
+    {
+        QTest::addColumn<QString>("runtime");
+        QTest::addColumn<bool>("runtimeUsed");
+        QTest::newRow("runtime folder of the user, 0700") << u"private"_s << true;
+        QTest::newRow("runtime folder open to others") << u"open"_s << false;
+        QTest::newRow("runtime folder of another user") << u"foreign"_s << false;
+        QTest::newRow("runtime folder is a link") << u"link"_s << false;
+        QTest::newRow("runtime folder missing") << u"missing"_s << false;
+        QTest::newRow("no runtime folder set") << QString() << false;
+    }
+
+    // The lock and the socket live only in a folder nobody else can enter, never in /tmp: a
+    // runtime folder that is not the user's own with mode 0700 gives way to the data folder's
+    // own "run" folder.
+    void lockFolderIsPrivate()
+    {
+        QFETCH(QString, runtime);
+        QFETCH(bool, runtimeUsed);
+        RuntimeDirGuard guard;
+        const QString base = mDir.filePath(u"rt-"_s + runtime + u'-' + QString::number(runtimeUsed));
+        const QString private_ = base + u"/private"_s;
+        QVERIFY(QDir().mkpath(private_));
+        QVERIFY(QFile::setPermissions(private_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QString folder;
+        if (runtime == u"private") {
+            folder = private_;
+        } else if (runtime == u"open") {
+            folder = base + u"/open"_s;
+            QVERIFY(QDir().mkpath(folder));
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+        } else if (runtime == u"foreign") {
+            if (::geteuid() != 0)
+                QSKIP("only root can make a folder of another user");
+            folder = base + u"/foreign"_s;
+            QVERIFY(QDir().mkpath(folder));
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+            QCOMPARE(::chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+        } else if (runtime == u"link") {
+            folder = base + u"/link"_s;
+            QVERIFY(QFile::link(private_, folder));
+        } else if (runtime == u"missing") {
+            folder = base + u"/missing"_s;
+        }
+        if (runtime.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+
+        const QString home = base + u"/home"_s;
+        const QString expected = runtimeUsed ? folder : home + u"/run"_s;
+        QCOMPARE(SingleInstance::privateFolder(home), expected);
+        QCOMPARE(modeOf(expected), mode_t(0700));
+        SingleInstance instance(home);
+        QCOMPARE(QFileInfo(instance.socketPath()).absolutePath(), expected);
+        QCOMPARE(QFileInfo(instance.lockFilePath()).absolutePath(), expected);
+        QCOMPARE(instance.start({}), SingleInstance::Role::Primary);
+        QVERIFY(QFileInfo::exists(instance.lockFilePath()));
+    }
+
+    // When even the data folder's "run" is not private (made open, or a link someone placed),
+    // the launch takes no lock anywhere and runs alone with a private Temp folder.
+    void noPrivateFolderRunsAlone_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("run folder open to others") << false;
+        QTest::newRow("run folder is a link to /tmp") << true;
+    }
+    void noPrivateFolderRunsAlone()
+    {
+        QFETCH(bool, link);
+        RuntimeDirGuard guard;
+        qunsetenv("XDG_RUNTIME_DIR");
+        const QString home = mDir.filePath(link ? u"home-link"_s : u"home-open"_s);
+        QVERIFY(QDir().mkpath(home));
+        const QString run = home + u"/run"_s;
+        if (link) {
+            QVERIFY(QFile::link(u"/tmp"_s, run));
+        } else {
+            QVERIFY(QDir().mkpath(run));
+            QCOMPARE(::chmod(QFile::encodeName(run).constData(), 0777), 0);
+        }
+        QCOMPARE(SingleInstance::privateFolder(home), QString());
+        SingleInstance instance(home);
+        QVERIFY(instance.lockFilePath().isEmpty());
+        QCOMPARE(instance.start({}), SingleInstance::Role::Alone);
+    }
+
+    // The peer of a local socket is checked by its user id, so a process of another user
+    // that reaches the socket is told apart from a launch of this user.
+    void peerOfAnotherUserIsRecognised()
+    {
+        if (::geteuid() != 0)
+            QSKIP("only root can start a process of another user");
+        QTemporaryDir open(QDir::tempPath() + u"/quill-peer-XXXXXX"_s);
+        QCOMPARE(::chmod(QFile::encodeName(open.path()).constData(), 0755), 0);
+        QLocalServer server;
+        server.setSocketOptions(QLocalServer::WorldAccessOption);
+        const QString name = open.filePath(u"s"_s);
+        QVERIFY(server.listen(name));
+
+        QLocalSocket same;
+        same.connectToServer(name);
+        QVERIFY(same.waitForConnected(5000));
+        QVERIFY(server.waitForNewConnection(5000));
+        QLocalSocket *accepted = server.nextPendingConnection();
+        QVERIFY(accepted);
+        QVERIFY(SingleInstance::peerIsThisUser(accepted->socketDescriptor()));
+
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        const QByteArray encoded = QFile::encodeName(name);
+        std::memcpy(address.sun_path, encoded.constData(), size_t(encoded.size()));
+        const pid_t child = ::fork();
+        if (child == 0) { // only async-signal-safe calls from here
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(3);
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+                ::_exit(4);
+            ::sleep(2);
+            ::_exit(0);
+        }
+        QVERIFY(child > 0);
+        QVERIFY(server.waitForNewConnection(5000));
+        QLocalSocket *foreign = server.nextPendingConnection();
+        QVERIFY(foreign);
+        QVERIFY(!SingleInstance::peerIsThisUser(foreign->socketDescriptor()));
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        QCOMPARE(WEXITSTATUS(status), 0);
     }
 
     void separateDataFoldersRunSeparately()

@@ -76,6 +76,23 @@ check "an unknown field fails with exit 1" test $rc -eq 1
 check "show without FILE is a usage error" test $rc -eq 2
 "$cli" data frobnicate >/dev/null 2>&1; rc=$?
 check "unknown subcommand is a usage error" test $rc -eq 2
+# A list whose view never ends: --limit stops the read; without it the row limit ends it with
+# a message instead of the memory of the machine.
+python3 -c 'import sqlite3, sys; c = sqlite3.connect(sys.argv[1]); c.execute("CREATE VIEW v AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT x FROM c"); c.commit()' "$work/endless.sqlite"
+out=$("$cli" data show "$work/endless.sqlite:v" --limit 3); rc=$?
+check "limit stops an endless view" test $rc -eq 0 -a "$(tr '\n' ' ' <<<"$out")" = "x 1 2 3 "
+out=$("$cli" data show "$work/endless.sqlite:v" 2>&1 >/dev/null); rc=$?
+check "an endless view is refused by the row limit" test $rc -eq 1
+check "the row limit is named" grep -q 'the table v: too large (more than 1048576 rows)' <<<"$out"
+
+# A private list stays private when it is converted over or written back.
+cp "$work/people.csv" "$work/private.csv" && chmod 600 "$work/private.csv"
+"$cli" data convert "$work/people.sqlite" "$work/private.csv" >/dev/null
+check "converting over a 0600 list keeps 0600" test "$(stat -c %a "$work/private.csv")" = 600
+"$cli" data convert "$work/people.csv" "$work/private.sqlite" >/dev/null && chmod 600 "$work/private.sqlite"
+"$cli" data convert "$work/people.csv" "$work/private.sqlite:again" >/dev/null
+check "adding a table to a 0600 database keeps 0600" test "$(stat -c %a "$work/private.sqlite")" = 600
+
 "$cli" data show "$work/people.csv" --limit x >/dev/null 2>&1; rc=$?
 check "bad --limit is a usage error" test $rc -eq 2
 

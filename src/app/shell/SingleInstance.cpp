@@ -15,6 +15,10 @@
 #include <QThread>
 #include <QWidget>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace quill {
 
 namespace {
@@ -22,14 +26,47 @@ namespace {
 // A hand-over is one line of JSON: {"open": [paths]}; the answer is the line "ok".
 constexpr qint64 MaxRequestSize = 256 * 1024;
 
-QString runtimeFolder()
+// A folder only this user can enter: a real directory (not a link), owned by the user, with
+// no rights for group or others. Anything else could be another user's, who would then take
+// the lock first and receive the documents of every later launch.
+bool isPrivateFolder(const QString &path)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    QDir().mkpath(folder);
-    return folder;
+    struct stat info {};
+    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &info) == 0
+           && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
 }
+
+} // namespace
+
+QString SingleInstance::privateFolder(const QString &dataHome)
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (isPrivateFolder(runtime))
+        return runtime;
+    // No trustworthy runtime folder: one of our own under the data folder, never /tmp.
+    const QString own = QDir(dataHome).filePath(QStringLiteral("run"));
+    QDir().mkpath(dataHome);
+    ::mkdir(QFile::encodeName(own).constData(), 0700);
+    return isPrivateFolder(own) ? own : QString();
+}
+
+bool SingleInstance::peerIsThisUser(qintptr socketDescriptor)
+{
+    struct ucred peer {};
+    socklen_t size = sizeof peer;
+    return socketDescriptor >= 0
+           && ::getsockopt(int(socketDescriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0
+           && size == sizeof peer && peer.uid == ::geteuid();
+}
+
+bool SingleInstance::isOpenableDocument(const QString &path)
+{
+    // Only absolute paths come from a launch; a device or a FIFO would hang the open.
+    const QFileInfo info(path);
+    return info.isAbsolute() && info.isFile() && info.isReadable();
+}
+
+namespace {
 
 QByteArray request(const QStringList &paths)
 {
@@ -48,8 +85,12 @@ SingleInstance::SingleInstance(const QString &dataHome, QObject *parent) : QObje
     const QByteArray key = QDir::cleanPath(QFileInfo(dataHome).absoluteFilePath()).toUtf8();
     const QByteArray hash
         = QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16);
-    mBase
-        = QDir(runtimeFolder()).filePath(QStringLiteral("quilllabel-") + QString::fromLatin1(hash));
+    const QString folder = privateFolder(dataHome);
+    if (folder.isEmpty())
+        qWarning("single instance: no private folder for the lock (%s/run is not the user's own "
+                 "with mode 0700); this launch runs alone", qPrintable(dataHome));
+    else
+        mBase = QDir(folder).filePath(QStringLiteral("quilllabel-") + QString::fromLatin1(hash));
 }
 
 SingleInstance::~SingleInstance()
@@ -62,16 +103,20 @@ SingleInstance::~SingleInstance()
 
 QString SingleInstance::lockFilePath() const
 {
-    return mBase + QStringLiteral(".lock");
+    return mBase.isEmpty() ? QString() : mBase + QStringLiteral(".lock");
 }
 
 QString SingleInstance::socketPath() const
 {
-    return mBase + QStringLiteral(".socket");
+    return mBase.isEmpty() ? QString() : mBase + QStringLiteral(".socket");
 }
 
 SingleInstance::Role SingleInstance::start(const QStringList &documentPaths, int timeoutMs)
 {
+    if (mBase.isEmpty()) {
+        mRole = Role::Alone;
+        return mRole;
+    }
     auto lock = std::make_unique<QLockFile>(lockFilePath());
     lock->setStaleLockTime(0); // held for the whole run; only a dead owner frees it
     if (lock->tryLock(0)) {
@@ -111,6 +156,9 @@ bool SingleInstance::handOver(const QStringList &documentPaths, int timeoutMs)
             return false;
         QThread::msleep(50);
     }
+    // The documents go only to an editor of this same user.
+    if (!peerIsThisUser(socket.socketDescriptor()))
+        return false;
     socket.write(request(documentPaths));
     if (!socket.waitForBytesWritten(int(qMax<qint64>(1, deadline.remainingTime()))))
         return false;
@@ -125,6 +173,12 @@ bool SingleInstance::handOver(const QStringList &documentPaths, int timeoutMs)
 void SingleInstance::readRequest()
 {
     while (QLocalSocket *socket = mServer->nextPendingConnection()) {
+        if (!peerIsThisUser(socket->socketDescriptor())) {
+            qWarning("single instance: a connection of another user was refused");
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { answer(socket); });
         answer(socket); // the request may be there already
@@ -142,8 +196,13 @@ void SingleInstance::answer(QLocalSocket *socket)
     QStringList paths;
     const QJsonArray open = json.object().value(QStringLiteral("open")).toArray();
     for (const QJsonValue &value : open) {
-        if (!value.toString().isEmpty())
-            paths << value.toString();
+        const QString path = value.toString();
+        if (path.isEmpty())
+            continue;
+        if (isOpenableDocument(path))
+            paths << path;
+        else
+            qWarning("single instance: %s is not a readable file; not opened", qPrintable(path));
     }
     socket->write("ok\n");
     socket->flush();

@@ -13,11 +13,13 @@ class QWidget;
 
 namespace quill {
 
-// The first launch takes a lock file and listens on a local socket, both in the user's runtime
-// folder and named after the user data folder (so two users, or two test runs with their own
-// data folders, never meet). A later launch finds the lock taken, connects and hands over the
-// document paths of its command line (made absolute), then ends. Should the hand-over fail
-// (the first one hangs), the launch runs alone and must use a private Temp folder.
+// The first launch takes a lock file and listens on a local socket, both in a folder only the
+// user can enter (privateFolder()) and named after the user data folder (so two users, or two
+// test runs with their own data folders, never meet). A later launch finds the lock taken,
+// connects and hands over the document paths of its command line (made absolute), then ends.
+// Either side talks only to a process of the same user, and the running one passes on only
+// paths of readable regular files. Should the hand-over fail (the first one hangs, or there
+// is no private folder), the launch runs alone and must use a private Temp folder.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -36,8 +38,17 @@ public:
     Role start(const QStringList &documentPaths, int timeoutMs = 5000);
     Role role() const { return mRole; }
 
+    // Empty when there is no private folder.
     QString lockFilePath() const;
     QString socketPath() const;
+
+    // $XDG_RUNTIME_DIR when it is a directory of this user with mode 0700, else dataHome/run
+    // (made with mode 0700 when missing) when that one is; empty when neither is.
+    static QString privateFolder(const QString &dataHome);
+    // True when the process at the other end of a connected local socket runs as this user.
+    static bool peerIsThisUser(qintptr socketDescriptor);
+    // A handed-over path the editor may open: absolute, a regular file, readable.
+    static bool isOpenableDocument(const QString &path);
 
     // Shows window, restores it when minimised and asks the window system to activate it.
     static void bringForward(QWidget *window);

@@ -91,7 +91,7 @@ Result<QStringList> dataListTables(const QString &path)
 
 namespace {
 
-Result<DataTable> readByFormat(const QString &path, const QString &tableName)
+Result<DataTable> readByFormat(const QString &path, const QString &tableName, qsizetype maxRows)
 {
     switch (dataListFormat(path)) {
     case DataListFormat::Paradox: return readParadoxFile(path);
@@ -100,8 +100,8 @@ Result<DataTable> readByFormat(const QString &path, const QString &tableName)
     case DataListFormat::ExcelXml: return readXlsxFile(path, tableName);
     case DataListFormat::OpenDocument: return readOdsFile(path, tableName);
     case DataListFormat::Access: return readAccessFile(path, tableName);
-    case DataListFormat::Text: return readTextFile(path);
-    case DataListFormat::Sqlite: return readSqliteFile(path, tableName);
+    case DataListFormat::Text: return readTextFile(path, maxRows);
+    case DataListFormat::Sqlite: return readSqliteFile(path, tableName, maxRows);
     case DataListFormat::None: break;
     }
     return unknownFormat(path);
@@ -109,11 +109,15 @@ Result<DataTable> readByFormat(const QString &path, const QString &tableName)
 
 } // namespace
 
-Result<DataTable> readDataList(const QString &path, const QString &tableName)
+Result<DataTable> readDataList(const QString &path, const QString &tableName, qsizetype maxRows)
 {
-    Result<DataTable> table = readByFormat(path, tableName);
-    if (table)
+    Result<DataTable> table = readByFormat(path, tableName, maxRows);
+    if (table) {
+        // The other formats are bounded by their file's size; they are read whole and cut here.
+        if (maxRows >= 0 && table.value().rows.size() > maxRows)
+            table.value().rows.resize(maxRows);
         normaliseFieldNames(table.value());
+    }
     return table;
 }
 

@@ -21,8 +21,9 @@ QString writableFormatsText();
 
 // The tables or sheets of a file; a single-table format lists its one table (the file name).
 Result<QStringList> dataListTables(const QString &path);
-// Reads a list; an empty table name means the only or first table or sheet.
-Result<DataTable> readDataList(const QString &path, const QString &tableName = {});
+// Reads a list; an empty table name means the only or first table or sheet. maxRows >= 0
+// keeps only the first maxRows records; text and SQLite lists stop reading there.
+Result<DataTable> readDataList(const QString &path, const QString &tableName = {}, qsizetype maxRows = -1);
 // Writes a list in the format of the path's extension (atomic). Access files get a message
 // offering the writable formats; .xls goes through LibreOffice when installed.
 Status writeDataList(const QString &path, const DataTable &table, const QString &tableName = {});

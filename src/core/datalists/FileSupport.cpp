@@ -1,6 +1,7 @@
 // Small helpers shared by the table file readers and writers: code pages and atomic writes.
 #include "FileSupport.h"
 
+#include "../DiskSpace.h"
 #include "shell/CaptionFile.h"
 
 #include <QDir>
@@ -9,6 +10,9 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quill {
 
@@ -146,14 +150,15 @@ AtomicPath::AtomicPath(const QString &target, const QString &wantedSuffix) : mTa
     // The temporary name keeps the extension: some libraries replace any other one.
     const QString ext = wantedSuffix.isEmpty() ? info.suffix() : wantedSuffix;
     const QString suffix = ext.isEmpty() ? QString() : u'.' + ext;
+    // QTemporaryFile creates the name with O_CREAT | O_EXCL (mode 0600), so nothing that was
+    // already there, a symbolic link least of all, is ever opened; the file stays for the
+    // library, which truncates and fills that same file.
     QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.") + info.completeBaseName()
                         + QStringLiteral(".XXXXXX") + suffix);
     temp.setAutoRemove(false);
     if (temp.open()) {
         mTemp = temp.fileName();
         temp.close();
-        // The libraries create their files themselves; an empty file in the way may confuse them.
-        QFile::remove(mTemp);
     }
 }
 
@@ -168,14 +173,73 @@ QByteArray AtomicPath::tempPathBytes() const
     return QFile::encodeName(mTemp);
 }
 
+Status AtomicPath::copyFrom(const QString &source)
+{
+    QFile in(source);
+    QFile out(mTemp);
+    if (mTemp.isEmpty() || !in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return fileError(mTarget, QStringLiteral("the file cannot be copied"));
+    QByteArray block;
+    while (!(block = in.read(1 << 20)).isEmpty()) {
+        if (out.write(block) != block.size())
+            return fileError(mTarget, QStringLiteral("the file cannot be copied"));
+    }
+    if (in.error() != QFileDevice::NoError || !out.flush())
+        return fileError(mTarget, QStringLiteral("the file cannot be copied"));
+    return Status::success();
+}
+
+Status writeFileAtomically(const QString &path, const char *bytes, qint64 size)
+{
+    AtomicPath target(path);
+    if (!target.isValid())
+        return fileError(path, QStringLiteral("the folder is not writable"));
+    {
+        QFile out(target.tempPath());
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes, size) != size
+            || !out.flush())
+            return fileError(path, diskFullAt(target.tempPath(), size)
+                                       ? diskFullMessage()
+                                       : QStringLiteral("the file cannot be written"));
+    }
+    return target.commit();
+}
+
+unsigned newFileMode()
+{
+    // umask() can only be read by setting it; /proc says it without touching it.
+    unsigned mask = 022;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const unsigned value = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    mask = value;
+            }
+        }
+    }
+    return 0666u & ~mask;
+}
+
 Status AtomicPath::commit()
 {
-    if (mTemp.isEmpty() || !QFileInfo::exists(mTemp))
+    const QByteArray temp = QFile::encodeName(mTemp);
+    struct stat tempInfo {};
+    if (mTemp.isEmpty() || ::stat(temp.constData(), &tempInfo) != 0)
         return fileError(mTarget, QStringLiteral("the table could not be written"));
-    QFile::setPermissions(mTemp, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
-                                     | QFile::ReadOther);
-    if (std::rename(QFile::encodeName(mTemp).constData(), QFile::encodeName(mTarget).constData())
-        != 0)
+    // The replaced file's permissions carry over; a group the owner may not give is left.
+    struct stat old {};
+    if (::stat(QFile::encodeName(mTarget).constData(), &old) == 0 && S_ISREG(old.st_mode)) {
+        if (old.st_gid != tempInfo.st_gid && ::chown(temp.constData(), uid_t(-1), old.st_gid) != 0) {
+            // not a member of that group: the file keeps the owner's own group
+        }
+        ::chmod(temp.constData(), old.st_mode & 0777);
+    } else {
+        ::chmod(temp.constData(), mode_t(newFileMode()));
+    }
+    if (std::rename(temp.constData(), QFile::encodeName(mTarget).constData()) != 0)
         return fileError(mTarget, QStringLiteral("the file could not be replaced"));
     mTemp.clear();
     return Status::success();

@@ -23,9 +23,13 @@ QByteArray cp949CutBytes(QByteArray bytes, int maxBytes);
 // Length of text in CP949 bytes (a Korean character counts two).
 int cp949Length(const QString &text);
 
-// A temporary file beside target for a library that writes by path. commit() renames it over
-// the target in one step; without commit() the destructor removes it, so a failed write never
-// leaves a half-written table behind and never touches the existing one.
+// A temporary file beside target for a library that writes by path. The file is created
+// exclusively under a random name in the target's folder and kept for the library to write
+// into: a name that were deleted and created again by the library would let another user put
+// a symbolic link there first. commit() gives it the target's mode and group (a private 0600
+// list stays private; a new file gets the mode the umask allows) and renames it over the target
+// in one step; without commit() the destructor removes it, so a failed write never leaves a
+// half-written table behind and never touches the existing one.
 class AtomicPath {
 public:
     // suffix: the temporary file's extension when a library insists on one (default: target's).
@@ -37,12 +41,25 @@ public:
     bool isValid() const { return !mTemp.isEmpty(); }
     QString tempPath() const { return mTemp; }
     QByteArray tempPathBytes() const;
+    // Fills the temporary file with a copy of source (QFile::copy refuses an existing file).
+    Status copyFrom(const QString &source);
     Status commit();
 
 private:
     QString mTarget;
     QString mTemp;
 };
+
+// Writes bytes to path through an AtomicPath: all or nothing, keeping the mode and group of a
+// file it replaces.
+Status writeFileAtomically(const QString &path, const char *bytes, qint64 size);
+inline Status writeFileAtomically(const QString &path, const QByteArray &bytes)
+{
+    return writeFileAtomically(path, bytes.constData(), bytes.size());
+}
+
+// The mode a file newly created by this process gets (0666 less the umask).
+unsigned newFileMode();
 
 // "name: message" errors for a file.
 Error fileError(const QString &path, const QString &message);

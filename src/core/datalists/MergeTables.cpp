@@ -133,7 +133,7 @@ Result<QString> copyMergeTable(const QString &mergeTablePath, const QString &doc
     if (target == documentPath || QFileInfo(target) == QFileInfo(mergeTablePath))
         return Error(QStringLiteral("the document name leaves no room for its data copy"), documentPath);
     AtomicPath temp(target);
-    if (!temp.isValid() || !QFile::copy(mergeTablePath, temp.tempPath()))
+    if (!temp.isValid() || !temp.copyFrom(mergeTablePath))
         return fileError(target, QStringLiteral("the merge table cannot be copied"));
     if (Status s = temp.commit(); !s)
         return s.error();

@@ -11,7 +11,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QScopeGuard>
 
 #include <cmath>
@@ -394,11 +393,9 @@ Status writeParadoxFile(const QString &path, const DataTable &table)
     if (!errors.message.isEmpty() || std::fflush(fp) != 0 || std::fseek(fp, 0, SEEK_END) != 0)
         return fileError(path, QStringLiteral("the table cannot be written: ") + errors.message);
     const long length = std::ftell(fp);
-    QSaveFile file(path);
-    if (length <= 0 || !file.open(QIODevice::WriteOnly)
-        || file.write(memory.constData(), length) != length || !commitWhole(file))
+    if (length <= 0)
         return fileError(path, QStringLiteral("the file cannot be written"));
-    return Status::success();
+    return writeFileAtomically(path, memory.constData(), length);
 }
 
 } // namespace quill

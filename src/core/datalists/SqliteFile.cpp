@@ -3,6 +3,7 @@
 
 #include "DiskSpace.h"
 #include "FileSupport.h"
+#include "ListLimits.h"
 #include "SqlErrors.h"
 
 #include <QAtomicInt>
@@ -11,7 +12,10 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
+#include <QSqlDriver>
 #include <QSqlRecord>
+
+#include <sqlite3.h>
 
 namespace quill {
 
@@ -253,7 +257,57 @@ QVariant fromSql(const QVariant &v, FieldType type)
     }
 }
 
-Result<DataTable> tableFromQuery(QSqlQuery &q, const QList<DataField> &known)
+namespace {
+
+constexpr int ProgressInterval = 1000; // virtual machine steps between two checks
+
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+} // namespace
+
+SqliteReadGuard::SqliteReadGuard(QSqlDatabase db)
+{
+    sqlite3 *handle = sqliteHandle(db);
+    mHandle = handle;
+    if (!handle)
+        return;
+    mBaseline = sqlite3_memory_used();
+    mOldLength = sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, int(MaxListText));
+    sqlite3_progress_handler(handle, ProgressInterval, &SqliteReadGuard::progress, this);
+}
+
+SqliteReadGuard::~SqliteReadGuard()
+{
+    auto *handle = static_cast<sqlite3 *>(mHandle);
+    if (!handle)
+        return;
+    sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+    sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, mOldLength);
+}
+
+int SqliteReadGuard::progress(void *data)
+{
+    auto *guard = static_cast<SqliteReadGuard *>(data);
+    if (sqlite3_memory_used() - guard->mBaseline > MaxQueryMemory) {
+        guard->mProblem = QStringLiteral("the query of the list needs more than %1 MB of memory")
+                              .arg(MaxQueryMemory / (1024 * 1024));
+        return 1;
+    }
+    if (++guard->mTicks > MaxQuerySteps / ProgressInterval) {
+        guard->mProblem = QStringLiteral("the query of the list did not end within %1 steps "
+                                         "(an endless view?)").arg(MaxQuerySteps);
+        return 1;
+    }
+    return 0;
+}
+
+Result<DataTable> tableFromQuery(QSqlQuery &q, const QList<DataField> &known, qsizetype maxRows)
 {
     DataTable table;
     const QSqlRecord record = q.record();
@@ -266,11 +320,27 @@ Result<DataTable> tableFromQuery(QSqlQuery &q, const QList<DataField> &known)
         table.fields.append(field);
     }
     const int n = int(table.fields.size());
-    while (q.next()) {
+    if (n > MaxListColumns)
+        return Error(QStringLiteral("too wide (more than %1 columns)").arg(MaxListColumns));
+    qint64 text = 0;
+    // Stepping ends at maxRows: a view may go on for ever, and what is not asked for is not read.
+    while ((maxRows < 0 || table.rows.size() < maxRows) && q.next()) {
+        if (table.rows.size() >= MaxListRows || qint64(table.rows.size() + 1) * n > MaxListCells)
+            return Error(QStringLiteral("too large (more than %1)")
+                             .arg(table.rows.size() >= MaxListRows ? QStringLiteral("%1 rows").arg(MaxListRows)
+                                                                   : QStringLiteral("%1 cells").arg(MaxListCells)));
         QVariantList row;
         row.reserve(n);
-        for (int i = 0; i < n; ++i)
-            row.append(fromSql(q.value(i), table.fields.at(i).type));
+        for (int i = 0; i < n; ++i) {
+            QVariant value = q.value(i);
+            if (value.typeId() == QMetaType::QString)
+                text += static_cast<const QString *>(value.constData())->size();
+            else if (value.typeId() == QMetaType::QByteArray)
+                text += static_cast<const QByteArray *>(value.constData())->size();
+            row.append(fromSql(value, table.fields.at(i).type));
+        }
+        if (text > MaxListText)
+            return Error(QStringLiteral("too large (more than %1 characters of values)").arg(MaxListText));
         table.rows.append(row);
     }
     if (q.lastError().isValid())
@@ -278,8 +348,9 @@ Result<DataTable> tableFromQuery(QSqlQuery &q, const QList<DataField> &known)
     return table;
 }
 
-Result<DataTable> loadTable(QSqlDatabase db, const QString &name)
+Result<DataTable> loadTable(QSqlDatabase db, const QString &name, qsizetype maxRows)
 {
+    SqliteReadGuard guard(db);
     QSqlQuery info(db);
     QList<DataField> fields;
     if (!info.exec(QStringLiteral("PRAGMA table_info(") + sqlIdentifier(name) + u')'))
@@ -293,11 +364,17 @@ Result<DataTable> loadTable(QSqlDatabase db, const QString &name)
         return Error(QStringLiteral("there is no table %1").arg(name), name);
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT * FROM ") + sqlIdentifier(name)))
+    if (!q.exec(QStringLiteral("SELECT * FROM ") + sqlIdentifier(name))) {
+        if (!guard.problem().isEmpty())
+            return Error(QStringLiteral("the table %1: %2").arg(name, guard.problem()), name);
         return Error(describeSqlError(q.lastError()), name);
-    auto table = tableFromQuery(q, fields);
-    if (table)
-        table.value().name = name;
+    }
+    auto table = tableFromQuery(q, fields, maxRows);
+    if (!guard.problem().isEmpty())
+        return Error(QStringLiteral("the table %1: %2").arg(name, guard.problem()), name);
+    if (!table)
+        return Error(QStringLiteral("the table %1: %2").arg(name, table.error().message), name);
+    table.value().name = name;
     return table;
 }
 
@@ -332,7 +409,7 @@ Result<QStringList> sqliteTableNames(const QString &path)
     return tableNames(connection.database());
 }
 
-Result<DataTable> readSqliteFile(const QString &path, const QString &tableName)
+Result<DataTable> readSqliteFile(const QString &path, const QString &tableName, qsizetype maxRows)
 {
     if (!looksLikeSqlite(path))
         return fileError(path, QStringLiteral("not a readable SQLite database"));
@@ -348,7 +425,7 @@ Result<DataTable> readSqliteFile(const QString &path, const QString &tableName)
     if (chosen.isEmpty())
         return fileError(path, tableName.isEmpty() ? QStringLiteral("the database has no tables")
                                                    : QStringLiteral("there is no table %1").arg(tableName));
-    auto table = loadTable(connection.database(), chosen);
+    auto table = loadTable(connection.database(), chosen, maxRows);
     if (!table)
         return fileError(path, table.error().message);
     return table;
@@ -365,7 +442,7 @@ Status writeSqliteFile(const QString &path, const DataTable &table, const QStrin
         if (!looksLikeSqlite(path))
             return fileError(path, QStringLiteral("the existing file is not a SQLite database"));
         // The other tables of the file are kept by working on a copy of it.
-        if (!QFile::copy(path, target.tempPath()))
+        if (!target.copyFrom(path))
             return fileError(path, diskFullAt(target.tempPath(), QFileInfo(path).size())
                                        ? diskFullMessage()
                                        : QStringLiteral("the existing file cannot be copied"));

@@ -42,13 +42,43 @@ Status storeTable(QSqlDatabase db, const QString &name, const DataTable &table);
 // keeps its declared types and constraints and gets its rows rewritten in place; a new table,
 // or one whose columns differ, is created as storeTable does. One transaction.
 Status storeRows(QSqlDatabase db, const QString &name, const DataTable &table);
-// Reads a whole table into a DataTable.
-Result<DataTable> loadTable(QSqlDatabase db, const QString &name);
-// Reads a query's result; columns named like a known field take its type and size.
-Result<DataTable> tableFromQuery(QSqlQuery &query, const QList<DataField> &known);
+// Reads a whole table (or view) into a DataTable; maxRows >= 0 stops after that many rows.
+// The query runs under SqliteReadGuard and the limits of ListLimits.h.
+Result<DataTable> loadTable(QSqlDatabase db, const QString &name, qsizetype maxRows = -1);
+// Reads a query's result; columns named like a known field take its type and size. A result
+// past the limits of ListLimits.h (rows, cells, characters) is refused with the limit named;
+// maxRows >= 0 stops stepping after that many rows.
+Result<DataTable> tableFromQuery(QSqlQuery &query, const QList<DataField> &known, qsizetype maxRows = -1);
+
+// Bounds the work of the queries on one connection while it lives: a view of a list file is
+// a query of its own, and an endless recursive one would run and grow until the kernel ends
+// the program. Stops a query that makes SQLite hold MaxQueryMemory more than when the guard
+// began, or that runs MaxQuerySteps virtual machine steps, and caps a single value at
+// MaxListText bytes. problem() then says which.
+class SqliteReadGuard {
+public:
+    static constexpr qint64 MaxQueryMemory = qint64(256) * 1024 * 1024;
+    static constexpr qint64 MaxQuerySteps = qint64(200) * 1000 * 1000;
+
+    explicit SqliteReadGuard(QSqlDatabase db);
+    ~SqliteReadGuard();
+    SqliteReadGuard(const SqliteReadGuard &) = delete;
+    SqliteReadGuard &operator=(const SqliteReadGuard &) = delete;
+
+    // Empty while no limit stopped a query.
+    QString problem() const { return mProblem; }
+
+private:
+    static int progress(void *guard);
+    void *mHandle = nullptr;
+    qint64 mBaseline = 0;
+    qint64 mTicks = 0;
+    int mOldLength = 0;
+    QString mProblem;
+};
 
 Result<QStringList> sqliteTableNames(const QString &path);
-Result<DataTable> readSqliteFile(const QString &path, const QString &tableName = {});
+Result<DataTable> readSqliteFile(const QString &path, const QString &tableName = {}, qsizetype maxRows = -1);
 // Writes (or replaces) one table; other tables of an existing file stay. Atomic.
 Status writeSqliteFile(const QString &path, const DataTable &table, const QString &tableName = {});
 

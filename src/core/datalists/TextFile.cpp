@@ -6,12 +6,12 @@
 
 #include "FieldNames.h"
 #include "FileSupport.h"
+#include "ListLimits.h"
 #include "ParadoxFile.h"
 #include "shell/CaptionFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace quill {
@@ -27,65 +27,98 @@ QString decodeTextFile(const QByteArray &bytes)
     return fromCp949(bytes);
 }
 
+void CsvParser::feed(QStringView text)
+{
+    for (const QChar c : text) {
+        if (mStopped)
+            return;
+        // A line break is "\r\n", "\n" or a lone "\r"; it counts once, quoted or not.
+        if (c == u'\r' || (c == u'\n' && !mPrevCr))
+            ++mLine;
+        mPrevCr = c == u'\r';
+        if (mSkipLf) {
+            mSkipLf = false;
+            if (c == u'\n')
+                continue; // the second half of the "\r\n" that ended the record
+        }
+        if (mQuoted) {
+            if (!mQuotePending) {
+                if (c == u'"')
+                    mQuotePending = true;
+                else
+                    mValue += c;
+                continue;
+            }
+            mQuotePending = false;
+            if (c == u'"') { // a doubled quote stands for one
+                mValue += u'"';
+                continue;
+            }
+            mQuoted = false; // the quote closed the value; c is read unquoted below
+        }
+        if (c == u'"') {
+            mQuoted = true;
+            mAny = true;
+        } else if (c == u',') {
+            addValue();
+        } else if (c == u'\r' || c == u'\n') {
+            mSkipLf = c == u'\r';
+            endRecord();
+        } else {
+            mValue += c;
+            mAny = true;
+        }
+    }
+}
+
+void CsvParser::addValue()
+{
+    // An exact copy: the value's own buffer has room to spare and is reused for the next.
+    mRecord.append(mValue.isEmpty() ? QString() : QString(mValue.constData(), mValue.size()));
+    mValue.resize(0);
+    mAny = true;
+    if (mMaxValues > 0 && mRecord.size() > mMaxValues) {
+        mStopped = true;
+        mTooWideLine = mRecordLine;
+    }
+}
+
+void CsvParser::endRecord()
+{
+    if (mAny || !mValue.isEmpty())
+        addValue();
+    if (!mStopped && !mOnRecord(std::move(mRecord), mRecordLine))
+        mStopped = true;
+    mRecordLine = mLine;
+    mRecord = QStringList();
+    mValue.resize(0);
+    mAny = false;
+}
+
+void CsvParser::finish()
+{
+    if (mQuotePending) {
+        mQuotePending = false;
+        mQuoted = false;
+    }
+    if (!mStopped && (mAny || !mValue.isEmpty())) {
+        addValue();
+        if (!mStopped && !mOnRecord(std::move(mRecord), mRecordLine))
+            mStopped = true;
+    }
+}
+
 QList<QStringList> parseCsv(const QString &text, QList<int> *lines)
 {
     QList<QStringList> records;
-    QStringList record;
-    QString value;
-    bool quoted = false, any = false;
-    int line = 1, recordLine = 1;
-    const auto endRecord = [&](QStringList finished) {
-        records.append(std::move(finished));
+    CsvParser parser([&](QStringList record, int line) {
+        records.append(std::move(record));
         if (lines)
-            lines->append(recordLine);
-    };
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\n' || (c == u'\r' && (i + 1 >= n || text.at(i + 1) != u'\n')))
-            ++line;
-        if (quoted) {
-            if (c == u'"') {
-                if (i + 1 < n && text.at(i + 1) == u'"') {
-                    value += u'"';
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                value += c;
-            }
-        } else if (c == u'"') {
-            quoted = true;
-            any = true;
-        } else if (c == u',') {
-            record.append(value);
-            value.clear();
-            any = true;
-        } else if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n') {
-                ++i; // the line break is counted at its '\n', which is skipped here
-                ++line;
-            }
-            if (any || !value.isEmpty()) {
-                record.append(value);
-                endRecord(record);
-            } else {
-                endRecord(QStringList()); // a blank line
-            }
-            recordLine = line;
-            record.clear();
-            value.clear();
-            any = false;
-        } else {
-            value += c;
-            any = true;
-        }
-    }
-    if (any || !value.isEmpty()) {
-        record.append(value);
-        endRecord(record);
-    }
+            lines->append(line);
+        return true;
+    });
+    parser.feed(text);
+    parser.finish();
     return records;
 }
 
@@ -100,21 +133,61 @@ qsizetype usedValues(const QStringList &record)
     return n;
 }
 
+// Collects the records of a text list into a table as the parser hands them on, counting the
+// cells against the limit while they come.
+struct TextTableBuilder {
+    qsizetype maxRows = -1;
+    bool haveHeader = false;
+    QStringList names;
+    QList<QVariantList> rows;
+    qsizetype widest = 0; // the most values a record had, at least the header's
+    QStringList longLines; // records with more values than the header names fields
+    QString problem;
+
+    bool add(QStringList record, int line)
+    {
+        if (!haveHeader) {
+            haveHeader = true;
+            names = std::move(record);
+            if (names.size() > 1 && names.last().trimmed().isEmpty())
+                names.removeLast();
+            widest = names.size();
+            return true;
+        }
+        if (record.isEmpty())
+            return true; // a blank line
+        if (maxRows >= 0 && rows.size() >= maxRows)
+            return false;
+        if (rows.size() >= MaxListRows) {
+            problem = QStringLiteral("too large (more than %1 records); line %2 is past the limit")
+                          .arg(MaxListRows).arg(line);
+            return false;
+        }
+        const qsizetype used = usedValues(record);
+        if (used > names.size()) {
+            widest = qMax(widest, used);
+            longLines.append(QString::number(line));
+        }
+        if (qint64(rows.size() + 1) * qMax<qsizetype>(widest, 1) > MaxListCells) {
+            problem = QStringLiteral("too large (more than %1 cells); line %2 is past the limit")
+                          .arg(MaxListCells).arg(line);
+            return false;
+        }
+        QVariantList row;
+        row.reserve(record.size());
+        for (QString &value : record)
+            row.append(std::move(value));
+        rows.append(std::move(row));
+        return true;
+    }
+};
+
 // A row with more values than the header names fields keeps them all: the table gets fields
 // F + column number for them, and a warning says which lines had them.
-void addFieldsForLongRows(DataTable &table, const QList<QStringList> &records, const QList<int> &lines)
+void addFieldsForLongRows(DataTable &table, qsizetype widest, const QStringList &longLines)
 {
     const qsizetype named = table.fields.size();
-    qsizetype widest = named;
-    QStringList longLines;
-    for (qsizetype r = 0; r < records.size(); ++r) {
-        const qsizetype used = usedValues(records.at(r));
-        if (used <= named)
-            continue;
-        widest = qMax(widest, used);
-        longLines.append(QString::number(lines.value(r)));
-    }
-    if (longLines.isEmpty())
+    if (longLines.isEmpty() || widest <= named)
         return;
     for (qsizetype c = named; c < widest; ++c)
         table.fields.append({emptyFieldName(int(c)), FieldType::Text, 50});
@@ -134,43 +207,117 @@ void addFieldsForLongRows(DataTable &table, const QList<QStringList> &records, c
                               .arg(added));
 }
 
+constexpr qint64 BlockSize = 1 << 20;
+
+enum class Encoding { Utf8WithBom, Utf8, Cp949 };
+
+// The end of the last whole character of CP949 bytes (a lead byte 0x81..0xFE takes a trail).
+qsizetype cp949Boundary(const QByteArray &bytes)
+{
+    qsizetype end = 0;
+    while (end < bytes.size()) {
+        const quint8 b = quint8(bytes.at(end));
+        const qsizetype step = b >= 0x81 && b <= 0xFE ? 2 : 1;
+        if (end + step > bytes.size())
+            break;
+        end += step;
+    }
+    return end;
+}
+
+// Reads the file from its start in the given encoding. notUtf8 is set (and nothing returned)
+// when UTF-8 was asked for and the bytes are not UTF-8.
+Result<DataTable> readRecords(QFile &file, const QString &path, Encoding encoding,
+                              qsizetype maxRows, bool *notUtf8)
+{
+    if (!file.seek(0))
+        return fileError(path, QStringLiteral("the file cannot be read"));
+    TextTableBuilder builder;
+    builder.maxRows = maxRows;
+    CsvParser parser([&builder](QStringList record, int line) { return builder.add(std::move(record), line); },
+                     MaxListColumns);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QByteArray pending; // CP949 bytes of a character split between two blocks
+    qint64 characters = 0;
+    const auto feed = [&](const QString &text) {
+        characters += text.size();
+        if (characters <= MaxListText)
+            parser.feed(text);
+    };
+    const Error tooMuchText = fileError(
+        path, QStringLiteral("too large (more than %1 characters of values)").arg(MaxListText));
+    for (;;) {
+        const QByteArray block = file.read(BlockSize);
+        if (block.isEmpty())
+            break;
+        if (block.contains('\0'))
+            return fileError(path, QStringLiteral("not a text file"));
+        if (encoding == Encoding::Cp949) {
+            pending += block;
+            const qsizetype end = cp949Boundary(pending);
+            feed(decodeCp949(pending.constData(), end));
+            pending.remove(0, end);
+        } else {
+            const QString text = utf8.decode(block);
+            if (encoding == Encoding::Utf8 && utf8.hasError()) {
+                *notUtf8 = true;
+                return Error(QString());
+            }
+            feed(text);
+        }
+        if (characters > MaxListText)
+            return tooMuchText;
+        if (parser.stopped())
+            break;
+    }
+    if (file.error() != QFileDevice::NoError)
+        return fileError(path, QStringLiteral("the file cannot be read"));
+    if (!parser.stopped()) {
+        if (!pending.isEmpty())
+            feed(decodeCp949(pending));
+        if (characters > MaxListText)
+            return tooMuchText;
+        parser.finish();
+    }
+    if (parser.tooWideLine() > 0)
+        return fileError(path, QStringLiteral("line %1 has more than %2 values; a list has at most %2 fields")
+                                   .arg(parser.tooWideLine()).arg(MaxListColumns));
+    if (!builder.problem.isEmpty())
+        return fileError(path, builder.problem);
+    if (!builder.haveHeader || (builder.names.isEmpty() && builder.rows.isEmpty()))
+        return fileError(path, QStringLiteral("the file has no header line"));
+    DataTable table;
+    table.name = QFileInfo(path).fileName();
+    for (const QString &name : std::as_const(builder.names)) // empty and repeated names are made usable below
+        table.fields.append({name.trimmed(), FieldType::Text, 50});
+    addFieldsForLongRows(table, builder.widest, builder.longLines);
+    const qsizetype columns = table.fields.size();
+    for (QVariantList &row : builder.rows) {
+        while (row.size() < columns)
+            row.append(QString());
+    }
+    table.rows = std::move(builder.rows);
+    normaliseFieldNames(table);
+    return table;
+}
+
 } // namespace
 
-Result<DataTable> readTextFile(const QString &path)
+Result<DataTable> readTextFile(const QString &path, qsizetype maxRows)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fileError(path, QStringLiteral("file not found or not readable"));
-    const QByteArray bytes = file.readAll();
-    if (bytes.contains('\0'))
+    // The type is told by the first block: a sparse or binary file is refused before the rest
+    // of it is read.
+    const QByteArray first = file.read(BlockSize);
+    if (first.contains('\0'))
         return fileError(path, QStringLiteral("not a text file"));
-    QList<int> lines;
-    QList<QStringList> records = parseCsv(decodeTextFile(bytes), &lines);
-    while (!records.isEmpty() && records.last().isEmpty())
-        records.removeLast();
-    if (records.isEmpty())
-        return fileError(path, QStringLiteral("the file has no header line"));
-    QStringList names = records.takeFirst();
-    lines.removeFirst();
-    if (names.size() > 1 && names.last().trimmed().isEmpty())
-        names.removeLast();
-    DataTable table;
-    table.name = QFileInfo(path).fileName();
-    for (const QString &name : names) // empty and repeated names are made usable below
-        table.fields.append({name.trimmed(), FieldType::Text, 50});
-    addFieldsForLongRows(table, records, lines);
-    const qsizetype columns = table.fields.size();
-    table.rows.reserve(records.size());
-    for (const QStringList &record : records) {
-        if (record.isEmpty())
-            continue;
-        QVariantList row;
-        row.reserve(columns);
-        for (qsizetype i = 0; i < columns; ++i)
-            row.append(record.value(i));
-        table.rows.append(row);
-    }
-    normaliseFieldNames(table);
+    const Encoding encoding = first.startsWith("\xEF\xBB\xBF") ? Encoding::Utf8WithBom : Encoding::Utf8;
+    bool notUtf8 = false;
+    Result<DataTable> table = readRecords(file, path, encoding, maxRows, &notUtf8);
+    if (notUtf8)
+        return readRecords(file, path, Encoding::Cp949, maxRows, &notUtf8);
     return table;
 }
 
@@ -202,13 +349,7 @@ Status writeTextFile(const QString &path, const DataTable &table)
         text += line.join(u',') + QStringLiteral("\r\n");
     }
     const bool cp949 = path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive) && fitsCp949(text);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fileError(path, QStringLiteral("the file cannot be written"));
-    file.write(cp949 ? toCp949(text) : QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8());
-    if (!commitWhole(file))
-        return fileError(path, QStringLiteral("the file cannot be written"));
-    return Status::success();
+    return writeFileAtomically(path, cp949 ? toCp949(text) : QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8());
 }
 
 Result<QString> importTextFile(const QString &path)

@@ -5,10 +5,42 @@
 #include "DataTable.h"
 #include "Result.h"
 
+#include <functional>
+
 namespace quill {
 
 // Decodes text files: UTF-8 with or without BOM, otherwise CP949.
 QString decodeTextFile(const QByteArray &bytes);
+
+// Splits CSV text given in pieces into records, handing each on as soon as it ends, so that a
+// large file is never held whole: quoted values may hold commas, doubled quotes and line
+// breaks; a blank line is an empty record. The receiver returns false to stop; a record with
+// more than maxValues values (when above 0) stops the parser as soon as that many are read.
+class CsvParser {
+public:
+    using Receiver = std::function<bool(QStringList record, int line)>;
+    explicit CsvParser(Receiver receiver, qsizetype maxValues = 0)
+        : mOnRecord(std::move(receiver)), mMaxValues(maxValues)
+    {
+    }
+    void feed(QStringView text);
+    void finish(); // ends the last record when the text has no final line break
+    bool stopped() const { return mStopped; }
+    // The line of the record that had too many values; 0 when none had.
+    int tooWideLine() const { return mTooWideLine; }
+
+private:
+    void addValue();
+    void endRecord();
+
+    Receiver mOnRecord;
+    qsizetype mMaxValues = 0;
+    QStringList mRecord;
+    QString mValue;
+    bool mQuoted = false, mQuotePending = false, mAny = false;
+    bool mPrevCr = false, mSkipLf = false, mStopped = false;
+    int mLine = 1, mRecordLine = 1, mTooWideLine = 0;
+};
 
 // Splits CSV text into records: quoted values may hold commas, doubled quotes and line breaks.
 // A blank line is an empty record. lines, when given, receives the 1-based line number each
@@ -16,8 +48,11 @@ QString decodeTextFile(const QByteArray &bytes);
 QList<QStringList> parseCsv(const QString &text, QList<int> *lines = nullptr);
 
 // The first record names the fields (a trailing empty name is dropped); every field is text.
-// Records with fewer values leave the rest empty; extra values are ignored.
-Result<DataTable> readTextFile(const QString &path);
+// Records with fewer values leave the rest empty; longer ones get fields F + column number.
+// The file is read in blocks: one holding a zero byte is refused as not text at once, and a
+// list past the limits of SheetGrid.h (columns, cells, characters) is refused with the limit
+// named. maxRows >= 0 stops reading after that many records.
+Result<DataTable> readTextFile(const QString &path, qsizetype maxRows = -1);
 
 // Writes CSV: UTF-8 with BOM for .csv; CP949 for .txt when every character fits, else UTF-8
 // with BOM. Atomic.

@@ -24,8 +24,8 @@ constexpr int ConverterTimeoutMs = 120000;
 // a crash there ends the read with an error instead of the program with the user's work.
 constexpr int ReaderTimeoutMs = 60000;
 // The largest output taken from the reader. A full Excel 97-2003 sheet (65,536 rows by 256
-// columns, far below MaxSheetCells) is about 150 MB as numbers; text cells that repeat long
-// shared strings can go beyond, but more than this would not fit the table in memory anyway.
+// columns, more than MaxSheetCells lets through) is about 150 MB as numbers; text cells that
+// repeat long shared strings can go beyond, but more than this would not fit the table anyway.
 constexpr qint64 MaxReaderOutput = qint64(512) * 1024 * 1024;
 constexpr qsizetype MaxReaderMessage = 200;
 // Exit codes of the reader (src/xlsreader/XlsReaderFormat.h).
@@ -240,7 +240,7 @@ Status writeXlsFile(const QString &path, const DataTable &table)
         return fileError(path, QStringLiteral("the Excel converter wrote nothing"));
     // The converter wrote into the private folder; the target is replaced only now, in one step.
     AtomicPath target(path);
-    if (!target.isValid() || !QFile::copy(converted, target.tempPath()))
+    if (!target.isValid() || !target.copyFrom(converted))
         return fileError(path, QStringLiteral("the file cannot be written"));
     return target.commit();
 }

@@ -2,6 +2,7 @@
 #include "WorkbookFiles.h"
 
 #include "FileSupport.h"
+#include "ListLimits.h"
 #include "SheetGrid.h"
 #include "XmlScanner.h"
 #include "ZipArchive.h"
@@ -60,24 +61,36 @@ Result<QList<SheetRef>> readSheets(const ZipArchive &zip, const QString &path)
     return sheets;
 }
 
-// The shared strings of the workbook, in order; *error is set for a damaged part.
-QStringList readSharedStrings(const ZipArchive &zip, bool *error)
+// The shared strings of the workbook, in order; *problem is set for a damaged part and for
+// one whose text passes MaxListText (a few kilobytes of zip can expand to gigabytes).
+QStringList readSharedStrings(const ZipArchive &zip, QString *problem)
 {
     QStringList strings;
     if (!zip.contains(QStringLiteral("xl/sharedStrings.xml")))
         return strings;
     auto data = zip.read(QStringLiteral("xl/sharedStrings.xml"));
     if (!data) {
-        *error = true;
+        *problem = QStringLiteral("damaged");
         return strings;
     }
     XmlScanner x(data.value());
     QString current;
+    qint64 total = 0;
     bool inText = false;
     for (XmlScanner::Token t = x.next(); t != XmlScanner::EndDocument && t != XmlScanner::Invalid; t = x.next()) {
         if (t == XmlScanner::Characters) {
-            if (inText)
-                current += x.text();
+            if (!inText)
+                continue;
+            // A piece too long to fit is refused before it is decoded into a copy of its own
+            // (UTF-8 takes at most 3 bytes for a character of the 16-bit plane).
+            const bool fits = total + x.rawText().size() / 3 <= MaxListText;
+            const QString piece = fits ? x.text() : QString();
+            total += fits ? piece.size() : MaxListText + 1;
+            if (total > MaxListText) {
+                *problem = QStringLiteral("too large (more than %1 characters)").arg(MaxListText);
+                return {};
+            }
+            current += piece;
         } else if (t == XmlScanner::StartElement) {
             if (x.name() == "si") {
                 current.clear();
@@ -95,7 +108,8 @@ QStringList readSharedStrings(const ZipArchive &zip, bool *error)
             strings.append(current);
         }
     }
-    *error = x.hasError();
+    if (x.hasError())
+        *problem = QStringLiteral("damaged");
     return strings;
 }
 
@@ -183,6 +197,8 @@ bool startRow(QList<QVariantList> &grid, QByteArrayView rowNumber, qsizetype wid
 // would be too large: rows become as wide as the widest, so the cells are counted that way
 // while reading, before a few bytes of XML can claim gigabytes.
 // formulaColumns gets the columns that hold a formula: a write-back would keep only its value.
+// The characters of the values are counted too, a shared string again for every cell that
+// shows it: the table and everything made from it hold each cell's text as its own copy.
 QList<QVariantList> readGrid(const QByteArray &xml, const QStringList &shared, QString *problem,
                              QSet<int> *formulaColumns)
 {
@@ -191,6 +207,7 @@ QList<QVariantList> readGrid(const QByteArray &xml, const QStringList &shared, Q
     CellParts cell;
     int column = -1;
     qsizetype width = 0; // the widest row so far
+    qint64 text = 0;
     for (XmlScanner::Token t = x.next(); t != XmlScanner::EndDocument && t != XmlScanner::Invalid; t = x.next()) {
         if (t == XmlScanner::Characters) {
             if (cell.inValue)
@@ -230,6 +247,12 @@ QList<QVariantList> readGrid(const QByteArray &xml, const QStringList &shared, Q
                 row.resize(column + 1);
             }
             row[column] = cellValue(cell, x, shared);
+            if (row.at(column).typeId() == QMetaType::QString)
+                text += static_cast<const QString *>(row.at(column).constData())->size();
+            if (text > MaxListText) {
+                *problem = QStringLiteral("too large (more than %1 characters of values)").arg(MaxListText);
+                return {};
+            }
         }
     }
     if (x.hasError())
@@ -268,13 +291,14 @@ Result<DataTable> readXlsxFile(const QString &path, const QString &sheet)
     }
     if (!chosen)
         return fileError(path, QStringLiteral("there is no sheet %1").arg(sheet));
+    // The shared strings first: their XML is freed before the sheet's is expanded.
+    QString sharedProblem;
+    const QStringList shared = readSharedStrings(zip.value(), &sharedProblem);
+    if (!sharedProblem.isEmpty())
+        return fileError(path, QStringLiteral("the shared strings of the workbook are ") + sharedProblem);
     auto xml = zip.value().read(chosen->member);
     if (!xml)
         return xml.error();
-    bool error = false;
-    const QStringList shared = readSharedStrings(zip.value(), &error);
-    if (error)
-        return fileError(path, QStringLiteral("the shared strings of the workbook are damaged"));
     QString problem;
     QSet<int> formulaColumns;
     QList<QVariantList> grid = readGrid(xml.value(), shared, &problem, &formulaColumns);
