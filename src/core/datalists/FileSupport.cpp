@@ -1,7 +1,7 @@
 // Small helpers shared by the table file readers and writers: code pages and atomic writes.
 #include "FileSupport.h"
 
-#include "../DiskSpace.h"
+#include "DiskSpace.h"
 #include "shell/CaptionFile.h"
 
 #include <QDir>
