@@ -1,11 +1,11 @@
 #include "PdfSheetSink.h"
 
 #include "PdfTextMapping.h"
+#include "OutputTarget.h"
 
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace quill {
 
@@ -24,10 +24,12 @@ Status PdfSheetSink::beginJob(const SheetJob &job)
 {
     if (job.pageWidth <= 0.0 || job.pageHeight <= 0.0)
         return Error(QStringLiteral("the sheet has no page size"), mPath);
-    mFile = std::make_unique<QSaveFile>(mPath);
-    if (!mFile->open(QIODevice::WriteOnly))
-        return Error(mFile->errorString(), mPath);
-    mFilter = std::make_unique<PdfTextMappingFilter>(mFile.get());
+    mFile = std::make_unique<OutputTarget>(mPath);
+    if (Status s = mFile->open(); !s) {
+        mFile.reset();
+        return s;
+    }
+    mFilter = std::make_unique<PdfTextMappingFilter>(mFile->device());
     mWriter = std::make_unique<QPdfWriter>(mFilter.get());
     mWriter->setResolution(Resolution);
     mWriter->setTitle(job.title);
@@ -72,20 +74,19 @@ Status PdfSheetSink::endJob()
     const bool passed = !mFilter->failed();
     mFilter.reset();
     if (!passed) {
-        const Error error(mFile->errorString(), mPath);
-        mFile->cancelWriting();
+        const Error error(mFile->device()->errorString(), mPath);
+        mFile->cancel();
         mFile.reset();
         return error;
     }
     if (mPages == 0) {
-        mFile->cancelWriting();
+        mFile->cancel();
         mFile.reset();
         return {};
     }
-    if (!mFile->commit())
-        return Error(mFile->errorString(), mPath);
+    const Status committed = mFile->commit();
     mFile.reset();
-    return {};
+    return committed;
 }
 
 void PdfSheetSink::cancelJob()
@@ -95,7 +96,7 @@ void PdfSheetSink::cancelJob()
     mWriter.reset();
     mFilter.reset();
     if (mFile)
-        mFile->cancelWriting();
+        mFile->cancel();
     mFile.reset();
 }
 
