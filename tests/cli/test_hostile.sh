@@ -79,8 +79,8 @@ cat > "$WORK/table.json" <<'JSON'
 JSON
 expect_exit "table of 65535 x 65535 refused" 1 "TZR_ShapeTable.*65535 rows x 65535 columns" \
     "$CLI" build "$WORK/table.json" -o "$WORK/table.qbl"
-sed 's/"code": 33, "props": {/"code": 30, "props": {"Caption": "WORDART",/; s/"Width": 100/"Width": 60000/' \
-    "$WORK/table.json" > "$WORK/wordart.json"
+sed 's/"code": 33, "props": {/"code": 30, "props": {"Caption": "WORDART",/; s/"Width": 100/"Width": 60000/;
+     s/, "Rows": 65535, "Columns": 65535//' "$WORK/table.json" > "$WORK/wordart.json"
 expect_exit "word art of 60000 pixels refused" 1 "TZR_WordArt.*size 60000 x 50" \
     "$CLI" build "$WORK/wordart.json" -o "$WORK/wordart.qbl"
 
@@ -104,11 +104,11 @@ for command in render preview; do
     check "$command: the directory stays" test -d "$WORK/folder.png"
 done
 
-check "print onto /dev/null" "$CLI" print "$WORK/doc.qbl" --pdf /dev/null
+check "print onto /dev/null" sh -c "'$CLI' print '$WORK/doc.qbl' --pdf /dev/null 2>/dev/null"
 check "print: /dev/null is still a character device" test -c /dev/null
 mkfifo "$WORK/fifo.pdf"
 read_fifo "$WORK/fifo.pdf" "$WORK/from-fifo.pdf"
-check "print onto a FIFO" timeout 60 "$CLI" print "$WORK/doc.qbl" --pdf "$WORK/fifo.pdf"
+check "print onto a FIFO" sh -c "timeout 60 '$CLI' print '$WORK/doc.qbl' --pdf '$WORK/fifo.pdf' 2>/dev/null"
 wait
 check "print: the FIFO's reader got a PDF" starts_with "$WORK/from-fifo.pdf" "%PDF"
 check "print: the FIFO is still a FIFO" test -p "$WORK/fifo.pdf"

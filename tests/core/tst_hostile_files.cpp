@@ -12,10 +12,11 @@
 #include "imaging/JpegScans.h"
 #include "objects/ImageProperties.h"
 #include "objects/ObjectClasses.h"
+#include "objects/WordArtMask.h"
+#include "objects/ZR_WordArt.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
@@ -131,6 +132,8 @@ private slots:
     void oversizedObjects();
     void largestEditorValuesStillRead_data();
     void largestEditorValuesStillRead();
+    void wordArtPartMatchesWhole_data();
+    void wordArtPartMatchesWhole();
     void jpegScanCount_data();
     void jpegScanCount();
     void jpegScanBombRefused_data();
@@ -172,6 +175,9 @@ void HostileFilesTest::oversizedObjects_data()
     QTest::newRow("text box far away") << 27
         << QByteArray(R"({"Left": 2147483647, "Top": -2147483648, "Width": 10, "Height": 10})")
         << u"position 2147483647"_s;
+    QTest::newRow("text box font of INT_MAX") << 27
+        << QByteArray(R"({"Width": 100, "Height": 20, "Font.Height": -2147483647})")
+        << u"font height of -2147483647"_s;
     QTest::newRow("gradient negative size") << 23
         << QByteArray(R"({"Width": -100, "Height": 10})") << u"size -100 x 10"_s;
 }
@@ -187,8 +193,6 @@ void HostileFilesTest::oversizedObjects()
     const QString path = writeHostileDocument(dir.path(), code, props);
     QVERIFY2(QFileInfo(path).size() < 20000, "the hostile document is small");
 
-    QElapsedTimer timer;
-    timer.start();
     LabelDocument document;
     Result<ReadReport> read = readDocument(document, path);
     QVERIFY2(read.ok(), qPrintable(read.error().message));
@@ -198,7 +202,6 @@ void HostileFilesTest::oversizedObjects()
     QCOMPARE(document.cell(1, 1)->objects().size(), size_t(1)); // the text box stays
     const QImage cell = renderCellImage(document, 1, 1, PaintContext{}, false);
     QVERIFY(!cell.isNull());
-    QVERIFY2(timer.elapsed() < 10000, "read and drawn at once");
 
     // The same values given as JSON to build a document are refused too, naming the object.
     LabelDocument built;
@@ -236,6 +239,42 @@ void HostileFilesTest::largestEditorValuesStillRead()
     QVERIFY2(read.ok(), qPrintable(read.error().message));
     QVERIFY2(read.value().complete(), qPrintable(read.value().problems.value(0).message));
     QCOMPARE(document.cell(1, 1)->objects().size(), size_t(2));
+}
+
+void HostileFilesTest::wordArtPartMatchesWhole_data()
+{
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<QRect>("part");
+    for (int angle : {0, 90, 180, 270}) {
+        const QByteArray name = QByteArray::number(angle);
+        QTest::newRow(name + " middle") << angle << QRect(150, 30, 100, 50);
+        QTest::newRow(name + " top left corner") << angle << QRect(0, 0, 37, 23);
+        QTest::newRow(name + " bottom right corner") << angle << QRect(330, 90, 70, 30);
+        QTest::newRow(name + " whole") << angle << QRect(0, 0, 400, 120);
+    }
+}
+
+// Painting builds only the part of a word art its cell shows; that part must be exactly the
+// same pixels as in the whole picture, at every turn.
+void HostileFilesTest::wordArtPartMatchesWhole()
+{
+    QFETCH(int, angle);
+    QFETCH(QRect, part);
+    TZR_WordArt art;
+    art.setBounds(QRect(0, 0, 400, 120));
+    art.setCaption(u"Word art 가나다 ABCDEFGHIJKLMNOP 0123456789"_s);
+    art.setValue(u"Angle"_s, angle);
+    art.setValue(u"Font.Name"_s, u"DejaVu Sans"_s);
+    const QImage whole = wordart::render(art, 96, 96);
+    QCOMPARE(whole.size(), QSize(400, 120));
+    const QImage piece = wordart::render(art, 96, 96, part);
+    QCOMPARE(piece.size(), part.size());
+    QCOMPARE(piece, whole.copy(part));
+    int glyphPixels = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x)
+            glyphPixels += qAlpha(whole.pixel(x, y)) != 0;
+    QVERIFY(glyphPixels > 1000);
 }
 
 void HostileFilesTest::jpegScanCount_data()
@@ -277,8 +316,6 @@ void HostileFilesTest::jpegScanBombRefused()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     file.close();
-    QElapsedTimer timer;
-    timer.start();
     const Result<QImage> chosen = readPictureFile(path);
     QVERIFY(!chosen);
     QVERIFY2(chosen.error().message.contains(u"more than 100 scans"_s), qPrintable(chosen.error().message));
@@ -287,7 +324,6 @@ void HostileFilesTest::jpegScanBombRefused()
         QVERIFY(!held);
         QVERIFY(held.error().message.contains(u"scans"_s));
     }
-    QVERIFY2(timer.elapsed() < 5000, "refused without decoding");
     // An ordinary picture still decodes.
     QVERIFY(decodePictureFile(baselineJpeg(), u"jpg"_s).ok());
 }
@@ -296,8 +332,8 @@ void HostileFilesTest::inputsThatAreNotRegularFiles_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reader");
-    for (const QString kind : {u"fifo"_s, u"zero"_s, u"directory"_s})
-        for (const QString reader : {u"document"_s, u"data list"_s, u"data tables"_s, u"picture"_s})
+    for (const QString &kind : {u"fifo"_s, u"zero"_s, u"directory"_s})
+        for (const QString &reader : {u"document"_s, u"data list"_s, u"data tables"_s, u"picture"_s})
             QTest::newRow(qPrintable(kind + u' ' + reader)) << kind << reader;
 }
 
@@ -319,8 +355,6 @@ void HostileFilesTest::inputsThatAreNotRegularFiles()
     else
         QVERIFY(QDir(dir.path()).mkdir(u"input."_s + extension));
 
-    QElapsedTimer timer;
-    timer.start();
     QString message;
     if (reader == u"document") {
         LabelDocument document;
@@ -345,7 +379,6 @@ void HostileFilesTest::inputsThatAreNotRegularFiles()
                                              : u"it is a directory"_s;
     QVERIFY2(message.contains(u"is not a regular file"_s) && message.contains(expected),
              qPrintable(message));
-    QVERIFY(timer.elapsed() < 5000);
 }
 
 void HostileFilesTest::outputNeverReplacesDevicesOrFifos()

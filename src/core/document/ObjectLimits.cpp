@@ -33,6 +33,11 @@ Status checkBounds(const LabelObject &object)
     if (width < 0 || height < 0 || width > MaxExtent || height > MaxExtent)
         return beyond(object, QStringLiteral("size %1 x %2 is not within 0 to %3 pixels")
                                   .arg(width).arg(height).arg(MaxExtent));
+    // Letters taller than any object would be laid out and drawn for nothing.
+    const qint64 fontHeight = object.intValue(QStringLiteral("Font.Height"));
+    if (qAbs(fontHeight) > MaxExtent)
+        return beyond(object, QStringLiteral("a font height of %1 pixels (at most %2)")
+                                  .arg(fontHeight).arg(MaxExtent));
     return {};
 }
 
