@@ -8,11 +8,15 @@
 #include "document/DocumentFile.h"
 #include "document/DocumentJson.h"
 #include "document/ObjectJson.h"
+#include "document/ObjectList.h"
+#include "document/PropertyStreamReader.h"
+#include "document/PropertyStreamWriter.h"
 #include "imaging/DecodedPicture.h"
 #include "imaging/JpegScans.h"
 #include "objects/ImageProperties.h"
 #include "objects/ObjectClasses.h"
 #include "objects/WordArtMask.h"
+#include "objects/ZR_ShapeTable.h"
 #include "objects/ZR_WordArt.h"
 
 #include <QBuffer>
@@ -130,6 +134,7 @@ private slots:
 
     void oversizedObjects_data();
     void oversizedObjects();
+    void oversizedObjectInClipboardFile();
     void largestEditorValuesStillRead_data();
     void largestEditorValuesStillRead();
     void wordArtPartMatchesWhole_data();
@@ -211,6 +216,28 @@ void HostileFilesTest::oversizedObjects()
     QVERIFY(!s);
     QVERIFY2(s.error().message.contains(message), qPrintable(s.error().message));
     QCOMPARE(s.error().where, u"pages[0].cells[0].objects[1]"_s);
+}
+
+// Clipboard files and undo snapshots are object lists read by the same rules.
+void HostileFilesTest::oversizedObjectInClipboardFile()
+{
+    TZR_ShapeTable table;
+    table.setComponentName(u"ZR_ShapeTable3"_s);
+    table.setBounds(QRect(0, 0, 100, 50));
+    table.setValue(u"Rows"_s, 65535);
+    table.setValue(u"Columns"_s, 3);
+    QByteArray bytes;
+    {
+        PropertyStreamWriter writer(&bytes);
+        QVERIFY(writeObjectList(writer, std::vector<const LabelObject *>{&table}));
+    }
+    PropertyStreamReader reader(bytes);
+    std::vector<std::unique_ptr<LabelObject>> objects;
+    const Status read = readObjectList(reader, objects);
+    QVERIFY(!read);
+    QVERIFY2(read.error().message.contains(u"TZR_ShapeTable \"ZR_ShapeTable3\": 65535 rows x 3 columns"_s),
+             qPrintable(read.error().message));
+    QVERIFY(objects.empty());
 }
 
 void HostileFilesTest::largestEditorValuesStillRead_data()
