@@ -141,6 +141,13 @@ Status OutputTarget::commit()
     return written;
 }
 
+bool OutputTarget::flush()
+{
+    if (auto *file = dynamic_cast<QSaveFile *>(mDevice.get()))
+        return file->flush();
+    return mDevice != nullptr;
+}
+
 void OutputTarget::cancel()
 {
     if (auto *file = dynamic_cast<QSaveFile *>(mDevice.get()))

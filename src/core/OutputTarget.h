@@ -39,6 +39,9 @@ public:
 
     Status open();
     QIODevice *device() const { return mDevice.get(); }
+    // Pushes what the device buffers to disk for a regular file, so that a full disk shows
+    // before commit(); true for a stream or standard output (held in memory until commit()).
+    bool flush();
     // Writes the content to its place; afterwards the target is closed.
     Status commit();
     // Drops the content: a regular file stays as it was, a stream gets nothing.

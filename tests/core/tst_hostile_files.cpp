@@ -460,6 +460,7 @@ void HostileFilesTest::outputReplacesRegularFilesWhole()
         OutputTarget dropped(target);
         QVERIFY(dropped.open());
         dropped.device()->write("half");
+        QVERIFY(dropped.flush());
     }
     file.close();
     QVERIFY(file.open(QIODevice::ReadOnly));
