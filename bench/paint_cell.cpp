@@ -8,6 +8,7 @@
 #include "objects/ZR_SerialNumber.h"
 #include "objects/ZR_TextEdit.h"
 #include "objects/ZR_VantorShape.h"
+#include "objects/ZR_WordArt.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -110,11 +111,32 @@ int main(int argc, char **argv)
         image = renderCellImage(document, 1, 1, context, true);
     const qint64 cell = timer.elapsed();
 
+    // Word art with the longest caption a document may hold, in its cell and in a box of the
+    // largest size far beyond its cell: painting builds only what the cell shows.
+    const QString caption = QStringLiteral("가나다라마바사아자차").repeated(100);
+    const QRect wordArtBoxes[] = {QRect(5, 5, 220, 130), QRect(-4000, -4000, 10000, 10000)};
+    qint64 wordArt[2] = {0, 0};
+    for (int k = 0; k < 2; ++k) {
+        LabelDocument art;
+        if (!art.newDocument(sheet).ok())
+            return 1;
+        auto object = std::make_unique<TZR_WordArt>();
+        object->setBounds(wordArtBoxes[k]);
+        object->setCaption(caption);
+        art.cell(1, 1)->addObject(std::move(object));
+        timer.restart();
+        for (int r = 0; r < 5; ++r)
+            image = renderCellImage(art, 1, 1, context, false);
+        wordArt[k] = timer.elapsed() / 5;
+    }
+
     QTextStream out(stdout);
     out << "20 plain rectangles with text (baseline): " << double(base) / Rounds << " ms/cell\n"
         << "one cell of 20 mixed objects at 100 %:    " << double(cell) / Rounds << " ms/cell\n"
         << "ratio cell / baseline:                    " << double(cell) / qMax<qint64>(1, base)
-        << '\n';
+        << '\n'
+        << "word art of 1000 letters in its cell:     " << wordArt[0] << " ms/cell\n"
+        << "the same in a 10000 px box:               " << wordArt[1] << " ms/cell\n";
     out.flush();
     return 0;
 }

@@ -4,8 +4,36 @@
 #include "DataCommands.h"
 
 #include "datalists/DataListFile.h"
+#include "OutputTarget.h"
+#include "RegularFile.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace quill::cli {
+
+namespace {
+
+// A FIFO, a device or standard output is never replaced by a file: the list is written into a
+// temporary file of the same name (its extension chooses the format; standard output gets
+// text) and its bytes are then written there.
+Status exportToStream(const DataTable &table, const ListReference &out, OutputKind kind)
+{
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return Error{QStringLiteral("no temporary folder: %1").arg(dir.errorString()), out.path};
+    const QString name = kind == OutputKind::StandardOutput ? QStringLiteral("stdout.csv")
+                                                            : QFileInfo(out.path).fileName();
+    const QString staged = dir.filePath(name);
+    if (Status s = exportDataList(table, staged, out.table); !s)
+        return Error{QString(s.error().message).replace(staged, out.path), out.path};
+    Result<QByteArray> bytes = readRegularFile(staged);
+    if (!bytes)
+        return bytes.error();
+    return writeOutput(out.path, bytes.value());
+}
+
+} // namespace
 
 int runDataConvert(const QStringList &args)
 {
@@ -13,13 +41,22 @@ int runDataConvert(const QStringList &args)
         return dataUsage(QStringLiteral("convert takes IN and OUT"));
     const ListReference in = parseListReference(args.at(0));
     const ListReference outRef = parseListReference(args.at(1));
+    // The target is looked at first, so that a directory is refused before any work.
+    const Result<OutputKind> kind = outputKind(outRef.path);
+    if (!kind)
+        return dataFailure(outRef.path + QStringLiteral(": ") + kind.error().message);
     auto table = readDataList(in.path, in.table);
     if (!table)
         return dataFailure(table.error().message);
     dataWarnings(in.path, table.value());
-    if (Status s = exportDataList(table.value(), outRef.path, outRef.table); !s)
-        return dataFailure(s.error().message);
-    out() << table.value().rowCount() << " records written to " << outRef.path << Qt::endl;
+    const Status written = kind.value() == OutputKind::File
+        ? exportDataList(table.value(), outRef.path, outRef.table)
+        : exportToStream(table.value(), outRef, kind.value());
+    if (!written)
+        return dataFailure(written.error().message);
+    // With the list itself on standard output the report goes to standard error.
+    QTextStream &report = kind.value() == OutputKind::StandardOutput ? err() : out();
+    report << table.value().rowCount() << " records written to " << outRef.path << Qt::endl;
     return ExitOk;
 }
 

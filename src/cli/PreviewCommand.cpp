@@ -4,6 +4,7 @@
 #include "CliApp.h"
 #include "CliOutput.h"
 #include "document/InnerCutOutline.h"
+#include "OutputTarget.h"
 #include "document/LabelDocument.h"
 #include "printing/PrintComposer.h"
 #include "printing/PrintDataList.h"
@@ -11,7 +12,7 @@
 #include "shell/CaptionFile.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QBuffer>
 
 namespace quill::cli {
 
@@ -94,9 +95,13 @@ int previewCommand(const QStringList &args)
     Result<QImage> image = composer.renderPreviewSheet(sheet, scale);
     if (!image)
         return fail(path, image.error().message);
-    QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly) || !image.value().save(&file, "PNG") || !file.commit())
-        return fail(output, file.errorString());
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.value().save(&buffer, "PNG"))
+        return fail(output, QStringLiteral("the picture cannot be encoded as PNG"));
+    if (Status written = writeOutput(output, png); !written)
+        return fail(output, written.error().message);
     return ExitOk;
 }
 

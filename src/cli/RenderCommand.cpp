@@ -9,13 +9,14 @@
 #include "document/DocumentFile.h"
 #include "document/ProductOutline.h"
 #include "document/LabelDocument.h"
+#include "OutputTarget.h"
 #include "objects/FontSubstitution.h"
 #include "shell/AppFolders.h"
 #include "shell/CaptionFile.h"
 
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
+#include <QBuffer>
 
 #include <optional>
 
@@ -162,17 +163,13 @@ int failure(const QString &message)
 
 Status writePng(const QImage &image, const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Error{file.errorString(), path};
-    QImageWriter writer(&file, "png");
-    if (!writer.write(image)) {
-        file.cancelWriting();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image))
         return Error{writer.errorString(), path};
-    }
-    if (!file.commit())
-        return Error{file.errorString(), path};
-    return {};
+    return writeOutput(path, png);
 }
 
 } // namespace

@@ -7,7 +7,10 @@
 #include "document/LabelDocument.h"
 #include "document/SampleSheet.h"
 #include "objects/ObjectClasses.h"
+#include "objects/ZR_ShapeTable.h"
 #include "objects/ZR_TextEdit.h"
+
+#include <sys/stat.h>
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -31,6 +34,22 @@ TZR_LabelSize sampleSheet()
     TZR_LabelSize sheet;
     sheet.fillFromCatalogueRecord(sampleSheetRecord(), QString(), true);
     return sheet;
+}
+
+// The sample sheet with a text box and a table of rows x rows cells in a 100 x 50 box.
+bool writeTableDocument(const QString &path, int rows)
+{
+    LabelDocument document;
+    if (!document.newDocument(sampleSheet()))
+        return false;
+    document.cell(1, 1)->addObject(textBox(QStringLiteral("KEPT")));
+    auto table = std::make_unique<TZR_ShapeTable>();
+    table->setComponentName(QStringLiteral("ZR_ShapeTable1"));
+    table->setBounds(QRect(5, 40, 100, 50));
+    table->setValue(QStringLiteral("Rows"), rows);
+    table->setValue(QStringLiteral("Columns"), rows);
+    document.cell(1, 1)->addObject(std::move(table));
+    return bool(writeDocument(document, path));
 }
 
 } // namespace
@@ -115,6 +134,14 @@ void TestOpenDocument::damagedFileKeepsDocument_data()
     QTest::newRow("cut in the objects") << QStringLiteral("truncate");
     QTest::newRow("not a document") << QStringLiteral("short");
     QTest::newRow("no such file") << QStringLiteral("missing");
+    // Not regular files: a FIFO without a writer would freeze the window in the open, and
+    // /dev/zero would fill the memory; both are refused at once.
+    QTest::newRow("a FIFO") << QStringLiteral("fifo");
+    QTest::newRow("/dev/zero") << QStringLiteral("zero");
+    QTest::newRow("a directory") << QStringLiteral("directory");
+    // A table of 65535 x 65535 cells in a document of a few hundred bytes: the read skips it as
+    // damage, naming it, and the window offers the rest.
+    QTest::newRow("oversized table") << QStringLiteral("table");
 }
 
 void TestOpenDocument::damagedFileKeepsDocument()
@@ -123,7 +150,17 @@ void TestOpenDocument::damagedFileKeepsDocument()
     const QString source = writtenDocument(2);
     const QString path = mDir.filePath(QStringLiteral("damaged.qbl"));
     QFile::remove(path);
-    if (damage != u"missing") {
+    QDir(path).removeRecursively();
+    const bool notRegular = damage == u"fifo" || damage == u"zero" || damage == u"directory";
+    if (damage == u"fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (damage == u"zero")
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    else if (damage == u"directory")
+        QVERIFY(QDir().mkpath(path));
+    else if (damage == u"table")
+        QVERIFY(writeTableDocument(path, 65535));
+    else if (damage != u"missing") {
         QFile in(source);
         QVERIFY(in.open(QIODevice::ReadOnly));
         const QByteArray bytes = in.readAll();
@@ -145,6 +182,11 @@ void TestOpenDocument::damagedFileKeepsDocument()
     QVERIFY(!window.openDocument(path));
     QCOMPARE(mMessages.size(), 1);
     QVERIFY2(mMessages.first().contains(path), qPrintable(mMessages.first()));
+    if (notRegular)
+        QVERIFY2(mMessages.first().contains(u"is not a regular file"), qPrintable(mMessages.first()));
+    if (damage == u"table")
+        QVERIFY2(mMessages.first().contains(u"TZR_ShapeTable") && mMessages.first().contains(u"65535 rows"),
+                 qPrintable(mMessages.first()));
     QCOMPARE(window.document().fileName(), QString());
     QCOMPARE(window.document().pageCount(), 1);
     QCOMPARE(window.document().currentCellPanel()->objects().size(), size_t(1));

@@ -5,6 +5,7 @@
 #include "document/DocumentFile.h"
 #include "document/ProductOutline.h"
 #include "editing/DocumentNaming.h"
+#include "RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -181,14 +182,13 @@ bool DocumentController::open(const QString &path)
 // never writes the readable part over the damaged original.
 bool DocumentController::openFile(const QString &path)
 {
-    QFile file(path);
-    QByteArray data;
-    if (file.open(QIODevice::ReadOnly))
-        data = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        mServices.tell(mWindow, QStringLiteral("라벨 파일을 열 수 없습니다: %1\n%2").arg(path, file.errorString()));
+    // Only a regular file: a FIFO would freeze the editor and /dev/zero would fill the memory.
+    const Result<QByteArray> read = readRegularFile(path);
+    if (!read) {
+        mServices.tell(mWindow, QStringLiteral("라벨 파일을 열 수 없습니다: %1\n%2").arg(path, read.error().message));
         return false;
     }
+    const QByteArray &data = read.value();
     LabelDocument trial;
     const Result<ReadReport> tried = readDocumentBytes(trial, data, path);
     if (!tried) {
@@ -209,9 +209,9 @@ bool DocumentController::openFile(const QString &path)
             return false;
     }
     emit aboutToReplace();
-    const Result<ReadReport> read = readDocumentBytes(mDocument, data, path);
-    if (!read) { // cannot happen after the trial read; told all the same
-        mServices.tell(mWindow, read.error().message);
+    const Result<ReadReport> loaded = readDocumentBytes(mDocument, data, path);
+    if (!loaded) { // cannot happen after the trial read; told all the same
+        mServices.tell(mWindow, loaded.error().message);
         return false;
     }
     attachOutline();
@@ -219,8 +219,8 @@ bool DocumentController::openFile(const QString &path)
         mDocument.setFileName(QString());
         mDocument.setModified(true);
     }
-    if (!read.value().warnings.isEmpty())
-        mServices.tell(mWindow, read.value().warnings.join(u'\n'));
+    if (!loaded.value().warnings.isEmpty())
+        mServices.tell(mWindow, loaded.value().warnings.join(u'\n'));
     return true;
 }
 

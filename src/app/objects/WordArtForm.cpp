@@ -1,6 +1,7 @@
 #include "WordArtForm.h"
 
 #include "GradientGroups.h"
+#include "document/ObjectLimits.h"
 #include "objects/ZR_WordArt.h"
 
 #include <QDialogButtonBox>
@@ -30,6 +31,8 @@ TWordArtForm::TWordArtForm(const CaptionFile &captions, const TZR_WordArt &origi
     auto *textGroup = new QGroupBox(text("GroupText", QStringLiteral("문자")), this);
     mText = new QLineEdit(mCopy->caption(), textGroup);
     mText->setObjectName(QStringLiteral("Edt_WordArt"));
+    // As long as a document may hold: one line of letters stretched over the box.
+    mText->setMaxLength(objectlimits::MaxWordArtCaption);
     (new QVBoxLayout(textGroup))->addWidget(mText);
 
     auto *applied = new QGroupBox(text("GroupApply", QStringLiteral("적용")), this);

@@ -10,6 +10,7 @@
 #include "TextFile.h"
 #include "WriteBack.h"
 #include "WorkbookFiles.h"
+#include "RegularFile.h"
 
 #include <QFileInfo>
 
@@ -73,6 +74,9 @@ Error unknownFormat(const QString &path)
 
 Result<QStringList> dataListTables(const QString &path)
 {
+    // A FIFO would block the reader's open and a device never ends: neither is a list.
+    if (Status s = checkRegularFile(path); !s)
+        return s.error();
     switch (dataListFormat(path)) {
     case DataListFormat::Excel: return xlsSheetNames(path);
     case DataListFormat::ExcelXml: return xlsxSheetNames(path);
@@ -111,6 +115,8 @@ Result<DataTable> readByFormat(const QString &path, const QString &tableName, qs
 
 Result<DataTable> readDataList(const QString &path, const QString &tableName, qsizetype maxRows)
 {
+    if (Status s = checkRegularFile(path); !s)
+        return s.error();
     Result<DataTable> table = readByFormat(path, tableName, maxRows);
     if (table) {
         // The other formats are bounded by their file's size; they are read whole and cut here.

@@ -4,8 +4,10 @@
 
 #include "DocumentRecords.h"
 #include "LegacyImport.h"
+#include "ObjectLimits.h"
 #include "ObjectStream.h"
 #include "PropertyStreamReader.h"
+#include "RegularFile.h"
 #include "shell/CaptionFile.h"
 
 #include <QFile>
@@ -339,6 +341,11 @@ bool DocumentReader::readObject(LabelCell &cell, qint32 value)
                 errorOffset(s.error(), at));
         return true;
     }
+    // Sizes and counts beyond any label would cost gigabytes or minutes when drawn.
+    if (Status s = checkObjectLimits(*object); !s) {
+        problem(s.error().message + QStringLiteral("; the object is skipped"), at);
+        return true;
+    }
     if (object->typeCode() == ObjectTypeCode::SerialNumber)
         object->setValue(QStringLiteral("AutoSize"), true);
     cell.addObject(std::move(object));
@@ -408,13 +415,10 @@ Result<ReadReport> readDocumentBytes(LabelDocument &document, const QByteArray &
 
 Result<ReadReport> readDocument(LabelDocument &document, const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Error{QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()), path};
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Error{QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()), path};
-    return readDocumentBytes(document, data, path);
+    const Result<QByteArray> data = readRegularFile(path);
+    if (!data)
+        return data.error();
+    return readDocumentBytes(document, data.value(), path);
 }
 
 } // namespace quill

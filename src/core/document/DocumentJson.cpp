@@ -2,6 +2,7 @@
 
 #include "DocumentRecords.h"
 #include "ObjectJson.h"
+#include "ObjectLimits.h"
 
 #include <QJsonArray>
 
@@ -234,6 +235,8 @@ Status readObjects(LabelCell &cell, const QJsonObject &json, const QString &wher
             return object.error();
         if (Status s = applyProps(*object.value(), list[i].toObject(), at); !s)
             return s;
+        if (Status s = checkObjectLimits(*object.value()); !s)
+            return Error{s.error().message, at};
         cell.addObject(std::move(object.value()));
     }
     return {};

@@ -1,6 +1,7 @@
 // Converts documents of the older single-label format into one page of the current model.
 #include "LegacyImport.h"
 
+#include "ObjectLimits.h"
 #include "ObjectStream.h"
 #include "PropertyStreamReader.h"
 #include "StandardProperties.h"
@@ -297,8 +298,27 @@ void ensureCell(Import &in)
         QStringLiteral("라벨 용지 정보가 없어 개체에 맞춘 한 칸 용지를 사용합니다."));
 }
 
+// Objects beyond any label's sizes are dropped as damage before they size the sheet.
+void dropOversizedObjects(Import &in)
+{
+    std::vector<std::unique_ptr<LabelObject>> kept;
+    for (size_t k = 0; k < in.objects.size(); ++k) {
+        std::unique_ptr<LabelObject> &object = in.objects[k];
+        std::unique_ptr<LabelObject> mapped = object->clone();
+        mapped->setBounds(ZoomMapping::toModel(object->bounds(), in.zoom));
+        if (Status s = checkObjectLimits(*mapped); !s)
+            in.report.problems.append(ReadProblem{
+                s.error().message + QStringLiteral("; the object is skipped"),
+                QStringLiteral("object %1").arg(k + 1)});
+        else
+            kept.push_back(std::move(object));
+    }
+    in.objects = std::move(kept);
+}
+
 Result<ReadReport> commit(LabelDocument &document, Import &in)
 {
+    dropOversizedObjects(in);
     ensureCell(in);
     TZR_WorkLabel workLabel;
     workLabel.setLabelSize(in.sheet);

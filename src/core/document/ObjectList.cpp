@@ -1,5 +1,6 @@
 #include "ObjectList.h"
 
+#include "ObjectLimits.h"
 #include "ObjectStream.h"
 #include "PropertyStreamReader.h"
 #include "PropertyStreamWriter.h"
@@ -73,6 +74,8 @@ Result<std::unique_ptr<LabelObject>> readObjectOfCode(PropertyStreamReader &read
     Status s = applyRecord(*object, record.value());
     if (!s)
         return s.error();
+    if (Status limits = checkObjectLimits(*object); !limits)
+        return Error{limits.error().message, QStringLiteral("offset %1").arg(at - 4)};
     if (*code == ObjectTypeCode::SerialNumber)
         object->setValue(kAutoSize, true);
     return object;

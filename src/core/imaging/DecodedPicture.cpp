@@ -3,6 +3,7 @@
 #include "DecodedPicture.h"
 
 #include "AniCursor.h"
+#include "JpegScans.h"
 #include "MetafileToSvg.h"
 #include "PixelEffects.h"
 
@@ -115,9 +116,12 @@ Result<DecodedPicture> decodePictureFile(const QByteArray &bytes, const QString 
                          : Result<QImage>(complete.error());
         break;
     }
-    case GraphicClass::Jpeg:
-        image = readImage(bytes, "jpeg", QStringLiteral("JPEG"));
+    case GraphicClass::Jpeg: {
+        const Status scans = checkJpegScans(bytes);
+        image = scans ? readImage(bytes, "jpeg", QStringLiteral("JPEG"))
+                      : Result<QImage>(scans.error());
         break;
+    }
     case GraphicClass::JvGif:
     case GraphicClass::Gif:
         image = readImage(bytes, "gif", QStringLiteral("GIF"));

@@ -2,7 +2,9 @@
 
 #include "ImageSizing.h"
 #include "ZR_DBImage.h"
+#include "RegularFile.h"
 #include "imaging/DecodedPicture.h"
+#include "imaging/JpegScans.h"
 #include "imaging/PictureData.h"
 #include "imaging/PixelEffects.h"
 
@@ -50,13 +52,18 @@ AdjustablePicture adjustablePicture(const TZR_DBImage &image)
 
 Result<QImage> readPictureFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Error {QStringLiteral("그림 파일을 열 수 없습니다: %1").arg(path), path};
-    const QByteArray bytes = file.readAll();
+    const Result<QByteArray> read = readRegularFile(path);
+    if (!read)
+        return Error {QStringLiteral("그림 파일을 열 수 없습니다: %1\n%2").arg(path, read.error().message),
+                      path};
+    const QByteArray &bytes = read.value();
     Result<DecodedPicture> decoded = decodePictureFile(bytes, QFileInfo(path).suffix());
     if (decoded && !decoded.value().isEmpty())
         return decoded.value().toImage24();
+    // A JPEG under another name must not reach Qt's reader, which has no scan limit.
+    if (Status scans = checkJpegScans(bytes); !scans)
+        return Error {QStringLiteral("그림을 읽을 수 없습니다: %1\n%2").arg(path, scans.error().message),
+                      path};
     // Kinds a document cannot hold as they are (PNG) end up as bitmaps anyway.
     QImage byContent = QImage::fromData(bytes);
     if (!byContent.isNull()) {

@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextBoundaryFinder>
 
 #include <cmath>
 
@@ -16,6 +17,7 @@ namespace wordart {
 namespace {
 
 constexpr qint64 kMaxMaskPixels = 16'000'000;
+constexpr int kLettersPerFill = 8;
 
 // A quarter turn counter-clockwise: (x, y) of a W x H image goes to (y, W - 1 - x).
 QImage turnLeft(const QImage &src)
@@ -43,21 +45,49 @@ QImage turnRight(const QImage &src)
     return out;
 }
 
-QImage stretchedText(const QString &caption, const QFont &font, const QSize &size)
+// The caption stretched over a text box of `size`, of which only `part` is drawn (an image of
+// part's size).
+QImage stretchedText(const QString &caption, const QFont &font, const QSize &size, const QRect &part)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(part.size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     const QFontMetricsF metrics(font);
     const double textWidth = metrics.horizontalAdvance(caption);
     const double textHeight = metrics.height();
     if (caption.isEmpty() || textWidth <= 0 || textHeight <= 0 || image.isNull())
         return image;
-    QPainterPath path;
-    path.addText(0, metrics.ascent(), font, caption);
+    const double sx = size.width() / textWidth;
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.scale(size.width() / textWidth, size.height() / textHeight);
-    painter.fillPath(path, Qt::black);
+    painter.translate(-part.x(), -part.y());
+    painter.scale(sx, size.height() / textHeight);
+    // One path of the whole caption stretched over a tall box makes the rasterizer split its
+    // work again and again (minutes for a long caption); a few letters at a time keep every
+    // fill small, and letters outside the part drawn are not filled at all.
+    const double from = part.left() / sx, to = (part.right() + 1) / sx;
+    double x = 0;
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, caption);
+    qsizetype start = 0;
+    int count = 0;
+    while (start < caption.size()) {
+        qsizetype end = letters.toNextBoundary();
+        if (end < 0)
+            end = caption.size();
+        if (++count < kLettersPerFill && end < caption.size())
+            continue;
+        const QString letterGroup = caption.mid(start, end - start);
+        const double advance = metrics.horizontalAdvance(letterGroup);
+        // Glyphs may reach a little beyond their advance (italics, overhangs).
+        const double slack = metrics.height();
+        if (x + advance + slack >= from && x - slack <= to) {
+            QPainterPath path;
+            path.addText(x, metrics.ascent(), font, letterGroup);
+            painter.fillPath(path, Qt::black);
+        }
+        x += advance;
+        start = end;
+        count = 0;
+    }
     return image;
 }
 
@@ -92,11 +122,37 @@ QFont font(const TZR_WordArt &art)
     return f;
 }
 
+// The rectangle of the unturned text image that a turn carries onto `part` of the W x H mask.
+static QRect unturnedPart(const QRect &part, const QSize &size, int turn)
+{
+    const int w = size.width(), h = size.height();
+    switch (turn) {
+    case 90: // the text (x, y) went to (y, T.w - 1 - x), T.w being the mask's height
+        return QRect(QPoint(h - 1 - part.bottom(), part.left()),
+                     QPoint(h - 1 - part.top(), part.right()));
+    case 180:
+        return QRect(QPoint(w - 1 - part.right(), h - 1 - part.bottom()),
+                     QPoint(w - 1 - part.left(), h - 1 - part.top()));
+    case 270: // the text (x, y) went to (T.h - 1 - y, x), T.h being the mask's width
+        return QRect(QPoint(part.top(), w - 1 - part.right()),
+                     QPoint(part.bottom(), w - 1 - part.left()));
+    default:
+        return part;
+    }
+}
+
 QImage buildMask(const QString &caption, const QFont &font, const QSize &size, int angle)
+{
+    return buildMask(caption, font, size, angle, QRect(QPoint(0, 0), size));
+}
+
+QImage buildMask(const QString &caption, const QFont &font, const QSize &size, int angle,
+                 const QRect &part)
 {
     const int turn = ((angle % 360 + 360) % 360) / 90 * 90;
     const bool across = turn == 90 || turn == 270;
-    const QImage text = stretchedText(caption, font, across ? size.transposed() : size);
+    const QImage text = stretchedText(caption, font, across ? size.transposed() : size,
+                                      unturnedPart(part, size, turn));
     switch (turn) {
     case 90:
         return turnLeft(text);
@@ -116,24 +172,30 @@ bool isGlyph(QRgb pixel)
 
 QImage render(const TZR_WordArt &art, double dpiX, double dpiY)
 {
+    return render(art, dpiX, dpiY, QRect(QPoint(0, 0), maskSize(art.bounds().size(), dpiX, dpiY)));
+}
+
+QImage render(const TZR_WordArt &art, double dpiX, double dpiY, const QRect &wanted)
+{
     const QSize size = maskSize(art.bounds().size(), dpiX, dpiY);
-    QImage out(size, QImage::Format_ARGB32);
+    const QRect part = wanted & QRect(QPoint(0, 0), size);
+    QImage out(part.size(), QImage::Format_ARGB32);
     out.fill(Qt::transparent);
     const TLayOutStyle layout = art.layOutStyle();
     if (out.isNull() || art.caption().isEmpty() || layout == lsNone)
         return out;
-    const QImage mask = buildMask(art.caption(), font(art), size, art.angle());
+    const QImage mask = buildMask(art.caption(), font(art), size, art.angle(), part);
     const TColor end = layout == lsAutoGradient ? clWhite : art.gradientEndColor();
     const ramp::TwoColourPlan plan =
         ramp::turned(art.gradientStartColor(), end, art.gradientStyle(), art.angle());
     const QVector<QRgb> bands = ramp::twoColourRamp(plan, size);
     const bool across = plan.style == gsLeftToRight;
-    for (int y = 0; y < size.height(); ++y) {
+    for (int y = 0; y < part.height(); ++y) {
         const QRgb *in = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
         QRgb *line = reinterpret_cast<QRgb *>(out.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
+        for (int x = 0; x < part.width(); ++x) {
             if (isGlyph(in[x]))
-                line[x] = bands[across ? x : y];
+                line[x] = bands[across ? part.x() + x : part.y() + y];
         }
     }
     return out;
@@ -146,9 +208,35 @@ void TZR_WordArt::paint(QPainter &painter, const PaintContext &context) const
     const QSize box = bounds().size();
     if (box.isEmpty())
         return;
-    const QImage image = wordart::render(*this, context.dpiX, context.dpiY);
+    // Only what the cell shows is built: a box far larger than its cell costs no more.
+    QRectF visible(0, 0, box.width(), box.height());
+    if (painter.hasClipping())
+        visible &= painter.clipBoundingRect();
+    // Raster surfaces end at their own edges, clipped or not; a recording (QPicture) has none.
+    const QPaintDevice *device = painter.device();
+    const int type = device ? device->devType() : 0;
+    if (type == QInternal::Image || type == QInternal::Pixmap || type == QInternal::Widget) {
+        bool invertible = false;
+        const QTransform toObject = painter.combinedTransform().inverted(&invertible);
+        if (invertible)
+            visible &= toObject.mapRect(QRectF(0, 0, device->width(), device->height()));
+    }
+    if (visible.isEmpty())
+        return;
+    const QSize mask = wordart::maskSize(box, context.dpiX, context.dpiY);
+    if (mask.isEmpty())
+        return;
+    const double fx = double(mask.width()) / box.width();
+    const double fy = double(mask.height()) / box.height();
+    const QRect part = QRectF(visible.x() * fx, visible.y() * fy, visible.width() * fx,
+                              visible.height() * fy)
+                           .toAlignedRect()
+        & QRect(QPoint(0, 0), mask);
+    const QImage image = wordart::render(*this, context.dpiX, context.dpiY, part);
     if (!image.isNull())
-        painter.drawImage(QRectF(0, 0, box.width(), box.height()), image);
+        painter.drawImage(QRectF(part.x() / fx, part.y() / fy, part.width() / fx,
+                                 part.height() / fy),
+                          image);
 }
 
 } // namespace quill

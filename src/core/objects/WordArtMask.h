@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -27,6 +28,9 @@ QFont font(const TZR_WordArt &art);
 // An angle between the quarter turns is taken as the quarter turn below it. An empty caption
 // gives an all-white mask.
 QImage buildMask(const QString &caption, const QFont &font, const QSize &size, int angle);
+// Only `part` of that mask (an image of part's size): letters outside it are not drawn.
+QImage buildMask(const QString &caption, const QFont &font, const QSize &size, int angle,
+                 const QRect &part);
 
 // Glyph pixels of a mask: every pixel that is not the white background.
 bool isGlyph(QRgb pixel);
@@ -35,6 +39,9 @@ bool isGlyph(QRgb pixel);
 // those) carry the ramp, two-colour to the end colour for lsGradient, to white for
 // lsAutoGradient; fully transparent for lsNone or an empty caption.
 QImage render(const TZR_WordArt &art, double dpiX, double dpiY);
+// Only `part` of that image (in its pixels), as an image of part's size: painting builds no
+// more than the cell shows.
+QImage render(const TZR_WordArt &art, double dpiX, double dpiY, const QRect &part);
 
 } // namespace wordart
 } // namespace quill

@@ -2,11 +2,11 @@
 
 #include "PdfTextMapping.h"
 #include "DiskSpace.h"
+#include "OutputTarget.h"
 
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace quill {
 
@@ -25,10 +25,12 @@ Status PdfSheetSink::beginJob(const SheetJob &job)
 {
     if (job.pageWidth <= 0.0 || job.pageHeight <= 0.0)
         return Error(QStringLiteral("the sheet has no page size"), mPath);
-    mFile = std::make_unique<QSaveFile>(mPath);
-    if (!mFile->open(QIODevice::WriteOnly))
-        return Error(mFile->errorString(), mPath);
-    mFilter = std::make_unique<PdfTextMappingFilter>(mFile.get());
+    mFile = std::make_unique<OutputTarget>(mPath);
+    if (Status s = mFile->open(); !s) {
+        mFile.reset();
+        return s;
+    }
+    mFilter = std::make_unique<PdfTextMappingFilter>(mFile->device());
     mWriter = std::make_unique<QPdfWriter>(mFilter.get());
     mWriter->setResolution(Resolution);
     mWriter->setTitle(job.title);
@@ -76,23 +78,21 @@ Status PdfSheetSink::endJob()
     mFilter.reset();
     if (!passed) {
         // Checked before the temporary file is dropped: it holds what did fit.
-        const Error error(diskFullAt(mPath) ? diskFullMessage() : mFile->errorString(), mPath);
-        mFile->cancelWriting();
+        const Error error(diskFullAt(mPath) ? diskFullMessage() : mFile->device()->errorString(), mPath);
+        mFile->cancel();
         mFile.reset();
         return error;
     }
     if (mPages == 0) {
-        mFile->cancelWriting();
+        mFile->cancel();
         mFile.reset();
         return {};
     }
-    if (!mFile->commit()) {
-        const Error error(diskFullAt(mPath) ? diskFullMessage() : mFile->errorString(), mPath);
-        mFile.reset();
-        return error;
-    }
+    Status committed = mFile->commit();
+    if (!committed && diskFullAt(mPath))
+        committed = Error(diskFullMessage(), mPath);
     mFile.reset();
-    return {};
+    return committed;
 }
 
 void PdfSheetSink::cancelJob()
@@ -102,7 +102,7 @@ void PdfSheetSink::cancelJob()
     mWriter.reset();
     mFilter.reset();
     if (mFile)
-        mFile->cancelWriting();
+        mFile->cancel();
     mFile.reset();
 }
 

@@ -8,13 +8,14 @@
 #include <memory>
 
 class QPdfWriter;
-class QSaveFile;
 
 namespace quill {
 
+class OutputTarget;
 class PdfTextMappingFilter;
 
-// The file is replaced only when the job ends well (written through a temporary file).
+// A regular file is replaced only when the job ends well (written through a temporary file);
+// a FIFO or device is written into, "-" is standard output (see OutputTarget.h).
 class PdfSheetSink : public SheetSink {
 public:
     static constexpr int Resolution = 600; // device pixels per inch
@@ -34,7 +35,7 @@ public:
 
 private:
     QString mPath;
-    std::unique_ptr<QSaveFile> mFile;
+    std::unique_ptr<OutputTarget> mFile;
     std::unique_ptr<PdfTextMappingFilter> mFilter; // between the writer and the file
     std::unique_ptr<QPdfWriter> mWriter;
     QPainter mPainter;
