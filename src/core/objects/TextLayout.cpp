@@ -25,6 +25,9 @@ struct SingleLine {
     explicit SingleLine(const QString &text, const QFont &font) : layout(text, font)
     {
         layout.setTextOption(layoutOption(false));
+        // Keeps the glyphs shaped for the layout: without it endLayout() drops them and
+        // draw() shapes the whole line a second time.
+        layout.setCacheEnabled(true);
         layout.beginLayout();
         line = layout.createLine();
         if (line.isValid())
