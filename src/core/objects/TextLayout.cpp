@@ -64,6 +64,10 @@ double TextLayout::width(const QString &line) const
 QStringList TextLayout::lines(const QString &text, double width, bool wordWrap,
                               BreakSpaces spaces) const
 {
+    // Most texts are one line: no regular expression run for them (labels are drawn by the
+    // thousand when printing).
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return lines(QStringList{text}, width, wordWrap, spaces);
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
     return lines(text.split(lineBreak), width, wordWrap, spaces);
 }
