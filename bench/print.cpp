@@ -1,4 +1,4 @@
-// Times the print composer on 10,000 records of a 21-up A4 product (three field labels and a
+// Times the print composer on 10,000 and 100,000 records of a 21-up A4 product (three field labels and a
 // Code 128 barcode per label) to PDF, against a program that draws the same texts and symbols
 // with QPdfWriter alone (bench_print_baseline, run beside this one), and watches memory.
 #include "print_records.h"
@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -82,7 +83,8 @@ long statusKb(const char *key)
     return -1;
 }
 
-qint64 printRecords(int count, const QString &pdf, QTextStream &out)
+// One composer run: prints "<ms> <peak KB> <KB before printing> <sheets> <PDF KB>", or nothing.
+bool printRecords(int count, const QString &pdf, QTextStream &out)
 {
     LabelDocument document;
     buildDesign(document);
@@ -95,47 +97,98 @@ qint64 printRecords(int count, const QString &pdf, QTextStream &out)
     composer.setBarcodeData(&barcodeData);
     composer.setReplicated(true);
     PdfSheetSink sink(pdf);
+    const long before = statusKb("VmRSS");
     QElapsedTimer timer;
     timer.start();
     const Result<PrintSummary> summary = composer.print(sink);
     const qint64 ms = timer.elapsed();
     if (!summary.ok()) {
-        out << "  failed: " << summary.error().message << '\n';
-        return -1;
+        QTextStream(stderr) << "failed: " << summary.error().message << '\n';
+        return false;
     }
-    out << QStringLiteral("composer, %1 records").arg(count).leftJustified(36) << ms << " ms, "
-        << summary.value().sheets << " sheets, " << QFileInfo(pdf).size() / 1024 << " KB PDF, RSS "
-        << statusKb("VmRSS") / 1024 << " MB, peak " << statusKb("VmHWM") / 1024 << " MB\n";
-    out.flush();
-    return ms;
+    out << ms << ' ' << statusKb("VmHWM") << ' ' << before << ' ' << summary.value().sheets << ' '
+        << QFileInfo(pdf).size() / 1024 << '\n';
+    return true;
+}
+
+// Runs program with arguments and returns the numbers of its last output line.
+QList<qint64> runNumbers(const QString &program, const QStringList &arguments)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(program, arguments);
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    QList<qint64> numbers;
+    const QList<QByteArray> lines = p.readAllStandardOutput().trimmed().split('\n');
+    for (const QByteArray &word : lines.last().simplified().split(' '))
+        numbers << word.toLongLong();
+    return numbers;
+}
+
+QString thousands(int n)
+{
+    return QLocale(QLocale::English).toString(n);
+}
+
+// A line bench/run gathers into its table: figure, value, unit, lower bound (may be empty).
+void figure(QTextStream &out, const QString &name, double value, const QString &unit,
+            double bound)
+{
+    out << "@figure\t" << name << '\t' << value << '\t' << unit << '\t';
+    if (bound > 0)
+        out << bound;
+    out << '\n';
 }
 
 } // namespace
 
+// "bench_print N OUT.pdf": one run of N records (what the table's figures run, and what a
+// profiler should run). "bench_print [N...]": each count (10,000 and 100,000 when none is given)
+// in a process of its own, composer and bare baseline, so that each peak memory is its own.
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    installFontSubstitutions();
     QTextStream out(stdout);
-    QTemporaryDir dir;
-    const int count = 10000;
-    // Memory must not grow with the record count: a short run first, then the timed one, and
-    // last 100,000 records (peak memory under 200 MB).
-    printRecords(1000, dir.filePath(QStringLiteral("short.pdf")), out);
-    const qint64 composer = printRecords(count, dir.filePath(QStringLiteral("long.pdf")), out);
-    printRecords(100000, dir.filePath(QStringLiteral("huge.pdf")), out);
-
-    const QString baseline = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_print_baseline");
-    QProcess p;
-    p.start(baseline, {QString::number(count), dir.filePath(QStringLiteral("baseline.pdf"))});
-    if (!p.waitForFinished(600000) || p.exitCode() != 0) {
-        out << "baseline did not run: " << baseline << '\n';
-        return 1;
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() == 2 && args.at(1).endsWith(QStringLiteral(".pdf"))) {
+        installFontSubstitutions();
+        return printRecords(args.at(0).toInt(), args.at(1), out) ? 0 : 1;
     }
-    const qint64 base = p.readAllStandardOutput().trimmed().toLongLong();
-    out << QStringLiteral("baseline, %1 records").arg(count).leftJustified(36) << base << " ms, "
-        << QFileInfo(dir.filePath(QStringLiteral("baseline.pdf"))).size() / 1024 << " KB PDF\n";
-    if (composer > 0 && base > 0)
-        out << "ratio composer / baseline: " << QString::number(double(composer) / base, 'f', 2) << '\n';
-    return composer > 0 ? 0 : 1;
+    QList<int> counts;
+    for (const QString &a : args)
+        counts << a.toInt();
+    if (counts.isEmpty())
+        counts = {10000, 100000};
+    QTemporaryDir dir;
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString baseline = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_print_baseline");
+    int failed = 0;
+    for (int count : counts) {
+        const QString n = QString::number(count);
+        // composer: ms, peak KB, KB before printing, sheets, PDF KB; baseline: ms, peak KB.
+        const QList<qint64> c = runNumbers(self, {n, dir.filePath(QStringLiteral("composer.pdf"))});
+        const QList<qint64> b = runNumbers(baseline, {n, dir.filePath(QStringLiteral("baseline.pdf"))});
+        if (c.size() < 5 || b.size() < 2) {
+            out << "print of " << count << " records did not run\n";
+            ++failed;
+            continue;
+        }
+        out << QStringLiteral("%1 records: composer %2 ms, %3 sheets, %4 KB PDF, %5 MB before "
+                              "printing, peak %6 MB; baseline %7 ms, peak %8 MB\n")
+                   .arg(thousands(count))
+                   .arg(c[0])
+                   .arg(c[3])
+                   .arg(c[4])
+                   .arg(c[2] / 1024)
+                   .arg(c[1] / 1024)
+                   .arg(b[0])
+                   .arg(b[1] / 1024);
+        figure(out, QStringLiteral("print %1 labels").arg(thousands(count)), double(c[0]),
+               QStringLiteral("ms"), double(b[0]));
+        figure(out, QStringLiteral("print %1 labels, peak memory").arg(thousands(count)),
+               double(c[1] / 1024), QStringLiteral("MB"), double(b[1] / 1024));
+        out.flush();
+    }
+    return failed == 0 ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 // The least a program can do to print the print benchmark's sheets: the same texts and zint
 // Code 128 symbols (bars and human-readable text) drawn with QPdfWriter and nothing else.
 // Usage: bench_print_baseline N OUT.pdf
-// Prints the milliseconds it took. Without arguments: 10,000 records into a temporary file.
+// Prints the milliseconds it took and its peak memory in kilobytes. Without arguments: 10,000 records into a temporary file.
 #include "print_records.h"
 
 #include <QElapsedTimer>
@@ -55,6 +55,21 @@ void drawBarcode(QPainter &painter, const QString &data, const QRectF &box)
     ZBarcode_Delete(symbol);
 }
 
+// Peak resident memory (VmHWM of /proc/self/status) in kilobytes, -1 when unknown.
+long peakKb()
+{
+    long kb = -1;
+    if (FILE *status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status)) {
+            if (std::sscanf(line, "VmHWM: %ld", &kb) == 1)
+                break;
+        }
+        std::fclose(status);
+    }
+    return kb;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -90,6 +105,7 @@ int main(int argc, char **argv)
         drawBarcode(painter, values[3], QRectF(x + mm(3), y + mm(22), mm(45), mm(13)));
     }
     painter.end();
-    std::printf("%lld\n", static_cast<long long>(timer.elapsed()));
+    const qint64 ms = timer.elapsed();
+    std::printf("%lld %ld\n", static_cast<long long>(ms), peakKb());
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -183,6 +184,8 @@ private slots:
     void runPastTheLastSheetIsRefused();
     void failedSheetKeepsTheSheetsBefore_data();
     void failedSheetKeepsTheSheetsBefore();
+    void recordValuesFollowTheList_data();
+    void recordValuesFollowTheList();
 
 private:
     LabelDocument *newDocument(const TZR_LabelSize &sheet);
@@ -633,6 +636,44 @@ void TestPrintComposer::failedSheetKeepsTheSheetsBefore()
     const int first = (failAt - 1) * 21 + 1;
     QCOMPARE(numbersIn(pageText(rest, 1), QStringLiteral("REC"), 3),
              range(first, qMin(first + 20, 100)));
+void TestPrintComposer::recordValuesFollowTheList_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("distinct names") << QStringList{QStringLiteral("NAME"), QStringLiteral("ADDR")};
+    // The later of two fields with the same name is the one a label reads.
+    QTest::newRow("a name twice") << QStringList{QStringLiteral("NAME"), QStringLiteral("NAME"),
+                                                 QStringLiteral("ADDR")};
+}
+
+// What a field label reads per label: the current record's texts, never the previous one's,
+// and nothing once the list has run out.
+void TestPrintComposer::recordValuesFollowTheList()
+{
+    QFETCH(QStringList, fields);
+    DataTable table;
+    for (const QString &f : fields)
+        table.fields << DataField{f, FieldType::Text, 20};
+    for (int r = 1; r <= 3; ++r) {
+        QVariantList row;
+        for (int f = 0; f < fields.size(); ++f)
+            row << QStringLiteral("r%1f%2").arg(r).arg(f);
+        table.rows << row;
+    }
+    PrintDataList data(table, false);
+    const int last = int(fields.size()) - 1;
+    const int name = int(fields.lastIndexOf(QStringLiteral("NAME")));
+    const qsizetype distinct = QSet<QString>(fields.cbegin(), fields.cend()).size();
+    for (int r = 1; r <= 3; ++r) {
+        const QHash<QString, QString> &values = data.values();
+        QCOMPARE(values.size(), distinct);
+        QCOMPARE(values.value(QStringLiteral("NAME")), QStringLiteral("r%1f%2").arg(r).arg(name));
+        QCOMPARE(values.value(QStringLiteral("ADDR")), QStringLiteral("r%1f%2").arg(r).arg(last));
+        QCOMPARE(data.next(), r < 3);
+    }
+    QCOMPARE(data.values().value(QStringLiteral("NAME")), QString());
+    QCOMPARE(data.values().value(QStringLiteral("ADDR")), QString());
+    data.first();
+    QCOMPARE(data.values().value(QStringLiteral("ADDR")), QStringLiteral("r1f%1").arg(last));
 }
 
 QTEST_MAIN(TestPrintComposer)

@@ -8,11 +8,11 @@ namespace quill {
 
 namespace {
 
-const QString kLeft = QStringLiteral("Left");
-const QString kTop = QStringLiteral("Top");
-const QString kWidth = QStringLiteral("Width");
-const QString kHeight = QStringLiteral("Height");
-const QString kParentFont = QStringLiteral("ParentFont");
+constinit const PropertyKey kLeft(u"Left");
+constinit const PropertyKey kTop(u"Top");
+constinit const PropertyKey kWidth(u"Width");
+constinit const PropertyKey kHeight(u"Height");
+constinit const PropertyKey kParentFont(u"ParentFont");
 
 } // namespace
 
@@ -44,7 +44,7 @@ void LabelObject::valueChanged(int index)
     if (index < 0 || index >= properties.size())
         return;
     if (properties[index].name.startsWith(QLatin1String("Font."), Qt::CaseInsensitive)
-        && classInfo().indexOf(kParentFont) >= 0)
+        && kParentFont.indexIn(classInfo()) >= 0)
         setValue(kParentFont, false);
 }
 

@@ -1,6 +1,7 @@
 // Base of every saved class: property values by the class's table, read and written generically.
 #pragma once
 
+#include "PropertyKey.h"
 #include "PropertyTable.h"
 
 #include <QVariant>
@@ -30,16 +31,26 @@ public:
 
     QVariant value(int index) const;
     QVariant value(const QString &name) const;
+    QVariant value(const PropertyKey &key) const { return value(key.indexIn(*mClass)); }
     // Stores a value converted to the property's kind and normalised by the class (see
     // normalize()); returns false when the class has no such property.
     bool setValue(int index, const QVariant &value);
     bool setValue(const QString &name, const QVariant &value);
+    bool setValue(const PropertyKey &key, const QVariant &value)
+    {
+        return setValue(key.indexIn(*mClass), value);
+    }
 
     // Shorthands for derived classes.
     qint64 intValue(const QString &name) const { return value(name).toLongLong(); }
     bool boolValue(const QString &name) const { return value(name).toBool(); }
     double floatValue(const QString &name) const { return value(name).toDouble(); }
     QString textValue(const QString &name) const { return value(name).toString(); }
+    // The same by keys that remember the property's position (what accessors use).
+    qint64 intValue(const PropertyKey &key) const { return value(key).toLongLong(); }
+    bool boolValue(const PropertyKey &key) const { return value(key).toBool(); }
+    double floatValue(const PropertyKey &key) const { return value(key).toDouble(); }
+    QString textValue(const PropertyKey &key) const { return value(key).toString(); }
 
     // Items of a collection property.
     std::vector<std::unique_ptr<PersistentObject>> &collection(int index);

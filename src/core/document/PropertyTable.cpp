@@ -1,5 +1,7 @@
 #include "PropertyTable.h"
 
+#include <atomic>
+
 #include "PersistentObject.h"
 
 namespace quill {
@@ -12,6 +14,9 @@ const PropertyDef *ClassInfo::find(const QString &name) const
 
 void ClassInfo::buildIndex()
 {
+    static std::atomic<quint32> lastSerial{0};
+    // A new number also for a table indexed again: positions may have moved.
+    serial = ++lastSerial;
     index.clear();
     exactIndex.clear();
     for (int i = 0; i < properties.size(); ++i) {

@@ -63,6 +63,9 @@ struct ClassInfo {
     // Reading skips entries that name no property of the class or hold a value the property
     // cannot take, instead of failing (records of older classes whose tables are partial).
     bool acceptsUnknown = false;
+    // Set by buildIndex(), different for every table built: lets a PropertyKey remember
+    // positions per table (0: not indexed yet).
+    quint32 serial = 0;
 
     // Position of a property, matched without regard to case; -1 when the class has none.
     int indexOf(const QString &name) const

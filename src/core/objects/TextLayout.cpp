@@ -25,6 +25,9 @@ struct SingleLine {
     explicit SingleLine(const QString &text, const QFont &font) : layout(text, font)
     {
         layout.setTextOption(layoutOption(false));
+        // Keeps the glyphs shaped for the layout: without it endLayout() drops them and
+        // draw() shapes the whole line a second time.
+        layout.setCacheEnabled(true);
         layout.beginLayout();
         line = layout.createLine();
         if (line.isValid())
@@ -61,6 +64,10 @@ double TextLayout::width(const QString &line) const
 QStringList TextLayout::lines(const QString &text, double width, bool wordWrap,
                               BreakSpaces spaces) const
 {
+    // Most texts are one line: no regular expression run for them (labels are drawn by the
+    // thousand when printing).
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return lines(QStringList{text}, width, wordWrap, spaces);
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
     return lines(text.split(lineBreak), width, wordWrap, spaces);
 }

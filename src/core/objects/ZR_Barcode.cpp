@@ -8,29 +8,33 @@ namespace quill {
 
 namespace {
 
-const QString kColor = QStringLiteral("Color");
-const QString kPixelsPerInch = QStringLiteral("PixelsPerInch");
-const QString kFieldName = QStringLiteral("FieldName");
-const QString kLockFlag = QStringLiteral("LockFlag");
-const QString kAutoParity = QStringLiteral("AutoParity");
-const QString kShowCheckDigit = QStringLiteral("ShowCheckDigit");
-const QString kJustifyText = QStringLiteral("JustifyText");
-const QString kCodeType = QStringLiteral("CodeType");
-const QString kShowText = QStringLiteral("ShowText");
-const QString kShowAsterisk = QStringLiteral("ShowAsterisk");
-const QString kShowLightMargins = QStringLiteral("ShowLightMargins");
-const QString kMarginSize = QStringLiteral("MarginSize");
-const QString kCaption = QStringLiteral("Caption");
-const QString kOrientation = QStringLiteral("Orientation");
-const QString kImageHeight = QStringLiteral("ImageHeight");
-const QString kImageWidth = QStringLiteral("ImageWidth");
-const QString kImsiFontSize = QStringLiteral("ImsiFontSize");
+constinit const PropertyKey kColor(u"Color");
+constinit const PropertyKey kPixelsPerInch(u"PixelsPerInch");
+constinit const PropertyKey kFieldName(u"FieldName");
+constinit const PropertyKey kLockFlag(u"LockFlag");
+constinit const PropertyKey kAutoParity(u"AutoParity");
+constinit const PropertyKey kShowCheckDigit(u"ShowCheckDigit");
+constinit const PropertyKey kJustifyText(u"JustifyText");
+constinit const PropertyKey kCodeType(u"CodeType");
+constinit const PropertyKey kShowText(u"ShowText");
+constinit const PropertyKey kShowAsterisk(u"ShowAsterisk");
+constinit const PropertyKey kShowLightMargins(u"ShowLightMargins");
+constinit const PropertyKey kMarginSize(u"MarginSize");
+constinit const PropertyKey kCaption(u"Caption");
+constinit const PropertyKey kOrientation(u"Orientation");
+constinit const PropertyKey kImageHeight(u"ImageHeight");
+constinit const PropertyKey kImageWidth(u"ImageWidth");
+constinit const PropertyKey kImsiFontSize(u"ImsiFontSize");
 
-bool isWordProperty(const QString &name)
+// Properties the toolkit keeps in 16-bit words.
+bool isWordProperty(const ClassInfo &info, int index)
 {
-    static const QStringList words {
-        kPixelsPerInch, kJustifyText, kCodeType, kShowAsterisk, kOrientation};
-    return words.contains(name);
+    for (const PropertyKey *key :
+         {&kPixelsPerInch, &kJustifyText, &kCodeType, &kShowAsterisk, &kOrientation}) {
+        if (key->indexIn(info) == index)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -42,22 +46,22 @@ const ClassInfo &TZR_Barcode::classInfo()
         addControlHead(b, 0, 0);
         addInheritedFont(b);
         addColor(b, clWindow);
-        b.integer(kPixelsPerInch, 96, 96)
-            .text(kFieldName)
-            .boolean(kLockFlag, false, false)
-            .boolean(kAutoParity, true, true)
-            .boolean(kShowCheckDigit, true, true)
-            .integer(kJustifyText, 0, 0)
-            .integer(kCodeType, Code39)
-            .boolean(kShowText, true, true)
-            .integer(kShowAsterisk, 1)
-            .boolean(kShowLightMargins, false, false)
-            .floating(kMarginSize, 0)
-            .text(kCaption, QStringLiteral("12345678"))
-            .integer(kOrientation, 0)
-            .floating(kImageHeight, 0)
-            .floating(kImageWidth, 0)
-            .floating(kImsiFontSize, 0);
+        b.integer(kPixelsPerInch.toString(), 96, 96)
+            .text(kFieldName.toString())
+            .boolean(kLockFlag.toString(), false, false)
+            .boolean(kAutoParity.toString(), true, true)
+            .boolean(kShowCheckDigit.toString(), true, true)
+            .integer(kJustifyText.toString(), 0, 0)
+            .integer(kCodeType.toString(), Code39)
+            .boolean(kShowText.toString(), true, true)
+            .integer(kShowAsterisk.toString(), 1)
+            .boolean(kShowLightMargins.toString(), false, false)
+            .floating(kMarginSize.toString(), 0)
+            .text(kCaption.toString(), QStringLiteral("12345678"))
+            .integer(kOrientation.toString(), 0)
+            .floating(kImageHeight.toString(), 0)
+            .floating(kImageWidth.toString(), 0)
+            .floating(kImsiFontSize.toString(), 0);
         return b.build([] { return std::make_unique<TZR_Barcode>(); });
     }();
     return info;
@@ -72,7 +76,7 @@ std::unique_ptr<LabelObject> TZR_Barcode::clone() const
 
 QVariant TZR_Barcode::normalize(int index, const QVariant &value) const
 {
-    if (isWordProperty(PersistentObject::classInfo().properties[index].name))
+    if (isWordProperty(PersistentObject::classInfo(), index))
         return QVariant::fromValue<qint64>(wordValue(value.toLongLong()));
     return LabelObject::normalize(index, value);
 }

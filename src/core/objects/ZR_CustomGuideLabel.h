@@ -23,38 +23,38 @@ public:
     // The text drawn: the caption here, the composed number for a serial number.
     virtual QString labelText() const;
 
-    bool guideLine() const { return boolValue(QStringLiteral("GuideLine")); }
-    void setGuideLine(bool on) { setValue(QStringLiteral("GuideLine"), on); }
+    bool guideLine() const { return boolValue(QUILL_PROPERTY("GuideLine")); }
+    void setGuideLine(bool on) { setValue(QUILL_PROPERTY("GuideLine"), on); }
     // Degrees counter-clockwise, stored in 0..359 (-90 becomes 270, 720 becomes 0).
-    int escapement() const { return int(intValue(QStringLiteral("Escapement"))); }
-    void setEscapement(int degrees) { setValue(QStringLiteral("Escapement"), degrees); }
+    int escapement() const { return int(intValue(QUILL_PROPERTY("Escapement"))); }
+    void setEscapement(int degrees) { setValue(QUILL_PROPERTY("Escapement"), degrees); }
     // Nominal font size in points at 100 % zoom; stored only.
-    double imsiFontSize() const { return floatValue(QStringLiteral("ImsiFontSize")); }
-    void setImsiFontSize(double pt) { setValue(QStringLiteral("ImsiFontSize"), pt); }
-    bool indexGuide() const { return boolValue(QStringLiteral("IndexGuide")); }
-    void setIndexGuide(bool on) { setValue(QStringLiteral("IndexGuide"), on); }
-    QString onlyName() const { return textValue(QStringLiteral("OnlyName")); }
-    void setOnlyName(const QString &v) { setValue(QStringLiteral("OnlyName"), v); }
-    int indexTop() const { return int(intValue(QStringLiteral("IndexTop"))); }
-    void setIndexTop(int v) { setValue(QStringLiteral("IndexTop"), v); }
-    int indexLeft() const { return int(intValue(QStringLiteral("IndexLeft"))); }
-    void setIndexLeft(int v) { setValue(QStringLiteral("IndexLeft"), v); }
-    QString fieldName() const { return textValue(QStringLiteral("FieldName")); }
-    void setFieldName(const QString &v) { setValue(QStringLiteral("FieldName"), v); }
-    bool fieldFlag() const { return boolValue(QStringLiteral("FieldFlag")); }
-    void setFieldFlag(bool on) { setValue(QStringLiteral("FieldFlag"), on); }
-    bool lockFlag() const { return boolValue(QStringLiteral("LockFlag")); }
-    void setLockFlag(bool on) { setValue(QStringLiteral("LockFlag"), on); }
+    double imsiFontSize() const { return floatValue(QUILL_PROPERTY("ImsiFontSize")); }
+    void setImsiFontSize(double pt) { setValue(QUILL_PROPERTY("ImsiFontSize"), pt); }
+    bool indexGuide() const { return boolValue(QUILL_PROPERTY("IndexGuide")); }
+    void setIndexGuide(bool on) { setValue(QUILL_PROPERTY("IndexGuide"), on); }
+    QString onlyName() const { return textValue(QUILL_PROPERTY("OnlyName")); }
+    void setOnlyName(const QString &v) { setValue(QUILL_PROPERTY("OnlyName"), v); }
+    int indexTop() const { return int(intValue(QUILL_PROPERTY("IndexTop"))); }
+    void setIndexTop(int v) { setValue(QUILL_PROPERTY("IndexTop"), v); }
+    int indexLeft() const { return int(intValue(QUILL_PROPERTY("IndexLeft"))); }
+    void setIndexLeft(int v) { setValue(QUILL_PROPERTY("IndexLeft"), v); }
+    QString fieldName() const { return textValue(QUILL_PROPERTY("FieldName")); }
+    void setFieldName(const QString &v) { setValue(QUILL_PROPERTY("FieldName"), v); }
+    bool fieldFlag() const { return boolValue(QUILL_PROPERTY("FieldFlag")); }
+    void setFieldFlag(bool on) { setValue(QUILL_PROPERTY("FieldFlag"), on); }
+    bool lockFlag() const { return boolValue(QUILL_PROPERTY("LockFlag")); }
+    void setLockFlag(bool on) { setValue(QUILL_PROPERTY("LockFlag"), on); }
     // Honorific appended to the field value when the caption is filled from a data list.
-    QString addHono() const { return textValue(QStringLiteral("ADDHono")); }
-    void setAddHono(const QString &v) { setValue(QStringLiteral("ADDHono"), v); }
+    QString addHono() const { return textValue(QUILL_PROPERTY("ADDHono")); }
+    void setAddHono(const QString &v) { setValue(QUILL_PROPERTY("ADDHono"), v); }
 
-    TColor penColor() const { return TColor(intValue(QStringLiteral("Pen.Color"))); }
-    void setPenColor(TColor c) { setValue(QStringLiteral("Pen.Color"), qint64(c)); }
-    int penStyle() const { return value(QStringLiteral("Pen.Style")).toInt(); } // TPenStyle
-    void setPenStyle(int s) { setValue(QStringLiteral("Pen.Style"), s); }
-    int penWidth() const { return int(intValue(QStringLiteral("Pen.Width"))); }
-    void setPenWidth(int px) { setValue(QStringLiteral("Pen.Width"), px); }
+    TColor penColor() const { return TColor(intValue(QUILL_PROPERTY("Pen.Color"))); }
+    void setPenColor(TColor c) { setValue(QUILL_PROPERTY("Pen.Color"), qint64(c)); }
+    int penStyle() const { return value(QUILL_PROPERTY("Pen.Style")).toInt(); } // TPenStyle
+    void setPenStyle(int s) { setValue(QUILL_PROPERTY("Pen.Style"), s); }
+    int penWidth() const { return int(intValue(QUILL_PROPERTY("Pen.Width"))); }
+    void setPenWidth(int px) { setValue(QUILL_PROPERTY("Pen.Width"), px); }
 
     // The text drawn in a context: a field label bound to a field of the context's label
     // record shows the field value followed by ADDHono. An empty result shows the context's

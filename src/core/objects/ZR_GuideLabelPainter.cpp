@@ -102,7 +102,7 @@ int TZR_CustomGuideLabel::lineRoom(int penWidth, int length)
 
 QStringList TZR_CustomGuideLabel::layoutLines(const TextLayout &layout, const QString &text) const
 {
-    const int index = PersistentObject::classInfo().indexOf(QStringLiteral("WordWrap"));
+    const int index = QUILL_PROPERTY("WordWrap").indexIn(PersistentObject::classInfo());
     const bool wrap = index >= 0 && value(index).toBool();
     const int escapement = this->escapement();
     const QRect box = bounds();
@@ -126,7 +126,7 @@ void TZR_CustomGuideLabel::paintText(QPainter &painter, const QString &text,
     const bool framed = guideLine();
 
     if (framed)
-        painter.fillRect(QRect(0, 0, w, h), toQColor(TColor(intValue(QStringLiteral("Color")))));
+        painter.fillRect(QRect(0, 0, w, h), toQColor(TColor(intValue(QUILL_PROPERTY("Color")))));
 
     // The stored font height at 100 % on every surface; the painter's transform scales it.
     std::optional<TextLayout> own;
@@ -134,13 +134,13 @@ void TZR_CustomGuideLabel::paintText(QPainter &painter, const QString &text,
         own.emplace(fontForObject(*this));
     const TextLayout &layout = given ? *given : *own;
     const QStringList lines = layoutLines(layout, text);
-    const int alignment = value(QStringLiteral("Alignment")).toInt();
+    const int alignment = value(QUILL_PROPERTY("Alignment")).toInt();
     QPointF at = textOrigin(escapement, p, w, h) + alignOffset(escapement, alignment, p, w, h);
     const double lineHeight = layout.lineHeight();
     if (indexGuide())
         at = indexGuidePoint(at, escapement, lineHeight * qMax<qsizetype>(1, lines.size()), w, h);
     const QPointF step = lineStep(escapement) * lineHeight;
-    const QColor color = toQColor(TColor(intValue(QStringLiteral("Font.Color"))));
+    const QColor color = toQColor(TColor(intValue(QUILL_PROPERTY("Font.Color"))));
     for (int i = 0; i < lines.size(); ++i)
         layout.draw(painter, color, at + step * i, escapement, textReference(alignment), lines[i]);
 
@@ -203,8 +203,8 @@ void TZR_CustomGuideLabel::adjustBounds()
     const std::optional<QSize> size = autoSizeExtent();
     if (!size)
         return;
-    setValue(QStringLiteral("Width"), size->width());
-    setValue(QStringLiteral("Height"), size->height());
+    setValue(QUILL_PROPERTY("Width"), size->width());
+    setValue(QUILL_PROPERTY("Height"), size->height());
 }
 
 void TZR_CustomGuideLabel::loaded()

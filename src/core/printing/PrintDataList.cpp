@@ -69,7 +69,10 @@ const QHash<QString, QString> &PrintDataList::values() const
 {
     if (mValuesOf == mCurrent)
         return mValues;
-    mValues.clear();
+    // Asked once per label: the entries of the previous record are overwritten in place, not
+    // built again (a list with the same name twice has fewer entries than fields: rebuilt).
+    if (mValues.size() != mTable.columnCount())
+        mValues.clear();
     const int row = mCurrent - 1;
     for (int f = 0; f < mTable.columnCount(); ++f)
         mValues.insert(mTable.fields.at(f).name, mCurrent > 0 ? mTable.text(row, f) : QString());
