@@ -46,6 +46,7 @@ struct EditorWindowFixture {
     std::function<bool(QDialog &)> dialogAnswer;
     std::optional<int> lineWidthAnswer; // the custom line width dialog; empty: cancelled
     int lineWidthDialogs = 0;
+    QString pictureAnswer; // the picture file chooser's answer; empty: cancelled
 
     void reset()
     {
@@ -60,6 +61,7 @@ struct EditorWindowFixture {
         dialogAnswer = nullptr;
         lineWidthAnswer.reset();
         lineWidthDialogs = 0;
+        pictureAnswer.clear();
     }
 
     // A shown window with a new document on the sample sheet; null when that failed.
@@ -87,6 +89,7 @@ struct EditorWindowFixture {
             ++dialogs;
             return dialogAnswer ? dialogAnswer(dialog) : true;
         };
+        env.choosePicture = [this](QWidget *, const QString &) { return pictureAnswer; };
         env.format.chooseLineWidth = [this] {
             ++lineWidthDialogs;
             return lineWidthAnswer;

@@ -2,6 +2,8 @@
 // icons, enabled states, tool groups and the tool bar switches of the View menu.
 #include "editor/EditorActions.h"
 
+#include "common/ActionCaptions.h"
+#include "document/ObjectKinds.h"
 #include "shell/CaptionFile.h"
 
 #include <QAction>
@@ -270,9 +272,11 @@ private slots:
 
         for (const CommandSpec &spec : commandTable()) {
             if (spec.icon)
-                QVERIFY2(QFile::exists(EditorActions::ownIconPath(QString::fromLatin1(spec.icon))),
-                    spec.icon);
+                QVERIFY2(QFile::exists(ownIconPath(QString::fromLatin1(spec.icon))), spec.icon);
         }
+        // The field label has no tool, but its icon dresses the windows that send fields.
+        for (const ObjectKind &kind : objectKinds())
+            QVERIFY2(QFile::exists(ownIconPath(QString::fromLatin1(kind.icon))), kind.icon);
         for (int kind = 0; kind <= 18; ++kind)
             QVERIFY(!EditorActions::shapeIcon(kind).isNull());
         QVERIFY(EditorActions::shapeIcon(19).isNull());

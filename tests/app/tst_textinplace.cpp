@@ -149,6 +149,8 @@ private slots:
     void typedLines_data();
     void typedLines();
     void longLineWraps();
+    void breaksWhereItPrints_data();
+    void breaksWhereItPrints();
     void endReports_data();
     void endReports();
     void emptyBoxIsLeftToTheCaller();
@@ -315,6 +317,47 @@ void TestTextInPlace::longLineWraps()
     for (const QString &visual : wrapped)
         QVERIFY2(metrics.horizontalAdvance(visual.trimmed()) <= 100, qPrintable(visual));
     QVERIFY(box->wordWrapTF());
+}
+
+void TestTextInPlace::breaksWhereItPrints_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<QString>("text");
+    const QList<QPair<const char *, QString>> texts {
+        {"Korean words", QStringLiteral("가나다라 마바사 아자차카 타파하 가나다라 마바사 아자차카 타파하")},
+        {"Korean without spaces", QStringLiteral("대한민국서울특별시강남구테헤란로백이십삼번길사십오")},
+        {"long word", QStringLiteral("Supercalifragilisticexpialidocious-and-more-joined-words")},
+        {"runs of spaces", QStringLiteral("one  two   three    four     five      six seven")},
+        {"trailing spaces", QStringLiteral("word word word word word word word     ")},
+        {"mixed", QStringLiteral("서울 Seoul 부산 Busan 대구 Daegu 인천 Incheon 광주 Gwangju")},
+    };
+    for (int zoom : {100, 150, 200, 250}) {
+        for (const auto &[name, text] : texts)
+            QTest::addRow("%s at %d %%", name, zoom) << zoom << text;
+    }
+}
+
+// The edit box shows the lines the box stores when typing ends, which are the lines the work
+// area, the preview and the printer draw: at every zoom, for Korean, long words and spaces.
+void TestTextInPlace::breaksWhereItPrints()
+{
+    QFETCH(int, zoom);
+    QFETCH(QString, text);
+    Fixture f;
+    QVERIFY(f.view.setZoom(zoom));
+    QVERIFY(f.exposed());
+    TZR_TextEdit *box = f.newBox(QRect(20, 20, 100, 60), 12);
+    box->setWordWrapTF(true);
+    f.editor->begin(box, true);
+    // Pasted: the edit box keeps its width (typing widens it).
+    f.edit()->insertPlainText(text);
+    const QStringList shown = shownLines(f.edit());
+    QCOMPARE(f.editor->shownLines(), shown);
+    QVERIFY2(shown.size() >= 2, qPrintable(shown.join(u'|')));
+    QCOMPARE(shown.join(QString()), text);
+    QCOMPARE(f.editor->end(), Ending::Changed);
+    // The lines the box draws on the screen and on paper.
+    QCOMPARE(box->wwtMemo(), shown);
 }
 
 void TestTextInPlace::endReports_data()

@@ -2,7 +2,7 @@
 #include "DBAdminFrm.h"
 
 #include "datalists/ZR_DBGrid.h"
-#include "editor/EditorActions.h"
+#include "common/ActionCaptions.h"
 
 #include <QAction>
 #include <QMenu>
@@ -71,7 +71,7 @@ void TDBAdminFrm::createActions()
         auto *a = new QAction(QString::fromUtf16(spec.menuText), this);
         a->setObjectName(QString::fromLatin1(spec.objectName));
         if (spec.icon)
-            a->setIcon(QIcon(EditorActions::ownIconPath(QString::fromLatin1(spec.icon))));
+            a->setIcon(QIcon(ownIconPath(QString::fromLatin1(spec.icon))));
         if (spec.toolText)
             a->setIconText(QString::fromUtf16(spec.toolText));
         const DBAdminCommand id = spec.id;

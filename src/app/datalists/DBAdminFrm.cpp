@@ -7,7 +7,7 @@
 #include "datalists/ManagerRules.h"
 #include "datalists/WriteBack.h"
 #include "datalists/ZR_DBGrid.h"
-#include "editor/EditorActions.h"
+#include "common/ActionCaptions.h"
 #include "shell/CaptionFile.h"
 
 #include <QAction>
@@ -107,7 +107,7 @@ QTableView *TDBAdminFrm::grid() const
 
 QString TDBAdminFrm::caption(const char *key, const QString &fallback) const
 {
-    return EditorActions::captionOrDefault(
+    return captionOrDefault(
         mCaptions, QStringLiteral("DBAdmin"), QString::fromLatin1(key), fallback);
 }
 

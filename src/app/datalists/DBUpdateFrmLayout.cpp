@@ -3,7 +3,7 @@
 #include "DBUpdateFrm.h"
 
 #include "datalists/DataSet.h"
-#include "editor/EditorActions.h"
+#include "common/ActionCaptions.h"
 #include "objects/BarcodeFormParts.h"
 
 #include <QDoubleSpinBox>
@@ -210,7 +210,7 @@ QWidget *TZR_DBUpdateFrm::buildButtons()
     };
     mOk = button("Btn_Ok", text("Btn_Ok", QStringLiteral("확인")));
     // The manager sets the caption again; the caption file's own is the default.
-    const QString action = EditorActions::captionOrDefault(mCaptions, QStringLiteral("Common"),
+    const QString action = captionOrDefault(mCaptions, QStringLiteral("Common"),
         mModify ? QStringLiteral("MOdifyBtn") : QStringLiteral("AddBtn"),
         mModify ? QStringLiteral("수정") : QStringLiteral("추가"));
     mAction = button("Btn_Action", action);

@@ -4,7 +4,7 @@
 #include "datalists/DataSet.h"
 #include "datalists/FieldChanges.h"
 #include "datalists/TableFieldTemplates.h"
-#include "editor/EditorActions.h"
+#include "common/ActionCaptions.h"
 #include "shell/CaptionFile.h"
 
 #include <QGridLayout>
@@ -29,7 +29,7 @@ TFieldADDFrm::TFieldADDFrm(const CaptionFile &captions, DataSet &list, bool modi
 
 QString TFieldADDFrm::caption(const char *key, const QString &fallback) const
 {
-    return EditorActions::captionOrDefault(
+    return captionOrDefault(
         mCaptions, QStringLiteral("FieldADDModify"), QString::fromLatin1(key), fallback);
 }
 

@@ -2,7 +2,7 @@
 #include "MakeDBFrm.h"
 
 #include "datalists/TableFieldTemplates.h"
-#include "editor/EditorActions.h"
+#include "common/ActionCaptions.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -66,7 +66,7 @@ QPushButton *TMakeDBFrm::button(const QString &text, const char *name, void (TMa
 void TMakeDBFrm::build()
 {
     setObjectName(QStringLiteral("MakeDBFrm"));
-    setWindowTitle(EditorActions::captionOrDefault(mCaptions, QStringLiteral("CreateDB"),
+    setWindowTitle(captionOrDefault(mCaptions, QStringLiteral("CreateDB"),
         QStringLiteral("FormCaption"), QStringLiteral("새테이블 만들기")));
 
     auto *moves = new QVBoxLayout;

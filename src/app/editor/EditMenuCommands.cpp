@@ -7,7 +7,7 @@
 #include "prvLabelWorkForm.h"
 #include "document/EditHistory.h"
 #include "document/LabelCell.h"
-#include "editing/SelectionMenu.h"
+#include "document/ObjectKinds.h"
 #include "imaging/DecodedPicture.h"
 #include "objects/ZR_DBImage.h"
 
@@ -68,7 +68,7 @@ void EditMenuCommands::updateStates()
     mActions.setCommandEnabled(EditorCommand::PictureSize, image);
     const LabelObject *first = selection.first();
     mActions.setCommandEnabled(EditorCommand::Properties,
-        first && (first->typeCode() == ObjectTypeCode::TextEdit || hasPropertiesDialog(*first)));
+        first && hasPropertiesCommand(*first));
 }
 
 void EditMenuCommands::report(const Status &status)

@@ -8,19 +8,18 @@
 #include "ZR_WorkSpace.h"
 #include "document/LabelCell.h"
 #include "document/LabelDocument.h"
-#include "imaging/DecodedPicture.h"
-#include "imaging/PictureData.h"
+#include "document/ObjectKinds.h"
+#include "objects/ImageProperties.h"
+#include "objects/ImageSizing.h"
 #include "objects/ZR_DBImage.h"
 #include "objects/ZR_TextEdit.h"
 #include "shell/CaptionFile.h"
+#include "common/ActionCaptions.h"
 
 #include <QCursor>
-#include <QFile>
 #include <QIcon>
-#include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <QFileInfo>
 #include <QKeyEvent>
 
 namespace quill {
@@ -28,21 +27,6 @@ namespace quill {
 namespace {
 
 const QString kCaption = QStringLiteral("QuillLabel");
-
-// Objects the tool bar places at once rather than by a drag.
-bool placedAtOnce(ObjectTypeCode code)
-{
-    switch (code) {
-    case ObjectTypeCode::TextEdit:
-    case ObjectTypeCode::DBImage:
-    case ObjectTypeCode::Barcode:
-    case ObjectTypeCode::ZipBarcode:
-    case ObjectTypeCode::SerialNumber:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // The cursor of an armed tool: a cross whose centre is the hot spot, with the tool's own icon
 // beside it, so the user sees which object the next drag makes.
@@ -59,7 +43,7 @@ QCursor toolCursor(const char *iconName)
     painter.setPen(QPen(Qt::black, 1));
     painter.drawLine(7, 0, 7, 14);
     painter.drawLine(0, 7, 14, 7);
-    QIcon(EditorActions::ownIconPath(QString::fromLatin1(iconName))).paint(&painter, QRect(13, 13, 18, 18));
+    QIcon(ownIconPath(QString::fromLatin1(iconName))).paint(&painter, QRect(13, 13, 18, 18));
     painter.end();
     return QCursor(pixmap, 7, 7);
 }
@@ -191,7 +175,7 @@ void EditingController::chooseTool(EditorCommand tool)
         return;
     }
     mEditor.clearSelection();
-    if (placedAtOnce(*code)) {
+    if (objectKind(*code).tool == ToolShape::AtOnce) {
         placeAtOnce(*code);
         return;
     }
@@ -220,13 +204,14 @@ LabelObject *EditingController::placeAt(ObjectTypeCode code, int shapeKind, cons
     if (shapeKind >= 0)
         context.shapeKind = shapeKind;
     std::unique_ptr<LabelObject> object = ObjectPlacement::createObject(code, bounds, context);
-    if (object && mServices.confirmNew && code != ObjectTypeCode::TextEdit)
+    const ObjectKind &kind = objectKind(code);
+    if (object && mServices.confirmNew && kind.dialogOnCreation)
         object = mServices.confirmNew(std::move(object));
     LabelObject *placed = nullptr;
     if (object) {
-        const bool text = code == ObjectTypeCode::TextEdit;
-        placed = mEditor.place(std::move(object), !text);
-        if (text)
+        // A text box is recorded when its typing ends, not now.
+        placed = mEditor.place(std::move(object), !kind.editedInPlace);
+        if (kind.editedInPlace)
             editText(static_cast<TZR_TextEdit *>(placed), true);
     }
     finishPlacement();
@@ -246,54 +231,48 @@ void EditingController::placeAtOnce(ObjectTypeCode code)
 // Objects placed without a drag go where they hide nothing of what the cell already holds.
 QRect EditingController::immediateBounds(ObjectTypeCode code) const
 {
+    const QSize cellSize = mDocument.currentCellPanel()->bounds().size();
+    return freeBounds(
+        ObjectPlacement::immediateRect(code, cellSize, ObjectPlacement::defaultRandom()));
+}
+
+QRect EditingController::freeBounds(const QRect &wanted) const
+{
     const LabelCell *cell = mDocument.currentCellPanel();
-    const QSize cellSize = cell->bounds().size();
     std::vector<QRect> taken;
     for (int i = 0; i < cell->objectCount(); ++i)
         taken.push_back(cell->object(i)->bounds());
-    return ObjectPlacement::freeSpot(
-        ObjectPlacement::immediateRect(code, cellSize, ObjectPlacement::defaultRandom()), cellSize,
-        taken);
+    return ObjectPlacement::freeSpot(wanted, cell->bounds().size(), taken);
 }
 
-// The picture is read before anything is made: a file that cannot be read or is no picture is
-// reported, and no empty object is left behind.
+// The picture is read before anything is made, as the picture dialog reads it: a file that
+// cannot be read or is no picture is reported, and no empty object is left behind. It takes
+// the room of its spot in its own proportions, at the size its dialog would confirm.
 LabelObject *EditingController::placePicture()
 {
     const QString path = mServices.choosePicture ? mServices.choosePicture() : QString();
     if (path.isEmpty())
         return nullptr;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        warn(QStringLiteral("그림 파일을 열 수 없습니다: %1").arg(path), false);
+    Result<PlacedPicture> picture = placedPicture(path);
+    if (!picture) {
+        warn(picture.error().message, false);
         return nullptr;
     }
-    const QByteArray bytes = file.readAll();
-    Result<QByteArray> payload = pictureDataFromFile(bytes, QFileInfo(path).suffix());
-    if (!payload) {
-        // Formats documents cannot hold as they are (PNG, say) are kept as a bitmap.
-        const QImage image = QImage::fromData(bytes);
-        if (!image.isNull())
-            payload = bitmapPayload(image);
-    }
-    if (!payload) {
-        warn(QStringLiteral("그림을 읽을 수 없습니다: %1\n%2").arg(path, payload.error().message), false);
-        return nullptr;
-    }
+    const QSize cellSize = mDocument.currentCellPanel()->bounds().size();
+    const QRect spot = ObjectPlacement::immediateRect(ObjectTypeCode::DBImage, cellSize,
+                                                      ObjectPlacement::defaultRandom());
+    const QRect wanted(spot.topLeft(), imagesizing::placedSize(spot.size(), picture.value().pixels));
     std::unique_ptr<LabelObject> object = ObjectPlacement::createObject(
-        ObjectTypeCode::DBImage, immediateBounds(ObjectTypeCode::DBImage), placementContext());
+        ObjectTypeCode::DBImage, freeBounds(wanted), placementContext());
     auto *image = static_cast<TZR_DBImage *>(object.get());
-    image->setPictureData(payload.value());
+    image->setPictureData(picture.value().payload);
     image->setFileName(path);
-    image->setAutoSize(false);
-    image->setStretch(true);
-    image->setTransparent(false);
     return mEditor.place(std::move(object));
 }
 
 void EditingController::objectActivated(LabelObject *object)
 {
-    if (object->typeCode() == ObjectTypeCode::TextEdit) {
+    if (objectKind(*object).editedInPlace) {
         editText(static_cast<TZR_TextEdit *>(object), false);
         return;
     }

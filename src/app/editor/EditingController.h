@@ -82,6 +82,7 @@ protected:
 private:
     void placeAtOnce(ObjectTypeCode code);
     QRect immediateBounds(ObjectTypeCode code) const;
+    QRect freeBounds(const QRect &wanted) const;
     LabelObject *placePicture();
     void finishPlacement();
     void objectActivated(LabelObject *object);

@@ -3,6 +3,7 @@
 
 #include "MenuBuilder.h"
 #include "ToolBarBuilder.h"
+#include "common/ActionCaptions.h"
 #include "shell/CaptionFile.h"
 
 #include <QAction>
@@ -13,13 +14,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
-
-// The icons are compiled into the static library; referencing the resource's initialiser keeps
-// the linker from dropping it from the programs and tests that link the library.
-static void initEditorIconResources()
-{
-    Q_INIT_RESOURCE(editor_icons);
-}
 
 namespace quill {
 
@@ -39,7 +33,7 @@ QIcon commandIcon(const CommandSpec &spec)
     if (!spec.icon)
         return {};
     const QString name = QString::fromLatin1(spec.icon);
-    const QIcon own(EditorActions::ownIconPath(name));
+    const QIcon own(ownIconPath(name));
     return spec.themed ? QIcon::fromTheme(name, own) : own;
 }
 
@@ -55,7 +49,6 @@ QString toolTipOf(const QString &hint, const QKeySequence &shortcut)
 
 EditorActions::EditorActions(const CaptionFile &captions, QObject *parent) : QObject(parent)
 {
-    initEditorIconResources();
     mWanted.fill(true);
     // The colours the buttons' own icons show until the editor sets others.
     mButtonColours = {qRgb(0xd9, 0x44, 0x3a), qRgb(0xf2, 0xb6, 0x32), qRgb(0xd9, 0x44, 0x3a)};
@@ -68,20 +61,6 @@ EditorActions::EditorActions(const CaptionFile &captions, QObject *parent) : QOb
 }
 
 EditorActions::~EditorActions() = default;
-
-QString EditorActions::captionOrDefault(const CaptionFile &captions, const QString &section,
-    const QString &key, const QString &fallback)
-{
-    if (!captions.contains(section, key))
-        return fallback;
-    const QString value = captions.read(section, key);
-    return value.trimmed().isEmpty() ? fallback : value;
-}
-
-QString EditorActions::ownIconPath(const QString &name)
-{
-    return QStringLiteral(":/icons/") + name + QStringLiteral(".svg");
-}
 
 QIcon EditorActions::shapeIcon(int shapeKind)
 {

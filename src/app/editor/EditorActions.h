@@ -53,10 +53,6 @@ public:
     QActionGroup *group(CommandGroup group) const;
     // The hint of a command (its caption when it has none), as shown in tool tips.
     QString hint(EditorCommand id) const;
-    // The caption file's texts: a value is taken only when present and not blank, so a missing
-    // key never shows the reader's "0" on a button or in a menu.
-    static QString captionOrDefault(const CaptionFile &captions, const QString &section,
-        const QString &key, const QString &fallback);
 
     // Builds the menu bar onto window's menu bar and adds the three tool bars (top and format
     // at the top, the tool palette at the left). Call once; the window owns the widgets. The
@@ -120,8 +116,6 @@ public:
     QStringList shapeComboItems() const { return mShapeItems; }
     // The icon of a figure of the shape object by its kind (TZRMultiShapeType order).
     static QIcon shapeIcon(int shapeKind);
-    // The resource path of one of the editor's own icons (":/icons/<name>.svg").
-    static QString ownIconPath(const QString &name);
 
 signals:
     // A tool of the left tool bar (or the Insert menu) was chosen by the user.

@@ -2,6 +2,7 @@
 #include "EditorActions.h"
 
 #include "shell/CaptionFile.h"
+#include "common/ActionCaptions.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -60,7 +61,7 @@ int colourSlot(EditorCommand id)
 // colour, framed so that a white swatch still shows on a light tool bar.
 QIcon swatchIcon(const QString &iconName, const QColor &colour)
 {
-    const QIcon base(EditorActions::ownIconPath(iconName));
+    const QIcon base(ownIconPath(iconName));
     QIcon icon;
     for (const int size : {16, 24, 32, 48}) {
         QPixmap pixmap = base.pixmap(size, size);

@@ -1,6 +1,8 @@
 // The command table: one row per command of the editor, in EditorCommand order.
 #include "EditorActionsTable.h"
 
+#include "document/ObjectKinds.h"
+
 #include <Qt>
 
 namespace quill {
@@ -49,12 +51,18 @@ constexpr CommandSpec tool(C id, const char *name, const char16_t *caption, cons
     return withData(
         checkable(cmd(id, name, caption, hintKey, icon), false, G::Tool), typeCode, shape);
 }
+// A tool that places a kind of object: caption and icon are the kind's (ObjectKinds).
+CommandSpec kindTool(C id, const char *name, const char *hintKey, ObjectTypeCode code)
+{
+    const ObjectKind &kind = objectKind(code);
+    return tool(id, name, kind.caption, hintKey, kind.icon, int(code));
+}
 constexpr CommandSpec zoom(C id, const char *name, const char16_t *caption, int percent)
 {
     return withData(cmd(id, name, caption, nullptr, nullptr), percent);
 }
 
-constexpr int ShapeTypeCode = 29;
+constexpr int ShapeTypeCode = int(ObjectTypeCode::VantorShape);
 
 const QList<CommandSpec> table = {
     // File menu
@@ -107,16 +115,16 @@ const QList<CommandSpec> table = {
                           true, G::Tool),
                  0),
         u"개체 선택"),
-    tool(C::ToolText, "TextBtn", u"텍스트상자", "TextBtn", "tool-text", 27),
-    tool(C::ToolImage, "ImgBtn", u"그림", "ImgBtn", "tool-picture", 24),
-    tool(C::ToolBarcode, "BarcodeBtn", u"바코드", "BarcodeBtn", "tool-barcode", 25),
-    tool(C::ToolBarcode2D, "Barcode2DBtn", u"2차원 바코드", "Barcode2DBtn", "tool-barcode2d", 26),
-    tool(C::ToolZipBarcode, "ZipBtn", u"우편번호 바코드", "ZipBtn", "tool-zipbarcode", 22),
-    tool(C::ToolGradient, "grdtBtn", u"그라데이션", "GrdtBtn", "tool-gradient", 23),
-    tool(C::ToolWordArt, "WordArtBtn", u"워드아트", "WordArtBtn", "tool-wordart", 30),
-    tool(C::ToolSerialNumber, "SerialNoBtn", u"일련번호", "SerialNoBtn", "tool-serial", 32),
-    withHint(
-        tool(C::ToolTable, "ShapeTableBtn", u"표만들기", nullptr, "tool-table", 33), u"표 만들기"),
+    kindTool(C::ToolText, "TextBtn", "TextBtn", ObjectTypeCode::TextEdit),
+    kindTool(C::ToolImage, "ImgBtn", "ImgBtn", ObjectTypeCode::DBImage),
+    kindTool(C::ToolBarcode, "BarcodeBtn", "BarcodeBtn", ObjectTypeCode::Barcode),
+    kindTool(C::ToolBarcode2D, "Barcode2DBtn", "Barcode2DBtn", ObjectTypeCode::Barcode2D),
+    kindTool(C::ToolZipBarcode, "ZipBtn", "ZipBtn", ObjectTypeCode::ZipBarcode),
+    kindTool(C::ToolGradient, "grdtBtn", "GrdtBtn", ObjectTypeCode::Gradient),
+    kindTool(C::ToolWordArt, "WordArtBtn", "WordArtBtn", ObjectTypeCode::WordArt),
+    kindTool(C::ToolSerialNumber, "SerialNoBtn", "SerialNoBtn", ObjectTypeCode::SerialNumber),
+    withHint(kindTool(C::ToolTable, "ShapeTableBtn", nullptr, ObjectTypeCode::ShapeTable),
+        u"표 만들기"),
     tool(C::ToolLine, "LineBtn", u"사선", "LineBtn", "shape-line", ShapeTypeCode, 0),
     tool(C::ToolDLine, "DLineBtn", u"직선", "DLineBtn", "shape-dline", ShapeTypeCode, 1),
     tool(C::ToolVLine, "VLineBtn", u"세로선", "VLineBtn", "shape-vline", ShapeTypeCode, 2),

@@ -13,13 +13,12 @@
 #include "print/PrintCommand.h"
 #include "printing/PrintJob.h"
 #include "shell/HelpLinks.h"
+#include "document/ObjectKinds.h"
 #include "editing/FormatCommands.h"
 #include "editing/SelectionMenu.h"
 #include "objects/ObjectDialogs.h"
 #include "objects/ObjectPaint.h"
-#include "objects/BarcodeFormChecks.h"
 #include "objects/ZR_TextEdit.h"
-#include "objects/ZR_ZipBarcode.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -103,26 +102,6 @@ void MainWindow::connectEditing()
         mActions->setImplemented(tool);
 }
 
-namespace {
-
-// The objects whose dialog opens before they are placed; cancelling it makes nothing.
-bool dialogOnCreation(ObjectTypeCode code)
-{
-    switch (code) {
-    case ObjectTypeCode::Barcode:
-    case ObjectTypeCode::Barcode2D:
-    case ObjectTypeCode::ZipBarcode:
-    case ObjectTypeCode::Gradient:
-    case ObjectTypeCode::WordArt:
-    case ObjectTypeCode::SerialNumber:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
 ObjectDialogServices MainWindow::objectDialogServices()
 {
     ObjectDialogServices services;
@@ -152,7 +131,7 @@ ObjectDialogServices MainWindow::objectDialogServices()
 void MainWindow::editProperties(LabelObject *object)
 {
     mEditing->endTextEditing();
-    if (object->typeCode() == ObjectTypeCode::TextEdit) {
+    if (objectKind(*object).editedInPlace) {
         mEditing->editText(static_cast<TZR_TextEdit *>(object), false);
         return;
     }
@@ -165,10 +144,8 @@ void MainWindow::editProperties(LabelObject *object)
 
 std::unique_ptr<LabelObject> MainWindow::confirmNewObject(std::unique_ptr<LabelObject> object)
 {
-    if (!dialogOnCreation(object->typeCode()))
+    if (!objectKind(*object).dialogOnCreation)
         return object;
-    if (object->typeCode() == ObjectTypeCode::ZipBarcode) // the dialog starts from these values
-        startNewZipBarcode(static_cast<TZR_ZipBarcode &>(*object));
     return runObjectDialog(*object, objectDialogServices());
 }
 

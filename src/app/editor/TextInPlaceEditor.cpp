@@ -1,5 +1,6 @@
 #include "TextInPlaceEditor.h"
 
+#include "InPlaceTextLayout.h"
 #include "ZR_WorkSpace.h"
 
 #include "document/Rounding.h"
@@ -214,6 +215,26 @@ void TextInPlaceEditor::createWidget()
     option.setAlignment(toQtAlignment(mBox->alignMent()));
     document->setDefaultTextOption(option);
     setTextMargins(document);
+    // Typed text breaks where the box breaks it once typing ends, and where it prints.
+    auto *layout = new InPlaceTextLayout(
+        document, [this](const QString &paragraph) { return visualLinesOf(paragraph); });
+    document->setDocumentLayout(layout);
+    layout->relayout();
+}
+
+QStringList TextInPlaceEditor::visualLinesOf(const QString &paragraph) const
+{
+    if (!mBox || !mEdit || !mBox->wordWrapTF())
+        return {paragraph};
+    return mBox->wrappedLines({paragraph}, modelSize().width());
+}
+
+QStringList TextInPlaceEditor::shownLines() const
+{
+    if (!isEditing() || !mEdit)
+        return {};
+    const auto *layout = qobject_cast<InPlaceTextLayout *>(mEdit->document()->documentLayout());
+    return layout ? layout->visualLines() : QStringList();
 }
 
 void TextInPlaceEditor::followView()

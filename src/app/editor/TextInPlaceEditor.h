@@ -35,6 +35,9 @@ public:
     QWidget *editWidget() const;
     // True while the next mouse press in the edit box empties it (a new box's placeholder).
     bool isNewText() const { return mNewText; }
+    // The lines the edit box shows, its paragraphs broken as the box's own layout breaks them
+    // (what ending the edit stores and what prints); empty when not editing.
+    QStringList shownLines() const;
 
     // Opens the edit box on the view's viewport over box's rectangle at the zoom ((Left-1,
     // Top-1), size + 1), with the box's font at the zoom, colour, alignment and its lines
@@ -73,6 +76,7 @@ private:
     };
 
     void createWidget();
+    QStringList visualLinesOf(const QString &paragraph) const;
     void followView();
     QSize modelSize() const;
     void applyZoom();

@@ -1,6 +1,6 @@
 #include "ADDHonoForm.h"
 
-#include "editor/EditorActions.h"
+#include "common/ActionCaptions.h"
 #include "objects/ZR_GuideLabel.h"
 #include "shell/CaptionFile.h"
 
@@ -44,7 +44,7 @@ TADDHonoForm::~TADDHonoForm() = default;
 
 QString TADDHonoForm::text(const char *key, const QString &fallback) const
 {
-    return EditorActions::captionOrDefault(
+    return captionOrDefault(
         mCaptions, QStringLiteral("ADDHonoForm"), QString::fromLatin1(key), fallback);
 }
 

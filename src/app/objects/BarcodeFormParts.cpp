@@ -1,6 +1,6 @@
 #include "BarcodeFormParts.h"
 
-#include "editor/EditorActions.h"
+#include "common/ActionCaptions.h"
 #include "objects/BarcodeFormChecks.h"
 #include "shell/CaptionFile.h"
 
@@ -79,7 +79,7 @@ FormCaptions::FormCaptions(const CaptionFile &captions, QString section)
 
 QString FormCaptions::operator()(const char *key, const QString &fallback) const
 {
-    return EditorActions::captionOrDefault(mCaptions, mSection, QString::fromLatin1(key), fallback);
+    return captionOrDefault(mCaptions, mSection, QString::fromLatin1(key), fallback);
 }
 
 SizeBoxes makeSizeBoxes(

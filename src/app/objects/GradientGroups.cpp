@@ -1,6 +1,6 @@
 #include "GradientGroups.h"
 
-#include "editor/EditorActions.h"
+#include "common/ActionCaptions.h"
 #include "objects/ObjectPaint.h"
 #include "objects/ZR_Gradient.h"
 #include "shell/CaptionFile.h"
@@ -97,7 +97,7 @@ void GradientPreviewBox::paintEvent(QPaintEvent *event)
 GradientGroups::Texts GradientGroups::texts(const CaptionFile &captions, const QString &section)
 {
     return [&captions, section](const char *key, const QString &fallback) {
-        return EditorActions::captionOrDefault(captions, section, QString::fromLatin1(key),
+        return captionOrDefault(captions, section, QString::fromLatin1(key),
                                                fallback);
     };
 }

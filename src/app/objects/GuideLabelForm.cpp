@@ -3,7 +3,7 @@
 #include "ADDHonoForm.h"
 #include "editing/FormatCommands.h"
 #include "editing/SendToLabels.h"
-#include "editor/EditorActions.h"
+#include "common/ActionCaptions.h"
 #include "document/StandardProperties.h"
 #include "objects/FontSubstitution.h"
 #include "objects/ZR_GuideLabel.h"
@@ -42,7 +42,7 @@ TGuideLabelForm::~TGuideLabelForm() = default;
 
 QString TGuideLabelForm::text(const char *key, const QString &fallback) const
 {
-    return EditorActions::captionOrDefault(
+    return captionOrDefault(
         mCaptions, QStringLiteral("GuideLabelForm"), QString::fromLatin1(key), fallback);
 }
 

@@ -1,7 +1,7 @@
 // The controls and layout of the picture properties dialog.
 #include "EffectImage.h"
 #include "ImageFrm.h"
-#include "editor/EditorActions.h"
+#include "common/ActionCaptions.h"
 #include "objects/ImageSizing.h"
 
 #include <QCheckBox>
@@ -64,7 +64,7 @@ void TImageFrm::buildLayout(const CaptionFile &captions)
 {
     const QString section = QStringLiteral("ImageFrm");
     const auto text = [&](const char *key, const QString &fallback) {
-        return EditorActions::captionOrDefault(captions, section, QString::fromLatin1(key),
+        return captionOrDefault(captions, section, QString::fromLatin1(key),
                                                fallback);
     };
     setObjectName(QStringLiteral("ImageFrm"));

@@ -1,7 +1,7 @@
 #include "ImgEffectForm.h"
 
 #include "EffectRunner.h"
-#include "editor/EditorActions.h"
+#include "common/ActionCaptions.h"
 #include "imaging/PixelEffects.h"
 
 #include <QApplication>
@@ -191,7 +191,7 @@ void TImgEffectForm::buildLayout(const CaptionFile &captions)
 {
     const QString section = QStringLiteral("ImgEffectForm");
     const auto text = [&](const char *key, const QString &fallback) {
-        return EditorActions::captionOrDefault(captions, section, QString::fromLatin1(key),
+        return captionOrDefault(captions, section, QString::fromLatin1(key),
                                                fallback);
     };
     setObjectName(QStringLiteral("ImgEffectForm"));

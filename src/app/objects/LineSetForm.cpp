@@ -1,6 +1,6 @@
 #include "LineSetForm.h"
 
-#include "editor/EditorActions.h"
+#include "common/ActionCaptions.h"
 #include "shell/CaptionFile.h"
 
 #include <QDialogButtonBox>
@@ -14,7 +14,7 @@ TLineSetForm::TLineSetForm(const CaptionFile &captions, QWidget *parent) : QDial
 {
     const QString section = QStringLiteral("LineSetForm");
     const auto text = [&](const char *key, const QString &fallback) {
-        return EditorActions::captionOrDefault(captions, section, QString::fromLatin1(key), fallback);
+        return captionOrDefault(captions, section, QString::fromLatin1(key), fallback);
     };
     setObjectName(QStringLiteral("LineSetForm"));
     setWindowTitle(text("FormCaption", QStringLiteral("선 굵기 바꾸기")));

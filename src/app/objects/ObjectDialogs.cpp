@@ -12,6 +12,7 @@
 #include "ZipbarcodeFrm.h"
 #include "catalogue/PostalCodes.h"
 #include "document/LabelObject.h"
+#include "document/ObjectKinds.h"
 #include "objects/ZR_2DBarcode.h"
 #include "objects/ZR_Barcode.h"
 #include "objects/ZR_DBImage.h"
@@ -77,21 +78,10 @@ const PostalCodeTable &postalCodes(const QString &path)
 
 } // namespace
 
-bool hasObjectDialog(const LabelObject &object)
-{
-    switch (object.typeCode()) {
-    case ObjectTypeCode::TextEdit:
-    case ObjectTypeCode::VantorShape:
-        return false;
-    default:
-        return true;
-    }
-}
-
 std::unique_ptr<LabelObject> runObjectDialog(const LabelObject &object,
                                              const ObjectDialogServices &services)
 {
-    if (!services.captions)
+    if (!services.captions || !hasObjectDialog(object))
         return nullptr;
     QWidget *parent = services.parent;
     switch (object.typeCode()) {
@@ -129,7 +119,7 @@ std::unique_ptr<LabelObject> runObjectDialog(const LabelObject &object,
     }
     case ObjectTypeCode::TextEdit:
     case ObjectTypeCode::VantorShape:
-        break;
+        break; // no dialog of their own (ObjectKind::hasDialog)
     }
     return nullptr;
 }

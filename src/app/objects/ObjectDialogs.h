@@ -1,5 +1,9 @@
-// The property dialog of any label object: which objects have one, and running it on a copy.
+// The property dialog of any label object, run on a copy. Which kinds have one is said by
+// ObjectKind::hasDialog (hasObjectDialog()); this is the one place that knows which dialog class
+// each kind opens.
 #pragma once
+
+#include "document/ObjectKinds.h"
 
 #include <QHash>
 #include <QString>
@@ -34,10 +38,6 @@ struct ObjectDialogServices {
     QHash<QString, QString> labelRecord;
     QString emptyFieldText;
 };
-
-// Whether the object's kind has a property dialog (the text box is edited in place, shapes
-// through the tool bars; a serial number and a field label have their own).
-bool hasObjectDialog(const LabelObject &object);
 
 // Opens the object's dialog on a copy of it. The copy as confirmed comes back; nothing when the
 // dialog was cancelled or the object has none. The object itself is never changed.

@@ -2,7 +2,7 @@
 
 #include "document/ColorNames.h"
 #include "document/StandardProperties.h"
-#include "editor/EditorActions.h"
+#include "common/ActionCaptions.h"
 #include "objects/FontSubstitution.h"
 #include "objects/ZR_SerialNumber.h"
 #include "shell/CaptionFile.h"
@@ -107,7 +107,7 @@ TSerialNumberForm::~TSerialNumberForm() = default;
 
 QString TSerialNumberForm::text(const char *key, const QString &fallback) const
 {
-    return EditorActions::captionOrDefault(mCaptions, kSection, QString::fromLatin1(key), fallback);
+    return captionOrDefault(mCaptions, kSection, QString::fromLatin1(key), fallback);
 }
 
 QWidget *TSerialNumberForm::buildSettingsGroup(const TZR_SerialNumber &original)

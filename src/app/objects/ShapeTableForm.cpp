@@ -1,6 +1,6 @@
 #include "ShapeTableForm.h"
 
-#include "editor/EditorActions.h"
+#include "common/ActionCaptions.h"
 #include "objects/ZR_ShapeTable.h"
 #include "shell/CaptionFile.h"
 
@@ -67,7 +67,7 @@ TZRShapeTableForm::~TZRShapeTableForm() = default;
 
 QString TZRShapeTableForm::text(const char *key, const QString &fallback) const
 {
-    return EditorActions::captionOrDefault(
+    return captionOrDefault(
         mCaptions, QStringLiteral("ZRShapeTableForm"), QString::fromLatin1(key), fallback);
 }
 

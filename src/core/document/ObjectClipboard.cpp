@@ -3,6 +3,7 @@
 
 #include "LabelCell.h"
 #include "LabelDocument.h"
+#include "ObjectKinds.h"
 #include "ObjectListFile.h"
 
 #include <QDir>
@@ -59,15 +60,7 @@ bool ObjectClipboard::isRefusal(const Error &error)
 
 bool ObjectClipboard::isFieldBound(const LabelObject &object)
 {
-    switch (object.typeCode()) {
-    case ObjectTypeCode::Barcode:
-    case ObjectTypeCode::Barcode2D:
-    case ObjectTypeCode::GuideLabel:
-    case ObjectTypeCode::SerialNumber: // a field label too
-        return !object.textValue(QStringLiteral("FieldName")).isEmpty();
-    default:
-        return false;
-    }
+    return quill::isFieldBound(object);
 }
 
 bool ObjectClipboard::anyFieldBound(const std::vector<const LabelObject *> &selection)

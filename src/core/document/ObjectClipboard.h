@@ -46,8 +46,8 @@ public:
 
     static QString captionSection() { return QStringLiteral("MainMessage"); }
     static bool isRefusal(const Error &error);
-    // A one- or two-dimensional barcode or a field label (serial numbers are field labels)
-    // whose FieldName is set.
+    // An object of a kind that can be bound to a data field (ObjectKind::fieldBound: barcodes,
+    // field labels, serial numbers) whose FieldName is set.
     static bool isFieldBound(const LabelObject &object);
     static bool anyFieldBound(const std::vector<const LabelObject *> &selection);
 

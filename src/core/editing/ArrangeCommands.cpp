@@ -2,6 +2,7 @@
 
 #include "document/LabelCell.h"
 #include "document/LabelObject.h"
+#include "document/ObjectKinds.h"
 #include "document/Rounding.h"
 #include "imaging/DecodedPicture.h"
 #include "objects/ZR_DBImage.h"
@@ -254,19 +255,6 @@ void turnTableGrid(TZR_ShapeTable &table, Turn turn)
     table.invalidateMetafile();
 }
 
-bool turnsWithFrame(ObjectTypeCode code)
-{
-    switch (code) {
-    case ObjectTypeCode::GuideLabel:
-    case ObjectTypeCode::Barcode:
-    case ObjectTypeCode::Barcode2D:
-    case ObjectTypeCode::ZipBarcode:
-        return false;
-    default:
-        return true;
-    }
-}
-
 } // namespace
 
 namespace ArrangeCommands {
@@ -351,7 +339,7 @@ bool sendBackward(LabelCell &cell, LabelObject *object)
 bool rotate(LabelObject &object, Turn turn)
 {
     const ObjectTypeCode code = object.typeCode();
-    if (!turnsWithFrame(code))
+    if (!objectKind(code).turns)
         return false;
     const int degrees = turn == Turn::Left ? 90 : -90;
     const QRect before = object.bounds();

@@ -2,8 +2,10 @@
 
 #include "StretchGeometry.h"
 
+#include "document/ObjectKinds.h"
 #include "document/Rounding.h"
 #include "document/StandardProperties.h"
+#include "objects/BarcodeFormChecks.h"
 #include "objects/CountryCharset.h"
 #include "objects/ObjectClasses.h"
 #include "objects/ZR_DBImage.h"
@@ -24,19 +26,10 @@ namespace quill::ObjectPlacement {
 
 namespace {
 
-// Model pixels are screen pixels at 100 % on a screen of 96 pixels per inch.
-constexpr double ModelPixelsPerInch = 96.0;
 // A release this close to the press (model pixels, either way) is a click, not a drag.
 constexpr int ClickTolerance = 2;
 // The shape tool's code for the vertical line: drawn as a straight line turned on its side.
 constexpr int VerticalLineKind = 2;
-
-// The text box placed by its command lies 10 mm in from the cell's corner, plus a random step
-// so that boxes placed one after another do not hide each other.
-int textBoxMargin()
-{
-    return roundHalfEven(10.0 / 25.4 * ModelPixelsPerInch);
-}
 
 void setUpTable(TZR_ShapeTable &table)
 {
@@ -79,14 +72,6 @@ void setUpShape(TZR_VantorShape &shape, const PlacementContext &context)
     shape.setLinePosTop(false);
 }
 
-void setUpZipBarcode(TZR_ZipBarcode &barcode)
-{
-    barcode.setAutoSize(true);
-    barcode.setBStartPoint(1);
-    barcode.setBarWidth(1);
-    barcode.setColor(clBlack);
-}
-
 void setUpGradient(TZR_Gradient &gradient)
 {
     gradient.setGradientStartColor(clBlue);
@@ -115,7 +100,8 @@ void applyCreationSettings(
         break;
     }
     case ObjectTypeCode::ZipBarcode:
-        setUpZipBarcode(static_cast<TZR_ZipBarcode &>(object));
+        // The values its dialog opens with (the dialog comes before the placement).
+        startNewZipBarcode(static_cast<TZR_ZipBarcode &>(object));
         break;
     case ObjectTypeCode::Gradient:
         setUpGradient(static_cast<TZR_Gradient &>(object));
@@ -139,43 +125,18 @@ QRect rectFromCorners(const QPoint &a, const QPoint &b)
         std::abs(a.y() - b.y()));
 }
 
-// Sizes of a click without a drag, in model pixels at 100 %:
-// - objects placed by their commands: the size their command gives (immediateRect), the
-//   picture the picture control's own 105 x 105;
-// - shapes: the shape's own 65 x 65 (the diagonal line included); the straight line 100 long
-//   and 5 thick (the least the handles allow), lying or, for the vertical line, standing;
-// - table 200 x 100, room for its 3 x 3 cells; gradient and word art 150 x 60, a banner;
-// - 2D barcode 100 x 100, a square symbol; field label its own 65 x 17.
+// A click without a drag gives the kind's own size (ObjectKinds); the straight lines are the
+// exception among the shapes: 100 long and 5 thick (the least the handles allow), lying or, for
+// the vertical line, standing.
 QSize defaultSize(ObjectTypeCode code, int shapeKind)
 {
-    switch (code) {
-    case ObjectTypeCode::TextEdit:
-        return QSize(120, 60);
-    case ObjectTypeCode::DBImage:
-        return QSize(105, 105);
-    case ObjectTypeCode::Barcode:
-        return QSize(120, 100);
-    case ObjectTypeCode::ZipBarcode:
-        return QSize(300, 20);
-    case ObjectTypeCode::SerialNumber:
-        return QSize(120, 30);
-    case ObjectTypeCode::GuideLabel:
-        return QSize(65, 17);
-    case ObjectTypeCode::Barcode2D:
-        return QSize(100, 100);
-    case ObjectTypeCode::Gradient:
-    case ObjectTypeCode::WordArt:
-        return QSize(150, 60);
-    case ObjectTypeCode::ShapeTable:
-        return QSize(200, 100);
-    case ObjectTypeCode::VantorShape:
+    if (code == ObjectTypeCode::VantorShape) {
         if (shapeKind == mstDLine)
             return QSize(100, StretchGeometry::MinimumSize);
         if (shapeKind == VerticalLineKind)
             return QSize(StretchGeometry::MinimumSize, 100);
-        return QSize(65, 65);
     }
-    return QSize(65, 65);
+    return objectKind(code).defaultSize;
 }
 
 QRect dragPlacement(ObjectTypeCode code, const QPoint &press, const QPoint &release, int shapeKind)
@@ -202,35 +163,19 @@ RandomInt defaultRandom()
 
 QRect immediateRect(ObjectTypeCode code, const QSize &cellSize, const RandomInt &random)
 {
+    const ObjectKind &kind = objectKind(code);
+    if (kind.tool != ToolShape::AtOnce)
+        return {};
+    const AtOnceSpot &spot = kind.spot;
     // The random steps are drawn one by one, in order: x first, then y.
-    switch (code) {
-    case ObjectTypeCode::TextEdit: {
-        const int m = textBoxMargin();
-        const int r1 = random(0, 19);
-        const int r2 = random(0, 19);
-        return QRect(QPoint(m + r1, m + r2), defaultSize(code));
+    const int dx = spot.spreadX.none() ? 0 : random(spot.spreadX.lo, spot.spreadX.hi);
+    const int dy = spot.spreadY.none() ? 0 : random(spot.spreadY.lo, spot.spreadY.hi);
+    QSize size = kind.defaultSize;
+    if (spot.halfCell) {
+        size = QSize(std::max(roundHalfEven(cellSize.width() / 2.0), StretchGeometry::MinimumSize),
+                     std::max(roundHalfEven(cellSize.height() / 2.0), StretchGeometry::MinimumSize));
     }
-    case ObjectTypeCode::DBImage: {
-        const int r1 = random(0, 49);
-        const int r2 = random(0, 99);
-        const int width
-            = std::max(roundHalfEven(cellSize.width() / 2.0), StretchGeometry::MinimumSize);
-        const int height
-            = std::max(roundHalfEven(cellSize.height() / 2.0), StretchGeometry::MinimumSize);
-        return QRect(50 + r1, 50 + r2, width, height);
-    }
-    case ObjectTypeCode::Barcode:
-    case ObjectTypeCode::SerialNumber: {
-        const int x = random(30, 69);
-        const int y = random(30, 69);
-        return QRect(QPoint(x, y), defaultSize(code));
-    }
-    case ObjectTypeCode::ZipBarcode:
-        return QRect(QPoint(10, 50), defaultSize(code));
-    default:
-        break;
-    }
-    return {};
+    return QRect(QPoint(spot.x + dx, spot.y + dy), size);
 }
 
 namespace {

@@ -33,7 +33,8 @@ namespace ObjectPlacement {
 // (100, 50), 100 x 100).
 QRect rectFromCorners(const QPoint &a, const QPoint &b);
 
-// The size an object of a tool gets from a click without a drag (model pixels at 100 %).
+// The size an object of a tool gets from a click without a drag (model pixels at 100 %): the
+// kind's own (ObjectKind::defaultSize); the straight and vertical lines 100 x 5 and 5 x 100.
 QSize defaultSize(ObjectTypeCode code, int shapeKind = 6);
 
 // The bounds of a dragged placement in model pixels: the rectangle between the corners (each
@@ -47,15 +48,15 @@ QRect dragPlacement(ObjectTypeCode code, const QPoint &press, const QPoint &rele
 using RandomInt = std::function<int(int lo, int hi)>;
 RandomInt defaultRandom();
 
-// The bounds of an object placed at once by its command (text box, picture, barcode, postal
-// code barcode, serial number), in model pixels at 100 % of the cell whose size is cellSize:
+// The bounds of an object placed at once by its command (the kinds with ToolShape::AtOnce, at
+// their ObjectKind::spot), in model pixels at 100 % of the cell whose size is cellSize:
 // - text box: (m + r1, m + r2), 120 x 60, m = 10 mm (38 pixels), r from 0 to 19;
 // - picture: (50 + r1, 50 + r2), half the cell's width and height, r1 0..49, r2 0..99;
 // - barcode: (r1, r2) with r from 30 to 69, 120 x 100;
 // - postal code barcode: (10, 50), 300 x 20;
 // - serial number: (r1, r2) with r from 30 to 69, 120 x 30.
-// r1 is drawn before r2. Every object has the same size on paper whatever the zoom. Other
-// codes: an empty rectangle.
+// r1 is drawn before r2. Every object has the same size on paper whatever the zoom. Kinds
+// that are dragged or have no tool: an empty rectangle.
 QRect immediateRect(ObjectTypeCode code, const QSize &cellSize, const RandomInt &random);
 
 // How far apart objects go when the cell has no free spot: 3 mm (model pixels).
@@ -82,7 +83,8 @@ QRect freeSpot(const QRect &wanted, const QSize &cellSize, const std::vector<QRe
 //   the shape; brush colour the fill colour (clear when white, solid otherwise), pen colour
 //   the line colour;
 // - serial number: transparent with automatic size;
-// - postal code barcode: automatic size, start point 1, bar width 1, black;
+// - postal code barcode: automatic size, start point 1, bar width 1, black, the code 123-456
+//   (startNewZipBarcode(), what its dialog opens with);
 // - gradient: start colour $FF0000 (TColor, blue), end colour white, two colours,
 //   top-to-bottom style;
 // - image: no automatic size, stretched, opaque (TZR_DBImage::applyPlacementSettings());

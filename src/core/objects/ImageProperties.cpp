@@ -75,6 +75,33 @@ Result<QImage> readPictureFile(const QString &path)
     return Error {QStringLiteral("그림을 읽을 수 없습니다: %1\n%2").arg(path, why), path};
 }
 
+Result<PlacedPicture> placedPicture(const QString &path)
+{
+    Result<QImage> picture = readPictureFile(path);
+    if (!picture)
+        return picture.error();
+    const QSize pixels = picture.value().size();
+    const QString extension = QFileInfo(path).suffix().toLower();
+    // An icon becomes a bitmap when placed, as it does when confirmed in the dialog.
+    if (extension != u"ico") {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            Result<QByteArray> kept = pictureDataFromFile(file.readAll(), extension);
+            if (kept) {
+                // Kept only when it shows what was read (the file has not changed since, and the
+                // stored kind decodes as the file did).
+                const std::optional<DecodedPicture> shown = decodedWithPixels(kept.value());
+                if (shown && shown->toImage24() == picture.value())
+                    return PlacedPicture{kept.value(), pixels};
+            }
+        }
+    }
+    Result<QByteArray> bitmap = bitmapPayload(picture.value());
+    if (!bitmap)
+        return bitmap.error();
+    return PlacedPicture{bitmap.value(), pixels};
+}
+
 QImage adjustedPicture(const QImage &base, int brightness, int contrast)
 {
     QImage picture = base;

@@ -4,7 +4,9 @@
 
 #include "Result.h"
 
+#include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace quill {
@@ -31,6 +33,19 @@ AdjustablePicture adjustablePicture(const TZR_DBImage &image);
 // say), or one whose content does not match its extension, is read by its content. A file
 // that cannot be read, or holds no picture with pixels, gives an Error for the user.
 Result<QImage> readPictureFile(const QString &path);
+
+// The picture a new image object gets from a file (the picture command): the file is read by
+// readPictureFile, the dialog's own reading, so what one refuses the other refuses with the
+// same message, and the placed object shows exactly the pixels the dialog would load. The
+// object keeps the file's own graphic when a document can hold it as it is and it decodes to
+// those pixels (BMP, JPEG, GIF: documents keep JPEG bytes unchanged); anything else (PNG, an
+// icon, a file whose content does not match its extension) is stored as the 24-bit bitmap the
+// dialog stores. Its size is the picture's in pixels (for imagesizing::placedSize()).
+struct PlacedPicture {
+    QByteArray payload;
+    QSize pixels;
+};
+Result<PlacedPicture> placedPicture(const QString &path);
 
 // The preview of the dialog's brightness and contrast bars (positions 1 ... 100): the base
 // brightened by 2 x brightness, then contrasted by 3 x contrast, as a 24-bit copy.

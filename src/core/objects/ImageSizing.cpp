@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quill::imagesizing {
@@ -58,6 +59,32 @@ std::optional<double> sideKeepingRatio(double side, double originalSide, double 
     if (!(originalSide > 0) || !(originalOther > 0))
         return std::nullopt;
     return side * originalOther / originalSide;
+}
+
+QSize lockedSize(const QSize &bounds, const QSize &picture)
+{
+    if (picture.isEmpty())
+        return bounds;
+    // The dialog's size boxes: two decimals, 2 to 9999 millimetres.
+    const auto box = [](double millimetres) { return std::clamp(toHundredths(millimetres), 2.0, 9999.0); };
+    const double originalWidth = toHundredths(toMillimetres(picture.width()));
+    const double originalHeight = toHundredths(toMillimetres(picture.height()));
+    const double height = box(toMillimetres(bounds.height()));
+    const std::optional<double> width = sideKeepingRatio(height, originalHeight, originalWidth);
+    const double widthBox = width ? box(*width) : box(toMillimetres(bounds.width()));
+    return {std::max(1, toPixels(widthBox)), std::max(1, toPixels(height))};
+}
+
+QSize placedSize(const QSize &room, const QSize &picture)
+{
+    if (picture.isEmpty() || room.isEmpty())
+        return room;
+    // A picture wider than the room in proportion fills its width, any other its height.
+    const qint64 pw = picture.width(), ph = picture.height();
+    int height = room.height();
+    if (pw * room.height() > ph * room.width())
+        height = std::max(1, roundHalfEven(double(room.width()) * double(ph) / double(pw)));
+    return lockedSize(QSize(room.width(), height), picture);
 }
 
 QRect fitPreview(const QSize &picture, const QSize &panel)

@@ -32,6 +32,18 @@ std::optional<double> scalePercent(double size, double originalSize);
 // originalSide; nothing when either original side is not positive.
 std::optional<double> sideKeepingRatio(double side, double originalSide, double originalOther);
 
+// The size the picture dialog confirms for an object of `bounds` showing a picture of
+// `picture` pixels when it is accepted as it opens (aspect ratio locked): the height is kept
+// and the width follows it in the picture's proportions, both through millimetres rounded to
+// hundredths as the dialog's boxes hold them (2 to 9999 mm). Bounds as they are for a picture
+// without area.
+QSize lockedSize(const QSize &bounds, const QSize &picture);
+
+// The size of a picture placed by the picture command into `room`: as large as fits in the
+// room in the picture's own proportions, and exactly what the dialog would confirm for it
+// (lockedSize()), so that opening and confirming the dialog changes nothing.
+QSize placedSize(const QSize &room, const QSize &picture);
+
 // FitPreview: where a picture stretched into a panel goes. A picture wider than high fills the
 // width and is centred vertically, any other fills the height and is centred horizontally
 // (integer division, as the panel lays it out). An empty rectangle for a picture or panel

@@ -1,0 +1,16 @@
+# Fails when a window folder of the app includes the editor's folder: the main window uses the
+# dialogs and data list windows, never the other way, so that none of them drags it in.
+set(bad "")
+foreach(folder objects datalists catalogue print common)
+  file(GLOB_RECURSE files "${DIR}/${folder}/*.h" "${DIR}/${folder}/*.cpp")
+  foreach(f ${files})
+    file(STRINGS "${f}" lines REGEX "#[ \t]*include[ \t]*\"editor/")
+    if(lines)
+      list(APPEND bad "${f}: ${lines}")
+    endif()
+  endforeach()
+endforeach()
+if(bad)
+  string(REPLACE ";" "\n" msg "${bad}")
+  message(FATAL_ERROR "Only the editor's folder may include editor/ (captions and icons are in common/):\n${msg}")
+endif()
