@@ -197,17 +197,40 @@ void LabelDocument::completeLoadedPages()
 
 bool LabelDocument::deleteCurrentPage()
 {
-    if (pageCount() <= 1)
-        return false;
-    const int removed = mCurrentPage;
-    mPages.erase(mPages.begin() + (removed - 1));
-    const int current = std::min(removed, pageCount());
-    emit pageRemoved(removed);
+    return takePage(mCurrentPage) != nullptr;
+}
+
+std::unique_ptr<LabelPage> LabelDocument::takePage(int pageNumber)
+{
+    if (pageCount() <= 1 || pageNumber < 1 || pageNumber > pageCount())
+        return nullptr;
+    auto it = mPages.begin() + (pageNumber - 1);
+    std::unique_ptr<LabelPage> taken = std::move(*it);
+    mPages.erase(it);
+    emit pageRemoved(pageNumber);
     // Even at the same number the shown page is another one now.
-    mCurrentPage = current;
+    if (mCurrentPage > pageNumber)
+        --mCurrentPage;
+    mCurrentPage = std::min(mCurrentPage, pageCount());
     emit currentCellChanged(mCurrentPage, mCurrentCell);
     // Deleting a page changes what Save writes: without this, Save with an empty current cell
     // would do nothing and the deletion would be lost.
+    setModified(true);
+    emit changed();
+    return taken;
+}
+
+bool LabelDocument::insertPage(int pageNumber, std::unique_ptr<LabelPage> page)
+{
+    if (!page || pageCount() >= MaxPages)
+        return false;
+    pageNumber = std::clamp(pageNumber, 1, pageCount() + 1);
+    mPages.insert(mPages.begin() + (pageNumber - 1), std::move(page));
+    completeCells(pageNumber);
+    mCurrentPage = pageNumber;
+    if (!cell(mCurrentPage, mCurrentCell))
+        mCurrentCell = 1;
+    emit currentCellChanged(mCurrentPage, mCurrentCell);
     setModified(true);
     emit changed();
     return true;

@@ -81,6 +81,12 @@ public:
     // Deletes the current page with its cells and objects; never the last page. The current
     // page stays at its number, or becomes the last page when it was the last one.
     bool deleteCurrentPage();
+    // Removes page p and hands it over (undo keeps it); nullptr for the last page or outside
+    // the range. The current page follows like deleteCurrentPage().
+    std::unique_ptr<LabelPage> takePage(int pageNumber);
+    // Puts a page taken before back at number p (clamped to the end) and shows it; false with
+    // MaxPages pages.
+    bool insertPage(int pageNumber, std::unique_ptr<LabelPage> page);
 
     // Cells.
     int cellsPerPage() const { return static_cast<int>(labelSize().cellCount()); }
