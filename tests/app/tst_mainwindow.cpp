@@ -53,6 +53,8 @@ private slots:
     void closeAsksToSave();
     void modifiedMarkAndRecentFiles();
     void editMenuNamesTheStepAndSaveIsTheCleanState();
+    void openReadsOnceAndABadFileLeavesTheDocument_data();
+    void openReadsOnceAndABadFileLeavesTheDocument();
     void openShowsZoom100AndTheFirstRecord();
 
 private:
@@ -271,6 +273,52 @@ void MainWindowTest::editMenuNamesTheStepAndSaveIsTheCleanState()
     redo->trigger();
     QVERIFY(w->document().isModified());
     QCOMPARE(w->document().currentCellPanel()->object(0)->bounds(), QRect(13, 10, 40, 20));
+}
+
+void MainWindowTest::openReadsOnceAndABadFileLeavesTheDocument_data()
+{
+    QTest::addColumn<int>("cut"); // bytes cut off the end of a good file; -1: not a document
+    QTest::newRow("damaged, partial open declined") << 40;
+    QTest::newRow("not a document") << -1;
+}
+
+void MainWindowTest::openReadsOnceAndABadFileLeavesTheDocument()
+{
+    QFETCH(int, cut);
+    LabelDocument source;
+    QVERIFY(source.newDocument(sampleSheet()));
+    for (int n = 1; n <= 3; ++n) {
+        auto shape = std::make_unique<TZR_VantorShape>();
+        shape->setBounds(QRect(10 * n, 10, 40, 20));
+        source.cell(1, n)->addObject(std::move(shape));
+    }
+    const QString good = mDir.filePath(QStringLiteral("good.qbl"));
+    QVERIFY(writeDocument(source, good, WriteOptions{}));
+
+    auto w = window();
+    const quint64 reads = documentReadCount();
+    QVERIFY(w->openDocument(good));
+    QCOMPARE(documentReadCount(), reads + 1); // one read, swapped in
+    QCOMPARE(w->document().cell(1, 2)->objectCount(), 1);
+    QVERIFY(!w->history().canUndo());
+
+    QFile in(good);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QByteArray bytes = in.readAll();
+    bytes = cut < 0 ? QByteArray("not a label document") : bytes.left(bytes.size() - cut);
+    const QString bad = mDir.filePath(QStringLiteral("bad.qbl"));
+    QFile out(bad);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+    const LabelCell *cellBefore = w->document().currentCellPanel();
+    mAnswers = {Answer::No};
+    QVERIFY(!w->openDocument(bad));
+    QCOMPARE(w->document().fileName(), good);
+    QCOMPARE(w->document().currentCellPanel(), cellBefore); // the very same cells
+    for (int n = 1; n <= 3; ++n)
+        QCOMPARE(w->document().cell(1, n)->objectCount(), 1);
+    QVERIFY(!w->document().isModified());
 }
 
 void MainWindowTest::openShowsZoom100AndTheFirstRecord()

@@ -67,6 +67,8 @@ void EditHistory::setDocument(LabelDocument *document)
                 &EditHistory::currentCellChanged);
         connect(mDocument, &LabelDocument::modifiedChanged, this,
                 &EditHistory::documentModifiedChanged);
+        // The steps point at cells of the contents that left.
+        connect(mDocument, &LabelDocument::replaced, this, &EditHistory::clear);
         mUnrecorded = mDocument->isModified();
     }
     currentCellChanged();

@@ -195,6 +195,27 @@ void LabelDocument::completeLoadedPages()
     emit changed();
 }
 
+void LabelDocument::swapContents(LabelDocument &other)
+{
+    std::swap(mFileName, other.mFileName);
+    std::swap(mLabelDataListPath, other.mLabelDataListPath);
+    std::swap(mLabelDataListTable, other.mLabelDataListTable);
+    std::swap(mBarcodeDataListPath, other.mBarcodeDataListPath);
+    std::swap(mBarcodeDataListTable, other.mBarcodeDataListTable);
+    // Assignments keep each document's own sheet change handler (see attachSheetHandler()).
+    const TZR_WorkLabel mine = mWorkLabel;
+    mWorkLabel = other.mWorkLabel;
+    other.mWorkLabel = mine;
+    std::swap(mPages, other.mPages);
+    std::swap(mCurrentPage, other.mCurrentPage);
+    std::swap(mCurrentCell, other.mCurrentCell);
+    std::swap(mModified, other.mModified);
+    emit replaced();
+    emit currentCellChanged(mCurrentPage, mCurrentCell);
+    emit modifiedChanged(mModified);
+    emit changed();
+}
+
 bool LabelDocument::deleteCurrentPage()
 {
     return takePage(mCurrentPage) != nullptr;

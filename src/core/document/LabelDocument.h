@@ -99,11 +99,19 @@ public:
     // Makes cell n of page p current; false (nothing changed) when that cell does not exist.
     bool selectCell(int cellNumber, int pageNumber);
 
+    // Exchanges everything a file holds (sheet, pages, names, data lists, current cell, modified
+    // flag) with other, which then holds this document's old contents: a document read on the
+    // side replaces the open one in one call, and a failed read never touches it. Emits
+    // replaced(), then the usual change signals.
+    void swapContents(LabelDocument &other);
+
     // Emits changed(); for edits made through the cell and object pointers.
     void notifyChanged() { emit changed(); }
 
 signals:
     void changed();
+    // Every page and cell was exchanged for another document's (views and undo let go of them).
+    void replaced();
     void modifiedChanged(bool modified);
     void currentCellChanged(int page, int cell);
     // The page that had this number is gone (later pages moved up by one).
