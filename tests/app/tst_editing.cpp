@@ -661,7 +661,7 @@ void EditingTest::dialogsOnCreationAndDoubleClick()
     QCOMPARE(mDialogs, 1);
     QCOMPARE(cell->objectCount(), 0);
     QVERIFY(!w->document().isModified());
-    QCOMPARE(w->history().position(), 0);
+    QVERIFY(!w->history().canUndo());
     // A table has no dialog on creation; a double click opens it, and its OK is one undo step.
     mDialogAnswer = nullptr;
     w->actions().action(EditorCommand::ToolTable)->trigger();

@@ -7,11 +7,14 @@
 #include "document/DocumentRecords.h"
 #include "document/EditHistory.h"
 #include "document/SampleSheet.h"
+#include "editing/CellEditor.h"
+#include "editor/EditingController.h"
 #include "editor/EditorActions.h"
 #include "editor/ZR_WorkSpace.h"
 #include "editor/ZoomPercentBox.h"
 #include "objects/ObjectClasses.h"
 #include "objects/ZR_GuideLabel.h"
+#include "objects/ZR_VantorShape.h"
 #include "print/PrintCommand.h"
 #include "shell/ZR_HistoryList.h"
 
@@ -49,6 +52,9 @@ private slots:
     void closeAsksToSave_data();
     void closeAsksToSave();
     void modifiedMarkAndRecentFiles();
+    void editMenuNamesTheStepAndSaveIsTheCleanState();
+    void openReadsOnceAndABadFileLeavesTheDocument_data();
+    void openReadsOnceAndABadFileLeavesTheDocument();
     void openShowsZoom100AndTheFirstRecord();
 
 private:
@@ -181,10 +187,18 @@ void MainWindowTest::closeAsksToSave()
     auto w = window();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    w->document().setModified(true);
-    QVERIFY(w->history().takeSnapshot());
-    const QString snapshot = w->history().snapshotPath(1, 1, 1);
-    QVERIFY(QFile::exists(snapshot));
+    // An undoable edit, and a snapshot file an earlier run left behind.
+    auto shape = std::make_unique<TZR_VantorShape>();
+    shape->setBounds(QRect(10, 10, 40, 20));
+    QVERIFY(w->editing().editor().place(std::move(shape)));
+    QVERIFY(w->document().isModified());
+    QVERIFY(QDir().mkpath(w->history().folder()));
+    const QString snapshot =
+        QDir(w->history().folder()).filePath(EditHistory::snapshotFileName(1, 1, 1));
+    {
+        QFile leftover(snapshot);
+        QVERIFY(leftover.open(QIODevice::WriteOnly));
+    }
     const QString target = mDir.filePath(QStringLiteral("closed-%1.qbl").arg(answer));
     mSavePaths = {target};
     mAnswers = {Answer(answer)};
@@ -192,6 +206,8 @@ void MainWindowTest::closeAsksToSave()
     QCOMPARE(mQuestions.size(), 1);
     QCOMPARE(w->isVisible(), !closes);
     QCOMPARE(QFile::exists(snapshot), snapshotsKept);
+    if (!closes) // the window that stays open keeps its undo
+        QVERIFY(w->history().canUndo());
     QCOMPARE(QFile::exists(target), answer == int(Answer::Yes));
 }
 
@@ -216,6 +232,93 @@ void MainWindowTest::modifiedMarkAndRecentFiles()
     QVERIFY(item);
     item->trigger();
     QCOMPARE(w->document().fileName(), path);
+}
+
+void MainWindowTest::editMenuNamesTheStepAndSaveIsTheCleanState()
+{
+    auto w = window();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QAction *undo = w->actions().action(EditorCommand::Undo);
+    QAction *redo = w->actions().action(EditorCommand::Redo);
+    const QString undoCaption = undo->text();
+    auto shape = std::make_unique<TZR_VantorShape>();
+    shape->setBounds(QRect(10, 10, 40, 20));
+    QVERIFY(w->editing().editor().place(std::move(shape)));
+    QCOMPARE(undo->text(), QStringLiteral("실행 취소: 개체 만들기"));
+    mSavePaths = {mDir.filePath(QStringLiteral("clean.qbl"))};
+    w->actions().action(EditorCommand::Save)->trigger();
+    QVERIFY(!w->document().isModified());
+
+    // Arrow keys: one step named after the move, however many presses.
+    QWidget *view = w->workSpace()->viewport();
+    w->actions().action(EditorCommand::SelectAll)->trigger();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(view, Qt::Key_Right);
+    QVERIFY(w->document().isModified());
+    QVERIFY(w->windowTitle().endsWith(QStringLiteral(" *")));
+    QCOMPARE(undo->text(), QStringLiteral("실행 취소: 이동"));
+    undo->trigger();
+    QCOMPARE(w->document().currentCellPanel()->object(0)->bounds(), QRect(10, 10, 40, 20));
+    QVERIFY(!w->document().isModified()); // back at the saved state
+    QVERIFY(!w->windowTitle().endsWith(QStringLiteral(" *")));
+    QCOMPARE(redo->text(), QStringLiteral("다시 실행: 이동"));
+    QCOMPARE(undo->text(), QStringLiteral("실행 취소: 개체 만들기"));
+    undo->trigger(); // before the saved state
+    QVERIFY(w->document().isModified());
+    QCOMPARE(undo->text(), undoCaption); // nothing left: the menu's own caption
+    QVERIFY(!undo->isEnabled());
+    redo->trigger();
+    QVERIFY(!w->document().isModified());
+    redo->trigger();
+    QVERIFY(w->document().isModified());
+    QCOMPARE(w->document().currentCellPanel()->object(0)->bounds(), QRect(13, 10, 40, 20));
+}
+
+void MainWindowTest::openReadsOnceAndABadFileLeavesTheDocument_data()
+{
+    QTest::addColumn<int>("cut"); // bytes cut off the end of a good file; -1: not a document
+    QTest::newRow("damaged, partial open declined") << 40;
+    QTest::newRow("not a document") << -1;
+}
+
+void MainWindowTest::openReadsOnceAndABadFileLeavesTheDocument()
+{
+    QFETCH(int, cut);
+    LabelDocument source;
+    QVERIFY(source.newDocument(sampleSheet()));
+    for (int n = 1; n <= 3; ++n) {
+        auto shape = std::make_unique<TZR_VantorShape>();
+        shape->setBounds(QRect(10 * n, 10, 40, 20));
+        source.cell(1, n)->addObject(std::move(shape));
+    }
+    const QString good = mDir.filePath(QStringLiteral("good.qbl"));
+    QVERIFY(writeDocument(source, good, WriteOptions{}));
+
+    auto w = window();
+    const quint64 reads = documentReadCount();
+    QVERIFY(w->openDocument(good));
+    QCOMPARE(documentReadCount(), reads + 1); // one read, swapped in
+    QCOMPARE(w->document().cell(1, 2)->objectCount(), 1);
+    QVERIFY(!w->history().canUndo());
+
+    QFile in(good);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QByteArray bytes = in.readAll();
+    bytes = cut < 0 ? QByteArray("not a label document") : bytes.left(bytes.size() - cut);
+    const QString bad = mDir.filePath(QStringLiteral("bad.qbl"));
+    QFile out(bad);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+    const LabelCell *cellBefore = w->document().currentCellPanel();
+    mAnswers = {Answer::No};
+    QVERIFY(!w->openDocument(bad));
+    QCOMPARE(w->document().fileName(), good);
+    QCOMPARE(w->document().currentCellPanel(), cellBefore); // the very same cells
+    for (int n = 1; n <= 3; ++n)
+        QCOMPARE(w->document().cell(1, n)->objectCount(), 1);
+    QVERIFY(!w->document().isModified());
 }
 
 void MainWindowTest::openShowsZoom100AndTheFirstRecord()

@@ -339,8 +339,9 @@ private Q_SLOTS:
         makeDocument(document);
         EditHistory history(temp);
         history.setDocument(&document);
-        QVERIFY(history.takeSnapshot());
-        const QString snapshot = history.snapshotPath(1, 1, 1);
+        // A snapshot file left by an earlier run goes with a real close only.
+        const QString snapshot = QDir(temp).filePath(EditHistory::snapshotFileName(1, 1, 1));
+        writeBytes(snapshot, "x");
         QVERIFY(QFile::exists(snapshot));
         DocumentRecovery recovery;
         QVERIFY(recovery.autoSave(document, dir.filePath(QStringLiteral("Data")), QTime(8, 0, 0))

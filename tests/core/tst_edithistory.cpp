@@ -1,38 +1,44 @@
-// Tests of the undo snapshot history: positions, files, restore and page deletion.
+// Tests of undo and redo through the cell editor: per-cell steps, steps of the whole document
+// (master apply, the sheet turn, pages), the undo limit and the modified flag.
 #include "TestLabelObjects.h"
 
 #include "document/EditHistory.h"
 #include "document/LabelDocument.h"
-#include "document/ObjectListFile.h"
+#include "editing/CellEditor.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <map>
 
 using namespace quill;
 using namespace quill::testing;
 
 namespace {
 
-TZR_LabelSize sheet2x2()
+TZR_LabelSize sheet2x3()
 {
     TZR_LabelSize sheet;
-    sheet.setRows(2);
+    sheet.setRows(3);
     sheet.setColumns(2);
     sheet.setWidth(2.0);
     sheet.setHeight(1.0);
     sheet.setPageWidth(4.5);
-    sheet.setPageHeight(2.5);
+    sheet.setPageHeight(3.5);
     return sheet;
 }
 
-// The caption of the only object of a snapshot file, "" for an empty snapshot.
-QString snapshotCaption(const QString &path)
+// The captions of a cell's objects, back to front.
+QStringList captions(const LabelCell *cell)
 {
-    ObjectListFileRead read = readObjectListFile(path);
-    return read.objects.empty() ? QString() : captionOf(read.objects.front().get());
+    QStringList out;
+    for (const auto &object : cell->objects())
+        out << captionOf(object.get());
+    return out;
 }
 
 } // namespace
@@ -45,341 +51,419 @@ private slots:
     void init();
     void cleanup();
 
-    void fileNames();
-    void twelveEditsKeepTheLastTen();
-    void undoAtPositionOneRestoresNothing();
-    void undoThenRedo();
-    void snapshotAfterUndoOverwritesAndDisablesRedo();
-    void cutBackDeletesFromThePosition();
-    void positionsAreKeptPerCell();
-    void baselineMakesTheFirstEditUndoable();
-    void undoInCellWithoutSnapshotsKeepsObjects();
-    void redoStopsAtMissingFileAndAtTen();
-    void flagsDecideWhichEditsSnapshot_data();
-    void flagsDecideWhichEditsSnapshot();
-    void unwritableSnapshotChangesNothing();
-    void damagedSnapshotLeavesCellAlone();
-    void deletedPageTakesItsSnapshotsAndLaterPagesMoveUp();
+    void undoThenRedoAndANewStepEndsRedo();
+    void limitKeepsTheLastSteps();
+    void stepsAreKeptPerCell();
+    void leavingACellDropsItsRedo();
+    void undoInCellWithoutStepsKeepsObjects();
+    void flagsDecideWhichEditsRecord_data();
+    void flagsDecideWhichEditsRecord();
+    void typedTextBoxIsOneStep();
+    void masterApplyKeepsEarlierWorkInTargets();
+    void masterApplyIsOneStep();
+    void masterApplyWaitsForNewerStepsInItsCells();
+    void sheetTurnUndoAndRedo();
+    void pageDeleteAndAddUndoAndRedo();
+    void stepsFollowTheirPageWhenAnEarlierPageGoes();
+    void modifiedFollowsTheSavedState_data();
+    void modifiedFollowsTheSavedState();
     void removeAllAndClear();
 
 private:
-    // Replaces the current cell's objects by one object with this caption and snapshots it.
-    void edit(const QString &caption);
-    QString currentCaption() const;
-    QString path(int k, int page = 1, int cell = 1) const
+    // Places an object with this caption in the current cell (one creation step).
+    void place(const QString &caption, const QRect &bounds = QRect(10, 20, 30, 40));
+    LabelCell *cell(int n, int page = 1) const { return mDoc->cell(page, n); }
+    void show(int n, int page = 1)
     {
-        return mHistory->snapshotPath(page, cell, k);
+        mEditor->cellReplaced(); // as the editor does before another cell is shown
+        QVERIFY(mDoc->selectCell(n, page));
     }
 
     std::unique_ptr<QTemporaryDir> mDir;
     std::unique_ptr<LabelDocument> mDoc;
     std::unique_ptr<EditHistory> mHistory;
+    std::unique_ptr<CellEditor> mEditor;
 };
 
 void TestEditHistory::init()
 {
     mDir = std::make_unique<QTemporaryDir>();
     mDoc = std::make_unique<LabelDocument>();
-    QVERIFY(mDoc->newDocument(sheet2x2()).ok());
+    QVERIFY(mDoc->newDocument(sheet2x3()).ok());
     mHistory = std::make_unique<EditHistory>(mDir->filePath(QStringLiteral("Temp")));
     mHistory->setDocument(mDoc.get());
+    mEditor = std::make_unique<CellEditor>(*mDoc, mHistory.get(), mDir->filePath(QStringLiteral("Temp")));
 }
 
 void TestEditHistory::cleanup()
 {
+    mEditor.reset();
     mHistory.reset();
     mDoc.reset();
     mDir.reset();
 }
 
-void TestEditHistory::edit(const QString &caption)
+void TestEditHistory::place(const QString &caption, const QRect &bounds)
 {
-    LabelCell *cell = mDoc->currentCellPanel();
-    cell->clear();
-    cell->addObject(makeObject(ObjectTypeCode::TextEdit, QRect(10, 20, 30, 40), caption));
-    const Status s = mHistory->takeSnapshot();
-    QVERIFY2(s.ok(), qPrintable(s.error().message));
+    QVERIFY(mEditor->place(makeObject(ObjectTypeCode::VantorShape, bounds, caption)));
 }
 
-QString TestEditHistory::currentCaption() const
+void TestEditHistory::undoThenRedoAndANewStepEndsRedo()
 {
-    return captionOf(mDoc->currentCellPanel()->object(0));
-}
-
-void TestEditHistory::fileNames()
-{
-    QCOMPARE(EditHistory::snapshotFileName(2, 5, 3), QStringLiteral("reun2_5_3.tmp"));
-    QCOMPARE(QFileInfo(path(3, 2, 5)).fileName(), QStringLiteral("reun2_5_3.tmp"));
-}
-
-void TestEditHistory::twelveEditsKeepTheLastTen()
-{
-    QSignalSpy undoSpy(mHistory.get(), &EditHistory::canUndoChanged);
-    for (int i = 1; i <= 12; ++i)
-        edit(QStringLiteral("e%1").arg(i));
-    QCOMPARE(mHistory->position(), 10);
-    for (int k = 1; k <= 10; ++k)
-        QCOMPARE(snapshotCaption(path(k)), QStringLiteral("e%1").arg(k + 2));
-    QVERIFY(!QFile::exists(path(11)));
-    QVERIFY(mHistory->canUndo());
+    QSignalSpy applied(mHistory.get(), &EditHistory::stepApplied);
+    place(QStringLiteral("a"));
+    place(QStringLiteral("b"));
+    mEditor->selectAll();
     QVERIFY(!mHistory->canRedo());
-    QCOMPARE(undoSpy.count(), 1);
-    // The objects were written at their own (100 %) positions.
-    ObjectListFileRead read = readObjectListFile(path(10));
-    QCOMPARE(read.objects.front()->bounds(), QRect(10, 20, 30, 40));
-}
-
-void TestEditHistory::undoAtPositionOneRestoresNothing()
-{
-    edit(QStringLiteral("first"));
-    mDoc->setModified(false);
-    QVERIFY(mHistory->undo().ok());
-    QCOMPARE(mHistory->position(), 0);
-    QVERIFY(!mHistory->canUndo());
-    QVERIFY(!mHistory->canRedo());
-    QCOMPARE(currentCaption(), QStringLiteral("first"));
-    QVERIFY(mDoc->isModified());
-    // At 0 a further undo does nothing.
-    QVERIFY(mHistory->undo().ok());
-    QCOMPARE(mHistory->position(), 0);
-}
-
-void TestEditHistory::undoThenRedo()
-{
-    for (int i = 1; i <= 3; ++i)
-        edit(QStringLiteral("e%1").arg(i));
-    QSignalSpy restored(mHistory.get(), &EditHistory::cellRestored);
-    QVERIFY(mHistory->undo().ok());
-    QCOMPARE(mHistory->position(), 2);
-    QCOMPARE(currentCaption(), QStringLiteral("e2"));
+    mHistory->undo();
+    QCOMPARE(captions(cell(1)), QStringList{QStringLiteral("a")});
+    QVERIFY(mEditor->selection().isEmpty()); // the selection let go of the replaced objects
     QVERIFY(mHistory->canRedo());
-    QVERIFY(mHistory->canUndo());
-    QVERIFY(mHistory->redo().ok());
-    QCOMPARE(mHistory->position(), 3);
-    QCOMPARE(currentCaption(), QStringLiteral("e3"));
-    QCOMPARE(mDoc->currentCellPanel()->objectCount(), 1);
-    QCOMPARE(restored.count(), 2);
-    QCOMPARE(restored.at(0), (QVariantList{1, 1}));
-}
-
-void TestEditHistory::snapshotAfterUndoOverwritesAndDisablesRedo()
-{
-    for (int i = 1; i <= 3; ++i)
-        edit(QStringLiteral("e%1").arg(i));
-    QVERIFY(mHistory->undo().ok());
-    edit(QStringLiteral("new"));
-    QCOMPARE(mHistory->position(), 3);
-    QCOMPARE(snapshotCaption(path(3)), QStringLiteral("new"));
-    QVERIFY(!mHistory->canRedo());
-}
-
-void TestEditHistory::cutBackDeletesFromThePosition()
-{
-    for (int i = 1; i <= 6; ++i)
-        edit(QStringLiteral("e%1").arg(i));
-    QVERIFY(mHistory->undo().ok());
-    QVERIFY(mHistory->undo().ok());
-    QCOMPARE(mHistory->position(), 4);
-    mHistory->cutBack();
-    // The undo steps stay for coming back to the cell; the redo steps go.
-    for (int k = 1; k <= 4; ++k)
-        QVERIFY(QFile::exists(path(k)));
-    for (int k = 5; k <= 6; ++k)
-        QVERIFY(!QFile::exists(path(k)));
-    QCOMPARE(mHistory->position(), 4);
-}
-
-void TestEditHistory::positionsAreKeptPerCell()
-{
-    for (int i = 1; i <= 3; ++i)
-        edit(QStringLiteral("e%1").arg(i));
-    QVERIFY(mDoc->selectCell(2, 1));
-    QCOMPARE(mHistory->position(), 0);
+    QCOMPARE(mHistory->redoText(), QStringLiteral("개체 만들기"));
+    mHistory->redo();
+    QCOMPARE(captions(cell(1)), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    QCOMPARE(applied.count(), 2);
+    mHistory->undo();
+    mHistory->undo();
+    QVERIFY(captions(cell(1)).isEmpty()); // the first edit of a cell is undone too
     QVERIFY(!mHistory->canUndo());
-    edit(QStringLiteral("c2"));
-    QCOMPARE(mHistory->position(), 1);
-    QVERIFY(mDoc->selectCell(1, 1));
-    QCOMPARE(mHistory->position(), 3);
-    QVERIFY(mHistory->canUndo());
-    QVERIFY(mHistory->undo().ok());
-    QCOMPARE(currentCaption(), QStringLiteral("e2"));
-    QCOMPARE(captionOf(mDoc->cell(1, 2)->object(0)), QStringLiteral("c2"));
+    place(QStringLiteral("c"));
+    QVERIFY(!mHistory->canRedo());
+    QCOMPARE(captions(cell(1)), QStringList{QStringLiteral("c")});
 }
 
-void TestEditHistory::baselineMakesTheFirstEditUndoable()
+void TestEditHistory::limitKeepsTheLastSteps()
 {
-    LabelCell *cell = mDoc->currentCellPanel();
-    cell->addObject(makeObject(ObjectTypeCode::VantorShape, QRect(0, 0, 5, 5), QStringLiteral("old")));
-    QVERIFY(mHistory->prepareEdit(EditKind::Move).ok());
-    QCOMPARE(mHistory->position(), 1);
-    cell->object(0)->setBounds(QRect(10, 10, 5, 5));
-    QVERIFY(mHistory->recordEdit(EditKind::Move).ok());
-    QCOMPARE(mHistory->position(), 2);
-    // A second edit takes no second baseline.
-    QVERIFY(mHistory->prepareEdit(EditKind::Move).ok());
-    QCOMPARE(mHistory->position(), 2);
-    QVERIFY(mHistory->undo().ok());
-    QCOMPARE(mDoc->currentCellPanel()->object(0)->bounds(), QRect(0, 0, 5, 5));
-    // With snapshots of moves off, nothing is taken at all.
+    QCOMPARE(mHistory->undoLimit(), 10);
+    for (int i = 1; i <= 12; ++i)
+        place(QStringLiteral("e%1").arg(i));
+    QCOMPARE(mHistory->cellStepCount(cell(1)), 10);
+    int undone = 0;
+    while (mHistory->canUndo()) {
+        mHistory->undo();
+        ++undone;
+    }
+    QCOMPARE(undone, 10);
+    QCOMPARE(captions(cell(1)), (QStringList{QStringLiteral("e1"), QStringLiteral("e2")}));
+
+    // A smaller limit from the settings holds for the stacks made after it.
     mHistory->clear();
-    mHistory->setFlags({true, false, true});
-    QVERIFY(mHistory->prepareEdit(EditKind::Move).ok());
-    QCOMPARE(mHistory->position(), 0);
+    mHistory->setUndoLimit(3);
+    for (int i = 1; i <= 5; ++i)
+        place(QStringLiteral("f%1").arg(i));
+    QCOMPARE(mHistory->cellStepCount(cell(1)), 3);
 }
 
-void TestEditHistory::undoInCellWithoutSnapshotsKeepsObjects()
+void TestEditHistory::stepsAreKeptPerCell()
 {
-    for (int i = 1; i <= 3; ++i)
-        edit(QStringLiteral("e%1").arg(i));
-    QVERIFY(mDoc->selectCell(2, 1));
-    mDoc->currentCellPanel()->addObject(
-        makeObject(ObjectTypeCode::VantorShape, QRect(1, 2, 3, 4), QStringLiteral("other")));
-    QVERIFY(mHistory->undo().ok());
-    // The cell has no steps of its own: nothing moves, nothing is restored.
-    QCOMPARE(mHistory->position(), 0);
-    QCOMPARE(mDoc->currentCellPanel()->objectCount(), 1);
-    QCOMPARE(currentCaption(), QStringLiteral("other"));
-    QCOMPARE(captionOf(mDoc->cell(1, 1)->object(0)), QStringLiteral("e3"));
+    place(QStringLiteral("c1a"));
+    place(QStringLiteral("c1b"));
+    show(2);
+    QVERIFY(!mHistory->canUndo());
+    place(QStringLiteral("c2"));
+    show(1);
+    QVERIFY(mHistory->canUndo());
+    mHistory->undo();
+    QCOMPARE(captions(cell(1)), QStringList{QStringLiteral("c1a")});
+    QCOMPARE(captions(cell(2)), QStringList{QStringLiteral("c2")});
 }
 
-void TestEditHistory::redoStopsAtMissingFileAndAtTen()
+void TestEditHistory::leavingACellDropsItsRedo()
 {
-    edit(QStringLiteral("e1"));
-    edit(QStringLiteral("e2"));
-    QVERIFY(mHistory->undo().ok());
-    QVERIFY(mHistory->redo().ok());
-    QVERIFY(mHistory->canRedo()); // stays on until a redo finds nothing
-    QVERIFY(mHistory->redo().ok());
-    QCOMPARE(mHistory->position(), 2);
+    place(QStringLiteral("a"));
+    place(QStringLiteral("b"));
+    mHistory->undo();
+    QVERIFY(mHistory->canRedo());
+    show(2);
     QVERIFY(!mHistory->canRedo());
-    QCOMPARE(currentCaption(), QStringLiteral("e2"));
-
-    for (int i = 3; i <= 11; ++i)
-        edit(QStringLiteral("e%1").arg(i));
-    QCOMPARE(mHistory->position(), 10);
-    QVERIFY(mHistory->redo().ok());
-    QCOMPARE(mHistory->position(), 10);
+    show(1);
     QVERIFY(!mHistory->canRedo());
+    QVERIFY(mHistory->canUndo()); // the undo steps are kept for coming back
+    mHistory->undo();
+    QVERIFY(captions(cell(1)).isEmpty());
 }
 
-void TestEditHistory::flagsDecideWhichEditsSnapshot_data()
+void TestEditHistory::undoInCellWithoutStepsKeepsObjects()
+{
+    place(QStringLiteral("c1"));
+    cell(2)->addObject(makeObject(ObjectTypeCode::TextEdit, QRect(0, 0, 5, 5), QStringLiteral("other")));
+    show(2);
+    QVERIFY(!mHistory->canUndo());
+    mHistory->undo();
+    QCOMPARE(captions(cell(2)), QStringList{QStringLiteral("other")});
+    QCOMPARE(captions(cell(1)), QStringList{QStringLiteral("c1")});
+}
+
+void TestEditHistory::flagsDecideWhichEditsRecord_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("create");
     QTest::addColumn<bool>("move");
     QTest::addColumn<bool>("modify");
     QTest::addColumn<bool>("taken");
-    QTest::newRow("move, move off") << int(EditKind::Move) << true << false << true << false;
-    QTest::newRow("move, only move") << int(EditKind::Move) << false << true << false << true;
-    QTest::newRow("create, create off") << int(EditKind::Create) << false << true << true << false;
-    QTest::newRow("create, only create") << int(EditKind::Create) << true << false << false << true;
-    QTest::newRow("modify, modify off") << int(EditKind::Modify) << true << true << false << false;
-    QTest::newRow("modify, only modify") << int(EditKind::Modify) << false << false << true << true;
-    QTest::newRow("text, create only") << int(EditKind::TextEdit) << true << false << false << true;
-    QTest::newRow("text, modify only") << int(EditKind::TextEdit) << false << false << true << true;
-    QTest::newRow("text, both off") << int(EditKind::TextEdit) << false << true << false << false;
+    const int create = int(EditKind::Create), move = int(EditKind::Move),
+              modify = int(EditKind::Modify), text = int(EditKind::TextEdit);
+    QTest::newRow("create on") << create << true << false << false << true;
+    QTest::newRow("create off") << create << false << true << true << false;
+    QTest::newRow("move on") << move << false << true << false << true;
+    QTest::newRow("move off") << move << true << false << true << false;
+    QTest::newRow("modify on") << modify << false << false << true << true;
+    QTest::newRow("modify off") << modify << true << true << false << false;
+    QTest::newRow("text, modify on") << text << false << false << true << true;
+    QTest::newRow("text, create on") << text << true << false << false << true;
+    QTest::newRow("text, both off") << text << false << true << false << false;
 }
 
-void TestEditHistory::flagsDecideWhichEditsSnapshot()
+void TestEditHistory::flagsDecideWhichEditsRecord()
 {
     QFETCH(int, kind);
     QFETCH(bool, create);
     QFETCH(bool, move);
     QFETCH(bool, modify);
     QFETCH(bool, taken);
-    mHistory->setFlags(UndoFlags{create, move, modify});
-    mDoc->currentCellPanel()->addObject(makeObject(ObjectTypeCode::TextEdit, QRect(0, 0, 5, 5)));
-    QVERIFY(mHistory->recordEdit(EditKind(kind)).ok());
-    QCOMPARE(mHistory->position(), taken ? 1 : 0);
-    QCOMPARE(QFile::exists(path(1)), taken);
+    cell(1)->addObject(makeObject(ObjectTypeCode::VantorShape, QRect(0, 0, 5, 5)));
+    mDoc->setModified(false);
+    mHistory->setFlags({create, move, modify});
+    QCOMPARE(mHistory->flags().takesSnapshot(EditKind(kind)), taken);
+    static const std::map<int, EditCommand> commands{
+        {int(EditKind::Create), EditCommand::Place},
+        {int(EditKind::Move), EditCommand::Move},
+        {int(EditKind::Modify), EditCommand::DialogOk},
+        {int(EditKind::TextEdit), EditCommand::TextEdit}};
+    mEditor->edit(commands.at(kind), [&] {
+        cell(1)->object(0)->setBounds(QRect(1, 1, 5, 5));
+        return true;
+    });
+    QCOMPARE(mHistory->cellStepCount(cell(1)), taken ? 1 : 0);
     QCOMPARE(mHistory->canUndo(), taken);
+    QVERIFY(mDoc->isModified()); // recorded or not, the document changed
 }
 
-void TestEditHistory::unwritableSnapshotChangesNothing()
+void TestEditHistory::typedTextBoxIsOneStep()
 {
-    edit(QStringLiteral("e1"));
-    // A directory where snapshot 2 should go cannot be replaced by a file.
-    QVERIFY(QDir().mkpath(path(2)));
-    mDoc->currentCellPanel()->addObject(makeObject(ObjectTypeCode::TextEdit, QRect(0, 0, 5, 5)));
-    const Status s = mHistory->takeSnapshot();
-    QVERIFY(!s.ok());
-    QCOMPARE(s.error().where, path(2));
-    QCOMPARE(mHistory->position(), 1);
-    QCOMPARE(mDoc->currentCellPanel()->objectCount(), 2);
-
-    // A folder that cannot be made (a file is in the way) is an error too.
-    const QString blocked = mDir->filePath(QStringLiteral("file"));
-    QFile f(blocked);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.close();
-    EditHistory history(blocked + QStringLiteral("/Temp"));
-    history.setDocument(mDoc.get());
-    QVERIFY(!history.takeSnapshot().ok());
-    QCOMPARE(history.position(), 0);
-    QVERIFY(!history.canUndo());
+    place(QStringLiteral("before"));
+    // A new text box is placed without a step; its step comes when the typing ends.
+    LabelObject *box = mEditor->place(makeObject(ObjectTypeCode::TextEdit, QRect(0, 0, 9, 9)), false);
+    QVERIFY(box);
+    QCOMPARE(mHistory->cellStepCount(cell(1)), 1);
+    static_cast<StandInObject *>(box)->setValue(QStringLiteral("Caption"), QStringLiteral("typed"));
+    mEditor->edit(EditCommand::TextCreate, [] { return true; });
+    QCOMPARE(mHistory->cellStepCount(cell(1)), 2);
+    QCOMPARE(mHistory->undoText(), QStringLiteral("글상자 만들기"));
+    mHistory->undo();
+    QCOMPARE(captions(cell(1)), QStringList{QStringLiteral("before")});
+    mHistory->redo();
+    QCOMPARE(captions(cell(1)), (QStringList{QStringLiteral("before"), QStringLiteral("typed")}));
 }
 
-void TestEditHistory::damagedSnapshotLeavesCellAlone()
+// The work a user did in a target cell before master apply survives undoing it there.
+void TestEditHistory::masterApplyKeepsEarlierWorkInTargets()
 {
-    edit(QStringLiteral("e1"));
-    LabelCell *cell = mDoc->currentCellPanel();
-    cell->addObject(makeObject(ObjectTypeCode::VantorShape, QRect(0, 0, 5, 5), QStringLiteral("s")));
-    QVERIFY(mHistory->takeSnapshot().ok()); // two objects
-    edit(QStringLiteral("e3"));
-    QFile file(path(2));
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.resize(file.size() - 10)); // the second record loses its end
-    file.close();
-    const Status s = mHistory->undo();
-    QVERIFY(!s.ok());
-    QCOMPARE(mHistory->position(), 3);
-    QCOMPARE(cell->objectCount(), 1);
-    QCOMPARE(currentCaption(), QStringLiteral("e3"));
+    show(5);
+    LabelObject *box = mEditor->place(makeObject(ObjectTypeCode::TextEdit, QRect(0, 0, 9, 9)), false);
+    static_cast<StandInObject *>(box)->setValue(QStringLiteral("Caption"), QStringLiteral("typed in 5"));
+    mEditor->edit(EditCommand::TextCreate, [] { return true; });
+    show(1);
+    place(QStringLiteral("copied"));
+    mEditor->selectAll();
+    QVERIFY(mEditor->masterApply().ok());
+    show(5);
+    const QStringList both{QStringLiteral("typed in 5"), QStringLiteral("copied")};
+    QCOMPARE(captions(cell(5)), both);
+    QCOMPARE(mHistory->undoText(), QStringLiteral("전체적용"));
+    mHistory->undo();
+    QCOMPARE(captions(cell(5)), QStringList{QStringLiteral("typed in 5")});
+    mHistory->redo();
+    QCOMPARE(captions(cell(5)), both);
+    // The text box's own step is still there under it.
+    mHistory->undo();
+    mHistory->undo();
+    QVERIFY(captions(cell(5)).isEmpty());
 }
 
-void TestEditHistory::deletedPageTakesItsSnapshotsAndLaterPagesMoveUp()
+void TestEditHistory::masterApplyIsOneStep()
 {
     QVERIFY(mDoc->addPage());
-    QVERIFY(mDoc->addPage());
-    QVERIFY(mDoc->selectCell(1, 2));
-    edit(QStringLiteral("p2c1"));
-    QVERIFY(mDoc->selectCell(2, 2));
-    edit(QStringLiteral("p2c2"));
-    QVERIFY(mDoc->selectCell(1, 3));
-    edit(QStringLiteral("p3c1a"));
-    edit(QStringLiteral("p3c1b"));
-    QVERIFY(mDoc->selectCell(1, 2));
-    QVERIFY(mDoc->deleteCurrentPage());
-    QCOMPARE(mDoc->currentPage(), 2); // the old page 3
-    // Each cell numbers its own steps from 1.
-    QVERIFY(!QFile::exists(path(1, 2, 2)));
-    QCOMPARE(snapshotCaption(path(1, 2, 1)), QStringLiteral("p3c1a"));
-    QCOMPARE(snapshotCaption(path(2, 2, 1)), QStringLiteral("p3c1b"));
-    QVERIFY(!QFile::exists(path(1, 3, 1)));
-    // Undo on the moved page restores that page's own earlier state.
-    QCOMPARE(mHistory->position(), 2);
-    QVERIFY(mHistory->undo().ok());
-    QCOMPARE(currentCaption(), QStringLiteral("p3c1a"));
+    show(1);
+    place(QStringLiteral("m"));
+    mEditor->selectAll();
+    QCOMPARE(mEditor->masterApply().value(), 11);
+    QCOMPARE(mHistory->documentStepCount(), 1);
+    mHistory->undo(); // from the source cell: every target cell goes back
+    for (int page = 1; page <= 2; ++page)
+        for (int n = 1; n <= 6; ++n)
+            QCOMPARE(cell(n, page)->objectCount(), page == 1 && n == 1 ? 1 : 0);
+    mHistory->redo();
+    for (int page = 1; page <= 2; ++page)
+        for (int n = 1; n <= 6; ++n)
+            QCOMPARE(captions(cell(n, page)), QStringList{QStringLiteral("m")});
+}
+
+// Undoing master apply from another cell would throw away a newer edit of a target cell.
+void TestEditHistory::masterApplyWaitsForNewerStepsInItsCells()
+{
+    place(QStringLiteral("m"));
+    mEditor->selectAll();
+    QVERIFY(mEditor->masterApply().ok());
+    show(3);
+    place(QStringLiteral("later"));
+    show(1);
+    QVERIFY(mHistory->canUndo());
+    mHistory->undo(); // cell 1's own step, not master apply
+    QVERIFY(captions(cell(1)).isEmpty());
+    QCOMPARE(captions(cell(3)), (QStringList{QStringLiteral("m"), QStringLiteral("later")}));
+    QVERIFY(!mHistory->canUndo());
+    show(3);
+    mHistory->undo(); // "later"
+    mHistory->undo(); // now master apply
+    QVERIFY(captions(cell(3)).isEmpty());
+    QCOMPARE(captions(cell(2)), QStringList());
+}
+
+void TestEditHistory::sheetTurnUndoAndRedo()
+{
+    const TZR_LabelSize before = mDoc->labelSize();
+    QVERIFY(mEditor->turnSheet(OrientationTurn::ToPortrait));
+    const TZR_LabelSize turned = mDoc->labelSize();
+    QCOMPARE(turned.columns(), before.rows());
+    QVERIFY(mDoc->isModified());
+    QCOMPARE(mHistory->undoText(), QStringLiteral("용지 방향"));
+    mHistory->undo();
+    QVERIFY(mDoc->labelSize() == before);
+    QVERIFY(!mDoc->isModified());
+    mHistory->redo();
+    QVERIFY(mDoc->labelSize() == turned);
+    QVERIFY(mDoc->isModified());
+}
+
+void TestEditHistory::pageDeleteAndAddUndoAndRedo()
+{
+    QVERIFY(mEditor->addPage());
+    QCOMPARE(mDoc->pageCount(), 2);
+    show(2, 2);
+    place(QStringLiteral("p2"));
+    show(1, 1);
+    place(QStringLiteral("p1"));
+    show(1, 2);
+    QVERIFY(mEditor->deleteCurrentPage());
+    QCOMPARE(mDoc->pageCount(), 1);
+    QCOMPARE(mHistory->undoText(), QStringLiteral("페이지 삭제"));
+    mHistory->undo();
+    QCOMPARE(mDoc->pageCount(), 2);
+    QCOMPARE(mDoc->currentPage(), 2);
+    QCOMPARE(captions(cell(2, 2)), QStringList{QStringLiteral("p2")});
+    // The page's cells kept their own steps.
+    show(2, 2);
+    QVERIFY(mHistory->canUndo());
+    mHistory->undo();
+    QVERIFY(captions(cell(2, 2)).isEmpty());
+    mHistory->redo();
+    show(1, 2);
+    // Deleted again, then the page added at first is still undoable once its cells are back
+    // at their state when it was added.
+    QVERIFY(mEditor->deleteCurrentPage());
+    mHistory->undo();
+    show(2, 2);
+    mHistory->undo(); // "p2"
+    mHistory->undo(); // the page added
+    QCOMPARE(mDoc->pageCount(), 1);
+    QCOMPARE(captions(cell(1)), QStringList{QStringLiteral("p1")});
+    mHistory->redo();
+    QCOMPARE(mDoc->pageCount(), 2);
+}
+
+void TestEditHistory::stepsFollowTheirPageWhenAnEarlierPageGoes()
+{
+    QVERIFY(mEditor->addPage());
+    QVERIFY(mEditor->addPage());
+    show(1, 3);
+    place(QStringLiteral("p3a"));
+    place(QStringLiteral("p3b"));
+    show(1, 2);
+    QVERIFY(mEditor->deleteCurrentPage());
+    show(1, 2); // the old page 3
+    place(QStringLiteral("p3c"));
+    mHistory->undo(); // its own newest step
+    QCOMPARE(captions(cell(1, 2)), (QStringList{QStringLiteral("p3a"), QStringLiteral("p3b")}));
+    mHistory->undo(); // the deletion is newer than "p3b": the page comes back
+    QCOMPARE(mDoc->pageCount(), 3);
+    show(1, 3);
+    QCOMPARE(captions(cell(1, 3)), (QStringList{QStringLiteral("p3a"), QStringLiteral("p3b")}));
+    mHistory->undo(); // the page's cell kept its steps under its old number
+    QCOMPARE(captions(cell(1, 3)), QStringList{QStringLiteral("p3a")});
+}
+
+void TestEditHistory::modifiedFollowsTheSavedState_data()
+{
+    QTest::addColumn<bool>("flagsOn");
+    QTest::newRow("recorded") << true;
+    QTest::newRow("not recorded") << false;
+}
+
+void TestEditHistory::modifiedFollowsTheSavedState()
+{
+    QFETCH(bool, flagsOn);
+    place(QStringLiteral("a"));
+    QVERIFY(mDoc->isModified());
+    mDoc->setModified(false); // saved
+    QVERIFY(!mDoc->isModified());
+    mHistory->setFlags({flagsOn, flagsOn, flagsOn});
+    place(QStringLiteral("b"));
+    QVERIFY(mDoc->isModified());
+    if (!flagsOn) {
+        // No step leads back to the saved state: the change stays marked, whatever undo does.
+        QCOMPARE(mHistory->cellStepCount(cell(1)), 1);
+        mHistory->undo();
+        QVERIFY(mDoc->isModified());
+        return;
+    }
+    mHistory->undo();
+    QVERIFY(!mDoc->isModified()); // back at the saved state
+    mHistory->undo();
+    QVERIFY(mDoc->isModified()); // before it
+    mHistory->redo();
+    QVERIFY(!mDoc->isModified());
+    mHistory->redo();
+    QVERIFY(mDoc->isModified());
+    // A change made outside the history keeps the mark until the next save.
+    mHistory->undo();
+    QVERIFY(!mDoc->isModified());
+    mDoc->setBarcodeDataList(QStringLiteral("x.dbf"), QString());
+    mDoc->setModified(true);
+    place(QStringLiteral("c"));
+    mHistory->undo();
+    QVERIFY(mDoc->isModified());
 }
 
 void TestEditHistory::removeAllAndClear()
 {
-    edit(QStringLiteral("e1"));
-    edit(QStringLiteral("e2"));
+    place(QStringLiteral("e1"));
+    QVERIFY(QDir().mkpath(mHistory->folder()));
+    // Snapshot files of an earlier run are removed; other files of the folder stay.
+    const QString leftover = QDir(mHistory->folder()).filePath(EditHistory::snapshotFileName(2, 5, 3));
+    QCOMPARE(QFileInfo(leftover).fileName(), QStringLiteral("reun2_5_3.tmp"));
     const QString other = QDir(mHistory->folder()).filePath(QStringLiteral("CopyObj.acp"));
-    QFile f(other);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.close();
+    for (const QString &path : {leftover, other}) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
     mHistory->removeAll();
-    QVERIFY(!QFile::exists(path(1)));
-    QVERIFY(!QFile::exists(path(2)));
+    QVERIFY(!QFile::exists(leftover));
     QVERIFY(QFile::exists(other));
-    QCOMPARE(mHistory->position(), 2);
-    edit(QStringLiteral("e3"));
+    QVERIFY(mHistory->canUndo());
     mHistory->clear();
-    QCOMPARE(mHistory->position(), 0);
     QVERIFY(!mHistory->canUndo());
-    QVERIFY(!QFile::exists(path(3)));
+    QCOMPARE(mHistory->cellStepCount(cell(1)), 0);
+    QCOMPARE(captions(cell(1)), QStringList{QStringLiteral("e1")});
+    // Forgetting the steps keeps the document's mark (a recovered document stays unsaved),
+    // and so does attaching a history to a modified document.
+    QVERIFY(mDoc->isModified());
+    EditHistory second;
+    second.setDocument(mDoc.get());
+    QVERIFY(mDoc->isModified());
+    mDoc->setModified(false);
+    mHistory->clear();
+    QVERIFY(!mDoc->isModified());
 }
 
 QTEST_MAIN(TestEditHistory)

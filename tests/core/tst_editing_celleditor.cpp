@@ -1,6 +1,6 @@
 // The cell editor's commands as the editor runs them: which mark the document modified and
-// which record an undo step under which setting, the baseline that makes a cell's first edit
-// undoable, nudges sharing a step, refusals that change nothing, and dialog results.
+// which record an undo step under which setting, the first edit of a cell undoable, nudges
+// sharing a step, refusals that change nothing, and dialog results.
 #include "document/DocumentRecords.h"
 #include "document/EditHistory.h"
 #include "document/LabelCell.h"
@@ -114,10 +114,8 @@ void CellEditorTest::commandsMarkAndRecord()
 {
     QFETCH(Command, command);
     QFETCH(int, kind);
-    const auto snapshotFile = [&](int k) {
-        return mHistory->snapshotPath(mDoc->currentPage(), mDoc->currentCell(), k);
-    };
-    // With every setting on: the baseline (1) and the step (2), and undo goes back to before.
+    const LabelCell *cell = mDoc->currentCellPanel();
+    // With every setting on: one step, and undo goes back to before.
     const QList<int> before = [&] {
         QList<int> lefts;
         for (const auto &o : mDoc->currentCellPanel()->objects())
@@ -126,14 +124,14 @@ void CellEditorTest::commandsMarkAndRecord()
     }();
     command(*mEditor);
     QVERIFY(mDoc->isModified());
-    QCOMPARE(mHistory->position(), 2);
-    QVERIFY(QFile::exists(snapshotFile(1)));
+    QCOMPARE(mHistory->cellStepCount(cell), 1);
     mEditor->cellReplaced();
-    QVERIFY(mHistory->undo().ok());
+    mHistory->undo();
     QList<int> restored;
     for (const auto &o : mDoc->currentCellPanel()->objects())
         restored << o->bounds().left();
     QCOMPARE(restored, before);
+    QVERIFY(!mDoc->isModified()); // back at the state marked unmodified
 
     // With the command's own setting off: marked, but no step at all.
     init();
@@ -144,8 +142,8 @@ void CellEditorTest::commandsMarkAndRecord()
     mHistory->setFlags(flags);
     command(*mEditor);
     QVERIFY(mDoc->isModified());
-    QCOMPARE(mHistory->position(), 0);
-    QVERIFY(!QFile::exists(snapshotFile(1)));
+    QCOMPARE(mHistory->cellStepCount(mDoc->currentCellPanel()), 0);
+    QVERIFY(!mHistory->canUndo());
 }
 
 void CellEditorTest::selectingAndEmptyDragsChangeNothing()
@@ -157,12 +155,12 @@ void CellEditorTest::selectingAndEmptyDragsChangeNothing()
     mEditor->clearSelection();
     QVERIFY(mDoc->isModified());
     mDoc->setModified(false);
-    QCOMPARE(mHistory->position(), 2);
+    QCOMPARE(mHistory->cellStepCount(mDoc->currentCellPanel()), 1);
     mEditor->selectOnly(mDoc->currentCellPanel()->object(0));
     mEditor->align(AlignKind::Left); // one object: refused
     mEditor->nudge({0, 0}, false);
     QVERIFY(!mDoc->isModified());
-    QCOMPARE(mHistory->position(), 2);
+    QCOMPARE(mHistory->cellStepCount(mDoc->currentCellPanel()), 1);
 }
 
 void CellEditorTest::nudgesShareOneStep()
@@ -170,14 +168,15 @@ void CellEditorTest::nudgesShareOneStep()
     mEditor->selectAll();
     for (int i = 0; i < 5; ++i)
         mEditor->nudge({1, 0}, false);
-    QCOMPARE(mHistory->position(), 2);
+    QCOMPARE(mHistory->cellStepCount(mDoc->currentCellPanel()), 1);
+    QCOMPARE(mHistory->undoText(), QStringLiteral("이동"));
     mEditor->drag(Grip::Move, {0, 10}, 100); // another kind of edit: a step of its own
     mEditor->nudge({1, 0}, false);
-    QCOMPARE(mHistory->position(), 4);
+    QCOMPARE(mHistory->cellStepCount(mDoc->currentCellPanel()), 3);
     mEditor->cellReplaced();
-    QVERIFY(mHistory->undo().ok());
-    QVERIFY(mHistory->undo().ok());
-    QVERIFY(mHistory->undo().ok());
+    mHistory->undo();
+    mHistory->undo();
+    mHistory->undo();
     QCOMPARE(mDoc->currentCellPanel()->object(0)->bounds().topLeft(), QPoint(10, 10));
 }
 
@@ -192,7 +191,7 @@ void CellEditorTest::refusedCutDeletesNothing()
     QVERIFY(ObjectClipboard::isRefusal(s.error()));
     QCOMPARE(mDoc->currentCellPanel()->objectCount(), 3);
     QVERIFY(!mDoc->isModified());
-    QCOMPARE(mHistory->position(), 0);
+    QCOMPARE(mHistory->cellStepCount(mDoc->currentCellPanel()), 0);
 }
 
 void CellEditorTest::dialogResultTakesThePlace()
@@ -209,7 +208,7 @@ void CellEditorTest::dialogResultTakesThePlace()
     QCOMPARE(mEditor->selection().count(), 2);
     QVERIFY(mDoc->isModified());
     mEditor->cellReplaced();
-    QVERIFY(mHistory->undo().ok());
+    mHistory->undo();
     QCOMPARE(mDoc->currentCellPanel()->object(0)->bounds(), QRect(10, 10, 40, 20));
     QVERIFY(!mEditor->replaceObject(nullptr, shape(QRect())));
 }

@@ -83,11 +83,8 @@ void ArrangeMenuCommands::orient(EditorCommand id)
     }
     mOrientation = id;
     mActions.action(id)->setChecked(true);
-    mEditing.editor().edit(EditCommand::Orientation, [&] {
-        mDocument.swapOrientation(id == EditorCommand::Portrait ? OrientationTurn::ToPortrait
-                                                                : OrientationTurn::ToLandscape);
-        return true;
-    });
+    mEditing.editor().turnSheet(id == EditorCommand::Portrait ? OrientationTurn::ToPortrait
+                                                              : OrientationTurn::ToLandscape);
 }
 
 void ArrangeMenuCommands::resetOrientation()

@@ -189,8 +189,9 @@ bool DocumentController::openFile(const QString &path)
         return false;
     }
     const QByteArray &data = read.value();
-    LabelDocument trial;
-    const Result<ReadReport> tried = readDocumentBytes(trial, data, path);
+    // Read once into a fresh document, swapped in only when the user takes it.
+    LabelDocument fresh;
+    const Result<ReadReport> tried = readDocumentBytes(fresh, data, path);
     if (!tried) {
         QString text = QStringLiteral("라벨 파일을 열 수 없습니다: %1\n%2").arg(path, tried.error().message);
         if (!tried.error().where.isEmpty() && tried.error().where != path)
@@ -209,18 +210,14 @@ bool DocumentController::openFile(const QString &path)
             return false;
     }
     emit aboutToReplace();
-    const Result<ReadReport> loaded = readDocumentBytes(mDocument, data, path);
-    if (!loaded) { // cannot happen after the trial read; told all the same
-        mServices.tell(mWindow, loaded.error().message);
-        return false;
-    }
+    mDocument.swapContents(fresh);
     attachOutline();
     if (damaged) {
         mDocument.setFileName(QString());
         mDocument.setModified(true);
     }
-    if (!loaded.value().warnings.isEmpty())
-        mServices.tell(mWindow, loaded.value().warnings.join(u'\n'));
+    if (!tried.value().warnings.isEmpty())
+        mServices.tell(mWindow, tried.value().warnings.join(u'\n'));
     return true;
 }
 

@@ -34,8 +34,7 @@ EditMenuCommands::EditMenuCommands(EditingController &editing, EditHistory &hist
 {
     connectActions();
     connect(&mEditing, &EditingController::selectionChanged, this, &EditMenuCommands::updateStates);
-    connect(&mHistory, &EditHistory::canUndoChanged, this, &EditMenuCommands::updateStates);
-    connect(&mHistory, &EditHistory::canRedoChanged, this, &EditMenuCommands::updateStates);
+    connect(&mHistory, &EditHistory::stateChanged, this, &EditMenuCommands::updateStates);
     updateStates();
 }
 
@@ -61,14 +60,33 @@ void EditMenuCommands::updateStates()
     const bool any = !selection.isEmpty();
     mActions.setCommandEnabled(EditorCommand::Undo, mHistory.canUndo());
     mActions.setCommandEnabled(EditorCommand::Redo, mHistory.canRedo());
+    nameSteps();
     mActions.setCommandEnabled(EditorCommand::Cut, any);
     mActions.setCommandEnabled(EditorCommand::Copy, any);
     mActions.setCommandEnabled(EditorCommand::Delete, any);
     const bool image = selection.first() && selection.first()->typeCode() == ObjectTypeCode::DBImage;
     mActions.setCommandEnabled(EditorCommand::PictureSize, image);
+    // Mirroring turns a picture only: on anything else it would be a button that does nothing.
+    mActions.setCommandEnabled(EditorCommand::FlipHorizontal, image);
+    mActions.setCommandEnabled(EditorCommand::FlipVertical, image);
     const LabelObject *first = selection.first();
     mActions.setCommandEnabled(EditorCommand::Properties,
         first && hasPropertiesCommand(*first));
+}
+
+// The Edit menu says which step undo and redo act on; with none the menu's own caption stays.
+void EditMenuCommands::nameSteps()
+{
+    QAction *undo = mActions.action(EditorCommand::Undo);
+    QAction *redo = mActions.action(EditorCommand::Redo);
+    if (mUndoCaption.isNull()) {
+        mUndoCaption = undo->text();
+        mRedoCaption = redo->text();
+    }
+    const QString undoStep = mHistory.undoText();
+    const QString redoStep = mHistory.redoText();
+    undo->setText(undoStep.isEmpty() ? mUndoCaption : QStringLiteral("실행 취소: ") + undoStep);
+    redo->setText(redoStep.isEmpty() ? mRedoCaption : QStringLiteral("다시 실행: ") + redoStep);
 }
 
 void EditMenuCommands::report(const Status &status)
@@ -82,14 +100,16 @@ void EditMenuCommands::undo()
 {
     mEditing.endTextEditing();
     mEditing.cellReplacing();
-    report(mHistory.undo());
+    mHistory.undo();
+    mView.viewport()->update();
 }
 
 void EditMenuCommands::redo()
 {
     mEditing.endTextEditing();
     mEditing.cellReplacing();
-    report(mHistory.redo());
+    mHistory.redo();
+    mView.viewport()->update();
 }
 
 void EditMenuCommands::cut()

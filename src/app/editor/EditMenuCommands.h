@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 namespace quill {
 
@@ -37,12 +38,15 @@ public:
 private:
     void connectActions();
     void report(const Status &status);
+    void nameSteps();
 
     EditingController &mEditing;
     EditHistory &mHistory;
     EditorActions &mActions;
     TZR_WorkSpace &mView;
     const WorkAreaPrompts &mPrompts;
+    QString mUndoCaption; // the menu's own captions, shown when there is no step
+    QString mRedoCaption;
 };
 
 } // namespace quill

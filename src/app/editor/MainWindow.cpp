@@ -222,7 +222,6 @@ void MainWindow::connectParts()
     const auto leaveCell = [this] {
         mEditing->endTextEditing();
         mEditing->cellReplacing();
-        mHistory->cutBack();
     };
     connect(mOverview, &TprvLabelWorkForm::aboutToLeaveCell, this, leaveCell);
     connect(mOverviewDock, &OverviewDock::closed, this,

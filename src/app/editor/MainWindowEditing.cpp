@@ -59,6 +59,7 @@ void MainWindow::createEditing()
             QStringLiteral("그림 파일 (*.bmp *.jpg *.jpeg *.gif *.png *.ico *.emf *.wmf);;모든 파일 (*)"));
     };
     mEditing->setPlacementServices(placement);
+    mOverview->setEditor(&mEditing->editor());
 
     FormatServices format = FormatServices::system(this, mCaptions);
     if (mEnv.format.chooseColour)

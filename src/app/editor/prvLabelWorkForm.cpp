@@ -1,6 +1,7 @@
 #include "prvLabelWorkForm.h"
 
 #include "OverviewSheetView.h"
+#include "editing/CellEditor.h"
 #include "document/DocumentSummary.h"
 #include "document/LabelDocument.h"
 #include "shell/CaptionFile.h"
@@ -132,11 +133,18 @@ void TprvLabelWorkForm::selectPage(int page)
         mDocument->selectCell(1, page);
 }
 
+void TprvLabelWorkForm::setEditor(CellEditor *editor)
+{
+    mEditor = editor;
+}
+
 void TprvLabelWorkForm::AddPageBtnClick()
 {
     if (!mDocument || mDocument->pageCount() >= LabelDocument::MaxPages)
         return;
-    if (mDocument->addPage())
+    if (mEditor)
+        mEditor->addPage();
+    else if (mDocument->addPage())
         mDocument->setModified(true);
 }
 
@@ -151,7 +159,9 @@ void TprvLabelWorkForm::DeletePageBtnClick()
     if (!mPrompts.askYesNo || !mPrompts.askYesNo(this, caption, text))
         return;
     emit aboutToLeaveCell();
-    if (mDocument->deleteCurrentPage())
+    if (mEditor)
+        mEditor->deleteCurrentPage();
+    else if (mDocument->deleteCurrentPage())
         mDocument->setModified(true);
 }
 

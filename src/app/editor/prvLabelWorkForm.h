@@ -14,6 +14,7 @@ class QTabBar;
 namespace quill {
 
 class CaptionFile;
+class CellEditor;
 class LabelDocument;
 class OverviewSheetView;
 
@@ -31,6 +32,8 @@ public:
                       const WorkAreaPrompts &prompts, QWidget *parent = nullptr);
 
     void setDocument(LabelDocument *document);
+    // Pages are added and deleted through the editor, as undoable steps (without one, directly).
+    void setEditor(CellEditor *editor);
     OverviewSheetView *sheetView() const { return mSheetView; }
 
     // The records field-bound objects show in the thumbnails (see PaintContext).
@@ -68,6 +71,7 @@ private:
     void syncTabs();
 
     QPointer<LabelDocument> mDocument;
+    QPointer<CellEditor> mEditor;
     const CaptionFile &mCaptions;
     WorkAreaPrompts mPrompts;
     OverviewSheetView *mSheetView = nullptr;

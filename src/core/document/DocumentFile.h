@@ -97,6 +97,8 @@ struct ReadReport {
 // The document classes are registered here; the label object classes must have been registered
 // by the caller (registerObjectClasses()), else every object is reported as an unknown class.
 Result<ReadReport> readDocument(LabelDocument &document, const QString &path);
+// How many documents the readers above have read in this process (tests: Open reads once).
+quint64 documentReadCount();
 // The same from bytes already in memory; path only names the document.
 Result<ReadReport> readDocumentBytes(LabelDocument &document, const QByteArray &data,
                                      const QString &path);

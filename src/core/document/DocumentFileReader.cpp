@@ -10,6 +10,7 @@
 #include "RegularFile.h"
 #include "shell/CaptionFile.h"
 
+#include <atomic>
 #include <QFile>
 
 namespace quill {
@@ -379,9 +380,19 @@ void commit(LabelDocument &document, const TZR_WorkLabel &workLabel, const QStri
 
 } // namespace
 
+namespace {
+std::atomic<quint64> gDocumentReads{0};
+}
+
+quint64 documentReadCount()
+{
+    return gDocumentReads.load();
+}
+
 Result<ReadReport> readDocumentBytes(LabelDocument &document, const QByteArray &data,
                                      const QString &path)
 {
+    ++gDocumentReads;
     registerDocumentClasses();
     DocumentReader in(data, path);
     ReadReport report;

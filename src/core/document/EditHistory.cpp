@@ -1,44 +1,16 @@
 #include "EditHistory.h"
 
+#include "EditSteps.h"
 #include "LabelDocument.h"
-#include "ObjectList.h"
-#include "ObjectListFile.h"
-#include "PropertyStreamWriter.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
-#include <QSaveFile>
+#include <QUndoGroup>
+#include <QUndoStack>
 
-#include <map>
+#include <algorithm>
 
 namespace quill {
-
-namespace {
-
-const QString kNoObject = QStringLiteral("개체를 발견할 수 없습니다.");
-
-struct SnapshotName {
-    int page = 0;
-    int cell = 0;
-    int k = 0;
-};
-
-// The snapshot files of a folder with the numbers in their names.
-std::vector<SnapshotName> snapshotFiles(const QString &folder)
-{
-    static const QRegularExpression pattern(QStringLiteral("^reun(\\d+)_(\\d+)_(\\d+)\\.tmp$"));
-    std::vector<SnapshotName> out;
-    const QStringList names = QDir(folder).entryList({QStringLiteral("reun*.tmp")}, QDir::Files);
-    for (const QString &name : names) {
-        const QRegularExpressionMatch m = pattern.match(name);
-        if (m.hasMatch())
-            out.push_back({m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()});
-    }
-    return out;
-}
-
-} // namespace
 
 bool UndoFlags::takesSnapshot(EditKind kind) const
 {
@@ -55,45 +27,51 @@ bool UndoFlags::takesSnapshot(EditKind kind) const
     return false;
 }
 
-EditHistory::EditHistory(const QString &folder, QObject *parent) : QObject(parent), mFolder(folder)
+EditHistory::ChangeScope::ChangeScope(EditHistory *history) : mHistory(history)
 {
+    if (mHistory)
+        ++mHistory->mApplying;
+}
+
+EditHistory::ChangeScope::~ChangeScope()
+{
+    if (mHistory)
+        --mHistory->mApplying;
+}
+
+EditHistory::EditHistory(const QString &folder, QObject *parent)
+    : QObject(parent), mFolder(folder), mGroup(std::make_unique<QUndoGroup>())
+{
+    mDocumentStack = new QUndoStack(mGroup.get());
+    mDocumentStack->setUndoLimit(mUndoLimit);
+}
+
+EditHistory::~EditHistory()
+{
+    // Page steps tell the history about the cells they drop: they go while it is whole.
+    delete mDocumentStack;
+    mDocumentStack = nullptr;
+    mRedoStacks.clear();
+    qDeleteAll(mCellStacks);
+    mCellStacks.clear();
 }
 
 void EditHistory::setDocument(LabelDocument *document)
 {
     if (mDocument)
         disconnect(mDocument, nullptr, this, nullptr);
+    clear();
     mDocument = document;
     if (mDocument) {
-        connect(mDocument, &LabelDocument::pageRemoved, this, &EditHistory::pageRemoved);
         connect(mDocument, &LabelDocument::currentCellChanged, this,
                 &EditHistory::currentCellChanged);
+        connect(mDocument, &LabelDocument::modifiedChanged, this,
+                &EditHistory::documentModifiedChanged);
+        // The steps point at cells of the contents that left.
+        connect(mDocument, &LabelDocument::replaced, this, &EditHistory::clear);
+        mUnrecorded = mDocument->isModified();
     }
     currentCellChanged();
-}
-
-int EditHistory::position() const
-{
-    if (!mDocument)
-        return mNoCellPosition;
-    return mPositions.value(key(mDocument->currentPage(), mDocument->currentCell()), 0);
-}
-
-int &EditHistory::currentPosition()
-{
-    if (!mDocument)
-        return mNoCellPosition;
-    return mPositions[key(mDocument->currentPage(), mDocument->currentCell())];
-}
-
-// Undo and redo follow the cell shown: its own steps decide what they can do.
-void EditHistory::currentCellChanged()
-{
-    const int p = position();
-    setCanUndo(p >= 1);
-    setCanRedo(mDocument && p < MaxSnapshots
-               && QFile::exists(snapshotPath(mDocument->currentPage(), mDocument->currentCell(),
-                                             p + 1)));
 }
 
 QString EditHistory::snapshotFileName(int page, int cell, int k)
@@ -101,244 +79,257 @@ QString EditHistory::snapshotFileName(int page, int cell, int k)
     return QStringLiteral("reun%1_%2_%3.tmp").arg(page).arg(cell).arg(k);
 }
 
-QString EditHistory::snapshotPath(int page, int cell, int k) const
+QUndoStack *EditHistory::stackFor(const LabelCell *cell)
 {
-    return QDir(mFolder).filePath(snapshotFileName(page, cell, k));
+    QUndoStack *&stack = mCellStacks[cell];
+    if (!stack) {
+        stack = new QUndoStack(mGroup.get());
+        stack->setUndoLimit(mUndoLimit);
+    }
+    return stack;
 }
 
-Status EditHistory::noCellError() const
-{
-    return Error{kNoObject};
-}
-
-Status EditHistory::recordEdit(EditKind kind)
-{
-    if (!mFlags.takesSnapshot(kind))
-        return {};
-    return takeSnapshot();
-}
-
-Status EditHistory::prepareEdit(EditKind kind)
-{
-    if (!mFlags.takesSnapshot(kind) || position() != 0)
-        return {};
-    return takeSnapshot();
-}
-
-Status EditHistory::updateSnapshot()
-{
-    int &position = currentPosition();
-    if (position == 0)
-        return takeSnapshot();
-    --position; // written again at the same number; nothing is shifted out below 10
-    const Status s = takeSnapshot();
-    if (!s)
-        ++currentPosition();
-    return s;
-}
-
-Status EditHistory::takeSnapshot()
+QUndoStack *EditHistory::currentStack() const
 {
     const LabelCell *cell = mDocument ? mDocument->currentCellPanel() : nullptr;
-    if (!cell)
-        return noCellError();
-    if (Status made = ensureFolder(mFolder); !made)
-        return made;
-    QByteArray bytes;
-    {
-        PropertyStreamWriter writer(&bytes);
-        if (Status s = writeObjectList(writer, cell->objects()); !s)
-            return s;
-    }
-    int &position = currentPosition();
-    const bool shift = position + 1 > MaxSnapshots;
-    const int next = shift ? MaxSnapshots : position + 1;
-    const QString path = snapshotPath(mDocument->currentPage(), mDocument->currentCell(), next);
-    // The new snapshot is complete on disk (beside its final name) before the oldest one is
-    // dropped, so a failed write leaves the history as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return Error{QStringLiteral("되돌리기 파일을 쓸 수 없습니다: %1").arg(file.errorString()), path};
-    if (shift)
-        shiftDown();
-    if (!file.commit()) {
-        if (shift)
-            position = MaxSnapshots - 1; // snapshot 10 moved down to 9 and stays the latest
-        return Error{QStringLiteral("되돌리기 파일을 쓸 수 없습니다: %1").arg(file.errorString()), path};
-    }
-    position = next;
-    setCanUndo(true);
-    setCanRedo(false);
-    return {};
+    return cell ? mCellStacks.value(cell) : nullptr;
 }
 
-// Drops snapshot 1 of the current cell and renames 2..10 to 1..9.
-void EditHistory::shiftDown()
+namespace {
+
+const EditStep *lastDone(const QUndoStack *stack)
 {
-    const int page = mDocument->currentPage();
-    const int cellNo = mDocument->currentCell();
-    QFile::remove(snapshotPath(page, cellNo, 1));
-    for (int k = 2; k <= MaxSnapshots; ++k) {
-        const QString from = snapshotPath(page, cellNo, k);
-        if (QFile::exists(from))
-            QFile::rename(from, snapshotPath(page, cellNo, k - 1));
-    }
+    if (!stack || stack->index() == 0)
+        return nullptr;
+    return static_cast<const EditStep *>(stack->command(stack->index() - 1));
 }
 
-Result<EditHistory::Restore> EditHistory::restore(int k)
-{
-    if (!mDocument)
-        return Error{kNoObject};
-    const QString path = snapshotPath(mDocument->currentPage(), mDocument->currentCell(), k);
-    if (!QFile::exists(path))
-        return Restore::Missing;
-    LabelCell *cell = mDocument->currentCellPanel();
-    if (!cell)
-        return Error{kNoObject};
-    ObjectListFileRead read = readObjectListFile(path);
-    // The whole snapshot is read before the cell is touched: a damaged file must not leave
-    // the cell with half of its objects.
-    if (!read.status)
-        return read.status.error();
-    cell->clear();
-    for (auto &object : read.objects)
-        cell->addObject(std::move(object));
-    emit cellRestored(mDocument->currentPage(), mDocument->currentCell());
-    mDocument->notifyChanged();
-    return Restore::Restored;
-}
+} // namespace
 
-Status EditHistory::undo()
+// A step can be undone only while no newer step that touched one of its cells is done: a
+// document step is held back by newer steps of its cells, a cell step by a newer document step
+// that touched its cell.
+bool EditHistory::undoBlocked(const EditStep &step) const
 {
-    if (mDocument)
-        mDocument->setModified(true);
-    ensureFolder(mFolder);
-    int &position = currentPosition();
-    if (position == 0)
-        return {};
-    if (position == 1) {
-        position = 0;
-        setCanUndo(false);
-        return {};
-    }
-    --position;
-    Result<Restore> restored = restore(position);
-    if (!restored) {
-        ++currentPosition();
-        return restored.error();
-    }
-    setCanRedo(true);
-    return {};
-}
-
-Status EditHistory::redo()
-{
-    if (mDocument)
-        mDocument->setModified(true);
-    ensureFolder(mFolder);
-    int &position = currentPosition();
-    if (++position > MaxSnapshots) {
-        position = MaxSnapshots;
-        setCanRedo(false);
-        return {};
-    }
-    const int step = position;
-    Result<Restore> restored = restore(step);
-    if (!restored) {
-        --currentPosition();
-        return restored.error();
-    }
-    if (restored.value() == Restore::Missing) {
-        setCanRedo(false);
-        --currentPosition();
-    } else {
-        setCanUndo(true);
-    }
-    return {};
-}
-
-void EditHistory::cutBack()
-{
-    if (!mDocument)
-        return;
-    for (int k = position() + 1; k <= MaxSnapshots; ++k)
-        QFile::remove(snapshotPath(mDocument->currentPage(), mDocument->currentCell(), k));
-}
-
-void EditHistory::deleteCellSnapshots(int page, int cell)
-{
-    if (mDocument) {
-        page = page == 0 ? mDocument->currentPage() : page;
-        cell = cell == 0 ? mDocument->currentCell() : cell;
-    }
-    for (int k = 1; k <= MaxSnapshots; ++k)
-        QFile::remove(snapshotPath(page, cell, k));
-}
-
-// A deleted page takes its snapshots with it, and the pages behind it move up one number:
-// their snapshots are renamed with them, so that undo in a moved page restores that page's
-// own snapshots and never those of the page that had its number before.
-void EditHistory::pageRemoved(int page)
-{
-    std::map<int, std::vector<SnapshotName>> byPage;
-    for (const SnapshotName &s : snapshotFiles(mFolder)) {
-        if (s.page == page)
-            QFile::remove(snapshotPath(s.page, s.cell, s.k));
-        else if (s.page > page)
-            byPage[s.page].push_back(s);
-    }
-    for (const auto &[number, files] : byPage) { // ascending: the target names are free
-        for (const SnapshotName &s : files) {
-            const QString to = snapshotPath(number - 1, s.cell, s.k);
-            QFile::remove(to);
-            QFile::rename(snapshotPath(number, s.cell, s.k), to);
+    const std::vector<const LabelCell *> cells = step.touchedCells();
+    if (step.cell()) {
+        for (int i = 0; i < mDocumentStack->index(); ++i) {
+            const auto *other = static_cast<const EditStep *>(mDocumentStack->command(i));
+            if (other->sequence() < step.sequence())
+                continue;
+            const std::vector<const LabelCell *> touched = other->touchedCells();
+            if (std::find(touched.begin(), touched.end(), step.cell()) != touched.end())
+                return true;
         }
+        return false;
     }
-    // The positions move with their pages.
-    QHash<quint64, int> moved;
-    for (auto it = mPositions.cbegin(); it != mPositions.cend(); ++it) {
-        const int p = int(it.key() >> 32);
-        const int c = int(it.key() & 0xffffffffu);
-        if (p < page)
-            moved.insert(it.key(), it.value());
-        else if (p > page)
-            moved.insert(key(p - 1, c), it.value());
+    for (const LabelCell *cell : cells) {
+        const EditStep *newest = lastDone(mCellStacks.value(cell));
+        if (newest && newest->sequence() > step.sequence())
+            return true;
     }
-    mPositions = moved;
-    currentCellChanged();
+    // A later document step that is still done comes first anyway (it is on top).
+    return false;
+}
+
+const EditStep *EditHistory::undoCandidate(QUndoStack **stack) const
+{
+    QUndoStack *cellStack = currentStack();
+    const EditStep *cellStep = lastDone(cellStack);
+    const EditStep *documentStep = lastDone(mDocumentStack);
+    if (documentStep && undoBlocked(*documentStep))
+        documentStep = nullptr;
+    if (cellStep && documentStep && documentStep->sequence() > cellStep->sequence())
+        cellStep = nullptr;
+    if (cellStep && undoBlocked(*cellStep))
+        cellStep = nullptr;
+    const EditStep *chosen = cellStep ? cellStep : documentStep;
+    if (stack)
+        *stack = cellStep ? cellStack : (documentStep ? mDocumentStack : nullptr);
+    return chosen;
+}
+
+bool EditHistory::canUndo() const
+{
+    return undoCandidate(nullptr) != nullptr;
+}
+
+bool EditHistory::canRedo() const
+{
+    return !mRedoStacks.empty() && mRedoStacks.back() && mRedoStacks.back()->canRedo();
+}
+
+QString EditHistory::undoText() const
+{
+    const EditStep *step = undoCandidate(nullptr);
+    return step ? step->text() : QString();
+}
+
+QString EditHistory::redoText() const
+{
+    return canRedo() ? mRedoStacks.back()->redoText() : QString();
+}
+
+void EditHistory::undo()
+{
+    QUndoStack *stack = nullptr;
+    if (!undoCandidate(&stack))
+        return;
+    {
+        ChangeScope scope(this);
+        stack->undo();
+    }
+    mRedoStacks.push_back(stack);
+    if (mDocument)
+        mDocument->notifyChanged();
+    emit stepApplied();
+    update();
+}
+
+void EditHistory::redo()
+{
+    if (!canRedo())
+        return;
+    QUndoStack *stack = mRedoStacks.back();
+    mRedoStacks.pop_back();
+    {
+        ChangeScope scope(this);
+        stack->redo();
+    }
+    if (mDocument)
+        mDocument->notifyChanged();
+    emit stepApplied();
+    update();
+}
+
+void EditHistory::push(std::unique_ptr<EditStep> step)
+{
+    if (!step)
+        return;
+    step->mSequence = ++mSequence;
+    step->mHistory = this;
+    QUndoStack *stack = step->cell() ? stackFor(step->cell()) : mDocumentStack;
+    // A new step ends redo everywhere: what redo would bring back was made before it.
+    mRedoStacks.clear();
+    {
+        ChangeScope scope(this);
+        stack->push(step.release());
+    }
+    // A merged step keeps its place but is now as new as its latest part.
+    if (EditStep *top = const_cast<EditStep *>(lastDone(stack)))
+        top->mSequence = mSequence;
+    update();
+}
+
+void EditHistory::markUnrecorded()
+{
+    mUnrecorded = true;
+    update();
+}
+
+int EditHistory::cellStepCount(const LabelCell *cell) const
+{
+    const QUndoStack *stack = mCellStacks.value(cell);
+    return stack ? stack->index() : 0;
+}
+
+int EditHistory::documentStepCount() const
+{
+    return mDocumentStack->index();
+}
+
+bool EditHistory::isClean() const
+{
+    if (mUnrecorded || !mDocumentStack->isClean())
+        return false;
+    return std::all_of(mCellStacks.cbegin(), mCellStacks.cend(),
+                       [](const QUndoStack *stack) { return stack->isClean(); });
+}
+
+void EditHistory::setClean()
+{
+    mUnrecorded = false;
+    mDocumentStack->setClean();
+    for (QUndoStack *stack : std::as_const(mCellStacks))
+        stack->setClean();
+    update();
+}
+
+void EditHistory::clear()
+{
+    removeAll();
+    mRedoStacks.clear();
+    mDocumentStack->clear();
+    qDeleteAll(mCellStacks);
+    mCellStacks.clear();
+    // Without steps only the document knows whether it differs from its file (a recovered
+    // document does).
+    mUnrecorded = mDocument && mDocument->isModified();
+    update();
 }
 
 void EditHistory::removeAll()
 {
+    if (mFolder.isEmpty())
+        return;
     const QDir dir(mFolder);
     const QStringList names = dir.entryList({QStringLiteral("reun*.tmp")}, QDir::Files);
     for (const QString &name : names)
         QFile::remove(dir.filePath(name));
 }
 
-void EditHistory::clear()
+void EditHistory::forgetCells(const std::vector<const LabelCell *> &cells)
 {
-    removeAll();
-    mPositions.clear();
-    mNoCellPosition = 0;
-    setCanUndo(false);
-    setCanRedo(false);
+    for (const LabelCell *cell : cells) {
+        QUndoStack *stack = mCellStacks.take(cell);
+        if (!stack)
+            continue;
+        mRedoStacks.erase(std::remove(mRedoStacks.begin(), mRedoStacks.end(), stack),
+                          mRedoStacks.end());
+        delete stack;
+    }
 }
 
-void EditHistory::setCanUndo(bool enabled)
+// Undo follows the cell shown; what redo would have brought back in the cell left is dropped.
+void EditHistory::currentCellChanged()
 {
-    if (mCanUndo == enabled)
-        return;
-    mCanUndo = enabled;
-    emit canUndoChanged(enabled);
+    if (mApplying == 0)
+        mRedoStacks.clear();
+    const LabelCell *cell = mDocument ? mDocument->currentCellPanel() : nullptr;
+    mGroup->setActiveStack(cell ? stackFor(cell) : nullptr);
+    update();
 }
 
-void EditHistory::setCanRedo(bool enabled)
+void EditHistory::documentModifiedChanged(bool modified)
 {
-    if (mCanRedo == enabled)
+    if (mApplying > 0)
         return;
-    mCanRedo = enabled;
-    emit canRedoChanged(enabled);
+    if (modified) {
+        mUnrecorded = true; // changed by something that recorded no step
+        update();
+    } else {
+        setClean(); // saved or freshly read: this state is the clean one
+    }
+}
+
+void EditHistory::update()
+{
+    if (mDocument && mApplying == 0) {
+        ++mApplying; // our own setModified is no outside change
+        mDocument->setModified(!isClean());
+        --mApplying;
+    }
+    const bool undo = canUndo();
+    const bool redo = canRedo();
+    if (undo != mCanUndo) {
+        mCanUndo = undo;
+        emit canUndoChanged(undo);
+    }
+    if (redo != mCanRedo) {
+        mCanRedo = redo;
+        emit canRedoChanged(redo);
+    }
+    emit stateChanged();
 }
 
 } // namespace quill

@@ -1,4 +1,5 @@
-// Whole-cell undo and redo through numbered snapshot files of the current cell.
+// Undo and redo as commands: one undo stack per label cell and one for the steps that change
+// more than a cell (master apply, the sheet turn, pages added or deleted).
 #pragma once
 
 #include "../Result.h"
@@ -9,11 +10,19 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
+class QUndoCommand;
+class QUndoGroup;
+class QUndoStack;
+
 namespace quill {
 
+class LabelCell;
 class LabelDocument;
+class EditStep;
 
-// The kinds of edit after which the editor asks for a snapshot.
+// The kinds of edit after which the editor records an undo step.
 enum class EditKind {
     Create, // an object was made with a tool (a text box: when its first editing ends)
     Move,   // objects were moved or resized with the mouse
@@ -21,7 +30,7 @@ enum class EditKind {
     TextEdit, // in-place text editing ended with a changed text
 };
 
-// Which edits take a snapshot; all on by default (the settings' undo values).
+// Which edits record a step; all on by default (the settings' undo values).
 struct UndoFlags {
     bool undoCreateFlag = true;
     bool undoMoveFlag = true;
@@ -30,95 +39,115 @@ struct UndoFlags {
     bool takesSnapshot(EditKind kind) const;
 };
 
-// The snapshot history. Snapshots are files "reun" + page + "_" + cell + "_" + k + ".tmp"
-// (k 1..10) in the folder given, each the object list of one cell at 100 %. Every cell has a
-// position of its own, 0..10, so after a change of cells undo and redo act on the cell shown
-// with that cell's own steps.
+// Undo follows the cell shown: every cell has a QUndoStack of its own in a QUndoGroup whose
+// active stack is the current cell's, so undo and redo act on the steps of that cell. Steps
+// that change other cells or the sheet go to a document stack. Every step carries a sequence
+// number; Undo takes the newer of the cell's and the document's last steps, and a step is held
+// back while a newer step of one of the cells it touched is still done (undoing it then would
+// throw that newer work away). Redo is the reverse of the undos since the last new step in
+// this cell; leaving the cell or a new step ends it.
 //
-// The editor calls prepareEdit() before it changes a cell and recordEdit() after: the first
-// edit of a cell then keeps the state before it as a baseline snapshot, so even that edit can
-// be undone (the oldest snapshot itself is never undone past).
-//
-// The history works on the current cell of the attached document (not owned). Undo and redo
-// set the document's modified flag; the caller clears the selection and refreshes after them.
+// The document's modified flag follows the stacks: it is set while any stack is away from its
+// clean state or a change was made that recorded no step (undo off for its kind, or a change
+// made outside the history), and cleared when undo or redo reaches the saved state. Marking
+// the document unmodified (after Save or Open) makes the present state of every stack clean.
 class EditHistory : public QObject {
     Q_OBJECT
 public:
-    static constexpr int MaxSnapshots = 10;
+    static constexpr int DefaultUndoLimit = 10;
 
-    explicit EditHistory(const QString &folder, QObject *parent = nullptr);
+    // folder: where earlier versions kept snapshot files ("reun*.tmp"); they are only removed.
+    explicit EditHistory(const QString &folder = QString(), QObject *parent = nullptr);
+    ~EditHistory() override;
 
     QString folder() const { return mFolder; }
-    // Follows the document's page deletions (see pageRemoved handling in the source).
     void setDocument(LabelDocument *document);
     LabelDocument *document() const { return mDocument; }
 
     UndoFlags flags() const { return mFlags; }
     void setFlags(const UndoFlags &flags) { mFlags = flags; }
+    // Steps kept per stack; applies to stacks made after the call (a stack's limit is fixed
+    // once it holds steps).
+    int undoLimit() const { return mUndoLimit; }
+    void setUndoLimit(int limit) { mUndoLimit = limit > 0 ? limit : DefaultUndoLimit; }
 
     static QString snapshotFileName(int page, int cell, int k);
-    QString snapshotPath(int page, int cell, int k) const;
 
-    // The current cell's position.
-    int position() const;
-    bool canUndo() const { return mCanUndo; }
-    bool canRedo() const { return mCanRedo; }
+    bool canUndo() const;
+    bool canRedo() const;
+    // The step names for the Edit menu (empty when there is nothing to undo or redo).
+    QString undoText() const;
+    QString redoText() const;
+    void undo();
+    void redo();
 
-    // After an edit of the current cell: takes a snapshot when the flags ask for one for this
-    // kind of edit; ok and nothing done otherwise.
-    Status recordEdit(EditKind kind);
-    // Before an edit of the current cell that recordEdit(kind) will follow: when the cell has
-    // no snapshot yet, takes one of its present state (the baseline undo goes back to).
-    Status prepareEdit(EditKind kind);
-    // Writes the current cell's objects to the file at the next position (after 10 the oldest
-    // snapshot of the cell is dropped and the others move down). A file that cannot be written
-    // is an Error and changes nothing: position, states and the cell stay as they were.
-    Status takeSnapshot();
-    // Rewrites the current cell's latest snapshot with its present objects (a run of arrow-key
-    // nudges shares one step); takes a new one when the cell has none.
-    Status updateSnapshot();
-    // Restores the snapshot before the current one in the current cell. At position 1 the
-    // position drops to 0 and nothing is restored (the state before the first snapshot is not
-    // kept). A damaged snapshot is an Error and leaves the cell's objects as they were.
-    Status undo();
-    // Restores the snapshot after the current one when the current cell has it.
-    Status redo();
-    // Before the current cell or page changes: deletes the snapshots redo would restore in the
-    // current cell (after its position); its undo steps and position are kept for coming back.
-    void cutBack();
-    // Deletes snapshots 1 to 10 of one cell (0 for the current page or cell).
-    void deleteCellSnapshots(int page = 0, int cell = 0);
-    // Deletes every snapshot file of the folder (at start-up and when the program closes).
-    void removeAll();
-    // Forgets the whole history: removeAll(), position 0, undo and redo off. For a document
-    // that replaces the open one, whose cells must not receive the old document's snapshots.
+    // Records a step that is already done in the model (its first redo does nothing).
+    // A cell step goes to its cell's stack, any other step to the document stack.
+    void push(std::unique_ptr<EditStep> step);
+    // A change that records no step still marks the document modified.
+    void markUnrecorded();
+    // Model changes made inside this scope belong to a step about to be pushed: the document's
+    // own setModified(true) is not taken for an unrecorded change.
+    class ChangeScope {
+    public:
+        explicit ChangeScope(EditHistory *history);
+        ~ChangeScope();
+        ChangeScope(const ChangeScope &) = delete;
+        ChangeScope &operator=(const ChangeScope &) = delete;
+
+    private:
+        QPointer<EditHistory> mHistory;
+    };
+
+    // The steps kept for a cell (tests, the overview).
+    int cellStepCount(const LabelCell *cell) const;
+    int documentStepCount() const;
+
+    // Makes the present state the saved one (called when the document is marked unmodified).
+    void setClean();
+    bool isClean() const;
+    // Forgets every step (a new or opened document); leftover snapshot files are removed. The
+    // document's modified flag is kept.
     void clear();
+    // Deletes every leftover snapshot file of the folder (at start-up and when the program
+    // closes).
+    void removeAll();
+    // Drops the stacks of cells that are gone for good (a deleted page whose step was dropped).
+    void forgetCells(const std::vector<const LabelCell *> &cells);
 
 signals:
     void canUndoChanged(bool enabled);
     void canRedoChanged(bool enabled);
-    // The current cell's objects were replaced by a snapshot.
-    void cellRestored(int page, int cell);
+    // Undo or redo changed the model; the selection and views let go of what they held.
+    void stepApplied();
+    // Undo/redo availability or step names may have changed.
+    void stateChanged();
 
 private:
-    enum class Restore { Missing, Restored };
-    Result<Restore> restore(int k);
-    void shiftDown();
-    void pageRemoved(int page);
-    void setCanUndo(bool enabled);
-    void setCanRedo(bool enabled);
+    QUndoStack *stackFor(const LabelCell *cell);
+    QUndoStack *currentStack() const;
+    const EditStep *undoCandidate(QUndoStack **stack) const;
+    bool undoBlocked(const EditStep &step) const;
     void currentCellChanged();
-    Status noCellError() const;
-    static quint64 key(int page, int cell) { return (quint64(quint32(page)) << 32) | quint32(cell); }
-    int &currentPosition();
+    void documentModifiedChanged(bool modified);
+    void update();
 
     QString mFolder;
     QPointer<LabelDocument> mDocument;
     UndoFlags mFlags;
-    QHash<quint64, int> mPositions; // by page and cell
-    int mNoCellPosition = 0;
+    int mUndoLimit = DefaultUndoLimit;
+    std::unique_ptr<QUndoGroup> mGroup;
+    QUndoStack *mDocumentStack = nullptr;
+    QHash<const LabelCell *, QUndoStack *> mCellStacks;
+    // The stacks undone since the last new step in this cell visit, last first.
+    std::vector<QPointer<QUndoStack>> mRedoStacks;
+    quint64 mSequence = 0;
+    int mApplying = 0;      // inside a step's change, undo or redo
+    bool mUnrecorded = false;
     bool mCanUndo = false;
     bool mCanRedo = false;
+
+    friend class EditStep;
 };
 
 } // namespace quill

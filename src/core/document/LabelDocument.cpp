@@ -195,19 +195,63 @@ void LabelDocument::completeLoadedPages()
     emit changed();
 }
 
+void LabelDocument::swapContents(LabelDocument &other)
+{
+    std::swap(mFileName, other.mFileName);
+    std::swap(mLabelDataListPath, other.mLabelDataListPath);
+    std::swap(mLabelDataListTable, other.mLabelDataListTable);
+    std::swap(mBarcodeDataListPath, other.mBarcodeDataListPath);
+    std::swap(mBarcodeDataListTable, other.mBarcodeDataListTable);
+    // Assignments keep each document's own sheet change handler (see attachSheetHandler()).
+    const TZR_WorkLabel mine = mWorkLabel;
+    mWorkLabel = other.mWorkLabel;
+    other.mWorkLabel = mine;
+    std::swap(mPages, other.mPages);
+    std::swap(mCurrentPage, other.mCurrentPage);
+    std::swap(mCurrentCell, other.mCurrentCell);
+    std::swap(mModified, other.mModified);
+    emit replaced();
+    emit currentCellChanged(mCurrentPage, mCurrentCell);
+    emit modifiedChanged(mModified);
+    emit changed();
+}
+
 bool LabelDocument::deleteCurrentPage()
 {
-    if (pageCount() <= 1)
-        return false;
-    const int removed = mCurrentPage;
-    mPages.erase(mPages.begin() + (removed - 1));
-    const int current = std::min(removed, pageCount());
-    emit pageRemoved(removed);
+    return takePage(mCurrentPage) != nullptr;
+}
+
+std::unique_ptr<LabelPage> LabelDocument::takePage(int pageNumber)
+{
+    if (pageCount() <= 1 || pageNumber < 1 || pageNumber > pageCount())
+        return nullptr;
+    auto it = mPages.begin() + (pageNumber - 1);
+    std::unique_ptr<LabelPage> taken = std::move(*it);
+    mPages.erase(it);
+    emit pageRemoved(pageNumber);
     // Even at the same number the shown page is another one now.
-    mCurrentPage = current;
+    if (mCurrentPage > pageNumber)
+        --mCurrentPage;
+    mCurrentPage = std::min(mCurrentPage, pageCount());
     emit currentCellChanged(mCurrentPage, mCurrentCell);
     // Deleting a page changes what Save writes: without this, Save with an empty current cell
     // would do nothing and the deletion would be lost.
+    setModified(true);
+    emit changed();
+    return taken;
+}
+
+bool LabelDocument::insertPage(int pageNumber, std::unique_ptr<LabelPage> page)
+{
+    if (!page || pageCount() >= MaxPages)
+        return false;
+    pageNumber = std::clamp(pageNumber, 1, pageCount() + 1);
+    mPages.insert(mPages.begin() + (pageNumber - 1), std::move(page));
+    completeCells(pageNumber);
+    mCurrentPage = pageNumber;
+    if (!cell(mCurrentPage, mCurrentCell))
+        mCurrentCell = 1;
+    emit currentCellChanged(mCurrentPage, mCurrentCell);
     setModified(true);
     emit changed();
     return true;

@@ -81,6 +81,12 @@ public:
     // Deletes the current page with its cells and objects; never the last page. The current
     // page stays at its number, or becomes the last page when it was the last one.
     bool deleteCurrentPage();
+    // Removes page p and hands it over (undo keeps it); nullptr for the last page or outside
+    // the range. The current page follows like deleteCurrentPage().
+    std::unique_ptr<LabelPage> takePage(int pageNumber);
+    // Puts a page taken before back at number p (clamped to the end) and shows it; false with
+    // MaxPages pages.
+    bool insertPage(int pageNumber, std::unique_ptr<LabelPage> page);
 
     // Cells.
     int cellsPerPage() const { return static_cast<int>(labelSize().cellCount()); }
@@ -93,11 +99,19 @@ public:
     // Makes cell n of page p current; false (nothing changed) when that cell does not exist.
     bool selectCell(int cellNumber, int pageNumber);
 
+    // Exchanges everything a file holds (sheet, pages, names, data lists, current cell, modified
+    // flag) with other, which then holds this document's old contents: a document read on the
+    // side replaces the open one in one call, and a failed read never touches it. Emits
+    // replaced(), then the usual change signals.
+    void swapContents(LabelDocument &other);
+
     // Emits changed(); for edits made through the cell and object pointers.
     void notifyChanged() { emit changed(); }
 
 signals:
     void changed();
+    // Every page and cell was exchanged for another document's (views and undo let go of them).
+    void replaced();
     void modifiedChanged(bool modified);
     void currentCellChanged(int page, int cell);
     // The page that had this number is gone (later pages moved up by one).

@@ -10,6 +10,9 @@ CellEditor::CellEditor(LabelDocument &document, EditHistory *history,
                        const QString &clipboardFolder, QObject *parent)
     : QObject(parent), mDocument(document), mHistory(history), mClipboard(clipboardFolder)
 {
+    // Undo and redo put other objects in the cell: the selection must not hold the old ones.
+    if (history)
+        connect(history, &EditHistory::stepApplied, this, &CellEditor::cellReplaced);
 }
 
 LabelCell *CellEditor::cell() const
@@ -55,48 +58,82 @@ void CellEditor::clearSelection()
 void CellEditor::cellReplaced()
 {
     mNudging = false;
+    mPendingCell = nullptr;
+    mPendingBefore.clear();
     mSelection.clear();
     emit selectionChanged();
 }
 
-Status CellEditor::prepare(EditCommand command)
+bool CellEditor::records(EditCommand command) const
 {
     const EditEffect effect = editEffect(command);
-    if (!mHistory || !effect.snapshot)
-        return {};
-    return mHistory->prepareEdit(*effect.snapshot);
+    return mHistory && effect.snapshot && mHistory->flags().takesSnapshot(*effect.snapshot);
 }
 
-Status CellEditor::record(EditCommand command)
+void CellEditor::prepareFor(EditCommand command)
 {
-    const EditEffect effect = editEffect(command);
-    if (effect.marksModified)
-        mDocument.setModified(true);
-    const bool sharedNudge = command == EditCommand::Nudge && mNudging;
+    LabelCell *c = cell();
+    if (!c || !records(command))
+        return;
+    mPendingCell = c;
+    mPendingBefore = copyObjects(*c);
+}
+
+ObjectListCopy CellEditor::stateBefore(LabelCell &cell)
+{
+    if (mPendingCell == &cell) {
+        mPendingCell = nullptr;
+        return std::move(mPendingBefore);
+    }
+    return copyObjects(cell);
+}
+
+void CellEditor::record(EditCommand command, LabelCell *c, ObjectListCopy before, bool recorded)
+{
+    const bool continuesNudge = command == EditCommand::Nudge && mNudging;
     mNudging = command == EditCommand::Nudge;
-    Status status;
-    if (mHistory && effect.snapshot) {
-        if (sharedNudge && mHistory->flags().takesSnapshot(*effect.snapshot))
-            status = mHistory->updateSnapshot();
+    if (mNudging && !continuesNudge)
+        ++mNudgeRun;
+    if (recorded) {
+        mHistory->push(std::make_unique<CellStep>(stepName(command), c, std::move(before),
+                                                  copyObjects(*c),
+                                                  mNudging ? mNudgeRun : 0));
+    } else if (editEffect(command).marksModified) {
+        if (mHistory)
+            mHistory->markUnrecorded();
         else
-            status = mHistory->recordEdit(*effect.snapshot);
+            mDocument.setModified(true);
     }
     mDocument.notifyChanged();
     emit edited(command);
-    return status;
+}
+
+void CellEditor::recordDocumentStep(EditCommand command, std::unique_ptr<EditStep> step)
+{
+    mNudging = false;
+    if (mHistory)
+        mHistory->push(std::move(step));
+    else
+        mDocument.setModified(true);
+    mDocument.notifyChanged();
+    emit edited(command);
 }
 
 Status CellEditor::edit(EditCommand command, const std::function<bool()> &change)
 {
-    // The baseline must show the cell before the change; a failure to write it only costs
-    // the undo step, so the edit itself goes on.
-    const bool continuesNudge = command == EditCommand::Nudge && mNudging;
-    const Status baseline = continuesNudge ? Status{} : prepare(command);
-    if (!change()) {
-        return baseline;
+    LabelCell *c = cell();
+    const bool recorded = c && records(command);
+    ObjectListCopy before;
+    if (recorded)
+        before = stateBefore(*c);
+    bool changed = false;
+    {
+        EditHistory::ChangeScope scope(mHistory);
+        changed = change();
     }
-    const Status recorded = record(command);
-    return recorded ? baseline : recorded;
+    if (changed && c)
+        record(command, c, std::move(before), recorded);
+    return {};
 }
 
 LabelObject *CellEditor::place(std::unique_ptr<LabelObject> object, bool record)
@@ -112,9 +149,9 @@ LabelObject *CellEditor::place(std::unique_ptr<LabelObject> object, bool record)
     if (record) {
         edit(EditCommand::Place, add);
     } else {
-        // The step comes when the text box's first editing ends; the baseline is the cell
+        // The step comes when the text box's first editing ends; it goes back to the cell
         // without it.
-        prepare(EditCommand::TextCreate);
+        prepareFor(EditCommand::TextCreate);
         add();
         mDocument.notifyChanged();
     }
@@ -165,6 +202,10 @@ bool CellEditor::discard(LabelObject *object)
     if (index < 0)
         return false;
     mSelection.remove(object);
+    if (mPendingCell == c) { // an emptied new text box leaves the cell as it was
+        mPendingCell = nullptr;
+        mPendingBefore.clear();
+    }
     c->takeObject(index);
     mDocument.notifyChanged();
     emit selectionChanged();
@@ -292,29 +333,6 @@ Status CellEditor::dragCopy(const QPoint &movement, int zoom)
         emit selectionChanged();
     }
     return failure ? s : failure;
-}
-
-Result<int> CellEditor::masterApply()
-{
-    Result<int> applied = mClipboard.masterApply(mDocument, mSelection.constObjects());
-    if (applied && applied.value() > 0)
-        record(EditCommand::MasterApply);
-    return applied;
-}
-
-int CellEditor::masterApplyOccupiedCells() const
-{
-    const LabelCell *current = mDocument.currentCellPanel();
-    int occupied = 0;
-    for (int p = 1; p <= mDocument.pageCount(); ++p) {
-        const LabelPage *page = mDocument.page(p);
-        for (int n = 1; page && n <= page->cellCount(); ++n) {
-            const LabelCell *cell = page->cell(n);
-            if (cell && cell != current && cell->objectCount() > 0)
-                ++occupied;
-        }
-    }
-    return occupied;
 }
 
 bool CellEditor::align(AlignKind kind)

@@ -6,6 +6,7 @@
 #include "EditPolicy.h"
 #include "EditSelection.h"
 #include "StretchGeometry.h"
+#include "document/EditSteps.h"
 #include "document/ObjectClipboard.h"
 
 #include <QObject>
@@ -20,9 +21,10 @@ class LabelCell;
 class LabelDocument;
 
 // The work area's view turns pointer and key events into these calls; menus and tool bars call
-// the rest. Every command that changes the model brackets the change with the history: a
-// baseline snapshot before the cell's first recorded edit, the step after it, and the modified
-// flag (see editEffect()). Commands that change nothing record nothing.
+// the rest. Every command that changes the model is one undo step holding the cell's objects
+// before and after it (or, for master apply, the sheet turn and pages, a step of the whole
+// document); the history's stacks decide the modified flag (see editEffect()). Commands that
+// change nothing record nothing.
 //
 // The selection holds objects of the current cell only: whoever replaces the cell's objects
 // (undo, a new document, a cell switch) goes through cellReplaced(), which empties it.
@@ -50,13 +52,13 @@ public:
     // is emptied and a run of nudges ends.
     void cellReplaced();
 
-    // Runs change on the model as one edit of the given kind: the baseline before, the step and
-    // the modified flag after, when change reports that something changed (true).
+    // Runs change on the model as one edit of the given kind, recorded as a step with the cell
+    // before and after it when change reports that something changed (true).
     Status edit(EditCommand command, const std::function<bool()> &change);
 
-    // The baseline for an edit that is about to begin and will be recorded later (in-place
-    // text editing: the cell before the typing).
-    void prepareFor(EditCommand command) { prepare(command); }
+    // Keeps the cell as it is now as the state before an edit that begins now and is recorded
+    // later by edit() (in-place text editing: the cell before the typing).
+    void prepareFor(EditCommand command);
 
     // Adds an object made by a tool in front, selects it alone and records the creation.
     // A text box whose first editing is still to come is added without a step (TextCreate
@@ -88,6 +90,11 @@ public:
     // that already hold objects: the copies would land over them.
     int masterApplyOccupiedCells() const;
 
+    // Document steps: the sheet turn and the pages (false when nothing changed).
+    bool turnSheet(OrientationTurn turn);
+    bool addPage();
+    bool deleteCurrentPage();
+
     // Arrange. Align needs two objects (false, nothing changes, with fewer).
     bool align(AlignKind kind);
     bool bringToFront();
@@ -106,14 +113,20 @@ signals:
     void edited(EditCommand command);
 
 private:
-    Status record(EditCommand command);
-    Status prepare(EditCommand command);
+    bool records(EditCommand command) const;
+    ObjectListCopy stateBefore(LabelCell &cell);
+    void record(EditCommand command, LabelCell *cell, ObjectListCopy before, bool recorded);
+    void recordDocumentStep(EditCommand command, std::unique_ptr<EditStep> step);
 
     LabelDocument &mDocument;
     QPointer<EditHistory> mHistory;
     ObjectClipboard mClipboard;
     EditSelection mSelection;
     bool mNudging = false; // the last edit was a nudge
+    int mNudgeRun = 0;     // numbers the runs of nudges: one run is one step
+    // The cell's state kept by prepareFor() or a placement without a step.
+    const LabelCell *mPendingCell = nullptr;
+    ObjectListCopy mPendingBefore;
 };
 
 } // namespace quill

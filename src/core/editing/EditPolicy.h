@@ -29,20 +29,25 @@ enum class EditCommand {
     DialogOk,     // an object's dialog confirmed
     MasterApply,  // the selection copied into every other cell
     Orientation,  // the sheet turned between portrait and landscape
+    PageAdd,      // a page of empty cells added after the last
+    PageDelete,   // the current page deleted
 };
 
 struct EditEffect {
     bool marksModified = true;
     // The undo step recorded in the current cell, under the settings' flag for its kind;
-    // nothing for edits outside the current cell.
+    // nothing for edits outside the current cell (those are always document steps).
     std::optional<EditKind> snapshot;
 };
+
+// The step's name in the Edit menu ("실행 취소: 이동").
+QString stepName(EditCommand command);
 
 // Every edit that changes the model marks the document modified and, where it changes the
 // current cell, records an undo step: creations under the creation setting, moves, nudges,
 // alignments and drag copies under the move setting, everything else under the modification
-// setting. Master apply changes the other cells and the sheet turn the sheet, so they only
-// mark the document.
+// setting. Master apply changes the other cells, the sheet turn the sheet and page commands the
+// pages: they are steps of the whole document, recorded whatever the settings say.
 EditEffect editEffect(EditCommand command);
 
 } // namespace quill

@@ -1,0 +1,155 @@
+#include "EditSteps.h"
+
+#include "EditHistory.h"
+#include "LabelCell.h"
+#include "LabelDocument.h"
+#include "LabelPage.h"
+
+namespace quill {
+
+ObjectListCopy copyObjects(const LabelCell &cell)
+{
+    ObjectListCopy out;
+    out.reserve(cell.objects().size());
+    for (const auto &object : cell.objects())
+        out.push_back(object->clone());
+    return out;
+}
+
+void restoreObjects(LabelCell &cell, const ObjectListCopy &objects)
+{
+    cell.clear();
+    for (const auto &object : objects)
+        cell.addObject(object->clone());
+}
+
+void EditStep::redo()
+{
+    if (!mRecorded) {
+        mRecorded = true;
+        return;
+    }
+    apply();
+}
+
+CellStep::CellStep(const QString &name, LabelCell *cell, ObjectListCopy before,
+                   ObjectListCopy after, int run)
+    : EditStep(name), mCell(cell), mBefore(std::move(before)), mAfter(std::move(after)), mRun(run)
+{
+}
+
+bool CellStep::mergeWith(const QUndoCommand *other)
+{
+    const auto *next = dynamic_cast<const CellStep *>(other);
+    if (!next || next->mCell != mCell || next->mRun != mRun)
+        return false;
+    // The run keeps the state before its first nudge and takes the state after the latest.
+    mAfter.clear();
+    for (const auto &object : next->mAfter)
+        mAfter.push_back(object->clone());
+    return true;
+}
+
+void CellStep::apply()
+{
+    restoreObjects(*mCell, mAfter);
+}
+
+void CellStep::revert()
+{
+    restoreObjects(*mCell, mBefore);
+}
+
+CellsStep::CellsStep(const QString &name, LabelDocument &document, std::vector<Change> changes)
+    : EditStep(name), mDocument(document), mChanges(std::move(changes))
+{
+}
+
+std::vector<const LabelCell *> CellsStep::touchedCells() const
+{
+    std::vector<const LabelCell *> cells;
+    for (const Change &change : mChanges)
+        cells.push_back(change.cell);
+    return cells;
+}
+
+void CellsStep::apply()
+{
+    for (Change &change : mChanges)
+        restoreObjects(*change.cell, change.after);
+    mDocument.notifyChanged();
+}
+
+void CellsStep::revert()
+{
+    for (Change &change : mChanges)
+        restoreObjects(*change.cell, change.before);
+    mDocument.notifyChanged();
+}
+
+SheetStep::SheetStep(const QString &name, LabelDocument &document, TZR_WorkLabel before,
+                     TZR_WorkLabel after)
+    : EditStep(name), mDocument(document), mBefore(std::move(before)), mAfter(std::move(after))
+{
+}
+
+// A turn keeps the number of cells, so setting either state back cannot be refused.
+void SheetStep::apply()
+{
+    mDocument.setWorkLabel(mAfter);
+}
+
+void SheetStep::revert()
+{
+    mDocument.setWorkLabel(mBefore);
+}
+
+PageStep::PageStep(const QString &name, LabelDocument &document, Kind kind, int pageNumber,
+                   const LabelPage *page, std::unique_ptr<LabelPage> held)
+    : EditStep(name), mDocument(document), mKind(kind), mPageNumber(pageNumber), mPage(page),
+      mHeld(std::move(held))
+{
+}
+
+PageStep::~PageStep()
+{
+    if (mHeld && history())
+        history()->forgetCells(touchedCells());
+}
+
+std::vector<const LabelCell *> PageStep::touchedCells() const
+{
+    std::vector<const LabelCell *> cells;
+    for (int n = 1; mPage && n <= mPage->cellCount(); ++n)
+        cells.push_back(mPage->cell(n));
+    return cells;
+}
+
+void PageStep::takePage()
+{
+    mHeld = mDocument.takePage(mPageNumber);
+}
+
+void PageStep::putPage()
+{
+    if (mHeld)
+        mDocument.insertPage(mPageNumber, std::move(mHeld));
+}
+
+void PageStep::apply()
+{
+    if (mKind == Kind::Added)
+        putPage();
+    else
+        takePage();
+}
+
+void PageStep::revert()
+{
+    if (mKind == Kind::Added)
+        takePage();
+    else
+        putPage();
+}
+
+} // namespace quill

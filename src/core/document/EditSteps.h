@@ -1,0 +1,139 @@
+// The undo steps: what one edit changed, kept as the states before and after it.
+#pragma once
+
+#include "LabelObject.h"
+#include "ZR_WorkLabel.h"
+
+#include <QPointer>
+#include <QUndoCommand>
+
+#include <memory>
+#include <vector>
+
+namespace quill {
+
+class EditHistory;
+class LabelCell;
+class LabelDocument;
+class LabelPage;
+
+// A cell's objects as cloned copies, in z-order.
+using ObjectListCopy = std::vector<std::unique_ptr<LabelObject>>;
+ObjectListCopy copyObjects(const LabelCell &cell);
+// Replaces the cell's objects with clones of the copies (the copies stay for the next time).
+void restoreObjects(LabelCell &cell, const ObjectListCopy &objects);
+
+// A step recorded after its change was made: the stack's first redo() (on push) does nothing.
+class EditStep : public QUndoCommand {
+public:
+    explicit EditStep(const QString &name) { setText(name); }
+
+    quint64 sequence() const { return mSequence; }
+    // The cell whose stack keeps this step; nullptr for a step of the document stack.
+    virtual const LabelCell *cell() const { return nullptr; }
+    // The cells whose objects this step replaces.
+    virtual std::vector<const LabelCell *> touchedCells() const = 0;
+
+    void redo() final;
+    void undo() final { revert(); }
+
+protected:
+    virtual void apply() = 0;
+    virtual void revert() = 0;
+    EditHistory *history() const { return mHistory; }
+
+private:
+    friend class EditHistory;
+    quint64 mSequence = 0;
+    QPointer<EditHistory> mHistory;
+    bool mRecorded = false; // the first redo() comes from the push of a done change
+};
+
+// One cell's objects before and after an edit. Steps with the same non-zero run number in the
+// same cell merge into one (a run of arrow-key nudges).
+class CellStep : public EditStep {
+public:
+    CellStep(const QString &name, LabelCell *cell, ObjectListCopy before, ObjectListCopy after,
+             int run = 0);
+    const LabelCell *cell() const override { return mCell; }
+    std::vector<const LabelCell *> touchedCells() const override { return {mCell}; }
+    int id() const override { return mRun != 0 ? 1 : -1; }
+    bool mergeWith(const QUndoCommand *other) override;
+
+protected:
+    void apply() override;
+    void revert() override;
+
+private:
+    LabelCell *mCell;
+    ObjectListCopy mBefore;
+    ObjectListCopy mAfter;
+    int mRun;
+};
+
+// Several cells changed by one command (master apply); undone and redone together.
+class CellsStep : public EditStep {
+public:
+    struct Change {
+        LabelCell *cell = nullptr;
+        ObjectListCopy before;
+        ObjectListCopy after;
+    };
+    CellsStep(const QString &name, LabelDocument &document, std::vector<Change> changes);
+    std::vector<const LabelCell *> touchedCells() const override;
+    bool isEmpty() const { return mChanges.empty(); }
+
+protected:
+    void apply() override;
+    void revert() override;
+
+private:
+    LabelDocument &mDocument;
+    std::vector<Change> mChanges;
+};
+
+// The work label (sheet, orientation, outline) before and after a turn of the sheet.
+class SheetStep : public EditStep {
+public:
+    SheetStep(const QString &name, LabelDocument &document, TZR_WorkLabel before,
+              TZR_WorkLabel after);
+    std::vector<const LabelCell *> touchedCells() const override { return {}; }
+
+protected:
+    void apply() override;
+    void revert() override;
+
+private:
+    LabelDocument &mDocument;
+    TZR_WorkLabel mBefore;
+    TZR_WorkLabel mAfter;
+};
+
+// A page added or deleted. While the page is out of the document the step keeps it (with its
+// cells, so their own steps stay valid); a step dropped while it keeps the page lets the
+// history forget those cells.
+class PageStep : public EditStep {
+public:
+    enum class Kind { Added, Deleted };
+    // A deleted page is handed over in held; an added one stays in the document.
+    PageStep(const QString &name, LabelDocument &document, Kind kind, int pageNumber,
+             const LabelPage *page, std::unique_ptr<LabelPage> held = nullptr);
+    ~PageStep() override;
+    std::vector<const LabelCell *> touchedCells() const override;
+
+protected:
+    void apply() override;
+    void revert() override;
+
+private:
+    void takePage();
+    void putPage();
+
+    LabelDocument &mDocument;
+    Kind mKind;
+    int mPageNumber;
+    const LabelPage *mPage; // in the document or in mHeld
+    std::unique_ptr<LabelPage> mHeld;
+};
+
+} // namespace quill

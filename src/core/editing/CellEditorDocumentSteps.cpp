@@ -1,0 +1,103 @@
+// The cell editor's steps of the whole document: master apply, the sheet turn and pages.
+#include "CellEditor.h"
+
+#include "document/LabelCell.h"
+#include "document/LabelDocument.h"
+#include "document/LabelPage.h"
+
+namespace quill {
+
+Result<int> CellEditor::masterApply()
+{
+    const LabelCell *current = mDocument.currentCellPanel();
+    std::vector<CellsStep::Change> changes;
+    for (int p = 1; p <= mDocument.pageCount(); ++p) {
+        const LabelPage *page = mDocument.page(p);
+        for (int n = 1; page && n <= page->cellCount(); ++n) {
+            LabelCell *target = page->cell(n);
+            if (target && target != current)
+                changes.push_back({target, copyObjects(*target), {}});
+        }
+    }
+    Result<int> applied = 0;
+    {
+        EditHistory::ChangeScope scope(mHistory);
+        applied = mClipboard.masterApply(mDocument, mSelection.constObjects());
+    }
+    if (applied && applied.value() > 0) {
+        for (CellsStep::Change &change : changes)
+            change.after = copyObjects(*change.cell);
+        recordDocumentStep(EditCommand::MasterApply,
+                           std::make_unique<CellsStep>(stepName(EditCommand::MasterApply),
+                                                       mDocument, std::move(changes)));
+    }
+    return applied;
+}
+
+bool CellEditor::turnSheet(OrientationTurn turn)
+{
+    const TZR_WorkLabel before = mDocument.workLabel();
+    {
+        EditHistory::ChangeScope scope(mHistory);
+        mDocument.swapOrientation(turn);
+    }
+    if (mDocument.workLabel().labelSize() == before.labelSize())
+        return false;
+    recordDocumentStep(EditCommand::Orientation,
+                       std::make_unique<SheetStep>(stepName(EditCommand::Orientation), mDocument,
+                                                   before, mDocument.workLabel()));
+    return true;
+}
+
+bool CellEditor::addPage()
+{
+    bool added = false;
+    {
+        EditHistory::ChangeScope scope(mHistory);
+        added = mDocument.addPage();
+    }
+    if (!added)
+        return false;
+    const int number = mDocument.pageCount();
+    recordDocumentStep(EditCommand::PageAdd,
+                       std::make_unique<PageStep>(stepName(EditCommand::PageAdd), mDocument,
+                                                  PageStep::Kind::Added, number,
+                                                  mDocument.page(number)));
+    return true;
+}
+
+bool CellEditor::deleteCurrentPage()
+{
+    const int number = mDocument.currentPage();
+    std::unique_ptr<LabelPage> taken;
+    {
+        EditHistory::ChangeScope scope(mHistory);
+        taken = mDocument.takePage(number);
+    }
+    if (!taken)
+        return false;
+    cellReplaced();
+    const LabelPage *page = taken.get();
+    recordDocumentStep(EditCommand::PageDelete,
+                       std::make_unique<PageStep>(stepName(EditCommand::PageDelete), mDocument,
+                                                  PageStep::Kind::Deleted, number, page,
+                                                  std::move(taken)));
+    return true;
+}
+
+int CellEditor::masterApplyOccupiedCells() const
+{
+    const LabelCell *current = mDocument.currentCellPanel();
+    int occupied = 0;
+    for (int p = 1; p <= mDocument.pageCount(); ++p) {
+        const LabelPage *page = mDocument.page(p);
+        for (int n = 1; page && n <= page->cellCount(); ++n) {
+            const LabelCell *cell = page->cell(n);
+            if (cell && cell != current && cell->objectCount() > 0)
+                ++occupied;
+        }
+    }
+    return occupied;
+}
+
+} // namespace quill
