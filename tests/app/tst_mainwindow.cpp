@@ -19,6 +19,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QMenu>
+#include <QScrollBar>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -49,7 +51,9 @@ private slots:
     void closeAsksToSave_data();
     void closeAsksToSave();
     void modifiedMarkAndRecentFiles();
-    void openShowsZoom100AndTheFirstRecord();
+    void openShowsStoredZoomAndTheFirstRecord();
+    void fitsTheCellToTheArea_data();
+    void fitsTheCellToTheArea();
 
 private:
     std::unique_ptr<MainWindow> window();
@@ -160,7 +164,7 @@ void MainWindowTest::commandsAreWired()
     mSheet->setColumns(2);
     a.action(EditorCommand::New)->trigger();
     QCOMPARE(w->document().cellsPerPage(), 6);
-    QCOMPARE(w->workSpace()->zoom(), 100);
+    QCOMPARE(w->workSpace()->zoom(), w->workSpace()->fittingZoom());
 }
 
 void MainWindowTest::closeAsksToSave_data()
@@ -218,7 +222,7 @@ void MainWindowTest::modifiedMarkAndRecentFiles()
     QCOMPARE(w->document().fileName(), path);
 }
 
-void MainWindowTest::openShowsZoom100AndTheFirstRecord()
+void MainWindowTest::openShowsStoredZoomAndTheFirstRecord()
 {
     // A document saved at 150 % whose field label reads "이름" from a list beside it.
     const QString list = mDir.filePath(QStringLiteral("list.csv"));
@@ -240,11 +244,81 @@ void MainWindowTest::openShowsZoom100AndTheFirstRecord()
 
     auto w = window();
     QVERIFY(w->openDocument(path));
-    QCOMPARE(w->workSpace()->zoom(), 100);
+    QCOMPARE(w->workSpace()->zoom(), 150);
+    QCOMPARE(w->zoomBox()->currentText(), QStringLiteral("150 %"));
     const PaintContext context = w->workSpace()->paintContext();
     QVERIFY(context.labelRecord);
     QCOMPARE(context.labelRecord->value(QStringLiteral("이름")), QStringLiteral("홍길동"));
     QVERIFY(!w->document().isModified());
+}
+
+void MainWindowTest::fitsTheCellToTheArea_data()
+{
+    QTest::addColumn<QSize>("windowSize");
+    QTest::newRow("large screen") << QSize(1600, 1000);
+    QTest::newRow("smaller window") << QSize(1000, 700);
+}
+
+void MainWindowTest::fitsTheCellToTheArea()
+{
+    QFETCH(QSize, windowSize);
+    auto w = window();
+    w->resize(windowSize);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    TZR_WorkSpace *area = w->workSpace();
+    const auto fitsWithoutScrolling = [area] {
+        return area->horizontalScrollBar()->maximum() == 0 && area->verticalScrollBar()->maximum() == 0;
+    };
+
+    // A new document starts at the zoom that fits, whatever the area's size.
+    QVERIFY(w->newDocument(sampleSheet()));
+    const int fit = area->fittingZoom();
+    QCOMPARE(area->zoom(), fit);
+    QCOMPARE(w->zoomBox()->currentText(), QStringLiteral("%1 %").arg(fit));
+    QVERIFY(fit > 100); // a 2.5 x 1.5 inch cell is small on these areas
+    QVERIFY(fitsWithoutScrolling());
+    // One percent more would need the scroll bars (unless the list's range stopped the fit).
+    if (fit < 300) {
+        QVERIFY(area->setZoom(fit + 1));
+        QVERIFY(!fitsWithoutScrolling());
+    }
+
+    // The zoom box's entry, typed as a user does, fits again.
+    w->actions().action(EditorCommand::Zoom300)->trigger();
+    QCOMPARE(area->zoom(), 300);
+    QComboBox *box = w->zoomBox();
+    QVERIFY(box->findText(QStringLiteral("화면에 맞춤")) >= 0);
+    box->lineEdit()->selectAll();
+    // Typed as an input method commits Korean text: one key event carrying the text.
+    QTest::sendKeyEvent(QTest::Click, box->lineEdit(), Qt::Key_unknown, QStringLiteral("화면에 맞춤"), Qt::NoModifier);
+    QCOMPARE(box->lineEdit()->text(), QStringLiteral("화면에 맞춤"));
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    QCOMPARE(area->zoom(), fit);
+    QCOMPARE(box->currentText(), QStringLiteral("%1 %").arg(fit));
+    QVERIFY(mMessages.isEmpty());
+
+    // The View menu's entry does the same.
+    w->actions().action(EditorCommand::Zoom60)->trigger();
+    QCOMPARE(area->zoom(), 60);
+    QAction *menuItem = nullptr;
+    for (QMenu *menu : w->findChildren<QMenu *>())
+        for (QAction *action : menu->actions())
+            if (action->text() == QStringLiteral("화면에 맞춤"))
+                menuItem = action;
+    QVERIFY(menuItem);
+    QVERIFY(menuItem->isEnabled());
+    menuItem->trigger();
+    QCOMPARE(area->zoom(), fit);
+
+    // A document written at actual size (what a new one is saved with) opens fitted too.
+    const QString path = mDir.filePath(QStringLiteral("actual.qbl"));
+    LabelDocument source;
+    QVERIFY(source.newDocument(sampleSheet()));
+    QVERIFY(writeDocument(source, path));
+    w->actions().action(EditorCommand::Zoom200)->trigger();
+    QVERIFY(w->openDocument(path));
+    QCOMPARE(area->zoom(), fit);
 }
 
 QTEST_MAIN(MainWindowTest)

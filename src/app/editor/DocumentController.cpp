@@ -148,6 +148,7 @@ bool DocumentController::startDocument(const TZR_LabelSize &sheet, bool keepData
         return false;
     }
     attachOutline();
+    mStoredZoom.reset();
     emit documentReplaced();
     return true;
 }
@@ -215,6 +216,7 @@ bool DocumentController::openFile(const QString &path)
         return false;
     }
     attachOutline();
+    mStoredZoom = read.value().zoom;
     if (damaged) {
         mDocument.setFileName(QString());
         mDocument.setModified(true);
