@@ -68,7 +68,7 @@ int previewCommand(const QStringList &args)
         return usage();
 
     LabelDocument document;
-    if (Status loaded = loadPrintDocument(document, path); !loaded)
+    if (Status loaded = loadPrintDocument(document, path, QStringLiteral("preview")); !loaded)
         return fail(path, loaded.error().message);
     loadOutline(document);
     Result<PrintDataList> labelData =

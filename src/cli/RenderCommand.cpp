@@ -10,6 +10,7 @@
 #include "document/ProductOutline.h"
 #include "document/LabelDocument.h"
 #include "objects/FontSubstitution.h"
+#include "OutputDocument.h"
 #include "shell/AppFolders.h"
 #include "shell/CaptionFile.h"
 
@@ -189,6 +190,7 @@ int renderCommand(const QStringList &args)
     Result<ReadReport> report = readDocument(document, o.document);
     if (!report)
         return failure(o.document + QStringLiteral(": ") + report.error().message);
+    warnMissingFonts(document, QStringLiteral("render"));
     if (!document.cell(o.page, o.cell))
         return failure(QStringLiteral("%1 has no cell %2 on page %3")
                            .arg(o.document).arg(o.cell).arg(o.page));

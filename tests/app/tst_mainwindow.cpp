@@ -10,8 +10,10 @@
 #include "editor/EditorActions.h"
 #include "editor/ZR_WorkSpace.h"
 #include "editor/ZoomPercentBox.h"
+#include "objects/FontSubstitution.h"
 #include "objects/ObjectClasses.h"
 #include "objects/ZR_GuideLabel.h"
+#include "objects/ZR_TextEdit.h"
 #include "print/PrintCommand.h"
 #include "shell/ZR_HistoryList.h"
 
@@ -54,6 +56,7 @@ private slots:
     void openShowsStoredZoomAndTheFirstRecord();
     void fitsTheCellToTheArea_data();
     void fitsTheCellToTheArea();
+    void missingFontToldOnce();
 
 private:
     std::unique_ptr<MainWindow> window();
@@ -73,6 +76,8 @@ void MainWindowTest::initTestCase()
 {
     registerDocumentClasses();
     registerObjectClasses();
+    // As main() does: documents' Windows font names draw with the installed substitutes.
+    installFontSubstitutions();
 }
 
 void MainWindowTest::init()
@@ -319,6 +324,39 @@ void MainWindowTest::fitsTheCellToTheArea()
     w->actions().action(EditorCommand::Zoom200)->trigger();
     QVERIFY(w->openDocument(path));
     QCOMPARE(area->zoom(), fit);
+}
+
+void MainWindowTest::missingFontToldOnce()
+{
+    // Text boxes and a field label in two cells asking for two Windows faces, one of them twice.
+    LabelDocument source;
+    QVERIFY(source.newDocument(sampleSheet()));
+    const auto add = [&source](int cell, std::unique_ptr<LabelObject> object, const QString &font) {
+        object->setValue(QStringLiteral("Font.Name"), font);
+        source.cell(1, cell)->addObject(std::move(object));
+    };
+    add(1, std::make_unique<TZR_TextEdit>(), QStringLiteral("굴림"));
+    add(2, std::make_unique<TZR_GuideLabel>(), QStringLiteral("굴림"));
+    add(3, std::make_unique<TZR_TextEdit>(), QStringLiteral("바탕"));
+    const QString path = mDir.filePath(QStringLiteral("fonts.qbl"));
+    QVERIFY(writeDocument(source, path));
+
+    auto w = window();
+    QVERIFY(w->openDocument(path));
+    const QString fontError = mCaptions.read(QStringLiteral("MainMessage"), QStringLiteral("FontError"));
+    const QString start = fontError.left(fontError.indexOf(u'%'));
+    QTRY_COMPARE(mMessages.size(), 2);
+    QVERIFY2(mMessages[0].startsWith(start), qPrintable(mMessages[0]));
+    QVERIFY(mMessages[0].contains(QStringLiteral("\"굴림\"")));
+    QVERIFY(mMessages[0].contains(QStringLiteral("\"NanumGothic\"")));
+    QVERIFY(mMessages[1].contains(QStringLiteral("\"바탕\"")));
+    QVERIFY(mMessages[1].contains(QStringLiteral("\"NanumMyeongjo\"")));
+
+    // Opening it again, or showing another of its cells, tells nothing new in this session.
+    QVERIFY(w->openDocument(path));
+    QVERIFY(w->document().selectCell(2, 1));
+    QTest::qWait(50);
+    QCOMPARE(mMessages.size(), 2);
 }
 
 QTEST_MAIN(MainWindowTest)

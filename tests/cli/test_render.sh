@@ -104,6 +104,35 @@ check "cassette cell without work label" \
     "$CLI" render "$WORK/cassette.qbl" --no-work-label -o "$WORK/bare.png"
 check "no outline without the work label" is 0 $PROBE "$WORK/bare.png" count 255 0 0 40
 
+
+# A font that is not installed is named on standard error once, with the family drawn instead,
+# by every command that draws the document; installed fonts are not mentioned.
+cat > "$WORK/fonts.json" <<'JSON'
+{"zoom": 100,
+ "workLabel": {"class": "TZR_WorkLabel", "props": {
+   "LabelSize.LabelCode": "T-1", "LabelSize.Height": 1.5, "LabelSize.Width": 2.5,
+   "LabelSize.Columns": 2, "LabelSize.Rows": 1, "LabelSize.PageWidth": 8.27,
+   "LabelSize.PageHeight": 11.69, "LabelSize.Color": "clWhite"}},
+ "pages": [{"cells": [
+   {"objects": [
+     {"code": 27, "props": {"Left": 10, "Top": 10, "Width": 60, "Height": 30, "Font.Name": "굴림"}},
+     {"code": 28, "props": {"Left": 10, "Top": 60, "Width": 60, "Height": 30, "Font.Name": "DejaVu Sans"}}]},
+   {"objects": [
+     {"code": 28, "props": {"Left": 10, "Top": 10, "Width": 60, "Height": 30, "Font.Name": "굴림"}},
+     {"code": 27, "props": {"Left": 10, "Top": 60, "Width": 60, "Height": 30, "Font.Name": "바탕"}}]}]}]}
+JSON
+check "build fonts document" "$CLI" build "$WORK/fonts.json" -o "$WORK/fonts.qbl"
+for command in render print; do
+    case $command in
+        render) args=(-o "$WORK/fonts.png") ;;
+        print) args=(--pdf "$WORK/fonts.pdf") ;;
+    esac
+    check "$command with missing fonts" sh -c "'$CLI' $command '$WORK/fonts.qbl' ${args[*]} 2>'$WORK/fonts.err' >/dev/null"
+    check "$command names 굴림 once" is 1 grep -c "warning: the font \"굴림\" is not installed; it is drawn with \"NanumGothic\"" "$WORK/fonts.err"
+    check "$command names 바탕" is 1 grep -c "warning: the font \"바탕\" is not installed; it is drawn with \"NanumMyeongjo\"" "$WORK/fonts.err"
+    check "$command is silent about installed fonts" is 0 grep -c "DejaVu" "$WORK/fonts.err"
+done
+
 # fonts lists the substitutions in force.
 check "fonts" sh -c "'$CLI' fonts > '$WORK/fonts.txt'"
 check "굴림 is drawn with Nanum Gothic" grep -q '^굴림 -> NanumGothic' "$WORK/fonts.txt"

@@ -13,6 +13,7 @@
 #include "document/SampleSheet.h"
 #include "editor/DocumentController.h"
 #include "editor/EditorActions.h"
+#include "editor/FontErrorNotice.h"
 #include "editor/WorkPanel.h"
 #include "editor/ZR_WorkSpace.h"
 #include "editor/ZoomPercentBox.h"
@@ -176,6 +177,7 @@ void MainWindow::createParts()
     addDockWidget(Qt::RightDockWidgetArea, mOverviewDock);
 
     mDocuments = new DocumentController(mDocument, mCaptions, mEnv.documents, this);
+    new FontErrorNotice(mDocument, mCaptions, mEnv.prompts, mDocuments, this);
     mPrint = std::make_unique<PrintCommand>(mDocument, mCaptions, *mEnv.settings, mEnv.print, this);
     mHistory = std::make_unique<EditHistory>(mEnv.tempFolder);
     mHistory->setDocument(&mDocument);

@@ -1,0 +1,16 @@
+// What every command that draws a document (render, print, preview) tells about it.
+#pragma once
+
+#include <QString>
+
+namespace quill {
+class LabelDocument;
+} // namespace quill
+
+namespace quill::cli {
+
+// One warning line on standard error per font of a text box or field label that is not
+// installed, naming the family drawn instead ("quilllabel-cli print: warning: ...").
+void warnMissingFonts(const LabelDocument &document, const QString &command);
+
+} // namespace quill::cli
