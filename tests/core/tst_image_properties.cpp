@@ -49,6 +49,45 @@ std::optional<GraphicClass> graphicOf(const QByteArray &payload)
     return split ? graphicClassFromName(split.value().className) : std::nullopt;
 }
 
+// 16 x 12: the left half red, the right half blue.
+QImage redBlue()
+{
+    QImage image = filled(16, 12, Qt::red);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 8; x < 16; ++x)
+            image.setPixelColor(x, y, Qt::blue);
+    return image;
+}
+
+QByteArray riffChunk(const char *id, const QByteArray &data)
+{
+    QByteArray out(id, 4);
+    const quint32 size = quint32(data.size());
+    for (int i = 0; i < 4; ++i)
+        out.append(char((size >> (8 * i)) & 0xFF));
+    out.append(data);
+    if (data.size() % 2)
+        out.append('\0');
+    return out;
+}
+
+// An animated cursor with one frame chunk of the given kind ("icon", or "raw " for frames
+// that are not icon files).
+QByteArray aniFile(const QByteArray &frame, const char *frameChunk = "icon")
+{
+    QByteArray header(36, '\0');
+    header[0] = 36;
+    header[4] = 1;  // frames
+    header[8] = 1;  // steps
+    header[28] = 10; // rate
+    header[32] = qstrcmp(frameChunk, "icon") == 0 ? 1 : 0; // frames are icons
+    QByteArray frames("fram");
+    frames.append(riffChunk(frameChunk, frame));
+    QByteArray body("ACON");
+    body.append(riffChunk("anih", header)).append(riffChunk("LIST", frames));
+    return riffChunk("RIFF", body);
+}
+
 } // namespace
 
 class TestImageProperties : public QObject {
@@ -65,6 +104,8 @@ private slots:
     void pictureFiles();
     void brightnessAndContrast();
     void confirmedResult();
+    void placedPictures_data();
+    void placedPictures();
 };
 
 void TestImageProperties::millimetresAndPixels_data()
@@ -234,6 +275,50 @@ void TestImageProperties::confirmedResult()
     QVERIFY(image.fixed());
     QCOMPARE(image.bounds(), QRect(7, 9, toPixels(50), toPixels(25)));
     QCOMPARE(image.bounds().size(), QSize(189, 94));
+}
+
+void TestImageProperties::placedPictures_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("graphic"); // empty: refused
+    QTest::addColumn<QSize>("size");      // of the picture placed in a 40 x 30 object
+
+    const QByteArray icon = encoded(redBlue(), "ico");
+    QTest::newRow("icon becomes the object's size") << icon << u"ico"_s << u"TBitmap"_s << QSize(40, 30);
+    QTest::newRow("icon in capitals") << icon << u"ICO"_s << u"TBitmap"_s << QSize(40, 30);
+    QTest::newRow("bitmap kept") << encoded(redBlue(), "bmp") << u"bmp"_s << u"TBitmap"_s << QSize(16, 12);
+    QTest::newRow("PNG as a bitmap") << encoded(redBlue(), "png") << u"png"_s << u"TBitmap"_s << QSize(16, 12);
+    QTest::newRow("animated cursor kept") << aniFile(icon) << u"ani"_s << u"TJvAni"_s << QSize(16, 12);
+    QTest::newRow("animated cursor of raw frames") << aniFile(icon, "raw ") << u"ani"_s << QString() << QSize();
+    QTest::newRow("animated cursor cut short") << aniFile(icon).left(60) << u"ani"_s << QString() << QSize();
+    QTest::newRow("icon that is not one") << QByteArray("not an icon") << u"ico"_s << QString() << QSize();
+    QTest::newRow("text file") << QByteArray("hello") << u"txt"_s << QString() << QSize();
+}
+
+void TestImageProperties::placedPictures()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, extension);
+    QFETCH(QString, graphic);
+    QFETCH(QSize, size);
+    const Result<QByteArray> payload = placedPicturePayload(bytes, extension, QSize(40, 30));
+    QCOMPARE(payload.ok(), !graphic.isEmpty());
+    if (!payload) {
+        // The placement tells the user why; an animated cursor's reason is Korean.
+        QVERIFY(!payload.error().message.isEmpty());
+        if (extension == u"ani"_s)
+            QVERIFY2(payload.error().message.contains(u"애니메이션 커서"_s), qPrintable(payload.error().message));
+        return;
+    }
+    QCOMPARE(splitPictureData(payload.value()).value().className, graphic);
+    const Result<DecodedPicture> decoded = decodePicture(payload.value());
+    QVERIFY(decoded);
+    QCOMPARE(decoded.value().size(), size);
+    // The picture itself, stretched when it was an icon: red on the left, blue on the right.
+    const QImage image = decoded.value().toImage24();
+    QCOMPARE(image.pixelColor(1, 1), QColor(Qt::red));
+    QCOMPARE(image.pixelColor(size.width() - 2, size.height() - 2), QColor(Qt::blue));
 }
 
 QTEST_GUILESS_MAIN(TestImageProperties)

@@ -10,6 +10,7 @@
 #include "document/LabelDocument.h"
 #include "imaging/DecodedPicture.h"
 #include "imaging/PictureData.h"
+#include "objects/ImageProperties.h"
 #include "objects/ZR_DBImage.h"
 #include "objects/ZR_TextEdit.h"
 #include "shell/CaptionFile.h"
@@ -268,20 +269,14 @@ LabelObject *EditingController::placePicture()
         warn(QStringLiteral("그림 파일을 열 수 없습니다: %1").arg(path), false);
         return nullptr;
     }
-    const QByteArray bytes = file.readAll();
-    Result<QByteArray> payload = pictureDataFromFile(bytes, QFileInfo(path).suffix());
-    if (!payload) {
-        // Formats documents cannot hold as they are (PNG, say) are kept as a bitmap.
-        const QImage image = QImage::fromData(bytes);
-        if (!image.isNull())
-            payload = bitmapPayload(image);
-    }
+    const QRect bounds = immediateBounds(ObjectTypeCode::DBImage);
+    const Result<QByteArray> payload = placedPicturePayload(file.readAll(), QFileInfo(path).suffix(), bounds.size());
     if (!payload) {
         warn(QStringLiteral("그림을 읽을 수 없습니다: %1\n%2").arg(path, payload.error().message), false);
         return nullptr;
     }
-    std::unique_ptr<LabelObject> object = ObjectPlacement::createObject(
-        ObjectTypeCode::DBImage, immediateBounds(ObjectTypeCode::DBImage), placementContext());
+    std::unique_ptr<LabelObject> object
+        = ObjectPlacement::createObject(ObjectTypeCode::DBImage, bounds, placementContext());
     auto *image = static_cast<TZR_DBImage *>(object.get());
     image->setPictureData(payload.value());
     image->setFileName(path);

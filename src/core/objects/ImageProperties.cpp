@@ -28,6 +28,46 @@ std::optional<DecodedPicture> decodedWithPixels(const QByteArray &payload)
 
 } // namespace
 
+Result<QByteArray> placedPicturePayload(const QByteArray &fileBytes, const QString &extension,
+                                        const QSize &objectSize)
+{
+    QString kind = extension.toLower();
+    if (kind.startsWith(u'.'))
+        kind.remove(0, 1);
+    if (kind == QStringLiteral("ico")) {
+        Result<DecodedPicture> icon = decodePictureFile(fileBytes, kind);
+        if (!icon)
+            return icon.error();
+        if (icon.value().isEmpty())
+            return Error(QStringLiteral("아이콘 파일에 그림이 없습니다."));
+        // The icon's own pixels first, then stretched: the same two steps as drawing it at
+        // its size into a bitmap and that bitmap over the object.
+        const QImage own = icon.value().toImage24();
+        return bitmapPayload(own.scaled(objectSize.expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio,
+                                        Qt::FastTransformation));
+    }
+    const auto refused = [&kind](const QString &why) {
+        return Error(kind == QStringLiteral("ani")
+                         ? QStringLiteral("애니메이션 커서의 첫 장면을 그림으로 읽을 수 없습니다. (%1)").arg(why)
+                         : QStringLiteral("파일의 그림을 읽을 수 없습니다. (%1)").arg(why));
+    };
+    Result<QByteArray> payload = pictureDataFromFile(fileBytes, kind);
+    if (!payload) {
+        const QImage image = QImage::fromData(fileBytes);
+        if (!image.isNull())
+            return bitmapPayload(image);
+        return refused(payload.error().message);
+    }
+    // Kept only when it draws: an animated cursor whose frames are raw bitmaps, say, would
+    // otherwise be placed as a crossed box.
+    Result<DecodedPicture> decoded = decodePicture(payload.value());
+    if (!decoded)
+        return refused(decoded.error().message);
+    if (decoded.value().isEmpty())
+        return refused(QStringLiteral("그림에 점이 없습니다."));
+    return payload;
+}
+
 AdjustablePicture adjustablePicture(const TZR_DBImage &image)
 {
     AdjustablePicture result;

@@ -5,6 +5,7 @@
 #include "Result.h"
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace quill {
@@ -31,6 +32,14 @@ AdjustablePicture adjustablePicture(const TZR_DBImage &image);
 // say), or one whose content does not match its extension, is read by its content. A file
 // that cannot be read, or holds no picture with pixels, gives an Error for the user.
 Result<QImage> readPictureFile(const QString &path);
+
+// The picture a newly placed image object of objectSize pixels gets from a picture file. An icon
+// (extension "ico", any case) is drawn into a bitmap of the object's size, stretched over it, as
+// a picture confirmed in the dialog would be; any other kind documents hold (bmp, jpg, gif,
+// emf, wmf, ani) is kept as the file has it; a format they cannot hold (PNG, say) becomes a
+// bitmap of its own size. A file that is none of these gives an Error for the user.
+Result<QByteArray> placedPicturePayload(const QByteArray &fileBytes, const QString &extension,
+                                        const QSize &objectSize);
 
 // The preview of the dialog's brightness and contrast bars (positions 1 ... 100): the base
 // brightened by 2 x brightness, then contrasted by 3 x contrast, as a 24-bit copy.
