@@ -3,14 +3,10 @@
 
 #include "CliApp.h"
 #include "CliOutput.h"
-#include "document/InnerCutOutline.h"
 #include "document/LabelDocument.h"
 #include "printing/PrintComposer.h"
 #include "printing/PrintDataList.h"
-#include "shell/AppFolders.h"
-#include "shell/CaptionFile.h"
 
-#include <QFileInfo>
 #include <QSaveFile>
 
 namespace quill::cli {
@@ -27,18 +23,6 @@ int fail(const QString &what, const QString &message)
 {
     err() << "quilllabel-cli preview: " << what << ": " << message << '\n';
     return ExitFailure;
-}
-
-// The product's inner cut outline, which documents do not store.
-void loadOutline(LabelDocument &document)
-{
-    const AppFolders folders;
-    const CaptionFile captions(QFileInfo::exists(folders.captionFilePath())
-                                   ? folders.captionFilePath()
-                                   : folders.installedCaptionFilePath());
-    Result<InnerCutOutline> outline = loadInnerCutOutline(captions, document.labelSize().labelCode());
-    if (outline)
-        document.workLabel().setInnerCutOutline(outline.value());
 }
 
 } // namespace
@@ -70,7 +54,6 @@ int previewCommand(const QStringList &args)
     LabelDocument document;
     if (Status loaded = loadPrintDocument(document, path, QStringLiteral("preview")); !loaded)
         return fail(path, loaded.error().message);
-    loadOutline(document);
     Result<PrintDataList> labelData =
         openPrintDataList({}, document.labelDataListPath(), document.labelDataListTable());
     if (!labelData)

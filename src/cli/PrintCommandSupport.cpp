@@ -25,6 +25,7 @@ Status loadPrintDocument(LabelDocument &document, const QString &path, const QSt
         return Error(problem.message, problem.where);
     }
     warnMissingFonts(document, command);
+    attachProductOutline(document, command);
     return {};
 }
 

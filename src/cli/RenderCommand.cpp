@@ -196,11 +196,8 @@ int renderCommand(const QStringList &args)
                            .arg(o.document).arg(o.cell).arg(o.page));
     const CaptionFile captions(captionFilePath());
     // The work label draws the product's inner cut outline, which documents do not store.
-    if (o.workLabel) {
-        if (Status s = attachInnerCutOutline(document.workLabel(), captions); !s)
-            err() << "quilllabel-cli render: warning: no inner cut outline for " << s.error().where
-                  << ": " << s.error().message << "\n";
-    }
+    if (o.workLabel)
+        attachProductOutline(document, QStringLiteral("render"));
     PaintContext context;
     context.zoom = o.zoom;
     context.emptyFieldText = o.dbnull ? *o.dbnull : captionDbnull(captions);

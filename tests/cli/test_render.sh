@@ -104,6 +104,29 @@ check "cassette cell without work label" \
     "$CLI" render "$WORK/cassette.qbl" --no-work-label -o "$WORK/bare.png"
 check "no outline without the work label" is 0 $PROBE "$WORK/bare.png" count 255 0 0 40
 
+# print and preview take the product's outline the way render does. The preview shows it in
+# every cell; the printed sheet carries no guide lines (it would print them onto the labels).
+check "cassette preview" "$CLI" preview "$WORK/cassette.qbl" --sheet 1 --scale 100 -o "$WORK/cassette-sheet.png"
+check "outline in the preview" test "$($PROBE "$WORK/cassette-sheet.png" count 255 0 0 40)" -gt 200
+check "cassette print" "$CLI" print "$WORK/cassette.qbl" --pdf "$WORK/cassette.pdf"
+if command -v pdftoppm >/dev/null; then
+    check "printed sheet raster" pdftoppm -r 48 -png -singlefile "$WORK/cassette.pdf" "$WORK/cassette-print"
+    check "no guide lines printed" is 0 $PROBE "$WORK/cassette-print.png" count 255 0 0 40
+fi
+# A user caption file whose entry for the product is malformed: all three commands read the same
+# entry and say so, and still draw.
+mkdir -p "$WORK/home"
+LC_ALL=C sed 's/^QL-3102=.*/QL-3102=3,3/' "$HERE/../../resources/label.dat" > "$WORK/home/label.dat"
+for command in render print preview; do
+    case $command in
+        render) args=(-o "$WORK/malformed.png") ;;
+        print) args=(--pdf "$WORK/malformed.pdf") ;;
+        preview) args=(--sheet 1 --scale 100 -o "$WORK/malformed-sheet.png") ;;
+    esac
+    check "$command with a malformed outline entry" sh -c "QUILL_DATA_HOME='$WORK/home' '$CLI' $command '$WORK/cassette.qbl' ${args[*]} 2>'$WORK/outline.err' >/dev/null"
+    check "$command warns about the outline" is 1 grep -c "quilllabel-cli $command: warning: no inner cut outline" "$WORK/outline.err"
+done
+check "no outline drawn from a malformed entry" is 0 $PROBE "$WORK/malformed-sheet.png" count 255 0 0 40
 
 # A font that is not installed is named on standard error once, with the family drawn instead,
 # by every command that draws the document; installed fonts are not mentioned.
