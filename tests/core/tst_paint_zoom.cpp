@@ -7,10 +7,8 @@
 #include "document/DocumentRecords.h"
 #include "document/LabelCell.h"
 #include "document/LabelDocument.h"
-#include "document/Rounding.h"
 #include "document/SampleSheet.h"
 #include "document/StandardProperties.h"
-#include "document/ZoomMapping.h"
 #include "editing/ZoomList.h"
 #include "objects/ObjectClasses.h"
 #include "objects/ZR_2DBarcode.h"
@@ -74,14 +72,13 @@ QImage render(const LabelObject &object, double sx, double sy)
     return image;
 }
 
-// The device pixels a box covers under the scale, its edges put on whole pixels (halves to
-// even, as the zoom mapping rounds).
+// The device pixels a box covers under the scale, its edges put on whole pixels.
 QRect deviceBox(const QRect &box, double sx, double sy)
 {
-    const int left = roundHalfEven(box.left() * sx);
-    const int top = roundHalfEven(box.top() * sy);
-    return QRect(left, top, qMax(1, roundHalfEven((box.left() + box.width()) * sx) - left),
-                 qMax(1, roundHalfEven((box.top() + box.height()) * sy) - top));
+    const int left = qRound(box.left() * sx);
+    const int top = qRound(box.top() * sy);
+    return QRect(left, top, qMax(1, qRound((box.left() + box.width()) * sx) - left),
+                 qMax(1, qRound((box.top() + box.height()) * sy) - top));
 }
 
 // Non-white pixels.
@@ -99,8 +96,6 @@ private slots:
     void completeAtEveryScale_data();
     void completeAtEveryScale();
     void gridLiesBehindTheObjectsInItsColour();
-    void edgesMeetTheMappedRectangle_data();
-    void edgesMeetTheMappedRectangle();
 };
 
 void PaintZoomTest::initTestCase()
@@ -257,62 +252,6 @@ void PaintZoomTest::gridLiesBehindTheObjectsInItsColour()
             for (int x = paper.left(); x <= paper.right(); ++x)
                 QVERIFY(!near(image, x, y, QColor(Qt::black), 30));
     }
-}
-
-void PaintZoomTest::edgesMeetTheMappedRectangle_data()
-{
-    QTest::addColumn<int>("zoom");
-    QTest::addColumn<QRect>("place");
-    for (int zoom : {150, 200, 300}) {
-        for (const QRect &place : kPlaces)
-            QTest::addRow("%d %% at %d,%d %dx%d", zoom, place.x(), place.y(), place.width(), place.height())
-                << zoom << place;
-    }
-}
-
-void PaintZoomTest::edgesMeetTheMappedRectangle()
-{
-    // The cell and a one-pixel rectangle drawn as the work area draws them: their outlines lie
-    // on the first and last pixel of the rectangles the editor maps them to (where it puts the
-    // selection, hit-tests and places the in-place editor), with nothing beyond.
-    QFETCH(int, zoom);
-    QFETCH(QRect, place);
-    LabelDocument document;
-    QVERIFY(document.newDocument(sampleSheet()));
-    document.workLabel().setShadowFlag(false);
-    auto rectangle = shape(mstRectangle);
-    rectangle->setBounds(place);
-    document.cell(1, 1)->addObject(std::move(rectangle));
-    PaintContext context;
-    context.target = PaintContext::Target::Screen;
-    context.zoom = zoom;
-    context.dpiX = context.dpiY = 96.0 * zoom / 100.0;
-    const QImage image = renderCellImage(document, 1, 1, context, true);
-    const auto dark = [&image](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
-
-    const QRect cell(QPoint(0, 0), QSize(document.labelSize().cellScreenWidth(zoom),
-                                         document.labelSize().cellScreenHeight(zoom)));
-    QCOMPARE(image.size(), cell.size());
-    QVERIFY(dark(cell.right(), cell.center().y()));
-    QVERIFY(dark(cell.center().x(), cell.bottom()));
-
-    const QRect mapped = ZoomMapping::toScreen(place, zoom);
-    const QPoint c = mapped.center();
-    const QByteArray where = QStringLiteral("mapped %1..%2, %3..%4; drawn %5")
-                                 .arg(mapped.left()).arg(mapped.right()).arg(mapped.top()).arg(mapped.bottom())
-                                 .arg([&] {
-                                     QString row;
-                                     for (int x = mapped.right() - 3; x <= mapped.right() + 2; ++x)
-                                         row += QStringLiteral(" %1:%2").arg(x).arg(dark(x, c.y()) ? u'#' : u'.');
-                                     return row;
-                                 }()).toUtf8();
-    QVERIFY2(dark(mapped.left(), c.y()), where.constData());
-    QVERIFY2(dark(c.x(), mapped.top()), where.constData());
-    QVERIFY2(dark(mapped.right(), c.y()), where.constData());
-    QVERIFY2(dark(c.x(), mapped.bottom()), where.constData());
-    QVERIFY2(!dark(mapped.right() + 1, c.y()), where.constData());
-    QVERIFY2(!dark(c.x(), mapped.bottom() + 1), where.constData());
-    QVERIFY2(!dark(mapped.left() - 1, c.y()), where.constData());
 }
 
 QTEST_MAIN(PaintZoomTest)

@@ -1,7 +1,6 @@
 #include "CellRenderer.h"
 
 #include "LabelDocument.h"
-#include "Rounding.h"
 #include "WorkLabelPainter.h"
 
 #include <QPainter>
@@ -23,13 +22,11 @@ void placeObject(QPainter &painter, const QRect &box)
         painter.translate(box.topLeft());
         return;
     }
-    // Rounded as ZoomMapping rounds (halves to even), so that at a zoom the box is exactly the
-    // rectangle the editor maps the object to.
     const QRectF device = t.mapRect(QRectF(box));
-    const int left = roundHalfEven(device.left());
-    const int top = roundHalfEven(device.top());
-    const int width = qMax(1, roundHalfEven(device.right()) - left);
-    const int height = qMax(1, roundHalfEven(device.bottom()) - top);
+    const int left = qRound(device.left());
+    const int top = qRound(device.top());
+    const int width = qMax(1, qRound(device.right()) - left);
+    const int height = qMax(1, qRound(device.bottom()) - top);
     painter.setTransform(QTransform(double(width) / box.width(), 0, 0,
                                     double(height) / box.height(), left, top));
 }

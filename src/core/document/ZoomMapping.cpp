@@ -32,39 +32,24 @@ int toModel(int screenValue, int zoom, int storedModelValue)
     return toModel(screenValue, zoom);
 }
 
-// Rectangles map their edges, not their sizes: the right edge of a box is where its left edge
-// plus its width lands, so the box on screen is exactly the pixels the cell renderer covers
-// (mapping the width on its own can make it a pixel wider or narrower than the drawing).
 QRect toScreen(const QRect &model, int zoom)
 {
-    const int left = toScreen(model.left(), zoom);
-    const int top = toScreen(model.top(), zoom);
-    return QRect(left, top, toScreen(model.left() + model.width(), zoom) - left,
-                 toScreen(model.top() + model.height(), zoom) - top);
+    return QRect(toScreen(model.left(), zoom), toScreen(model.top(), zoom),
+                 toScreen(model.width(), zoom), toScreen(model.height(), zoom));
 }
 
 QRect toModel(const QRect &screen, int zoom)
 {
-    const int left = toModel(screen.left(), zoom);
-    const int top = toModel(screen.top(), zoom);
-    return QRect(left, top, toModel(screen.left() + screen.width(), zoom) - left,
-                 toModel(screen.top() + screen.height(), zoom) - top);
+    return QRect(toModel(screen.left(), zoom), toModel(screen.top(), zoom),
+                 toModel(screen.width(), zoom), toModel(screen.height(), zoom));
 }
 
 QRect toModel(const QRect &screen, int zoom, const QRect &storedModel)
 {
-    // A side whose screen length did not change keeps its stored length: a moved box keeps
-    // its size at every zoom.
-    const QRect shown = toScreen(storedModel, zoom);
-    const int left = toModel(screen.left(), zoom, storedModel.left());
-    const int top = toModel(screen.top(), zoom, storedModel.top());
-    const int width = screen.width() == shown.width()
-        ? storedModel.width()
-        : toModel(screen.left() + screen.width(), zoom) - left;
-    const int height = screen.height() == shown.height()
-        ? storedModel.height()
-        : toModel(screen.top() + screen.height(), zoom) - top;
-    return QRect(left, top, width, height);
+    return QRect(toModel(screen.left(), zoom, storedModel.left()),
+                 toModel(screen.top(), zoom, storedModel.top()),
+                 toModel(screen.width(), zoom, storedModel.width()),
+                 toModel(screen.height(), zoom, storedModel.height()));
 }
 
 int fontSizeAtZoom(double size100, int zoom)

@@ -23,10 +23,7 @@ int toModel(int screenValue, int zoom);
 // screenValue mapped back, or storedModelValue when toScreen(storedModelValue) == screenValue.
 int toModel(int screenValue, int zoom, int storedModelValue);
 
-// Rectangles: the four edges mapped, so the right edge is the mapped left + width (the pixels
-// the cell renderer draws the box into). The three-argument toModel keeps a stored edge whose
-// screen value is still its image, and a stored width or height whose screen length is
-// unchanged, so a moved box keeps its size.
+// Left, top, width and height mapped one by one.
 QRect toScreen(const QRect &model, int zoom);
 QRect toModel(const QRect &screen, int zoom);
 QRect toModel(const QRect &screen, int zoom, const QRect &storedModel);

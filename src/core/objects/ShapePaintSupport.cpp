@@ -66,18 +66,9 @@ QBrush fillBrush(TColor color, int style)
     return QBrush(drawColor(color), qtBrushStyle(style));
 }
 
-QRectF figureRect(int left, int top, int right, int bottom, const QPainter &painter)
+QRectF figureRect(int left, int top, int right, int bottom)
 {
-    const QRectF figure(QPointF(left, top), QPointF(right - 1, bottom - 1));
-    const QTransform t = painter.transform();
-    if (painter.pen().style() == Qt::NoPen || t.type() > QTransform::TxScale)
-        return figure;
-    // A pen line on whole coordinates covers the pixel right of and below it. Scaled by s > 1
-    // that pixel becomes s device pixels while the line's position only moves to s times its
-    // own, (s - 1) / 2 device pixels short of their middle: the outline then ends a device
-    // pixel or more inside the box on the right and bottom.
-    const auto shift = [](double scale) { return scale > 1.0 ? 0.5 - 0.5 / scale : 0.0; };
-    return figure.translated(shift(qAbs(t.m11())), shift(qAbs(t.m22())));
+    return QRectF(QPointF(left, top), QPointF(right - 1, bottom - 1));
 }
 
 } // namespace quill::shapepaint

@@ -5,7 +5,6 @@
 
 #include <QBrush>
 #include <QColor>
-#include <QPainter>
 #include <QPen>
 #include <QRectF>
 
@@ -25,11 +24,7 @@ QPen outlinePen(TColor color, int style, int width);
 QBrush fillBrush(TColor color, int style);
 
 // The figure of a rectangle given by its corners as the drawing surface takes them: the right
-// and bottom coordinates are exclusive, so (0, 0, 10, 10) covers pixels 0 .. 9. Drawn with the
-// painter's pen under an enlarging scale (a zoom above 100 %), the figure runs through the
-// middle of the blocks of device pixels its edge pixels become, so the outline covers the
-// box's first and last device pixels as it covers its first and last pixel at 100 %;
-// otherwise (and at 100 % exactly) the corners are taken as they are.
-QRectF figureRect(int left, int top, int right, int bottom, const QPainter &painter);
+// and bottom coordinates are exclusive, so (0, 0, 10, 10) covers pixels 0 .. 9.
+QRectF figureRect(int left, int top, int right, int bottom);
 
 } // namespace quill::shapepaint

@@ -67,7 +67,7 @@ void TZR_ShapeTable::paint(QPainter &painter, const PaintContext &context) const
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(shapepaint::outlinePen(penColor(), penStyle(), e.penWidth));
     painter.setBrush(shapepaint::fillBrush(brushColor(), brushStyle()));
-    painter.drawRect(shapepaint::figureRect(a, a, e.right, e.bottom, painter));
+    painter.drawRect(shapepaint::figureRect(a, a, e.right, e.bottom));
 
     // Inner lines are solid whatever the frame's style.
     painter.setPen(shapepaint::outlinePen(penColor(), psSolid, e.penWidth));

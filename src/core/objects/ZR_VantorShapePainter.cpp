@@ -163,7 +163,7 @@ void drawPolygon16(QPainter &painter, QPolygon points)
 void drawFigure(QPainter &painter, const Figure &f)
 {
     const Frame r = figureFrame(f);
-    const QRectF box = shapepaint::figureRect(r.x, r.y, r.x + r.w, r.y + r.h, painter);
+    const QRectF box = shapepaint::figureRect(r.x, r.y, r.x + r.w, r.y + r.h);
     switch (f.kind) {
     case mstLine:
     case mstDLine:
