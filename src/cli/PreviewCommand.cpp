@@ -3,15 +3,11 @@
 
 #include "CliApp.h"
 #include "CliOutput.h"
-#include "document/InnerCutOutline.h"
 #include "OutputTarget.h"
 #include "document/LabelDocument.h"
 #include "printing/PrintComposer.h"
 #include "printing/PrintDataList.h"
-#include "shell/AppFolders.h"
-#include "shell/CaptionFile.h"
 
-#include <QFileInfo>
 #include <QBuffer>
 
 namespace quill::cli {
@@ -28,18 +24,6 @@ int fail(const QString &what, const QString &message)
 {
     err() << "quilllabel-cli preview: " << what << ": " << message << '\n';
     return ExitFailure;
-}
-
-// The product's inner cut outline, which documents do not store.
-void loadOutline(LabelDocument &document)
-{
-    const AppFolders folders;
-    const CaptionFile captions(QFileInfo::exists(folders.captionFilePath())
-                                   ? folders.captionFilePath()
-                                   : folders.installedCaptionFilePath());
-    Result<InnerCutOutline> outline = loadInnerCutOutline(captions, document.labelSize().labelCode());
-    if (outline)
-        document.workLabel().setInnerCutOutline(outline.value());
 }
 
 } // namespace
@@ -69,9 +53,8 @@ int previewCommand(const QStringList &args)
         return usage();
 
     LabelDocument document;
-    if (Status loaded = loadPrintDocument(document, path); !loaded)
+    if (Status loaded = loadPrintDocument(document, path, QStringLiteral("preview")); !loaded)
         return fail(path, loaded.error().message);
-    loadOutline(document);
     Result<PrintDataList> labelData =
         openPrintDataList({}, document.labelDataListPath(), document.labelDataListTable());
     if (!labelData)

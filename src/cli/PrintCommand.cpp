@@ -159,7 +159,7 @@ int printCommand(const QStringList &args)
         return usage();
     const PrintOptions &o = *parsed;
     LabelDocument document;
-    if (Status loaded = loadPrintDocument(document, o.document); !loaded)
+    if (Status loaded = loadPrintDocument(document, o.document, QStringLiteral("print")); !loaded)
         return fail(o.document, loaded.error().message);
 
     Result<PrintDataList> labelData = openPrintDataList(o.labelData, document.labelDataListPath(),

@@ -2,6 +2,7 @@
 #include "PrintCommands.h"
 
 #include "DocumentCommands.h"
+#include "OutputDocument.h"
 #include "document/DocumentFile.h"
 #include "document/LabelDocument.h"
 #include "objects/FontSubstitution.h"
@@ -12,7 +13,7 @@
 
 namespace quill::cli {
 
-Status loadPrintDocument(LabelDocument &document, const QString &path)
+Status loadPrintDocument(LabelDocument &document, const QString &path, const QString &command)
 {
     registerStreamClasses();
     installFontSubstitutions();
@@ -23,6 +24,8 @@ Status loadPrintDocument(LabelDocument &document, const QString &path)
         const ReadProblem &problem = report.value().problems.first();
         return Error(problem.message, problem.where);
     }
+    warnMissingFonts(document, command);
+    attachProductOutline(document, command);
     return {};
 }
 

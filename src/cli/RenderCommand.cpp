@@ -11,6 +11,7 @@
 #include "document/LabelDocument.h"
 #include "OutputTarget.h"
 #include "objects/FontSubstitution.h"
+#include "OutputDocument.h"
 #include "shell/AppFolders.h"
 #include "shell/CaptionFile.h"
 
@@ -186,16 +187,14 @@ int renderCommand(const QStringList &args)
     Result<ReadReport> report = readDocument(document, o.document);
     if (!report)
         return failure(o.document + QStringLiteral(": ") + report.error().message);
+    warnMissingFonts(document, QStringLiteral("render"));
     if (!document.cell(o.page, o.cell))
         return failure(QStringLiteral("%1 has no cell %2 on page %3")
                            .arg(o.document).arg(o.cell).arg(o.page));
     const CaptionFile captions(captionFilePath());
     // The work label draws the product's inner cut outline, which documents do not store.
-    if (o.workLabel) {
-        if (Status s = attachInnerCutOutline(document.workLabel(), captions); !s)
-            err() << "quilllabel-cli render: warning: no inner cut outline for " << s.error().where
-                  << ": " << s.error().message << "\n";
-    }
+    if (o.workLabel)
+        attachProductOutline(document, QStringLiteral("render"));
     PaintContext context;
     context.zoom = o.zoom;
     context.emptyFieldText = o.dbnull ? *o.dbnull : captionDbnull(captions);

@@ -99,6 +99,10 @@ struct EditorWindowFixture {
         w->show();
         if (!w->newDocument(sampleSheet()))
             return nullptr;
+        // A new document starts at the zoom that fits the window; these tests work in pixels
+        // at actual size.
+        if (!w->workSpace()->setZoom(100))
+            return nullptr;
         return w;
     }
 

@@ -155,6 +155,10 @@ std::unique_ptr<MainWindow> EditingTest::window()
     w->show();
     if (!w->newDocument(sampleSheet()))
         return nullptr;
+    // A new document starts at the zoom that fits the window; these tests work in pixels at
+    // actual size.
+    if (!w->workSpace()->setZoom(100))
+        return nullptr;
     return w;
 }
 

@@ -12,8 +12,10 @@
 #include "editor/EditorActions.h"
 #include "editor/ZR_WorkSpace.h"
 #include "editor/ZoomPercentBox.h"
+#include "objects/FontSubstitution.h"
 #include "objects/ObjectClasses.h"
 #include "objects/ZR_GuideLabel.h"
+#include "objects/ZR_TextEdit.h"
 #include "objects/ZR_VantorShape.h"
 #include "print/PrintCommand.h"
 #include "shell/ZR_HistoryList.h"
@@ -22,6 +24,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QMenu>
+#include <QScrollBar>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -55,7 +59,10 @@ private slots:
     void editMenuNamesTheStepAndSaveIsTheCleanState();
     void openReadsOnceAndABadFileLeavesTheDocument_data();
     void openReadsOnceAndABadFileLeavesTheDocument();
-    void openShowsZoom100AndTheFirstRecord();
+    void openShowsStoredZoomAndTheFirstRecord();
+    void fitsTheCellToTheArea_data();
+    void fitsTheCellToTheArea();
+    void missingFontToldOnce();
 
 private:
     std::unique_ptr<MainWindow> window();
@@ -75,6 +82,8 @@ void MainWindowTest::initTestCase()
 {
     registerDocumentClasses();
     registerObjectClasses();
+    // As main() does: documents' Windows font names draw with the installed substitutes.
+    installFontSubstitutions();
 }
 
 void MainWindowTest::init()
@@ -166,7 +175,7 @@ void MainWindowTest::commandsAreWired()
     mSheet->setColumns(2);
     a.action(EditorCommand::New)->trigger();
     QCOMPARE(w->document().cellsPerPage(), 6);
-    QCOMPARE(w->workSpace()->zoom(), 100);
+    QCOMPARE(w->workSpace()->zoom(), w->workSpace()->fittingZoom());
 }
 
 void MainWindowTest::closeAsksToSave_data()
@@ -321,7 +330,7 @@ void MainWindowTest::openReadsOnceAndABadFileLeavesTheDocument()
     QVERIFY(!w->document().isModified());
 }
 
-void MainWindowTest::openShowsZoom100AndTheFirstRecord()
+void MainWindowTest::openShowsStoredZoomAndTheFirstRecord()
 {
     // A document saved at 150 % whose field label reads "이름" from a list beside it.
     const QString list = mDir.filePath(QStringLiteral("list.csv"));
@@ -343,11 +352,114 @@ void MainWindowTest::openShowsZoom100AndTheFirstRecord()
 
     auto w = window();
     QVERIFY(w->openDocument(path));
-    QCOMPARE(w->workSpace()->zoom(), 100);
+    QCOMPARE(w->workSpace()->zoom(), 150);
+    QCOMPARE(w->zoomBox()->currentText(), QStringLiteral("150 %"));
     const PaintContext context = w->workSpace()->paintContext();
     QVERIFY(context.labelRecord);
     QCOMPARE(context.labelRecord->value(QStringLiteral("이름")), QStringLiteral("홍길동"));
     QVERIFY(!w->document().isModified());
+}
+
+void MainWindowTest::fitsTheCellToTheArea_data()
+{
+    QTest::addColumn<QSize>("windowSize");
+    QTest::newRow("large screen") << QSize(1600, 1000);
+    QTest::newRow("smaller window") << QSize(1000, 700);
+}
+
+void MainWindowTest::fitsTheCellToTheArea()
+{
+    QFETCH(QSize, windowSize);
+    auto w = window();
+    w->resize(windowSize);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    TZR_WorkSpace *area = w->workSpace();
+    const auto fitsWithoutScrolling = [area] {
+        return area->horizontalScrollBar()->maximum() == 0 && area->verticalScrollBar()->maximum() == 0;
+    };
+
+    // A new document starts at the zoom that fits, whatever the area's size.
+    QVERIFY(w->newDocument(sampleSheet()));
+    const int fit = area->fittingZoom();
+    QCOMPARE(area->zoom(), fit);
+    QCOMPARE(w->zoomBox()->currentText(), QStringLiteral("%1 %").arg(fit));
+    QVERIFY(fit > 100); // a 2.5 x 1.5 inch cell is small on these areas
+    QVERIFY(fitsWithoutScrolling());
+    // One percent more would need the scroll bars (unless the list's range stopped the fit).
+    if (fit < 300) {
+        QVERIFY(area->setZoom(fit + 1));
+        QVERIFY(!fitsWithoutScrolling());
+    }
+
+    // The zoom box's entry, typed as a user does, fits again.
+    w->actions().action(EditorCommand::Zoom300)->trigger();
+    QCOMPARE(area->zoom(), 300);
+    QComboBox *box = w->zoomBox();
+    QVERIFY(box->findText(QStringLiteral("화면에 맞춤")) >= 0);
+    box->lineEdit()->selectAll();
+    // Typed as an input method commits Korean text: one key event carrying the text.
+    QTest::sendKeyEvent(QTest::Click, box->lineEdit(), Qt::Key_unknown, QStringLiteral("화면에 맞춤"), Qt::NoModifier);
+    QCOMPARE(box->lineEdit()->text(), QStringLiteral("화면에 맞춤"));
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    QCOMPARE(area->zoom(), fit);
+    QCOMPARE(box->currentText(), QStringLiteral("%1 %").arg(fit));
+    QVERIFY(mMessages.isEmpty());
+
+    // The View menu's entry does the same.
+    w->actions().action(EditorCommand::Zoom60)->trigger();
+    QCOMPARE(area->zoom(), 60);
+    QAction *menuItem = nullptr;
+    for (QMenu *menu : w->findChildren<QMenu *>())
+        for (QAction *action : menu->actions())
+            if (action->text() == QStringLiteral("화면에 맞춤"))
+                menuItem = action;
+    QVERIFY(menuItem);
+    QVERIFY(menuItem->isEnabled());
+    menuItem->trigger();
+    QCOMPARE(area->zoom(), fit);
+
+    // A document written at actual size (what a new one is saved with) opens fitted too.
+    const QString path = mDir.filePath(QStringLiteral("actual.qbl"));
+    LabelDocument source;
+    QVERIFY(source.newDocument(sampleSheet()));
+    QVERIFY(writeDocument(source, path));
+    w->actions().action(EditorCommand::Zoom200)->trigger();
+    QVERIFY(w->openDocument(path));
+    QCOMPARE(area->zoom(), fit);
+}
+
+void MainWindowTest::missingFontToldOnce()
+{
+    // Text boxes and a field label in two cells asking for two Windows faces, one of them twice.
+    LabelDocument source;
+    QVERIFY(source.newDocument(sampleSheet()));
+    const auto add = [&source](int cell, std::unique_ptr<LabelObject> object, const QString &font) {
+        object->setValue(QStringLiteral("Font.Name"), font);
+        source.cell(1, cell)->addObject(std::move(object));
+    };
+    add(1, std::make_unique<TZR_TextEdit>(), QStringLiteral("굴림"));
+    add(2, std::make_unique<TZR_GuideLabel>(), QStringLiteral("굴림"));
+    add(3, std::make_unique<TZR_TextEdit>(), QStringLiteral("바탕"));
+    const QString path = mDir.filePath(QStringLiteral("fonts.qbl"));
+    QVERIFY(writeDocument(source, path));
+
+    auto w = window();
+    QVERIFY(w->openDocument(path));
+    const QString fontError = mCaptions.read(QStringLiteral("MainMessage"), QStringLiteral("FontError"));
+    const QString start = fontError.left(fontError.indexOf(u'%'));
+    QTRY_COMPARE(mMessages.size(), 2);
+    QVERIFY2(mMessages[0].startsWith(start), qPrintable(mMessages[0]));
+    QVERIFY(mMessages[0].contains(QStringLiteral("\"굴림\"")));
+    QVERIFY(mMessages[0].contains(QStringLiteral("\"NanumGothic\"")));
+    QVERIFY(mMessages[1].contains(QStringLiteral("\"바탕\"")));
+    QVERIFY(mMessages[1].contains(QStringLiteral("\"NanumMyeongjo\"")));
+
+    // Opening it again, or showing another of its cells, tells nothing new in this session.
+    QVERIFY(w->openDocument(path));
+    QVERIFY(w->document().selectCell(2, 1));
+    QTest::qWait(50);
+    QCOMPARE(mMessages.size(), 2);
 }
 
 QTEST_MAIN(MainWindowTest)

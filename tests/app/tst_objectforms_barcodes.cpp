@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,6 +42,24 @@ template<typename T> T *child(QWidget *parent, const char *name)
     if (!found)
         qWarning("no child %s", name);
     return found;
+}
+
+// Chooses a kind by its stored number: the list shows the kinds in groups, not by number.
+void chooseKind(QWidget *dialog, int kind)
+{
+    auto *box = child<QComboBox>(dialog, "Cbo_BarcodeType");
+    const int row = box->findData(kind);
+    QVERIFY2(row >= 0, qPrintable(QString::number(kind)));
+    box->setCurrentIndex(row);
+}
+
+// The rows of a kind box that are kinds (not group headings).
+int kindRows(QComboBox *box)
+{
+    int rows = 0;
+    for (int i = 0; i < box->count(); ++i)
+        rows += box->itemData(i).isValid() ? 1 : 0;
+    return rows;
 }
 
 QVariantList valuesOf(const PersistentObject &object)
@@ -107,6 +126,8 @@ private slots:
     void postalStatusDoesNotBlockOk();
     void cancelChangesNothing_data();
     void cancelChangesNothing();
+    void kindFoundByTyping_data();
+    void kindFoundByTyping();
 
 private:
     CaptionFile mCaptions {QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/label.dat")};
@@ -135,7 +156,7 @@ void TestObjectFormsBarcodes::ean13InvalidDataRefusesOk()
     auto *preview = child<QWidget>(&dialog, "prv_Barcode");
     QVERIFY(darkPixels(preview) > 0); // the default Code 39 draws
 
-    child<QComboBox>(&dialog, "Cbo_BarcodeType")->setCurrentIndex(TZR_Barcode::EAN13);
+    chooseKind(&dialog, TZR_Barcode::EAN13);
     child<QLineEdit>(&dialog, "Edt_BarcodeValue")->setText(data);
     QVERIFY2(status->text().startsWith(message), qPrintable(status->text()));
     QVERIFY(status->text().contains(u"EAN-13: 숫자 12자리"_s));
@@ -164,7 +185,7 @@ void TestObjectFormsBarcodes::linearSettingsApply()
     original.setBounds(QRect(0, 0, 200, 80));
     TbarcodeFrm dialog(mCaptions, original);
     QSignalSpy help(&dialog, &TbarcodeFrm::helpRequested);
-    child<QComboBox>(&dialog, "Cbo_BarcodeType")->setCurrentIndex(TZR_Barcode::Code128);
+    chooseKind(&dialog, TZR_Barcode::Code128);
     child<QLineEdit>(&dialog, "Edt_BarcodeValue")->setText(u"Quill-128"_s);
     child<QCheckBox>(&dialog, "Chk_Parity")->setChecked(false);
     child<QRadioButton>(&dialog, "Rdo_Align2")->click();
@@ -211,7 +232,8 @@ void TestObjectFormsBarcodes::linearEditKeepsLoadedValues()
     original.setOrientation(2);
     const QVariantList before = valuesOf(original);
     TbarcodeFrm dialog(mCaptions, original);
-    QCOMPARE(child<QComboBox>(&dialog, "Cbo_BarcodeType")->currentIndex(), int(TZR_Barcode::UPCA));
+    QCOMPARE(child<QComboBox>(&dialog, "Cbo_BarcodeType")->currentData().toInt(), int(TZR_Barcode::UPCA));
+    QCOMPARE(child<QComboBox>(&dialog, "Cbo_BarcodeType")->currentText(), u"UPC-A"_s);
     QCOMPARE(child<QLineEdit>(&dialog, "Edt_BarcodeValue")->text(), u"01234567890"_s);
     QVERIFY(child<QCheckBox>(&dialog, "Chk_Parity")->isChecked());
     QVERIFY(child<QRadioButton>(&dialog, "Rdo_Align1")->isChecked());
@@ -239,12 +261,12 @@ void TestObjectFormsBarcodes::matrixSymbologyAndModeApply()
     auto *type = child<QComboBox>(&dialog, "Cbo_BarcodeType");
     auto *mode = child<QComboBox>(&dialog, "Cbo_BarcodeMode");
     auto *ok = child<QPushButton>(&dialog, "Btn_Ok");
-    QCOMPARE(type->count(), int(matrixSymbologies().size()));
+    QCOMPARE(kindRows(type), int(matrixSymbologies().size()));
     mode->setCurrentIndex(2); // QR Q
     QCOMPARE(dialog.preview().mode(), quint16(2));
 
     const int dataMatrix = matrixIndex(u"Data Matrix"_s);
-    type->setCurrentIndex(dataMatrix);
+    chooseKind(&dialog, dataMatrix);
     QCOMPARE(mode->count(), int(matrixSymbologies()[dataMatrix].modes.size()));
     QCOMPARE(mode->itemText(4), Barcode2DControl::modeName(dataMatrix, 4));
     QCOMPARE(mode->currentIndex(), 0);
@@ -490,7 +512,7 @@ void TestObjectFormsBarcodes::cancelChangesNothing()
         child<QCheckBox>(dialog.get(), "Chk_Parity")->setChecked(false);
     } else if (kind == 1) {
         dialog = std::make_unique<Tbarcode2Frm>(mCaptions, static_cast<TZR_2DBarcode &>(*original));
-        child<QComboBox>(dialog.get(), "Cbo_BarcodeType")->setCurrentIndex(2);
+        chooseKind(dialog.get(), 2);
         child<QCheckBox>(dialog.get(), "Chk_Transe")->setChecked(true);
     } else {
         dialog = std::make_unique<TZipbarcodeFrm>(
@@ -502,6 +524,67 @@ void TestObjectFormsBarcodes::cancelChangesNothing()
     QTest::mouseClick(child<QPushButton>(dialog.get(), "Btn_Cancel"), Qt::LeftButton);
     QCOMPARE(dialog->result(), int(QDialog::Rejected));
     QCOMPARE(valuesOf(*original), before);
+}
+
+void TestObjectFormsBarcodes::kindFoundByTyping_data()
+{
+    QTest::addColumn<bool>("matrix");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("value"); // data the kind accepts, so that OK closes the dialog
+    QTest::newRow("ean") << false << u"ean"_s << u"EAN-13"_s << int(TZR_Barcode::EAN13) << u"590123412345"_s;
+    QTest::newRow("inside a name") << false << u"korea"_s << u"우편번호 (Korea Post)"_s << 51 << u"123456"_s;
+    QTest::newRow("qr") << true << u"qr"_s << u"QR Code"_s << 0 << u"QuillLabel"_s;
+    QTest::newRow("matrix") << true << u"matrix"_s << u"Data Matrix"_s << 1 << u"QuillLabel"_s;
+}
+
+void TestObjectFormsBarcodes::kindFoundByTyping()
+{
+    QFETCH(bool, matrix);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, stored);
+    QFETCH(QString, value);
+    TZR_Barcode linear;
+    linear.setBounds(QRect(0, 0, 200, 80));
+    linear.setCodeType(TZR_Barcode::Code39);
+    TZR_2DBarcode square;
+    square.setBounds(QRect(0, 0, 120, 120));
+    square.setCodeType(quint16(matrixIndex(u"PDF417"_s)));
+    std::unique_ptr<QDialog> dialog;
+    if (matrix)
+        dialog = std::make_unique<Tbarcode2Frm>(mCaptions, square);
+    else
+        dialog = std::make_unique<TbarcodeFrm>(mCaptions, linear);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    auto *box = child<QComboBox>(dialog.get(), "Cbo_BarcodeType");
+    // The common kinds head the list, under a heading that cannot be chosen.
+    QVERIFY(!box->itemData(0).isValid());
+    QCOMPARE(box->itemText(1), matrix ? u"QR Code"_s : u"Code 128"_s);
+    QCOMPARE(box->itemText(2), matrix ? u"Data Matrix"_s : u"EAN-13"_s);
+
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), typed);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    if (QWidget *popup = box->completer()->popup(); popup->isVisible())
+        QTest::keyClick(popup, Qt::Key_Return);
+    QCOMPARE(box->currentText(), shown);
+
+    // A text that finds nothing keeps the kind chosen.
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), u"zzz"_s);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    QCOMPARE(box->currentText(), shown);
+
+    child<QLineEdit>(dialog.get(), "Edt_BarcodeValue")->setText(value);
+    dialog->accept();
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    const quint16 kind = matrix ? static_cast<Tbarcode2Frm &>(*dialog).takeResult()->codeType()
+                                : static_cast<TbarcodeFrm &>(*dialog).takeResult()->codeType();
+    QCOMPARE(int(kind), stored);
 }
 
 QTEST_MAIN(TestObjectFormsBarcodes)

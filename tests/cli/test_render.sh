@@ -104,6 +104,58 @@ check "cassette cell without work label" \
     "$CLI" render "$WORK/cassette.qbl" --no-work-label -o "$WORK/bare.png"
 check "no outline without the work label" is 0 $PROBE "$WORK/bare.png" count 255 0 0 40
 
+# print and preview take the product's outline the way render does. The preview shows it in
+# every cell; the printed sheet carries no guide lines (it would print them onto the labels).
+check "cassette preview" "$CLI" preview "$WORK/cassette.qbl" --sheet 1 --scale 100 -o "$WORK/cassette-sheet.png"
+check "outline in the preview" test "$($PROBE "$WORK/cassette-sheet.png" count 255 0 0 40)" -gt 200
+check "cassette print" "$CLI" print "$WORK/cassette.qbl" --pdf "$WORK/cassette.pdf"
+if command -v pdftoppm >/dev/null; then
+    check "printed sheet raster" pdftoppm -r 48 -png -singlefile "$WORK/cassette.pdf" "$WORK/cassette-print"
+    check "no guide lines printed" is 0 $PROBE "$WORK/cassette-print.png" count 255 0 0 40
+fi
+# A user caption file whose entry for the product is malformed: all three commands read the same
+# entry and say so, and still draw.
+mkdir -p "$WORK/home"
+LC_ALL=C sed 's/^QL-3102=.*/QL-3102=3,3/' "$HERE/../../resources/label.dat" > "$WORK/home/label.dat"
+for command in render print preview; do
+    case $command in
+        render) args=(-o "$WORK/malformed.png") ;;
+        print) args=(--pdf "$WORK/malformed.pdf") ;;
+        preview) args=(--sheet 1 --scale 100 -o "$WORK/malformed-sheet.png") ;;
+    esac
+    check "$command with a malformed outline entry" sh -c "QUILL_DATA_HOME='$WORK/home' '$CLI' $command '$WORK/cassette.qbl' ${args[*]} 2>'$WORK/outline.err' >/dev/null"
+    check "$command warns about the outline" is 1 grep -c "quilllabel-cli $command: warning: no inner cut outline" "$WORK/outline.err"
+done
+check "no outline drawn from a malformed entry" is 0 $PROBE "$WORK/malformed-sheet.png" count 255 0 0 40
+
+# A font that is not installed is named on standard error once, with the family drawn instead,
+# by every command that draws the document; installed fonts are not mentioned.
+cat > "$WORK/fonts.json" <<'JSON'
+{"zoom": 100,
+ "workLabel": {"class": "TZR_WorkLabel", "props": {
+   "LabelSize.LabelCode": "T-1", "LabelSize.Height": 1.5, "LabelSize.Width": 2.5,
+   "LabelSize.Columns": 2, "LabelSize.Rows": 1, "LabelSize.PageWidth": 8.27,
+   "LabelSize.PageHeight": 11.69, "LabelSize.Color": "clWhite"}},
+ "pages": [{"cells": [
+   {"objects": [
+     {"code": 27, "props": {"Left": 10, "Top": 10, "Width": 60, "Height": 30, "Font.Name": "굴림"}},
+     {"code": 28, "props": {"Left": 10, "Top": 60, "Width": 60, "Height": 30, "Font.Name": "DejaVu Sans"}}]},
+   {"objects": [
+     {"code": 28, "props": {"Left": 10, "Top": 10, "Width": 60, "Height": 30, "Font.Name": "굴림"}},
+     {"code": 27, "props": {"Left": 10, "Top": 60, "Width": 60, "Height": 30, "Font.Name": "바탕"}}]}]}]}
+JSON
+check "build fonts document" "$CLI" build "$WORK/fonts.json" -o "$WORK/fonts.qbl"
+for command in render print; do
+    case $command in
+        render) args=(-o "$WORK/fonts.png") ;;
+        print) args=(--pdf "$WORK/fonts.pdf") ;;
+    esac
+    check "$command with missing fonts" sh -c "'$CLI' $command '$WORK/fonts.qbl' ${args[*]} 2>'$WORK/fonts.err' >/dev/null"
+    check "$command names 굴림 once" is 1 grep -c "warning: the font \"굴림\" is not installed; it is drawn with \"NanumGothic\"" "$WORK/fonts.err"
+    check "$command names 바탕" is 1 grep -c "warning: the font \"바탕\" is not installed; it is drawn with \"NanumMyeongjo\"" "$WORK/fonts.err"
+    check "$command is silent about installed fonts" is 0 grep -c "DejaVu" "$WORK/fonts.err"
+done
+
 # fonts lists the substitutions in force.
 check "fonts" sh -c "'$CLI' fonts > '$WORK/fonts.txt'"
 check "굴림 is drawn with Nanum Gothic" grep -q '^굴림 -> NanumGothic' "$WORK/fonts.txt"

@@ -1,6 +1,9 @@
 // The zoom box's list: reading typed zooms, stepping in and out, the list and menu values.
 #include "editing/ZoomList.h"
 
+#include "document/WorkLabelPainter.h"
+#include "document/ZR_WorkLabel.h"
+
 #include <QtTest>
 
 using namespace quill;
@@ -13,6 +16,10 @@ private slots:
     void stepping_data();
     void stepping();
     void listTexts();
+    void fitZoom_data();
+    void fitZoom();
+    void startZoom_data();
+    void startZoom();
 };
 
 void TestZoomList::parse_data()
@@ -95,6 +102,78 @@ void TestZoomList::listTexts()
         + ZoomList::zoomOutMenuValues();
     for (int zoom : all)
         QCOMPARE(ZoomList::parse(ZoomList::text(zoom)).value(), zoom);
+}
+
+void TestZoomList::fitZoom_data()
+{
+    QTest::addColumn<double>("widthInches");
+    QTest::addColumn<double>("heightInches");
+    QTest::addColumn<QSize>("viewport");
+    QTest::addColumn<bool>("shadow");
+    QTest::addColumn<int>("zoom");
+
+    // A 2.5 x 1.5 inch cell is 240 x 144 pixels at 100 %.
+    QTest::newRow("width limits") << 2.5 << 1.5 << QSize(500, 400) << true << 198;
+    // At 198 % the cell, its 7-pixel shadow and the margin take exactly 498 pixels.
+    QTest::newRow("exactly wide enough") << 2.5 << 1.5 << QSize(498, 400) << true << 198;
+    QTest::newRow("one pixel short") << 2.5 << 1.5 << QSize(497, 400) << true << 197;
+    QTest::newRow("height limits") << 2.5 << 1.5 << QSize(2000, 300) << true << 192;
+    QTest::newRow("no shadow, more room") << 2.5 << 1.5 << QSize(500, 400) << false << 201;
+    QTest::newRow("A4 sheet cell") << 210 / 25.4 << 297 / 25.4 << QSize(1600, 1300) << true << 113;
+    QTest::newRow("large screen stops at 300") << 2.5 << 1.5 << QSize(1000, 700) << true << 300;
+    QTest::newRow("tiny area stops at 60") << 2.5 << 1.5 << QSize(100, 100) << true << 60;
+    QTest::newRow("no area yet") << 2.5 << 1.5 << QSize(0, 0) << true << 100;
+}
+
+void TestZoomList::fitZoom()
+{
+    QFETCH(double, widthInches);
+    QFETCH(double, heightInches);
+    QFETCH(QSize, viewport);
+    QFETCH(bool, shadow);
+    QFETCH(int, zoom);
+    const int fitted = ZoomList::fitZoom(QSizeF(widthInches * 96, heightInches * 96), viewport, shadow);
+    QCOMPARE(fitted, zoom);
+
+    // The work label's own size at that zoom fits and one percent more does not, unless the
+    // list's range stopped the fit.
+    TZR_WorkLabel workLabel;
+    workLabel.labelSize().setWidth(widthInches);
+    workLabel.labelSize().setHeight(heightInches);
+    workLabel.setShadowFlag(shadow);
+    const QSize room = viewport.shrunkBy(QMargins(0, 0, ZoomList::FitMargin, ZoomList::FitMargin));
+    const auto fits = [&](int z) {
+        const QSize size = workLabelScreenSize(workLabel, z);
+        return size.width() <= room.width() && size.height() <= room.height();
+    };
+    if (viewport.isEmpty())
+        return;
+    if (fitted > ZoomList::values().first())
+        QVERIFY(fits(fitted));
+    if (fitted < ZoomList::values().last())
+        QVERIFY(!fits(fitted + 1));
+}
+
+void TestZoomList::startZoom_data()
+{
+    QTest::addColumn<int>("stored"); // -1: none
+    QTest::addColumn<int>("zoom");
+
+    QTest::newRow("new document") << -1 << 173;
+    QTest::newRow("saved at a chosen zoom") << 150 << 150;
+    QTest::newRow("saved at the fit of another screen") << 231 << 231;
+    QTest::newRow("written at actual size") << 100 << 173;
+    QTest::newRow("damaged: zero") << 0 << 173;
+    QTest::newRow("damaged: beyond the range") << 5000 << 173;
+    QTest::newRow("lowest accepted") << ZoomList::MinZoom << ZoomList::MinZoom;
+}
+
+void TestZoomList::startZoom()
+{
+    QFETCH(int, stored);
+    QFETCH(int, zoom);
+    const std::optional<int> kept = stored < 0 ? std::nullopt : std::optional<int>(stored);
+    QCOMPARE(ZoomList::startZoom(kept, 173), zoom);
 }
 
 QTEST_GUILESS_MAIN(TestZoomList)

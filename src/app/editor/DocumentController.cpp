@@ -149,6 +149,7 @@ bool DocumentController::startDocument(const TZR_LabelSize &sheet, bool keepData
         return false;
     }
     attachOutline();
+    mStoredZoom.reset();
     emit documentReplaced();
     return true;
 }
@@ -212,6 +213,7 @@ bool DocumentController::openFile(const QString &path)
     emit aboutToReplace();
     mDocument.swapContents(fresh);
     attachOutline();
+    mStoredZoom = read.value().zoom;
     if (damaged) {
         mDocument.setFileName(QString());
         mDocument.setModified(true);

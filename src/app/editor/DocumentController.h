@@ -65,6 +65,9 @@ public:
     // that work still under way in the editor (in-place text) is in the model first.
     void setPendingWorkHook(std::function<void()> hook) { mPendingWork = std::move(hook); }
 
+    // The zoom the document last opened stores in its file; nothing after New.
+    std::optional<int> storedZoom() const { return mStoredZoom; }
+
     // The document extension ([OpenSave] FileExe) and the dialogs' filter in Qt's form.
     QString extension() const;
     QString fileFilter() const;
@@ -74,7 +77,7 @@ signals:
     // stop the auto-save (busy).
     void aboutToReplace();
     // After New, Change label paper and Open replaced the contents: clear the edit history,
-    // go to zoom 100 and the top left.
+    // go to the start zoom (storedZoom() or the fit) and the top left.
     void documentReplaced();
     void opened(const QString &path);
     void saved(const QString &path);
@@ -94,6 +97,7 @@ private:
     DocumentServices mServices;
     QWidget *mWindow;
     std::function<void()> mPendingWork;
+    std::optional<int> mStoredZoom;
 };
 
 } // namespace quill

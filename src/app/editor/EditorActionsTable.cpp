@@ -101,6 +101,7 @@ const QList<CommandSpec> table = {
         themed(C::Zoom100, "N1001", u"원본크기로(100%)", nullptr, "zoom-original", "Ctrl+0"), 100),
     themed(C::ZoomIn, "ZoominBtn", u"한 단계 확대", "ZoominBtn", "zoom-in", "Ctrl++"),
     themed(C::ZoomOut, "ZoomOutBtn", u"한 단계 축소", "ZoomOutBtn", "zoom-out", "Ctrl+-"),
+    cmd(C::ZoomFit, "mnZoomFit", u"화면에 맞춤", nullptr, nullptr),
     checkable(cmd(C::ShowTopToolBar, "mnTopTools", u"상단도구바", nullptr, nullptr), true),
     checkable(cmd(C::ShowFormatToolBar, "mnStyleTools", u"서식모음", nullptr, nullptr), true),
     checkable(cmd(C::ShowLeftToolBar, "mnLeftTools", u"왼쪽도구바", nullptr, nullptr), true),

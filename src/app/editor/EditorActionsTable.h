@@ -15,6 +15,7 @@ enum class EditorCommand {
     Undo, Redo, Cut, Copy, Paste, SelectAll, Delete, Properties, PictureSize,
     // View menu and the zoom buttons
     Zoom140, Zoom180, Zoom200, Zoom250, Zoom300, Zoom80, Zoom60, Zoom100, ZoomIn, ZoomOut,
+    ZoomFit,
     ShowTopToolBar, ShowFormatToolBar, ShowLeftToolBar, RulerInch, RulerMillimetre, ShowGrid,
     ShowOverview,
     // Tools of the left tool bar and the Insert menu (one exclusive group)

@@ -13,9 +13,11 @@
 #include "document/SampleSheet.h"
 #include "editor/DocumentController.h"
 #include "editor/EditorActions.h"
+#include "editor/FontErrorNotice.h"
 #include "editor/WorkPanel.h"
 #include "editor/ZR_WorkSpace.h"
 #include "editor/ZoomPercentBox.h"
+#include "editing/ZoomList.h"
 #include "editor/OverviewDock.h"
 #include "editor/prvLabelWorkForm.h"
 #include "print/PrintCommand.h"
@@ -175,6 +177,7 @@ void MainWindow::createParts()
     addDockWidget(Qt::RightDockWidgetArea, mOverviewDock);
 
     mDocuments = new DocumentController(mDocument, mCaptions, mEnv.documents, this);
+    new FontErrorNotice(mDocument, mCaptions, mEnv.prompts, mDocuments, this);
     mPrint = std::make_unique<PrintCommand>(mDocument, mCaptions, *mEnv.settings, mEnv.print, this);
     mHistory = std::make_unique<EditHistory>(mEnv.tempFolder);
     mHistory->setDocument(&mDocument);
@@ -289,21 +292,22 @@ void MainWindow::OpenBtnClick()
     mDocuments->open();
 }
 
-// After New, Change label paper and Open: a fresh history, zoom 100 at the top left, the
+// After New, Change label paper and Open: a fresh history, the start zoom at the top left, the
 // records of the new data lists, and no recovery file of the document that went.
 void MainWindow::documentReplaced()
 {
     mRecovery->discard();
-    showNewContents();
+    showNewContents(mDocuments->storedZoom());
 }
 
-void MainWindow::showNewContents()
+void MainWindow::showNewContents(std::optional<int> storedZoom)
 {
     mEditing->cellReplacing();
     mArrange->resetOrientation();
     mHistory->clear();
     mFormat->resetNewObjectFont();
-    mZoomBox->applyZoom(100); // zooms the work area and shows "100 %"
+    // Zooms the work area and shows the zoom in the box.
+    mZoomBox->applyZoom(ZoomList::startZoom(storedZoom, workSpace()->fittingZoom()));
     mActions->action(EditorCommand::ShowGrid)->setChecked(workSpace()->isGridVisible());
     refreshFieldValues();
     refreshTexts();

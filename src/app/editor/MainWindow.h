@@ -12,6 +12,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class QSettings;
 
@@ -119,7 +120,8 @@ private:
     std::optional<TZR_LabelSize> chooseSheet();
     PaperCatalogue *catalogue();
     void documentReplaced();
-    void showNewContents();
+    // storedZoom: the zoom the document's file stores (see ZoomList::startZoom).
+    void showNewContents(std::optional<int> storedZoom = std::nullopt);
     void createDataLists();
     void connectDataListCommands();
     void refreshFieldValues();

@@ -71,6 +71,7 @@ void MainWindow::connectViewCommands()
     }
     on(EditorCommand::ZoomIn, [this] { mZoomBox->ZoominBtnClick(); });
     on(EditorCommand::ZoomOut, [this] { mZoomBox->ZoomOutBtnClick(); });
+    on(EditorCommand::ZoomFit, [this] { mZoomBox->fitToArea(); });
     mActions->setImplemented(EditorControl::ZoomPercentBox);
     on(EditorCommand::ShowGrid, [this] {
         workSpace()->setGridVisible(mActions->action(EditorCommand::ShowGrid)->isChecked());

@@ -56,7 +56,7 @@ void MainWindow::createEditing()
         if (mEnv.choosePicture)
             return mEnv.choosePicture(this, folder);
         return QFileDialog::getOpenFileName(this, QStringLiteral("그림 삽입"), folder,
-            QStringLiteral("그림 파일 (*.bmp *.jpg *.jpeg *.gif *.png *.ico *.emf *.wmf);;모든 파일 (*)"));
+            QStringLiteral("그림 파일 (*.bmp *.jpg *.jpeg *.gif *.png *.ico *.emf *.wmf *.ani);;모든 파일 (*)"));
     };
     mEditing->setPlacementServices(placement);
     mOverview->setEditor(&mEditing->editor());

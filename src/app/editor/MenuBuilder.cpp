@@ -56,7 +56,7 @@ const Entry layout[] = {
     item(C::Zoom140), item(C::Zoom180), item(C::Zoom200), item(C::Zoom250), item(C::Zoom300),
     end,
     begin(u"축소", "ZoomOutMenu"), item(C::Zoom80), item(C::Zoom60), end,
-    item(C::Zoom100), item(C::ZoomIn), item(C::ZoomOut), sep,
+    item(C::Zoom100), item(C::ZoomFit), item(C::ZoomIn), item(C::ZoomOut), sep,
     begin(u"도구모음", "ToolBarsMenu"),
     item(C::ShowTopToolBar), item(C::ShowFormatToolBar), item(C::ShowLeftToolBar),
     end,

@@ -16,7 +16,7 @@ namespace {
 
 // Room left beyond the cell's shadow (and beyond objects placed past the cell), so that the
 // edge of what is shown never sits flush against the scroll bars.
-constexpr int ContentMargin = 16;
+constexpr int ContentMargin = ZoomList::FitMargin;
 // Above this many device pixels the cell is drawn directly instead of into a cached image,
 // so that a big sheet at a high zoom never holds hundreds of megabytes.
 constexpr qint64 MaxCachedPixels = 16LL * 1024 * 1024;
@@ -84,6 +84,17 @@ bool TZR_WorkSpace::setZoom(int zoom)
     emit zoomChanged(zoom);
     emit cellOriginChanged(cellOrigin());
     return true;
+}
+
+int TZR_WorkSpace::fittingZoom() const
+{
+    if (!mDocument)
+        return ZoomList::ActualSize;
+    const TZR_WorkLabel &workLabel = mDocument->workLabel();
+    const QSizeF cellAt100 = QSizeF(workLabel.labelSize().width(), workLabel.labelSize().height())
+        * TZR_LabelSize::ScreenPixelsPerInch;
+    // The whole area, as it is once the fitted cell needs no scroll bars.
+    return ZoomList::fitZoom(cellAt100, maximumViewportSize(), workLabel.shadowFlag());
 }
 
 void TZR_WorkSpace::setGridVisible(bool on)

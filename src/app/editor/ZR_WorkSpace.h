@@ -39,6 +39,9 @@ public:
     // changes). The same zoom again changes nothing. The model is never touched but for the
     // work label's zoom, which the document file stores.
     bool setZoom(int zoom);
+    // The zoom at which the cell and its shadow fill the area without scroll bars (clamped to
+    // the zoom list's range); 100 without a document.
+    int fittingZoom() const;
 
     // Grid on or off: the work label's Gridflag, a setting saved with the document, so a
     // change marks the document modified.

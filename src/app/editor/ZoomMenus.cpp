@@ -31,6 +31,8 @@ void addZoomMenus(QMenu *menu, ZoomPercentBox *box)
     QAction *actual = menu->addAction(QStringLiteral("원본크기로(100%)"), box,
                                       [box] { box->applyZoom(ZoomList::ActualSize); });
     actual->setObjectName(QStringLiteral("N1001"));
+    QAction *fit = menu->addAction(ZoomList::fitText(), box, [box] { box->fitToArea(); });
+    fit->setObjectName(QStringLiteral("mnZoomFit"));
 }
 
 } // namespace quill

@@ -26,6 +26,7 @@ ZoomPercentBox::ZoomPercentBox(TZR_WorkSpace *workSpace, const WorkAreaPrompts &
     // No completion: typing "10" must stay 10, not become the list's "100 %".
     setCompleter(nullptr);
     addItems(ZoomList::texts());
+    addItem(ZoomList::fitText());
     showZoom(mWorkSpace->zoom());
     connect(this, &QComboBox::activated, this, [this] { ZoomPercentBoxChange(); });
     connect(lineEdit(), &QLineEdit::returnPressed, this, [this] { ZoomPercentBoxChange(); });
@@ -43,6 +44,10 @@ bool ZoomPercentBox::ZoomPercentBoxChange()
     if (!mWorkSpace->document()) {
         showZoom(mWorkSpace->zoom());
         return false;
+    }
+    if (currentText().trimmed() == ZoomList::fitText()) {
+        fitToArea();
+        return true;
     }
     const Result<int> zoom = ZoomList::parse(currentText());
     if (!zoom) {
@@ -73,6 +78,13 @@ void ZoomPercentBox::applyZoom(int zoom)
 {
     setEditText(ZoomList::text(zoom));
     ZoomPercentBoxChange();
+}
+
+void ZoomPercentBox::fitToArea()
+{
+    if (mWorkSpace->document())
+        mWorkSpace->setZoom(mWorkSpace->fittingZoom());
+    showZoom(mWorkSpace->zoom());
 }
 
 bool ZoomPercentBox::canZoomIn() const

@@ -10,7 +10,7 @@ namespace quill {
 
 class TZR_WorkSpace;
 
-// An editable box listing "60 %" .. "300 %". A list choice, or a typed zoom confirmed with
+// An editable box listing "60 %" .. "300 %" and "화면에 맞춤". A list choice, or a typed zoom confirmed with
 // Enter, zooms the work area; a typed text that is not a zoom of 10 to 1000 % gets a message
 // and changes nothing (the box shows the zoom in force again). The box follows the work
 // area's zoom, so a zoom set elsewhere (opening a document) shows here.
@@ -28,6 +28,8 @@ public:
     void ZoomOutBtnClick();
     // A View menu zoom item ("140", "80", "원본크기로(100%)"): shows "<zoom> %" and zooms.
     void applyZoom(int zoom);
+    // "화면에 맞춤": zooms so that the cell fills the work area (the box then shows that zoom).
+    void fitToArea();
 
     // Whether zoom in / zoom out would change anything from the zoom in force.
     bool canZoomIn() const;

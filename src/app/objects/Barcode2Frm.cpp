@@ -6,6 +6,8 @@
 #include "objects/ObjectPaint.h"
 #include "objects/ZR_2DBarcode.h"
 
+#include "BarcodeKindBox.h"
+
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -21,7 +23,6 @@ namespace quill {
 
 namespace {
 
-constexpr int kMaxSymbologies = 101; // the control's lists are read up to index 100
 constexpr int kMaxModes = 11; // and its modes up to index 10
 
 QGroupBox *group(const QString &name, const QString &title, QWidget *parent)
@@ -53,14 +54,8 @@ void Tbarcode2Frm::buildControls(const FormCaptions &text)
 {
     auto *typeGroup = group(QStringLiteral("Grp_BarcodeType"),
         text("Grp_BarcodeType", QStringLiteral("2차원 바코드 종류")), this);
-    mType = new QComboBox(typeGroup);
+    mType = new BarcodeKindBox(BarcodeKindListKind::Matrix, typeGroup);
     mType->setObjectName(QStringLiteral("Cbo_BarcodeType"));
-    for (int i = 0; i < kMaxSymbologies; ++i) {
-        const QString name = Barcode2DControl::codeTypeName(i);
-        if (name.isEmpty())
-            break;
-        mType->addItem(name);
-    }
     (new QVBoxLayout(typeGroup))->addWidget(mType);
 
     auto *modeGroup = group(QStringLiteral("Grp_BarcodeMode"),
@@ -131,7 +126,7 @@ void Tbarcode2Frm::fillModes()
 {
     mMode->clear();
     for (int i = 0; i < kMaxModes; ++i) {
-        const QString name = Barcode2DControl::modeName(mType->currentIndex(), i);
+        const QString name = Barcode2DControl::modeName(mType->kind(), i);
         if (name.isEmpty())
             break;
         mMode->addItem(name);
@@ -141,7 +136,7 @@ void Tbarcode2Frm::fillModes()
 void Tbarcode2Frm::loadControls()
 {
     mLoading = true;
-    mType->setCurrentIndex(mCopy->codeType() < mType->count() ? mCopy->codeType() : -1);
+    mType->setKind(mCopy->codeType());
     fillModes();
     mMode->setCurrentIndex(mCopy->mode() < mMode->count() ? mCopy->mode() : -1);
     mValue->setText(mCopy->caption());
@@ -164,7 +159,7 @@ void Tbarcode2Frm::connectControls()
     };
     // A new symbology has its own modes: the list is refilled and starts at the first.
     connect(mType, &QComboBox::currentIndexChanged, this, changed([this] {
-        mCopy->setCodeType(quint16(std::max(0, mType->currentIndex())));
+        mCopy->setCodeType(quint16(std::max(0, mType->kind())));
         mLoading = true;
         fillModes();
         mMode->setCurrentIndex(0);

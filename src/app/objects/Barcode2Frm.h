@@ -14,6 +14,7 @@ class QPushButton;
 
 namespace quill {
 
+class BarcodeKindBox;
 class CaptionFile;
 class TZR_2DBarcode;
 
@@ -51,7 +52,7 @@ private:
 
     std::unique_ptr<TZR_2DBarcode> mCopy;
     ObjectPreviewBox *mPreview = nullptr;
-    QComboBox *mType = nullptr;
+    BarcodeKindBox *mType = nullptr;
     QComboBox *mMode = nullptr;
     QLineEdit *mValue = nullptr;
     QCheckBox *mAutosize = nullptr;

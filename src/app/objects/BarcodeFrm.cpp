@@ -4,6 +4,8 @@
 #include "objects/BarcodeFormChecks.h"
 #include "objects/ZR_Barcode.h"
 
+#include "BarcodeKindBox.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,8 +22,6 @@
 namespace quill {
 
 namespace {
-
-constexpr int kMaxSymbologies = 101; // the control's list is read up to index 100
 
 QGroupBox *group(const QString &name, const QString &title, QWidget *parent)
 {
@@ -51,14 +51,8 @@ void TbarcodeFrm::buildControls(const FormCaptions &text)
 {
     auto *typeGroup = group(QStringLiteral("Grp_BarcodeType"),
         text("Grp_BarcodeType", QStringLiteral("바코드 종류")), this);
-    mType = new QComboBox(typeGroup);
+    mType = new BarcodeKindBox(BarcodeKindListKind::Linear, typeGroup);
     mType->setObjectName(QStringLiteral("Cbo_BarcodeType"));
-    for (int i = 0; i < kMaxSymbologies; ++i) {
-        const QString name = BarcodeControl::codeTypeName(i);
-        if (name.isEmpty())
-            break;
-        mType->addItem(name);
-    }
     (new QVBoxLayout(typeGroup))->addWidget(mType);
 
     auto *valueGroup = group(QStringLiteral("Grp_BarcodeValue"),
@@ -139,7 +133,7 @@ void TbarcodeFrm::buildControls(const FormCaptions &text)
 void TbarcodeFrm::loadControls()
 {
     mLoading = true;
-    mType->setCurrentIndex(mCopy->codeType() < mType->count() ? mCopy->codeType() : -1);
+    mType->setKind(mCopy->codeType());
     mValue->setText(mCopy->caption());
     mParity->setChecked(mCopy->autoParity());
     if (QAbstractButton *align = mAlign->button(mCopy->justifyText()))
@@ -166,7 +160,7 @@ void TbarcodeFrm::connectControls()
         };
     };
     connect(mType, &QComboBox::currentIndexChanged, this,
-        changed([this] { mCopy->setCodeType(quint16(std::max(0, mType->currentIndex()))); }));
+        changed([this] { mCopy->setCodeType(quint16(std::max(0, mType->kind()))); }));
     connect(mValue, &QLineEdit::textChanged, this,
         changed([this] { mCopy->setCaption(mValue->text()); }));
     connect(mParity, &QCheckBox::toggled, this, changed([this] {

@@ -15,6 +15,7 @@ class QLineEdit;
 
 namespace quill {
 
+class BarcodeKindBox;
 class CaptionFile;
 class TZR_Barcode;
 
@@ -51,7 +52,7 @@ private:
 
     std::unique_ptr<TZR_Barcode> mCopy;
     ObjectPreviewBox *mPreview = nullptr;
-    QComboBox *mType = nullptr;
+    BarcodeKindBox *mType = nullptr;
     QLineEdit *mValue = nullptr;
     QCheckBox *mParity = nullptr;
     QButtonGroup *mAlign = nullptr;

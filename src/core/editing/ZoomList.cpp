@@ -1,5 +1,8 @@
 #include "ZoomList.h"
 
+#include "document/Rounding.h"
+#include "document/ZR_WorkLabel.h"
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -74,6 +77,35 @@ std::optional<int> zoomOut(int current)
             return *it;
     }
     return std::nullopt;
+}
+
+QString fitText()
+{
+    return u"화면에 맞춤"_s;
+}
+
+int fitZoom(const QSizeF &cellAt100, const QSize &viewport, bool shadow)
+{
+    if (cellAt100.isEmpty() || viewport.isEmpty())
+        return ActualSize;
+    const QList<int> &list = values();
+    // The same rounding as the cell's own size at a zoom, so the answer is exact, not nearly.
+    for (int zoom = list.last(); zoom > list.first(); --zoom) {
+        const int width = roundHalfEven(cellAt100.width() * zoom / 100.0);
+        const int height = roundHalfEven(cellAt100.height() * zoom / 100.0);
+        const int depth = shadow ? TZR_WorkLabel::shadowWidthFor(width) : 0;
+        if (width + depth + FitMargin <= viewport.width()
+            && height + depth + FitMargin <= viewport.height())
+            return zoom;
+    }
+    return list.first();
+}
+
+int startZoom(std::optional<int> stored, int fitting)
+{
+    if (stored && *stored != ActualSize && *stored >= MinZoom && *stored <= MaxZoom)
+        return *stored;
+    return fitting;
 }
 
 } // namespace quill::ZoomList

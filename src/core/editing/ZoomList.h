@@ -5,6 +5,7 @@
 #include "Result.h"
 
 #include <QList>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +43,25 @@ Result<int> parse(const QString &text);
 // nothing at or below the first.
 std::optional<int> zoomIn(int current);
 std::optional<int> zoomOut(int current);
+
+// "화면에 맞춤": the zoom box entry and View menu item that fit the cell to the work area.
+QString fitText();
+
+// Room kept free right of and below the cell's drop shadow, so that a fitted cell never sits
+// flush against the work area's edge (the work area scrolls that far beyond the cell too).
+constexpr int FitMargin = 16;
+
+// The largest whole zoom at which a cell of cellAt100 pixels at 100 % (fractions kept, as
+// inches x 96), with its drop shadow when shadow is on and FitMargin beyond it, fits into a
+// viewport of that size without scrolling. Clamped to the list's range (60 to 300): a huge
+// sheet still opens readable and a tiny one not as a few giant pixels. An empty cell or
+// viewport gives the actual size.
+int fitZoom(const QSizeF &cellAt100, const QSize &viewport, bool shadow = true);
+
+// The zoom a new or opened document starts at: the zoom the document stores when it stores
+// one, otherwise fitting. Documents are written with 100 % unless the user zoomed, so 100 (and
+// a value outside MinZoom..MaxZoom, from a damaged file) counts as no stored zoom.
+int startZoom(std::optional<int> stored, int fitting);
 
 } // namespace ZoomList
 

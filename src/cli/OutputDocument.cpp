@@ -1,0 +1,33 @@
+#include "OutputDocument.h"
+
+#include "CliOutput.h"
+#include "document/LabelDocument.h"
+#include "document/ProductOutline.h"
+#include "objects/MissingFonts.h"
+#include "shell/AppFolders.h"
+#include "shell/CaptionFile.h"
+
+#include <QFileInfo>
+
+namespace quill::cli {
+
+void warnMissingFonts(const LabelDocument &document, const QString &command)
+{
+    for (const MissingFont &font : missingFonts(document))
+        err() << "quilllabel-cli " << command << ": warning: the font \"" << font.name
+              << "\" is not installed; it is drawn with \"" << font.substitute << "\"\n";
+    err().flush();
+}
+
+void attachProductOutline(LabelDocument &document, const QString &command)
+{
+    const AppFolders folders;
+    const CaptionFile captions(QFileInfo::exists(folders.captionFilePath()) ? folders.captionFilePath()
+                                                                            : folders.installedCaptionFilePath());
+    if (Status s = attachInnerCutOutline(document.workLabel(), captions); !s)
+        err() << "quilllabel-cli " << command << ": warning: no inner cut outline for " << s.error().where
+              << ": " << s.error().message << "\n";
+    err().flush();
+}
+
+} // namespace quill::cli
