@@ -11,9 +11,6 @@ if command -v ccache >/dev/null 2>&1; then
   args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
   # Paths inside the tree are hashed relative to it, so clones in other folders share the cache.
   export CCACHE_BASEDIR="$(pwd)" CCACHE_NOHASHDIR=1
-  # The tests share precompiled Qt headers; ccache caches such compilations only when told
-  # that the header's macros and time stamps may be trusted.
-  export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:+$CCACHE_SLOPPINESS,}pch_defines,time_macros"
 fi
 cmake "${args[@]}" >/dev/null
 targets=()
