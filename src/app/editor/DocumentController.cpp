@@ -213,7 +213,7 @@ bool DocumentController::openFile(const QString &path)
     emit aboutToReplace();
     mDocument.swapContents(fresh);
     attachOutline();
-    mStoredZoom = read.value().zoom;
+    mStoredZoom = tried.value().zoom;
     if (damaged) {
         mDocument.setFileName(QString());
         mDocument.setModified(true);
