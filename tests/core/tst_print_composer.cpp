@@ -636,6 +636,8 @@ void TestPrintComposer::failedSheetKeepsTheSheetsBefore()
     const int first = (failAt - 1) * 21 + 1;
     QCOMPARE(numbersIn(pageText(rest, 1), QStringLiteral("REC"), 3),
              range(first, qMin(first + 20, 100)));
+}
+
 void TestPrintComposer::recordValuesFollowTheList_data()
 {
     QTest::addColumn<QStringList>("fields");
