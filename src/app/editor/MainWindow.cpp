@@ -300,7 +300,7 @@ void MainWindow::documentReplaced()
 void MainWindow::showNewContents()
 {
     mEditing->cellReplacing();
-    mArrange->resetOrientation();
+    mArrange->showOrientation();
     mHistory->clear();
     mFormat->resetNewObjectFont();
     mZoomBox->applyZoom(100); // zooms the work area and shows "100 %"

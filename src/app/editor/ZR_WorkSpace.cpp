@@ -86,15 +86,6 @@ bool TZR_WorkSpace::setZoom(int zoom)
     return true;
 }
 
-void TZR_WorkSpace::setGridVisible(bool on)
-{
-    if (!mDocument || mDocument->workLabel().gridflag() == on)
-        return;
-    mDocument->workLabel().setGridflag(on);
-    mDocument->setModified(true);
-    mDocument->notifyChanged();
-}
-
 bool TZR_WorkSpace::isGridVisible() const
 {
     return mDocument && mDocument->workLabel().gridflag();

@@ -40,9 +40,8 @@ public:
     // work label's zoom, which the document file stores.
     bool setZoom(int zoom);
 
-    // Grid on or off: the work label's Gridflag, a setting saved with the document, so a
-    // change marks the document modified.
-    void setGridVisible(bool on);
+    // Grid on or off: the work label's Gridflag, a setting saved with the document (switched by
+    // the cell editor, an undo step like any other change of the document).
     bool isGridVisible() const;
 
     // The current records of the two data lists that field-bound objects show (field name ->
