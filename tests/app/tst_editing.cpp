@@ -305,6 +305,8 @@ void EditingTest::pictureCommandReadsThePictureFirst()
     w->actions().action(EditorCommand::PictureSize)->trigger();
     QCOMPARE(image->bounds().size(), QSize(40, 30));
     // It is a step of its own: undo gives the frame back, redo the picture's size again.
+    QCOMPARE(w->actions().action(EditorCommand::Undo)->text(),
+             QStringLiteral("실행 취소: 원본 크기로"));
     w->actions().action(EditorCommand::Undo)->trigger();
     QCOMPARE(cell->object(1)->bounds(), placed);
     w->actions().action(EditorCommand::Redo)->trigger();
@@ -726,6 +728,7 @@ void EditingTest::gridSwitchIsAnUndoableStep()
     grid->trigger();
     QVERIFY(w->document().workLabel().gridflag());
     QVERIFY(w->document().isModified()); // saved with the document
+    QCOMPARE(undo->text(), QStringLiteral("실행 취소: 격자 보기"));
     // Undo and redo change the document and the check mark follows it.
     undo->trigger();
     QVERIFY(!w->document().workLabel().gridflag());
