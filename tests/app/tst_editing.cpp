@@ -7,6 +7,7 @@
 #include "document/EditHistory.h"
 #include "document/LabelCell.h"
 #include "document/SampleSheet.h"
+#include "editor/DocumentController.h"
 #include "editor/EditMenuCommands.h"
 #include "editor/EditingController.h"
 #include "editor/EditorActions.h"
@@ -72,6 +73,8 @@ private slots:
     void keysNudgeDeleteAndSelectAll();
     void everyChangeIsMarkedAndUndoable();
     void textToolTypesInPlace();
+    void retypingIsOneStepWithTheRealBefore_data();
+    void retypingIsOneStepWithTheRealBefore();
     void koreanInputMethodInPlace();
     void typingUnderWayIsSaved();
     void copyAt200PasteAt100KeepsTheSize();
@@ -80,6 +83,8 @@ private slots:
     void masterApplyFillsElevenCells();
     void alignNeedsTwoObjects();
     void orientationTwiceGivesTheSheetBack();
+    void orientationMarksFollowTheSheet();
+    void gridSwitchIsAnUndoableStep();
     void fontSizeBoxRefusesBadNumbers();
     void contextMenuFollowsTheSelection();
     void dialogsOnCreationAndDoubleClick();
@@ -297,8 +302,19 @@ void EditingTest::pictureCommandReadsThePictureFirst()
     QVERIFY(image);
     QVERIFY(!image->pictureData().isEmpty());
     // "원본 크기로": the picture's own size.
+    const QRect placed = image->bounds();
+    QVERIFY(placed.size() != QSize(40, 30));
+    // Changes of properties are recorded when the settings ask for it (off by default).
+    w->history().setFlags({true, true, true});
     w->actions().action(EditorCommand::PictureSize)->trigger();
     QCOMPARE(image->bounds().size(), QSize(40, 30));
+    // It is a step of its own: undo gives the frame back, redo the picture's size again.
+    QCOMPARE(w->actions().action(EditorCommand::Undo)->text(),
+             QStringLiteral("실행 취소: 원본 크기로"));
+    w->actions().action(EditorCommand::Undo)->trigger();
+    QCOMPARE(cell->object(1)->bounds(), placed);
+    w->actions().action(EditorCommand::Redo)->trigger();
+    QCOMPARE(cell->object(1)->bounds(), QRect(placed.topLeft(), QSize(40, 30)));
 }
 
 void EditingTest::selectByClickShiftClickAndMarquee()
@@ -472,6 +488,61 @@ void EditingTest::textToolTypesInPlace()
     QCOMPARE(cell->objectCount(), 0);
 }
 
+void EditingTest::retypingIsOneStepWithTheRealBefore_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("changes");
+    QTest::newRow("typed") << QStringLiteral("!") << true;
+    QTest::newRow("untouched") << QString() << false;
+    // Typed and taken back: the same text, nothing to undo.
+    QTest::newRow("typed and erased") << QStringLiteral("!!") << false;
+}
+
+void EditingTest::retypingIsOneStepWithTheRealBefore()
+{
+    QFETCH(QString, keys);
+    QFETCH(bool, changes);
+    auto w = window();
+    QVERIFY(w);
+    LabelCell *cell = w->document().currentCellPanel();
+    auto text = std::make_unique<TZR_TextEdit>();
+    text->setBounds(QRect(40, 30, 100, 40));
+    text->setWwfMemo({QStringLiteral("Hello")});
+    text->setWwtMemo({QStringLiteral("Hello")});
+    text->setAutoSize(true);
+    auto *box = static_cast<TZR_TextEdit *>(cell->addObject(std::move(text)));
+    const int stepsBefore = w->history().cellStepCount(cell);
+
+    w->editing().editText(box, false);
+    QWidget *edit = w->editing().textEditor().editWidget();
+    QVERIFY(edit);
+    QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(edit, keys);
+    if (keys == QStringLiteral("!!")) {
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    }
+    QVERIFY(!box->autoSize()); // the typing shows the box at its edit size
+    w->editing().endTextEditing();
+
+    QCOMPARE(box->wwfMemo(), QStringList{QStringLiteral("Hello") + (changes ? keys : QString())});
+    QVERIFY(box->autoSize());
+    QCOMPARE(w->document().isModified(), changes);
+    QCOMPARE(w->history().cellStepCount(cell), stepsBefore + (changes ? 1 : 0));
+    if (!changes)
+        return;
+    // Undo gives the box as it was before the typing, AutoSize included.
+    w->actions().action(EditorCommand::Undo)->trigger();
+    const auto *undone = dynamic_cast<const TZR_TextEdit *>(cell->object(0));
+    QVERIFY(undone);
+    QCOMPARE(undone->wwfMemo(), QStringList{QStringLiteral("Hello")});
+    QVERIFY(undone->autoSize());
+    QVERIFY(!w->document().isModified());
+    w->actions().action(EditorCommand::Redo)->trigger();
+    QCOMPARE(static_cast<const TZR_TextEdit *>(cell->object(0))->wwfMemo(),
+             QStringList{QStringLiteral("Hello!")});
+}
+
 void EditingTest::koreanInputMethodInPlace()
 {
     auto w = window();
@@ -609,6 +680,68 @@ void EditingTest::orientationTwiceGivesTheSheetBack()
     QCOMPARE(after.topMargin(), before.topMargin());
     QCOMPARE(after.columns(), before.columns());
     QCOMPARE(after.cellRect100(2, 1), before.cellRect100(2, 1));
+}
+
+void EditingTest::orientationMarksFollowTheSheet()
+{
+    auto w = window();
+    QVERIFY(w);
+    QAction *landscape = w->actions().action(EditorCommand::Landscape);
+    QAction *portrait = w->actions().action(EditorCommand::Portrait);
+    const auto marks = [&] { return std::pair(landscape->isChecked(), portrait->isChecked()); };
+    const auto showsLandscape = std::pair(true, false);
+    const auto showsPortrait = std::pair(false, true);
+    QCOMPARE(marks(), showsLandscape);
+
+    // A turned sheet is saved as it stands; New goes back to landscape and Open shows the
+    // saved document's portrait sheet, not the landscape of the document before it.
+    portrait->trigger();
+    QCOMPARE(marks(), showsPortrait);
+    QFile::remove(mDir.filePath(QStringLiteral("typed.qbl"))); // left by another test
+    QString saved;
+    connect(&w->documents(), &DocumentController::saved, this,
+            [&saved](const QString &path) { saved = path; });
+    QVERIFY(w->documents().save());
+    QVERIFY(w->newDocument(sampleSheet()));
+    QCOMPARE(marks(), showsLandscape);
+    QVERIFY(w->openDocument(saved));
+    QCOMPARE(marks(), showsPortrait);
+    portrait->trigger(); // already portrait: the sheet stays, nothing to undo
+    QCOMPARE(marks(), showsPortrait);
+    QVERIFY(!w->document().isModified());
+
+    // The turn back and its undo and redo: the marks follow the sheet each time.
+    const TZR_LabelSize turned = w->document().labelSize();
+    landscape->trigger();
+    QCOMPARE(marks(), showsLandscape);
+    QCOMPARE(w->document().labelSize().columns(), turned.rows());
+    w->actions().action(EditorCommand::Undo)->trigger();
+    QCOMPARE(marks(), showsPortrait);
+    QCOMPARE(w->document().labelSize().columns(), turned.columns());
+    w->actions().action(EditorCommand::Redo)->trigger();
+    QCOMPARE(marks(), showsLandscape);
+}
+
+void EditingTest::gridSwitchIsAnUndoableStep()
+{
+    auto w = window();
+    QVERIFY(w);
+    QAction *grid = w->actions().action(EditorCommand::ShowGrid);
+    QAction *undo = w->actions().action(EditorCommand::Undo);
+    QVERIFY(!grid->isChecked());
+    grid->trigger();
+    QVERIFY(w->document().workLabel().gridflag());
+    QVERIFY(w->document().isModified()); // saved with the document
+    QCOMPARE(undo->text(), QStringLiteral("실행 취소: 격자 보기"));
+    // Undo and redo change the document and the check mark follows it.
+    undo->trigger();
+    QVERIFY(!w->document().workLabel().gridflag());
+    QVERIFY(!grid->isChecked());
+    QVERIFY(!w->document().isModified());
+    w->actions().action(EditorCommand::Redo)->trigger();
+    QVERIFY(w->document().workLabel().gridflag());
+    QVERIFY(grid->isChecked());
+    QVERIFY(w->document().isModified());
 }
 
 void EditingTest::fontSizeBoxRefusesBadNumbers()

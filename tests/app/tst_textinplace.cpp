@@ -6,6 +6,7 @@
 #include "document/LabelDocument.h"
 #include "document/StandardProperties.h"
 #include "document/ZoomMapping.h"
+#include "editing/CellEditor.h"
 #include "editing/ObjectPlacement.h"
 #include "objects/FontSubstitution.h"
 #include "objects/ZR_TextEdit.h"
@@ -45,6 +46,8 @@ TZR_LabelSize bigCell()
 // A work area small enough to scroll at 100 %, showing a one-cell document.
 struct Fixture {
     LabelDocument document;
+    // The editor of the main window writes what the typing left into the box.
+    CellEditor cells{document, nullptr, QString()};
     TZR_WorkSpace view;
     TextInPlaceEditor *editor = nullptr; // owned by the view
 
@@ -85,6 +88,16 @@ struct Fixture {
             document.currentCellPanel()->addObject(std::move(object)));
     }
 
+    // Ends the typing as the main window does: the cell editor writes the box.
+    TextInPlaceEditor::Ending end()
+    {
+        TZR_TextEdit *box = editor->box();
+        const TextInPlaceEditor::Ending ending = editor->end();
+        if (ending == TextInPlaceEditor::Ending::Changed
+            || ending == TextInPlaceEditor::Ending::Unchanged)
+            cells.typeText(box, editor->typed(), false);
+        return ending;
+    }
     QTextEdit *edit() const { return qobject_cast<QTextEdit *>(editor->editWidget()); }
     // Types text: '\n' is Enter, '\b' Backspace.
     void type(const QString &text)
@@ -189,14 +202,14 @@ void TestTextInPlace::newBoxSelectsThePlaceholder()
 
     f.type(QStringLiteral("AB"));
     QCOMPARE(f.edit()->toPlainText(), QStringLiteral("AB"));
-    QCOMPARE(f.editor->end(), Ending::Changed);
+    QCOMPARE(f.end(), Ending::Changed);
     QVERIFY(!f.editor->isEditing());
     QVERIFY(!f.editor->editWidget());
     QVERIFY(!f.editor->box());
     QCOMPARE(box->wwfMemo(), QStringList {QStringLiteral("AB")});
     QCOMPARE(box->wwtMemo(), QStringList {QStringLiteral("AB")});
     QVERIFY(box->autoSize());
-    QCOMPARE(f.editor->end(), Ending::NotEditing);
+    QCOMPARE(f.end(), Ending::NotEditing);
 }
 
 void TestTextInPlace::firstPress_data()
@@ -254,7 +267,7 @@ void TestTextInPlace::beginShowsTheBox()
     f.view.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f.view));
     QTRY_VERIFY(edit->hasFocus());
-    f.editor->end();
+    f.end();
 
     // Without wrapping the edit box keeps each line whole; a box without wrapped lines shows
     // its typed ones.
@@ -286,7 +299,7 @@ void TestTextInPlace::typedLines()
     TZR_TextEdit *box = f.newBox(QRect(40, 30, 120, 60));
     f.editor->begin(box, true);
     f.type(keys);
-    QCOMPARE(f.editor->end(), Ending::Changed);
+    QCOMPARE(f.end(), Ending::Changed);
     QCOMPARE(box->wwfMemo(), lines);
     QCOMPARE(box->wwtMemo(), lines);
     QVERIFY(box->autoSize());
@@ -306,7 +319,7 @@ void TestTextInPlace::longLineWraps()
     f.edit()->insertPlainText(line);
     const QFontMetrics metrics(f.edit()->font());
     const QStringList shown = shownLines(f.edit());
-    QCOMPARE(f.editor->end(), Ending::Changed);
+    QCOMPARE(f.end(), Ending::Changed);
     // The lines stored are the ones the edit box showed.
     QCOMPARE(box->wwtMemo(), shown);
     QCOMPARE(box->wwfMemo(), QStringList {line});
@@ -355,7 +368,7 @@ void TestTextInPlace::breaksWhereItPrints()
     QCOMPARE(f.editor->shownLines(), shown);
     QVERIFY2(shown.size() >= 2, qPrintable(shown.join(u'|')));
     QCOMPARE(shown.join(QString()), text);
-    QCOMPARE(f.editor->end(), Ending::Changed);
+    QCOMPARE(f.end(), Ending::Changed);
     // The lines the box draws on the screen and on paper.
     QCOMPARE(box->wwtMemo(), shown);
 }
@@ -399,7 +412,7 @@ void TestTextInPlace::endReports()
     const QRect before = box->bounds();
     f.editor->begin(box, false);
     f.type(keys);
-    QCOMPARE(f.editor->end(), ending);
+    QCOMPARE(f.end(), ending);
     QCOMPARE(box->wwfMemo(), QStringList {text});
     QCOMPARE(box->wwtMemo(), QStringList {text});
     QCOMPARE(box->alignMent(), alignment);
@@ -418,7 +431,7 @@ void TestTextInPlace::emptyBoxIsLeftToTheCaller()
     QTest::keyClick(f.edit(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(f.edit(), Qt::Key_Delete);
     QCOMPARE(f.edit()->toPlainText(), QString());
-    QCOMPARE(f.editor->end(), Ending::Emptied);
+    QCOMPARE(f.end(), Ending::Emptied);
     QVERIFY(!f.editor->isEditing());
     QCOMPARE(box->wwfMemo(), QStringList {QStringLiteral("Hello")});
     QCOMPARE(box->wwtMemo(), QStringList {QStringLiteral("Hello")});
@@ -443,7 +456,7 @@ void TestTextInPlace::escapeAsksToEnd()
     // The owner ends the edit from the signal, inside the edit box's own key handling.
     Ending ending = Ending::NotEditing;
     connect(
-        f.editor, &TextInPlaceEditor::endRequested, f.editor, [&] { ending = f.editor->end(); });
+        f.editor, &TextInPlaceEditor::endRequested, f.editor, [&] { ending = f.end(); });
     QPointer<QWidget> widget = f.editor->editWidget();
     QTest::keyClick(widget, Qt::Key_Escape);
     QCOMPARE(ending, Ending::Changed);
@@ -496,7 +509,7 @@ void TestTextInPlace::koreanInputMethod()
     f.click();
     QCOMPARE(edit->toPlainText(), QStringLiteral("한글"));
 
-    QCOMPARE(f.editor->end(), Ending::Changed);
+    QCOMPARE(f.end(), Ending::Changed);
     QCOMPARE(box->wwfMemo(), QStringList {QStringLiteral("한글")});
     QCOMPARE(box->wwtMemo(), QStringList {QStringLiteral("한글")});
 }
@@ -586,7 +599,7 @@ void TestTextInPlace::sizeMappedBack()
         QTest::keyClick(f.edit(), Qt::Key_Return);
     const int height = f.edit()->height();
     QCOMPARE(height, shown.height() + enters * QFontMetrics(f.edit()->font()).height());
-    f.editor->end();
+    f.end();
     QCOMPARE(box->bounds().topLeft(), QPoint(41, 31));
     QCOMPARE(box->bounds().width(), 101);
     if (enters == 0)
@@ -632,7 +645,7 @@ void TestTextInPlace::growsWhileTyping()
     f.type(QStringLiteral("\nab\n"));
     QCOMPARE(edit->height(), start.height() + 2 * metrics.height());
     QCOMPARE(edit->width(), width);
-    QCOMPARE(f.editor->end(), Ending::Changed);
+    QCOMPARE(f.end(), Ending::Changed);
     QCOMPARE(box->wwfMemo(), (QStringList {typed, QStringLiteral("ab")}));
     QCOMPARE(box->wwtMemo(), box->wwfMemo());
 }

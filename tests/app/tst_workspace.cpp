@@ -343,11 +343,13 @@ void TestWorkSpace::gridAndChanges()
 {
     Fixture f;
     const QImage plain = f.shot();
-    f.view().setGridVisible(true);
-    QVERIFY(f.document.workLabel().gridflag());
-    QVERIFY(f.document.isModified()); // a setting saved with the document
+    // The switch is the editor's (an undo step); the view draws what the document says.
+    f.document.workLabel().setGridflag(true);
+    f.document.notifyChanged();
+    QVERIFY(f.view().isGridVisible());
     QVERIFY(f.shot() != plain);
-    f.view().setGridVisible(false);
+    f.document.workLabel().setGridflag(false);
+    f.document.notifyChanged();
     QCOMPARE(f.shot(), plain);
 
     // An object moved in the model shows at its new place.

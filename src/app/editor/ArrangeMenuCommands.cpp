@@ -11,8 +11,7 @@ namespace quill {
 
 ArrangeMenuCommands::ArrangeMenuCommands(EditingController &editing, LabelDocument &document,
                                          EditorActions &actions, QObject *parent)
-    : QObject(parent), mEditing(editing), mDocument(document), mActions(actions),
-      mOrientation(EditorCommand::Landscape)
+    : QObject(parent), mEditing(editing), mDocument(document), mActions(actions)
 {
     const auto on = [this](EditorCommand id, void (ArrangeMenuCommands::*handler)(EditorCommand)) {
         connect(mActions.action(id), &QAction::triggered, this, [this, id, handler] { (this->*handler)(id); });
@@ -30,6 +29,17 @@ ArrangeMenuCommands::ArrangeMenuCommands(EditingController &editing, LabelDocume
         on(id, &ArrangeMenuCommands::turn);
     for (EditorCommand id : {EditorCommand::Landscape, EditorCommand::Portrait})
         on(id, &ArrangeMenuCommands::orient);
+    // Every way the sheet changes (the turn, its undo and redo, New, Open, another paper) ends
+    // in one of these signals; the check marks then read the sheet again.
+    connect(&mDocument, &LabelDocument::changed, this, &ArrangeMenuCommands::showOrientation);
+    connect(&mDocument, &LabelDocument::replaced, this, &ArrangeMenuCommands::showOrientation);
+    showOrientation();
+}
+
+EditorCommand ArrangeMenuCommands::sheetOrientation() const
+{
+    return ArrangeCommands::isTurnedToPortrait(mDocument.labelSize()) ? EditorCommand::Portrait
+                                                                      : EditorCommand::Landscape;
 }
 
 void ArrangeMenuCommands::align(EditorCommand id)
@@ -77,20 +87,16 @@ void ArrangeMenuCommands::turn(EditorCommand id)
 void ArrangeMenuCommands::orient(EditorCommand id)
 {
     mEditing.endTextEditing();
-    if (id == mOrientation) {
-        mActions.action(id)->setChecked(true);
-        return;
-    }
-    mOrientation = id;
-    mActions.action(id)->setChecked(true);
-    mEditing.editor().turnSheet(id == EditorCommand::Portrait ? OrientationTurn::ToPortrait
-                                                              : OrientationTurn::ToLandscape);
+    if (id != sheetOrientation())
+        mEditing.editor().turnSheet(id == EditorCommand::Portrait ? OrientationTurn::ToPortrait
+                                                                  : OrientationTurn::ToLandscape);
+    // The triggered action checked itself; the sheet has the last word (a refused turn).
+    showOrientation();
 }
 
-void ArrangeMenuCommands::resetOrientation()
+void ArrangeMenuCommands::showOrientation()
 {
-    mOrientation = EditorCommand::Landscape;
-    mActions.action(EditorCommand::Landscape)->setChecked(true);
+    mActions.action(sheetOrientation())->setChecked(true);
 }
 
 } // namespace quill

@@ -23,14 +23,15 @@ public:
     // Landscape or portrait: the sheet turns only when the other one is checked; turning back
     // gives the sheet exactly as it was.
     void orient(EditorCommand id);
-    // A new document starts in landscape.
-    void resetOrientation();
+    // Checks the item of the sheet's orientation as the document holds it now.
+    void showOrientation();
 
 private:
     EditingController &mEditing;
     LabelDocument &mDocument;
     EditorActions &mActions;
-    EditorCommand mOrientation;
+
+    EditorCommand sheetOrientation() const;
 };
 
 } // namespace quill

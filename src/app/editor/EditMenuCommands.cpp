@@ -8,8 +8,6 @@
 #include "document/EditHistory.h"
 #include "document/LabelCell.h"
 #include "document/ObjectKinds.h"
-#include "imaging/DecodedPicture.h"
-#include "objects/ZR_DBImage.h"
 
 #include <QAction>
 #include <QFile>
@@ -150,17 +148,8 @@ void EditMenuCommands::pictureSize()
     LabelObject *first = editor.selection().first();
     if (!first || first->typeCode() != ObjectTypeCode::DBImage)
         return;
-    auto *image = static_cast<TZR_DBImage *>(first);
-    Result<DecodedPicture> picture = decodePicture(image->pictureData());
-    if (!picture || picture.value().isEmpty())
-        return;
-    const QSize size = picture.value().size();
-    editor.edit(EditCommand::DialogOk, [&] {
-        const QRect before = image->bounds();
-        image->setBounds(QRect(before.topLeft(), size));
-        return image->bounds() != before;
-    });
-    editor.selectOnly(image);
+    editor.sizePictureToOriginal();
+    editor.selectOnly(first);
 }
 
 void EditMenuCommands::masterApply(TprvLabelWorkForm *overview)

@@ -129,12 +129,9 @@ void EditingController::endTextEditing()
         mEditor.discard(box);
         break;
     case TextInPlaceEditor::Ending::Changed:
-        mEditor.edit(wasNew ? EditCommand::TextCreate : EditCommand::TextEdit, [] { return true; });
-        mEditor.selectOnly(box);
-        break;
     case TextInPlaceEditor::Ending::Unchanged:
-        if (wasNew) // the placeholder kept as typed text is still a new object
-            mEditor.edit(EditCommand::TextCreate, [] { return true; });
+        // A placeholder kept as typed text is still a new object: the editor records it.
+        mEditor.typeText(box, mTextEditor->typed(), wasNew);
         mEditor.selectOnly(box);
         break;
     case TextInPlaceEditor::Ending::NotEditing:
@@ -154,8 +151,7 @@ void EditingController::cellReplacing()
 void EditingController::editText(TZR_TextEdit *box, bool newText)
 {
     endTextEditing();
-    if (!newText)
-        mEditor.prepareFor(EditCommand::TextEdit);
+    mEditor.beginTyping(box, newText);
     mEditor.clearSelection();
     mNewText = newText;
     mTextEditor->begin(box, newText);

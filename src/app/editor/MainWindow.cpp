@@ -303,7 +303,7 @@ void MainWindow::documentReplaced()
 void MainWindow::showNewContents(std::optional<int> storedZoom)
 {
     mEditing->cellReplacing();
-    mArrange->resetOrientation();
+    mArrange->showOrientation();
     mHistory->clear();
     mFormat->resetNewObjectFont();
     // Zooms the work area and shows the zoom in the box.

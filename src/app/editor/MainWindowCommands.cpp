@@ -4,6 +4,7 @@
 #include "OverviewDock.h"
 
 #include "editor/DocumentController.h"
+#include "editor/EditingController.h"
 #include "editor/EditorActions.h"
 #include "editor/WorkPanel.h"
 #include "editor/ZR_WorkSpace.h"
@@ -73,8 +74,14 @@ void MainWindow::connectViewCommands()
     on(EditorCommand::ZoomOut, [this] { mZoomBox->ZoomOutBtnClick(); });
     on(EditorCommand::ZoomFit, [this] { mZoomBox->fitToArea(); });
     mActions->setImplemented(EditorControl::ZoomPercentBox);
+    // The grid is saved with the document: switching it is an edit (undo, modified flag), and
+    // the check mark reads the document again after every change (undo and redo included).
     on(EditorCommand::ShowGrid, [this] {
-        workSpace()->setGridVisible(mActions->action(EditorCommand::ShowGrid)->isChecked());
+        mEditing->endTextEditing();
+        mEditing->editor().showGrid(mActions->action(EditorCommand::ShowGrid)->isChecked());
+    });
+    connect(&mDocument, &LabelDocument::changed, this, [this] {
+        mActions->action(EditorCommand::ShowGrid)->setChecked(workSpace()->isGridVisible());
     });
     on(EditorCommand::ShowOverview, [this] {
         mOverviewDock->setVisible(mActions->action(EditorCommand::ShowOverview)->isChecked());

@@ -300,15 +300,15 @@ TextInPlaceEditor::Ending TextInPlaceEditor::end()
     const int alignment = fromQtAlignment(mEdit->document()->defaultTextOption().alignment());
     closeWidget();
 
-    box->setWwtMemo(wrapped);
-    box->setWwfMemo(typed);
-    box->setBounds(bounds);
-    box->setAlignMent(alignment);
-    // With AutoSize on the box takes the size its lines ask for.
-    box->setAutoSize(true);
-
-    const bool same = box->wwtMemo() == mBefore.wrapped && box->wwfMemo() == mBefore.typed
-        && box->bounds() == mBefore.bounds && box->alignMent() == mBefore.alignment
+    // The box is not written here: the cell editor makes the change, as an undo step.
+    // A copy tells what the box would be: with AutoSize on it takes the size of its lines, so
+    // an edit box grown and shrunk again changes nothing.
+    mTyped = {typed, wrapped, bounds, alignment};
+    const std::unique_ptr<LabelObject> copy = box->clone();
+    auto *after = static_cast<TZR_TextEdit *>(copy.get());
+    writeTypedText(*after, mTyped);
+    const bool same = after->wwtMemo() == mBefore.wrapped && after->wwfMemo() == mBefore.typed
+        && after->bounds() == mBefore.bounds && after->alignMent() == mBefore.alignment
         && mBefore.autoSize;
     return same ? Ending::Unchanged : Ending::Changed;
 }

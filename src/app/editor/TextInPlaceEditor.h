@@ -1,6 +1,8 @@
 // The edit box that opens over a text box so that its text is typed directly on the label.
 #pragma once
 
+#include "editing/TypedText.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -17,7 +19,7 @@ class InPlaceTextBox;
 
 // One text box at a time is edited in a multi-line edit box laid on the work area's viewport,
 // at the zoom: same font (the box's stored height enlarged by the zoom), colours and alignment.
-// The box itself is only written when editing ends. While editing, the edit box follows the
+// The box itself is only written when editing ends, by the cell editor. While editing, the edit box follows the
 // view: scrolling moves it with the cell, and a new zoom re-sizes it and its font.
 //
 // The text box must stay alive while it is edited: whoever removes it or replaces the
@@ -48,13 +50,17 @@ public:
     void begin(TZR_TextEdit *box, bool newText);
 
     enum class Ending { NotEditing, Unchanged, Changed, Emptied };
-    // Ends editing: with text, writes the wrapped visual lines to WWTMemo and the hard lines
-    // to WWFMemo, the edit box's size (mapped back to model pixels at 100 %) and alignment to
-    // the box, sets AutoSize, and reports Changed (lines, bounds, alignment or AutoSize differ
-    // from before begin) or Unchanged. An empty edit box reports Emptied and leaves the box
-    // alone (the caller removes it). The edit widget is hidden at once and deleted when
-    // control returns to the event loop (end() may run inside the widget's own key handler).
+    // Ends editing: with text, keeps what the box is to take as typed() (the wrapped visual
+    // lines, the hard lines, the edit box's size mapped back to model pixels at 100 % and the
+    // alignment) and reports Changed (lines, bounds, alignment or AutoSize would differ from
+    // before begin) or Unchanged. The box itself is left to the cell editor (typeText()), so
+    // that the change is an undo step made with its real before and after. An empty edit box
+    // reports Emptied (the caller removes the box). The edit widget is hidden at once and
+    // deleted when control returns to the event loop (end() may run inside the widget's own
+    // key handler).
     Ending end();
+    // What the last end() with text left for the box.
+    const TypedText &typed() const { return mTyped; }
     // Closes without touching the box (the document is being replaced; the box may be gone).
     void abandon();
 
@@ -96,6 +102,7 @@ private:
     // The font size shown at mZoom (whole points), which the growth steps follow.
     int mPoints = 0;
     Before mBefore;
+    TypedText mTyped;
 };
 
 } // namespace quill

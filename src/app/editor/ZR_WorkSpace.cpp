@@ -97,15 +97,6 @@ int TZR_WorkSpace::fittingZoom() const
     return ZoomList::fitZoom(cellAt100, maximumViewportSize(), workLabel.shadowFlag());
 }
 
-void TZR_WorkSpace::setGridVisible(bool on)
-{
-    if (!mDocument || mDocument->workLabel().gridflag() == on)
-        return;
-    mDocument->workLabel().setGridflag(on);
-    mDocument->setModified(true);
-    mDocument->notifyChanged();
-}
-
 bool TZR_WorkSpace::isGridVisible() const
 {
     return mDocument && mDocument->workLabel().gridflag();

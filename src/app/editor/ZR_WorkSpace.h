@@ -43,9 +43,8 @@ public:
     // the zoom list's range); 100 without a document.
     int fittingZoom() const;
 
-    // Grid on or off: the work label's Gridflag, a setting saved with the document, so a
-    // change marks the document modified.
-    void setGridVisible(bool on);
+    // Grid on or off: the work label's Gridflag, a setting saved with the document (switched by
+    // the cell editor, an undo step like any other change of the document).
     bool isGridVisible() const;
 
     // The current records of the two data lists that field-bound objects show (field name ->

@@ -104,6 +104,27 @@ void SheetStep::revert()
     mDocument.setWorkLabel(mBefore);
 }
 
+GridStep::GridStep(const QString &name, LabelDocument &document, bool shown)
+    : EditStep(name), mDocument(document), mShown(shown)
+{
+}
+
+void GridStep::apply()
+{
+    show(mShown);
+}
+
+void GridStep::revert()
+{
+    show(!mShown);
+}
+
+void GridStep::show(bool shown)
+{
+    mDocument.workLabel().setGridflag(shown);
+    mDocument.notifyChanged();
+}
+
 PageStep::PageStep(const QString &name, LabelDocument &document, Kind kind, int pageNumber,
                    const LabelPage *page, std::unique_ptr<LabelPage> held)
     : EditStep(name), mDocument(document), mKind(kind), mPageNumber(pageNumber), mPage(page),

@@ -92,6 +92,24 @@ private:
     std::vector<Change> mChanges;
 };
 
+// The grid shown or hidden. Only the flag is kept: the work label's other settings (zoom, the
+// print settings) change without steps, and an undo must not take them back.
+class GridStep : public EditStep {
+public:
+    GridStep(const QString &name, LabelDocument &document, bool shown);
+    std::vector<const LabelCell *> touchedCells() const override { return {}; }
+
+protected:
+    void apply() override;
+    void revert() override;
+
+private:
+    void show(bool shown);
+
+    LabelDocument &mDocument;
+    bool mShown;
+};
+
 // The work label (sheet, orientation, outline) before and after a turn of the sheet.
 class SheetStep : public EditStep {
 public:

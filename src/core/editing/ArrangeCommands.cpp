@@ -4,6 +4,7 @@
 #include "document/LabelObject.h"
 #include "document/ObjectKinds.h"
 #include "document/Rounding.h"
+#include "document/ZR_LabelSize.h"
 #include "imaging/DecodedPicture.h"
 #include "objects/ZR_DBImage.h"
 #include "objects/ZR_ShapeTable.h"
@@ -382,6 +383,11 @@ bool mirror(LabelObject &object, Mirror mirror)
         return false;
     return turnImagePictures(*image, mirror == Mirror::LeftRight ? PictureTurn::MirrorLeftRight
                                                                  : PictureTurn::MirrorUpDown);
+}
+
+bool isTurnedToPortrait(const TZR_LabelSize &sheet)
+{
+    return sheet.pageWidth() > sheet.pageHeight();
 }
 
 } // namespace ArrangeCommands

@@ -9,6 +9,7 @@ namespace quill {
 
 class LabelCell;
 class LabelObject;
+class TZR_LabelSize;
 
 enum class AlignKind { Left, Right, Top, Bottom, HorizontalCentre, VerticalCentre };
 enum class Turn { Left, Right };       // 90 degrees counter-clockwise / clockwise
@@ -49,6 +50,12 @@ bool rotate(LabelObject &object, Turn turn);
 // Mirrors an image's picture (any format), bounds unchanged; false for other objects and for an
 // image without a picture.
 bool mirror(LabelObject &object, Mirror mirror);
+
+// Whether the sheet stands turned to portrait. The turn exchanges the page's width and height
+// and nothing records it otherwise, so the page itself tells: products come as pages higher
+// than wide (or square), and only a turned sheet is wider than high. The check marks read
+// this, so they follow New, Open, the turn and its undo alike.
+bool isTurnedToPortrait(const TZR_LabelSize &sheet);
 
 } // namespace ArrangeCommands
 

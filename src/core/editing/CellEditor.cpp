@@ -60,6 +60,7 @@ void CellEditor::cellReplaced()
     mNudging = false;
     mPendingCell = nullptr;
     mPendingBefore.clear();
+    mTypingBox = nullptr;
     mSelection.clear();
     emit selectionChanged();
 }

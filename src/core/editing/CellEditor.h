@@ -6,6 +6,7 @@
 #include "EditPolicy.h"
 #include "EditSelection.h"
 #include "StretchGeometry.h"
+#include "TypedText.h"
 #include "document/EditSteps.h"
 #include "document/ObjectClipboard.h"
 
@@ -19,6 +20,7 @@ namespace quill {
 
 class LabelCell;
 class LabelDocument;
+class TZR_TextEdit;
 
 // The work area's view turns pointer and key events into these calls; menus and tool bars call
 // the rest. Every command that changes the model is one undo step holding the cell's objects
@@ -60,6 +62,15 @@ public:
     // later by edit() (in-place text editing: the cell before the typing).
     void prepareFor(EditCommand command);
 
+    // In-place typing begins in box (created: the box was placed for this typing without a
+    // step): the box as it is now is kept as the state before the typing.
+    void beginTyping(TZR_TextEdit *box, bool created);
+    // The typing ended with text: the box takes the lines, rectangle and alignment and sizes
+    // itself again (AutoSize on). One step, TextCreate for a created box (always: the box is
+    // new) or TextEdit, made only when the box differs from the state kept by beginTyping();
+    // false when nothing changed. A box not in the current cell changes nothing.
+    bool typeText(TZR_TextEdit *box, const TypedText &text, bool created);
+
     // Adds an object made by a tool in front, selects it alone and records the creation.
     // A text box whose first editing is still to come is added without a step (TextCreate
     // records it when the editing ends): pass record = false.
@@ -90,8 +101,9 @@ public:
     // that already hold objects: the copies would land over them.
     int masterApplyOccupiedCells() const;
 
-    // Document steps: the sheet turn and the pages (false when nothing changed).
+    // Document steps: the sheet turn, the grid and the pages (false when nothing changed).
     bool turnSheet(OrientationTurn turn);
+    bool showGrid(bool shown);
     bool addPage();
     bool deleteCurrentPage();
 
@@ -103,6 +115,9 @@ public:
     bool sendBackward();
     bool rotate(Turn turn);
     bool mirror(Mirror mirror);
+    // The first selected picture's frame takes the picture's own size in pixels, its top-left
+    // corner kept. False (nothing changes) for anything but a picture that decodes.
+    bool sizePictureToOriginal();
     // A format command on the selection; apply returns how many objects changed.
     int format(EditCommand command,
                const std::function<int(const std::vector<LabelObject *> &)> &apply);
@@ -127,6 +142,10 @@ private:
     // The cell's state kept by prepareFor() or a placement without a step.
     const LabelCell *mPendingCell = nullptr;
     ObjectListCopy mPendingBefore;
+    // The text box being typed in and its state when the typing began.
+    const TZR_TextEdit *mTypingBox = nullptr;
+    TypedText mTypingBefore;
+    bool mTypingAutoSize = false;
 };
 
 } // namespace quill

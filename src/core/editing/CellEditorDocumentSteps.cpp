@@ -1,9 +1,13 @@
-// The cell editor's steps of the whole document: master apply, the sheet turn and pages.
+// The cell editor's steps of the whole document (master apply, the sheet turn, the grid and
+// pages), and the picture sizing that reads the picture.
 #include "CellEditor.h"
 
 #include "document/LabelCell.h"
 #include "document/LabelDocument.h"
 #include "document/LabelPage.h"
+#include "document/ObjectKinds.h"
+#include "imaging/DecodedPicture.h"
+#include "objects/ZR_DBImage.h"
 
 namespace quill {
 
@@ -49,6 +53,19 @@ bool CellEditor::turnSheet(OrientationTurn turn)
     return true;
 }
 
+bool CellEditor::showGrid(bool shown)
+{
+    if (mDocument.workLabel().gridflag() == shown)
+        return false;
+    {
+        EditHistory::ChangeScope scope(mHistory);
+        mDocument.workLabel().setGridflag(shown);
+    }
+    recordDocumentStep(EditCommand::Grid,
+                       std::make_unique<GridStep>(stepName(EditCommand::Grid), mDocument, shown));
+    return true;
+}
+
 bool CellEditor::addPage()
 {
     bool added = false;
@@ -83,6 +100,25 @@ bool CellEditor::deleteCurrentPage()
                                                   PageStep::Kind::Deleted, number, page,
                                                   std::move(taken)));
     return true;
+}
+
+bool CellEditor::sizePictureToOriginal()
+{
+    LabelObject *first = mSelection.first();
+    if (!first || first->typeCode() != ObjectTypeCode::DBImage)
+        return false;
+    auto *image = static_cast<TZR_DBImage *>(first);
+    const Result<DecodedPicture> picture = decodePicture(image->pictureData());
+    if (!picture || picture.value().isEmpty())
+        return false;
+    const QRect sized(image->bounds().topLeft(), picture.value().size());
+    bool changed = false;
+    edit(EditCommand::PictureSize, [&] {
+        changed = image->bounds() != sized;
+        image->setBounds(sized);
+        return changed;
+    });
+    return changed;
 }
 
 int CellEditor::masterApplyOccupiedCells() const

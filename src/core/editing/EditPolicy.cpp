@@ -26,11 +26,13 @@ EditEffect editEffect(EditCommand command)
     case EditCommand::LineStyle:
     case EditCommand::ShapeKind:
     case EditCommand::DialogOk:
+    case EditCommand::PictureSize:
         return {true, EditKind::Modify};
     case EditCommand::MasterApply:
     case EditCommand::Orientation:
     case EditCommand::PageAdd:
     case EditCommand::PageDelete:
+    case EditCommand::Grid:
         return {true, std::nullopt};
     }
     return {};
@@ -74,6 +76,8 @@ QString stepName(EditCommand command)
         return QStringLiteral("도형 모양");
     case EditCommand::DialogOk:
         return QStringLiteral("속성 변경");
+    case EditCommand::PictureSize:
+        return QStringLiteral("원본 크기로");
     case EditCommand::MasterApply:
         return QStringLiteral("전체적용");
     case EditCommand::Orientation:
@@ -82,6 +86,8 @@ QString stepName(EditCommand command)
         return QStringLiteral("페이지 추가");
     case EditCommand::PageDelete:
         return QStringLiteral("페이지 삭제");
+    case EditCommand::Grid:
+        return QStringLiteral("격자 보기");
     }
     return {};
 }

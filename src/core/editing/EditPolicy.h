@@ -27,10 +27,12 @@ enum class EditCommand {
     LineStyle,
     ShapeKind,    // the shape box
     DialogOk,     // an object's dialog confirmed
+    PictureSize,  // a picture's frame set to the picture's own size
     MasterApply,  // the selection copied into every other cell
     Orientation,  // the sheet turned between portrait and landscape
     PageAdd,      // a page of empty cells added after the last
     PageDelete,   // the current page deleted
+    Grid,         // the grid shown or hidden (saved with the document)
 };
 
 struct EditEffect {

@@ -1,0 +1,52 @@
+// The cell editor's in-place typing: the typed text reaches the text box here, as one step.
+#include "CellEditor.h"
+
+#include "document/LabelCell.h"
+#include "objects/ZR_TextEdit.h"
+
+namespace quill {
+
+void CellEditor::beginTyping(TZR_TextEdit *box, bool created)
+{
+    if (!box)
+        return;
+    if (!created)
+        prepareFor(EditCommand::TextEdit);
+    // Kept whatever the undo settings say: without a step, an unchanged text must still leave
+    // the document unmodified.
+    mTypingBox = box;
+    mTypingBefore = {box->wwfMemo(), box->wwtMemo(), box->bounds(), box->alignMent()};
+    mTypingAutoSize = box->autoSize();
+}
+
+void writeTypedText(TZR_TextEdit &box, const TypedText &text)
+{
+    box.setWwtMemo(text.wrapped);
+    box.setWwfMemo(text.typed);
+    box.setBounds(text.bounds);
+    box.setAlignMent(text.alignment);
+    box.setAutoSize(true);
+}
+
+bool CellEditor::typeText(TZR_TextEdit *box, const TypedText &text, bool created)
+{
+    LabelCell *c = cell();
+    const int index = c && box ? c->indexOf(box) : -1;
+    if (index < 0)
+        return false;
+    // Compared with the box as it was when the typing began: the typing itself cleared its
+    // AutoSize, so the box as it is now is not the state before.
+    const bool known = mTypingBox == box;
+    mTypingBox = nullptr;
+    bool recorded = false;
+    edit(created ? EditCommand::TextCreate : EditCommand::TextEdit, [&] {
+        writeTypedText(*box, text);
+        recorded = created || !known || box->wwfMemo() != mTypingBefore.typed
+            || box->wwtMemo() != mTypingBefore.wrapped || box->bounds() != mTypingBefore.bounds
+            || box->alignMent() != mTypingBefore.alignment || !mTypingAutoSize;
+        return recorded;
+    });
+    return recorded;
+}
+
+} // namespace quill
