@@ -431,16 +431,18 @@ void MainWindowTest::fitsTheCellToTheArea()
 
 void MainWindowTest::missingFontToldOnce()
 {
-    // Text boxes and a field label in two cells asking for two Windows faces, one of them twice.
+    // Text boxes and a field label in three cells asking for two faces not installed here, one
+    // of them twice, and 굴림, drawn with its designed substitute and so not told.
     LabelDocument source;
     QVERIFY(source.newDocument(sampleSheet()));
     const auto add = [&source](int cell, std::unique_ptr<LabelObject> object, const QString &font) {
         object->setValue(QStringLiteral("Font.Name"), font);
         source.cell(1, cell)->addObject(std::move(object));
     };
-    add(1, std::make_unique<TZR_TextEdit>(), QStringLiteral("굴림"));
-    add(2, std::make_unique<TZR_GuideLabel>(), QStringLiteral("굴림"));
-    add(3, std::make_unique<TZR_TextEdit>(), QStringLiteral("바탕"));
+    add(1, std::make_unique<TZR_TextEdit>(), QStringLiteral("HY견고딕"));
+    add(2, std::make_unique<TZR_GuideLabel>(), QStringLiteral("HY견고딕"));
+    add(2, std::make_unique<TZR_TextEdit>(), QStringLiteral("굴림"));
+    add(3, std::make_unique<TZR_TextEdit>(), QStringLiteral("휴먼명조"));
     const QString path = mDir.filePath(QStringLiteral("fonts.qbl"));
     QVERIFY(writeDocument(source, path));
 
@@ -450,10 +452,10 @@ void MainWindowTest::missingFontToldOnce()
     const QString start = fontError.left(fontError.indexOf(u'%'));
     QTRY_COMPARE(mMessages.size(), 2);
     QVERIFY2(mMessages[0].startsWith(start), qPrintable(mMessages[0]));
-    QVERIFY(mMessages[0].contains(QStringLiteral("\"굴림\"")));
-    QVERIFY(mMessages[0].contains(QStringLiteral("\"NanumGothic\"")));
-    QVERIFY(mMessages[1].contains(QStringLiteral("\"바탕\"")));
-    QVERIFY(mMessages[1].contains(QStringLiteral("\"NanumMyeongjo\"")));
+    QVERIFY(mMessages[0].contains(QStringLiteral("\"HY견고딕\"")));
+    QVERIFY(mMessages[0].contains(u'"' + resolvedFamily(QStringLiteral("HY견고딕")) + u'"'));
+    QVERIFY(mMessages[1].contains(QStringLiteral("\"휴먼명조\"")));
+    QVERIFY(!mMessages.join(u'\n').contains(QStringLiteral("굴림")));
 
     // Opening it again, or showing another of its cells, tells nothing new in this session.
     QVERIFY(w->openDocument(path));

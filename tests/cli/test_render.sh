@@ -128,8 +128,9 @@ for command in render print preview; do
 done
 check "no outline drawn from a malformed entry" is 0 $PROBE "$WORK/malformed-sheet.png" count 255 0 0 40
 
-# A font that is not installed is named on standard error once, with the family drawn instead,
-# by every command that draws the document; installed fonts are not mentioned.
+# A font that is not installed and has no designed substitute is named on standard error once,
+# with the family drawn instead, by every command that draws the document; installed fonts and
+# the faces drawn with their designed substitutes (굴림 with NanumGothic) are not mentioned.
 cat > "$WORK/fonts.json" <<'JSON'
 {"zoom": 100,
  "workLabel": {"class": "TZR_WorkLabel", "props": {
@@ -138,11 +139,12 @@ cat > "$WORK/fonts.json" <<'JSON'
    "LabelSize.PageHeight": 11.69, "LabelSize.Color": "clWhite"}},
  "pages": [{"cells": [
    {"objects": [
-     {"code": 27, "props": {"Left": 10, "Top": 10, "Width": 60, "Height": 30, "Font.Name": "굴림"}},
+     {"code": 27, "props": {"Left": 10, "Top": 10, "Width": 60, "Height": 30, "Font.Name": "HY견고딕"}},
      {"code": 28, "props": {"Left": 10, "Top": 60, "Width": 60, "Height": 30, "Font.Name": "DejaVu Sans"}}]},
    {"objects": [
-     {"code": 28, "props": {"Left": 10, "Top": 10, "Width": 60, "Height": 30, "Font.Name": "굴림"}},
-     {"code": 27, "props": {"Left": 10, "Top": 60, "Width": 60, "Height": 30, "Font.Name": "바탕"}}]}]}]}
+     {"code": 28, "props": {"Left": 10, "Top": 10, "Width": 60, "Height": 30, "Font.Name": "HY견고딕"}},
+     {"code": 27, "props": {"Left": 10, "Top": 40, "Width": 60, "Height": 30, "Font.Name": "굴림"}},
+     {"code": 27, "props": {"Left": 10, "Top": 60, "Width": 60, "Height": 30, "Font.Name": "휴먼명조"}}]}]}]}
 JSON
 check "build fonts document" "$CLI" build "$WORK/fonts.json" -o "$WORK/fonts.qbl"
 for command in render print; do
@@ -151,8 +153,9 @@ for command in render print; do
         print) args=(--pdf "$WORK/fonts.pdf") ;;
     esac
     check "$command with missing fonts" sh -c "'$CLI' $command '$WORK/fonts.qbl' ${args[*]} 2>'$WORK/fonts.err' >/dev/null"
-    check "$command names 굴림 once" is 1 grep -c "warning: the font \"굴림\" is not installed; it is drawn with \"NanumGothic\"" "$WORK/fonts.err"
-    check "$command names 바탕" is 1 grep -c "warning: the font \"바탕\" is not installed; it is drawn with \"NanumMyeongjo\"" "$WORK/fonts.err"
+    check "$command names HY견고딕 once" is 1 grep -c "warning: the font \"HY견고딕\" is not installed; it is drawn with \"" "$WORK/fonts.err"
+    check "$command names 휴먼명조" is 1 grep -c "warning: the font \"휴먼명조\" is not installed; it is drawn with \"" "$WORK/fonts.err"
+    check "$command is silent about 굴림" is 0 grep -c "굴림" "$WORK/fonts.err"
     check "$command is silent about installed fonts" is 0 grep -c "DejaVu" "$WORK/fonts.err"
 done
 

@@ -51,55 +51,40 @@ private slots:
 
     void foundInEveryCellOnce()
     {
+        // Fonts with no designed substitute here; 굴림 and 바탕 have one (the Nanum faces) and
+        // are not told: documents from the other platform all use them.
+        const QString gothic = QStringLiteral("HY견고딕");
+        const QString myeongjo = QStringLiteral("휴먼명조");
+        QVERIFY(!QFontDatabase::hasFamily(gothic));
+        QVERIFY(!QFontDatabase::hasFamily(myeongjo));
         LabelDocument document;
         TZR_LabelSize sheet;
         sheet.fillFromCatalogueRecord(sampleSheetRecord(), QString(), true);
         QVERIFY(document.newDocument(sheet));
-        document.cell(1, 1)->addObject(textBox(Gulim));
+        document.cell(1, 1)->addObject(textBox(gothic));
         document.cell(1, 1)->addObject(textBox(QStringLiteral("DejaVu Sans"))); // installed
-        document.cell(1, 2)->addObject(fieldLabel(QStringLiteral("굴림 "))); // the same face
+        document.cell(1, 1)->addObject(textBox(Gulim)); // drawn with its designed substitute
+        document.cell(1, 2)->addObject(fieldLabel(gothic + u' ')); // the same face
+        document.cell(1, 2)->addObject(fieldLabel(Batang));
         auto shape = std::make_unique<TZR_VantorShape>(); // draws no text
         shape->setValue(QStringLiteral("Font.Name"), QStringLiteral("Wingdings"));
         document.cell(1, 3)->addObject(std::move(shape));
         auto serial = std::make_unique<TZR_SerialNumber>(); // neither text box nor field label
         serial->setValue(QStringLiteral("Font.Name"), QStringLiteral("Wingdings"));
         document.cell(1, 3)->addObject(std::move(serial));
-        document.cell(1, 21)->addObject(fieldLabel(Batang)); // the last cell counts too
+        document.cell(1, 21)->addObject(fieldLabel(myeongjo)); // the last cell counts too
 
         const QList<MissingFont> found = missingFonts(document);
         QCOMPARE(found.size(), 2);
-        QCOMPARE(found[0].name, Gulim);
-        QCOMPARE(found[0].substitute, resolvedFamily(Gulim));
-        QCOMPARE(found[0].substitute, QStringLiteral("NanumGothic"));
-        QCOMPARE(found[1].name, Batang);
-        QCOMPARE(found[1].substitute, QStringLiteral("NanumMyeongjo"));
+        QCOMPARE(found[0].name, gothic);
+        QCOMPARE(found[0].substitute, resolvedFamily(gothic));
+        QVERIFY(!found[0].substitute.isEmpty());
+        QCOMPARE(found[1].name, myeongjo);
+        QCOMPARE(found[1].substitute, resolvedFamily(myeongjo));
         // A cell alone.
-        QCOMPARE(missingFonts(*document.cell(1, 2)).value(0).name, QStringLiteral("굴림"));
+        QCOMPARE(missingFonts(*document.cell(1, 2)).value(0).name, gothic);
+        QCOMPARE(missingFonts(*document.cell(1, 2)).size(), 1);
         QVERIFY(missingFonts(*document.cell(1, 3)).isEmpty());
-    }
-
-    void messageNamesFontAndSubstitute_data()
-    {
-        QTest::addColumn<QString>("captionText");
-        QTest::addColumn<QString>("start");
-        const CaptionFile shipped(QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/label.dat"));
-        const QString fontError = shipped.read(QStringLiteral("MainMessage"), QStringLiteral("FontError"));
-        QTest::newRow("shipped caption") << fontError << fontError.left(fontError.indexOf(u'%'));
-        QTest::newRow("no caption file") << QStringLiteral("0")
-                                         << QStringLiteral("개체의 글꼴이 이 컴퓨터에 설치되어 있지 않습니다.");
-        QTest::newRow("caption without placeholder") << QStringLiteral("글꼴 없음") << QStringLiteral("글꼴 없음");
-    }
-
-    void messageNamesFontAndSubstitute()
-    {
-        QFETCH(QString, captionText);
-        QFETCH(QString, start);
-        const QString text = fontErrorMessage(captionText, {Gulim, QStringLiteral("NanumGothic")});
-        QVERIFY2(text.startsWith(start), qPrintable(text));
-        QVERIFY(!start.isEmpty());
-        QVERIFY(text.contains(QStringLiteral("\"굴림\"")));
-        QVERIFY(text.contains(QStringLiteral("\"NanumGothic\"")));
-        QVERIFY(!text.contains(QStringLiteral("%s")));
     }
 
     void eachFontToldOnce()

@@ -328,7 +328,15 @@ new_job_ok() {
     xdotool key Return
     wait_gone "$newjob" "the new job dialog"
     focus "$main"
+    actual_size
     set_area "$main"
+    settle
+}
+
+# actual_size: a new or opened document starts at the zoom that fits the window; the journeys
+# measure cells and objects in pixels at 100 %, so they work at actual size (Ctrl+0).
+actual_size() {
+    xdotool key --clearmodifiers ctrl+0
     settle
 }
 
@@ -381,6 +389,7 @@ open_document() {
     xdotool key Return
     wait_gone "$opening" "the open dialog"
     wait_window main "$title" "the main window naming $(basename "$path")"
+    actual_size
     set_area "$main"
     settle
 }

@@ -19,6 +19,22 @@ bool usesOwnFont(const LabelObject &object)
     return code == ObjectTypeCode::TextEdit || code == ObjectTypeCode::GuideLabel;
 }
 
+// The document font names drawn with a face chosen for them (굴림 with NanumGothic, Arial with a
+// metric-compatible one): documents from the other platform all use them, and telling the user
+// each time would only train them to dismiss the message that matters.
+const QSet<QString> &designedSubstitutes()
+{
+    static const QSet<QString> names = [] {
+        QSet<QString> result;
+        for (const FontSubstitution &s : fontSubstitutions()) {
+            if (!s.families.isEmpty())
+                result.insert(s.documentName.toCaseFolded());
+        }
+        return result;
+    }();
+    return names;
+}
+
 void collect(const LabelCell &cell, QList<MissingFont> &found, QSet<QString> &seen)
 {
     for (const auto &object : cell.objects()) {
@@ -29,7 +45,7 @@ void collect(const LabelCell &cell, QList<MissingFont> &found, QSet<QString> &se
         if (name.isEmpty() || seen.contains(name.toCaseFolded()))
             continue;
         seen.insert(name.toCaseFolded());
-        if (QFontDatabase::hasFamily(name))
+        if (QFontDatabase::hasFamily(name) || designedSubstitutes().contains(name.toCaseFolded()))
             continue;
         found.append({name, resolvedFamily(name)});
     }
