@@ -156,7 +156,7 @@ for command in render print; do
     check "$command names HY견고딕 once" is 1 grep -c "warning: the font \"HY견고딕\" is not installed; it is drawn with \"" "$WORK/fonts.err"
     check "$command names 휴먼명조" is 1 grep -c "warning: the font \"휴먼명조\" is not installed; it is drawn with \"" "$WORK/fonts.err"
     check "$command is silent about 굴림" is 0 grep -c "굴림" "$WORK/fonts.err"
-    check "$command is silent about installed fonts" is 0 grep -c "DejaVu" "$WORK/fonts.err"
+    check "$command is silent about installed fonts" is 0 grep -c "font \"DejaVu" "$WORK/fonts.err"
 done
 
 # fonts lists the substitutions in force.

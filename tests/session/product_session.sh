@@ -81,14 +81,16 @@ shot 03-text
 step "text box typed"
 
 # 삽입 > 바코드 (third item): its dialog first. The value field has the keyboard; one tab back
-# is the type box, whose first entry is EAN-13.
+# is the type box, where typing a kind's name finds it (leaving the box takes it).
 cell_grab "$work/cell-before-barcode.png"
 before="$(app_windows)"
 menu alt+i Down Down Return
 wait_new_window barcode_dialog "the barcode dialog" "$before"
 set_area "$barcode_dialog"
 settle
-xdotool key shift+Tab Home Tab ctrl+a
+xdotool key shift+Tab ctrl+a
+xdotool type --delay 20 "EAN-13"
+xdotool key Tab ctrl+a
 xdotool type --delay 20 "$ean12"
 settle
 shot 04-barcode-dialog
