@@ -9,6 +9,7 @@
 #include "document/ObjectKinds.h"
 #include "editing/ObjectPlacement.h"
 #include "editor/EditingController.h"
+#include "editor/ContextMenuKinds.h"
 #include "editor/EditorActions.h"
 #include "editor/TextInPlaceEditor.h"
 #include "imaging/DecodedPicture.h"
@@ -31,17 +32,6 @@ using quilltest::sendMouse;
 Q_DECLARE_METATYPE(quill::EditorCommand)
 
 namespace {
-
-EditorContextMenu menuOf(SelectionMenu menu)
-{
-    switch (menu) {
-    case SelectionMenu::Properties: return EditorContextMenu::Barcode;
-    case SelectionMenu::Shape: return EditorContextMenu::Shape;
-    case SelectionMenu::Image: return EditorContextMenu::Image;
-    case SelectionMenu::Default: break;
-    }
-    return EditorContextMenu::Default;
-}
 
 QImage shownPicture(const QByteArray &payload)
 {
@@ -148,7 +138,7 @@ void ObjectKindsTest::everyToolPlacesItsKind()
     placed = cell->object(0);
     const QPoint centre = mFixture.at(*w, QPointF(placed->bounds().center()));
     sendMouse(viewport, QEvent::MouseButtonPress, centre, Qt::RightButton, Qt::RightButton);
-    QMenu *menu = w->actions().contextMenu(menuOf(kind.menu));
+    QMenu *menu = w->actions().contextMenu(contextMenuFor(kind.menu));
     QTRY_VERIFY(menu->isVisible());
     menu->close();
     sendMouse(viewport, QEvent::MouseButtonRelease, centre, Qt::RightButton, Qt::NoButton);

@@ -1,10 +1,21 @@
 // The work area's pop-up menus, built from the shared command actions.
-#include "EditorActions.h"
+#include "ContextMenuKinds.h"
 
 #include <QAction>
 #include <QMenu>
 
 namespace quill {
+
+EditorContextMenu contextMenuFor(SelectionMenu menu)
+{
+    switch (menu) {
+    case SelectionMenu::Properties: return EditorContextMenu::Barcode;
+    case SelectionMenu::Shape: return EditorContextMenu::Shape;
+    case SelectionMenu::Image: return EditorContextMenu::Image;
+    case SelectionMenu::Default: break;
+    }
+    return EditorContextMenu::Default;
+}
 
 namespace {
 

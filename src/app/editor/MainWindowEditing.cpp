@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include "ArrangeMenuCommands.h"
+#include "ContextMenuKinds.h"
 #include "DocumentController.h"
 #include "EditMenuCommands.h"
 #include "EditingController.h"
@@ -25,21 +26,6 @@
 #include <QMenu>
 
 namespace quill {
-
-namespace {
-
-EditorContextMenu menuKind(SelectionMenu menu)
-{
-    switch (menu) {
-    case SelectionMenu::Properties: return EditorContextMenu::Barcode;
-    case SelectionMenu::Shape: return EditorContextMenu::Shape;
-    case SelectionMenu::Image: return EditorContextMenu::Image;
-    case SelectionMenu::Default: break;
-    }
-    return EditorContextMenu::Default;
-}
-
-} // namespace
 
 void MainWindow::createEditing()
 {
@@ -153,7 +139,7 @@ std::unique_ptr<LabelObject> MainWindow::confirmNewObject(std::unique_ptr<LabelO
 void MainWindow::showContextMenu(const QPoint &globalPosition)
 {
     const SelectionMenu kind = selectionMenu(mEditing->editor().selection().objects());
-    if (QMenu *menu = mActions->contextMenu(menuKind(kind)))
+    if (QMenu *menu = mActions->contextMenu(contextMenuFor(kind)))
         menu->popup(globalPosition);
 }
 
