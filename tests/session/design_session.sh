@@ -65,63 +65,18 @@ fresh_user
 
 start_display
 
-# The number of open menus (the menu bar's drop-downs and their submenus): the editor's
-# visible windows that bypass the window manager and are taller than a tool tip. (The window
-# type is no help: a menu shown a second time comes as a plain window.)
-menu_count() {
-    local id n=0 info
-    for id in $(xdotool search --onlyvisible --class quilllabel 2>/dev/null || true); do
-        info="$(xwininfo -id "$id" 2>/dev/null || true)"
-        if grep -q 'Override Redirect State: yes' <<<"$info" &&
-            [ "$(awk '/Height:/ { print $2 }' <<<"$info")" -gt 60 ]; then
-            n=$((n + 1))
-        fi
-    done
-    echo "$n"
-}
-menus_open() { [ "$(menu_count)" -eq "$1" ]; }
+# Menus are counted as in the other sessions, but taller than 60 pixels: the overview's tool tips
+# here run to two lines. (The window type is no help: a menu shown a second time comes as a plain
+# window.)
+menu_min_height=60
 visible_window() { { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; } | head -n1; }
 
 # ---- Pictures ----------------------------------------------------------------------------------
 
-# grab FILE: the screen where the main window is, with the menus and the cell overview over it
-# (a picture of the window alone would have them black).
-grab() { import -window root -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage "$1"; }
-# shot NAME: the same into the screenshots.
+# The pictures are taken of the screen where the main window is, with the menus and the cell
+# overview over it (a picture of the window alone would have them black): area_* are set with the
+# window's place; grab, settle, remember and after_change are session_lib.sh's.
 shot() { grab "$shots/$1.png"; }
-# The number of pixels that differ between two pictures.
-# (compare writes large counts as 1.2e+06; pictures of different sizes count as all changed.)
-pixels_changed() {
-    compare -metric AE "$1" "$2" null: 2>&1 |
-        awk '$1 ~ /^[0-9.e+]+$/ { printf "%d\n", $1; next } { print 999999 }' || true
-}
-
-# settle: the window no longer changes (a blinking caret, a few pixels, does not count).
-settle() {
-    local deadline=$((SECONDS + 15)) n
-    grab "$work/a.png"
-    while :; do
-        sleep 0.15
-        grab "$work/b.png"
-        n="$(pixels_changed "$work/a.png" "$work/b.png")"
-        [ "$n" -lt 40 ] && return 0
-        [ "$SECONDS" -lt "$deadline" ] || fail "the window did not settle (still $n pixels changing)"
-        mv "$work/b.png" "$work/a.png"
-    done
-}
-# changed_from PICTURE: the window differs from the picture by more than a caret.
-changed_from() {
-    grab "$work/now.png"
-    local n
-    n="$(pixels_changed "$1" "$work/now.png")"
-    [ "$n" -ge 40 ]
-}
-# after_change WHAT: waits for the window to change from before.png, then to settle.
-after_change() {
-    wait_for 15 "$1" changed_from "$work/before.png"
-    settle
-}
-remember() { grab "$work/before.png"; }
 
 # ---- The editor --------------------------------------------------------------------------------
 
@@ -151,6 +106,7 @@ start_editor() {
     xdotool windowfocus --sync "$win"
     eval "$(xdotool getwindowgeometry --shell "$win")" # the window on the screen
     win_x=$X win_y=$Y win_w=$WIDTH win_h=$HEIGHT
+    area_x=$X area_y=$Y area_w=$WIDTH area_h=$HEIGHT
     settle
 }
 

@@ -116,9 +116,8 @@ list_windows() {
         echo "$id $(xdotool getwindowname "$id" 2>/dev/null) $(xdotool getwindowgeometry "$id" 2>/dev/null | awk '/Position|Geometry/ { printf "%s ", $2 }')"
     done
 }
-# The editor's windows carry their titles followed by " — QuillLabel"; without a window manager
-# they have no frames, and a window closed by a dialog does not get the keyboard back by itself.
-visible_window() { { xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vxF "${2:-none}" || true; } | head -n1; }
+# Without a window manager the editor's windows have no frames, and a window closed by a dialog
+# does not get the keyboard back by itself: focus gives it, and wait_window gives it to a new one.
 # wait_window VAR TITLE_PATTERN WHAT [EXCEPT_ID]: waits for a window of the editor with that
 # title (another than EXCEPT_ID), gives it the keyboard and sets VAR to its id.
 wait_window() {
@@ -138,30 +137,6 @@ wait_gone() { wait_for 20 "$2 to close" window_gone "$1"; }
 manager="" opening="" chooser="" sender="" honoring=""
 focus() { xdotool windowfocus --sync "$1"; }
 
-# The number of open menus: the editor's visible windows that bypass the window manager and are
-# taller than a tool tip (one line, about 25 pixels; the manager's 라벨 menu of two items is 44).
-menu_count() {
-    local id n=0 info
-    for id in $(xdotool search --onlyvisible --class quilllabel 2>/dev/null || true); do
-        info="$(xwininfo -id "$id" 2>/dev/null || true)"
-        if grep -q 'Override Redirect State: yes' <<<"$info" &&
-            [ "$(awk '/Height:/ { print $2 }' <<<"$info")" -gt 36 ]; then
-            n=$((n + 1))
-        fi
-    done
-    echo "$n"
-}
-menus_open() { [ "$(menu_count)" -eq "$1" ]; }
-# menu ALT_KEY KEYS...: opens a menu of the focused window by its letter and chooses an item
-# with the keys (the first item is highlighted when a menu opens from the keyboard).
-menu() {
-    xdotool key --clearmodifiers "$1"
-    wait_for 10 "the menu of $1 to open" menus_open 1
-    shift
-    xdotool key "$@"
-    wait_for 10 "the menu to close" menus_open 0
-}
-
 # ---- Pictures ----------------------------------------------------------------------------------
 
 # set_area ID: the screen area that grab takes from now on (a window; a picture of the window
@@ -172,37 +147,11 @@ set_area() {
     # shellcheck disable=SC2153 # set by the eval
     area_x=$X area_y=$Y area_w=$WIDTH area_h=$HEIGHT
 }
-grab() { import -window root -crop "${area_w}x${area_h}+${area_x}+${area_y}" +repage "$1"; }
 shot() { grab "$shots/$1.png"; }
 # doc_shot NAME: the picture for the documentation, when asked for.
 doc_shot() { [ -z "$docs_dir" ] || grab "$docs_dir/$1.png"; }
-# The number of pixels that differ between two pictures (different sizes count as all changed).
-pixels_changed() {
-    compare -metric AE "$1" "$2" null: 2>&1 |
-        awk '$1 ~ /^[0-9.e+]+$/ { printf "%d\n", $1; next } { print 999999 }' || true
-}
-# settle: the area no longer changes (a blinking caret, a few pixels, does not count).
-settle() {
-    local deadline=$((SECONDS + 15)) n
-    grab "$work/a.png"
-    while :; do
-        sleep 0.15
-        grab "$work/b.png"
-        n="$(pixels_changed "$work/a.png" "$work/b.png")"
-        [ "$n" -lt 40 ] && return 0
-        [ "$SECONDS" -lt "$deadline" ] || fail "the window did not settle (still $n pixels changing)"
-        mv "$work/b.png" "$work/a.png"
-    done
-}
-remember() { grab "$work/before.png"; }
-changed_from() {
-    grab "$work/now.png"
-    [ "$(pixels_changed "$1" "$work/now.png")" -ge 40 ]
-}
-after_change() {
-    wait_for 15 "$1" changed_from "$work/before.png"
-    settle
-}
+# grab, settle, remember, after_change and the menus are session_lib.sh's: this session only
+# sets the area they look at (the whole window, as it runs without a window manager).
 
 # ---- The editor --------------------------------------------------------------------------------
 

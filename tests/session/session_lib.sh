@@ -210,13 +210,15 @@ wait_new_window() {
 }
 
 # The number of open menus: the editor's visible windows that bypass the window manager and are
-# taller than a tool tip.
+# taller than a tool tip (menu_min_height, in pixels: a session whose tool tips run to two lines
+# sets it higher).
+menu_min_height=36
 menu_count() {
     local id n=0 info
     for id in $(xdotool search --onlyvisible --class quilllabel 2>/dev/null || true); do
         info="$(xwininfo -id "$id" 2>/dev/null || true)"
         if grep -q 'Override Redirect State: yes' <<<"$info" &&
-            [ "$(awk '/Height:/ { print $2 }' <<<"$info")" -gt 36 ]; then
+            [ "$(awk '/Height:/ { print $2 }' <<<"$info")" -gt "$menu_min_height" ]; then
             n=$((n + 1))
         fi
     done
