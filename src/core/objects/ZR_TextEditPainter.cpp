@@ -89,7 +89,8 @@ void TZR_TextEdit::paint(QPainter &painter, const PaintContext &) const
         std::optional<TextLayout> own;
         QStringList drawn = fieldFlag() ? QStringList{fieldValue()} : lines;
         std::shared_ptr<const TextLayout> fitted;
-        if (shrinkToFit()) {
+        // Looked up by key: the plain path of a print run stays as cheap as before.
+        if (shrinksToFit(*this)) {
             FittedText fit = fittedText();
             if (fit.shrunk) {
                 fitted = std::move(fit.layout);
