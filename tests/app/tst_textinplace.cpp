@@ -713,7 +713,8 @@ void TestTextInPlace::shrinkingBoxKeepsItsSizeWhileTyping()
     f.editor->begin(box, false);
     const int ownPixels = f.edit()->font().pixelSize();
     QTest::keyClick(f.edit(), Qt::Key_End);
-    f.type(QStringLiteral("나다라 서울특별시 강남구 테헤란로 152"));
+    f.type(QStringLiteral(" 1600 Amphitheatre Parkway, Mountain View"));
+    sendInputMethod(f.edit(), QString(), QStringLiteral(" 서울특별시 강남구"));
     QCOMPARE(f.edit()->size(), QSize(101, 41));
     QVERIFY2(f.edit()->font().pixelSize() < ownPixels,
              qPrintable(QStringLiteral("%1 px").arg(f.edit()->font().pixelSize())));
