@@ -57,8 +57,9 @@ QRectF inkBox(const QImage &source, double scale)
                   box.width() / scale, box.height() / scale);
 }
 
-// The object as the work area draws it at a zoom, clipped to its box.
-QImage workArea(const LabelObject &object, int zoom)
+// The object as the work area draws it at a zoom, clipped to its box (unless clip is false,
+// to see whether anything would be cut).
+QImage workArea(const LabelObject &object, int zoom, bool clip = true)
 {
     const double scale = zoom / 100.0;
     const QRect box = object.bounds();
@@ -68,7 +69,8 @@ QImage workArea(const LabelObject &object, int zoom)
     QPainter painter(&image);
     painter.scale(scale, scale);
     painter.translate(kMargin, kMargin);
-    painter.setClipRect(QRect(0, 0, box.width(), box.height()), Qt::IntersectClip);
+    if (clip)
+        painter.setClipRect(QRect(0, 0, box.width(), box.height()), Qt::IntersectClip);
     PaintContext context;
     context.zoom = zoom;
     object.paint(painter, context);
@@ -221,6 +223,8 @@ private slots:
     void sameWidthInWorkAreaAndPdf_data();
     void sameWidthInWorkAreaAndPdf();
     void eachPrintedLabelFitsItsOwnValue();
+    void turnedTextFitsAlongItsLength_data();
+    void turnedTextFitsAlongItsLength();
     void aShrinkingBoxKeepsItsSize();
     void documentsWithoutTheSettingAreUnchanged_data();
     void documentsWithoutTheSettingAreUnchanged();
@@ -408,6 +412,54 @@ void ShrinkToFitTest::eachPrintedLabelFitsItsOwnValue()
     QVERIFY2(longInk.height() < shortInk.height(),
              qPrintable(QStringLiteral("%1 and %2").arg(longInk.height()).arg(shortInk.height())));
     QVERIFY(draw(kAddress, false) != draw(kAddress, true));
+}
+
+void ShrinkToFitTest::turnedTextFitsAlongItsLength_data()
+{
+    QTest::addColumn<bool>("textBox");
+    QTest::addColumn<int>("angle");
+    for (int angle : {90, 180, 270}) {
+        QTest::addRow("label %d", angle) << false << angle;
+        QTest::addRow("box %d", angle) << true << angle;
+    }
+}
+
+void ShrinkToFitTest::turnedTextFitsAlongItsLength()
+{
+    QFETCH(bool, textBox);
+    QFETCH(int, angle);
+    // The same object turned: the room along its lines is its height at 90 and 270 degrees.
+    std::unique_ptr<LabelObject> object;
+    double upright = 0.0;
+    if (textBox) {
+        auto box = ::textBox(kAddress, 12, 7.0, false);
+        upright = box->fittedText().points;
+        box->setAngle(angle);
+        object = std::move(box);
+    } else {
+        auto label = fieldLabel(kAddress, 12, 7.0, false);
+        upright = label->fittedText(kAddress).points;
+        label->setEscapement(angle);
+        object = std::move(label);
+    }
+    QCOMPARE(upright, 7.0);
+    if (angle != 180) {
+        const QRect b = object->bounds();
+        object->setBounds(QRect(b.topLeft(), b.size().transposed()));
+    }
+    const double turned = textBox ? static_cast<TZR_TextEdit &>(*object).fittedText().points
+                                  : static_cast<TZR_GuideLabel &>(*object).fittedText(kAddress).points;
+    QCOMPARE(turned, upright);
+    // Drawn, the whole text is inside the box (a pixel for anti-aliased edges).
+    const QRect bounds = object->bounds();
+    const double scale = 3.0;
+    const QImage image = workArea(*object, 300, false);
+    const QRectF ink = inkBox(image, scale);
+    QVERIFY(!ink.isEmpty());
+    const double length = (angle == 180) ? ink.width() : ink.height();
+    const double room = (angle == 180) ? bounds.width() : bounds.height();
+    QVERIFY2(length <= room + 1.0 && length > 0.8 * room,
+             qPrintable(QStringLiteral("ink %1 along a box of %2").arg(length).arg(room)));
 }
 
 void ShrinkToFitTest::aShrinkingBoxKeepsItsSize()
