@@ -5,6 +5,7 @@
 #include "document/DocumentRecords.h"
 #include "document/LabelCell.h"
 #include "document/LabelDocument.h"
+#include "document/SampleSheet.h"
 #include "document/ZR_LabelSize.h"
 #include "editing/FormatCommands.h"
 #include "objects/FontSubstitution.h"
@@ -15,12 +16,14 @@
 #include "objects/ZR_TextEdit.h"
 #include "printing/CellPrinter.h"
 #include "printing/PdfSheetSink.h"
+#include "printing/PrintRun.h"
 
 #include <QFile>
 #include <QFontDatabase>
 #include <QJsonDocument>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -223,6 +226,7 @@ private slots:
     void sameWidthInWorkAreaAndPdf_data();
     void sameWidthInWorkAreaAndPdf();
     void eachPrintedLabelFitsItsOwnValue();
+    void aPrintRunFitsEachRecord();
     void turnedTextFitsAlongItsLength_data();
     void turnedTextFitsAlongItsLength();
     void aShrinkingBoxKeepsItsSize();
@@ -412,6 +416,93 @@ void ShrinkToFitTest::eachPrintedLabelFitsItsOwnValue()
     QVERIFY2(longInk.height() < shortInk.height(),
              qPrintable(QStringLiteral("%1 and %2").arg(longInk.height()).arg(shortInk.height())));
     QVERIFY(draw(kAddress, false) != draw(kAddress, true));
+}
+
+void ShrinkToFitTest::aPrintRunFitsEachRecord()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext is not installed");
+    // A field label of the design bound to NAME, printed for records of growing length by the
+    // print run the dialog and the command line use.
+    LabelDocument document;
+    TZR_LabelSize sheet;
+    sheet.fillFromCatalogueRecord(sampleSheetRecord(), QString(), true);
+    QVERIFY(document.newDocument(sheet));
+    auto label = std::make_unique<TZR_GuideLabel>();
+    label->setFontName(kFamily);
+    label->setFontSize(12);
+    label->setFieldName(QStringLiteral("NAME"));
+    label->setBounds(QRect(10, 10, 150, 30));
+    label->setShrinkToFit(true);
+    document.currentCellPanel()->addObject(std::move(label));
+    const QString letters = QStringLiteral("가나다라마바사아자차카타파하");
+    const int lengths[] = {1, 3, 6, 9, 12};
+    DataTable table;
+    table.fields << DataField{QStringLiteral("NAME"), FieldType::Text, 40};
+    for (int i = 0; i < 5; ++i)
+        table.rows << QVariantList{QStringLiteral("REC%1 %2").arg(i + 1).arg(letters.left(lengths[i]))};
+    PrintDataLists lists;
+    lists.label = PrintDataList(table, false);
+    PrintDialogSettings options;
+    PrintComposer composer(document);
+    QVERIFY(setUpPrintRun(composer, document, lists, options, QString()));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("run.pdf"));
+    {
+        PdfSheetSink sink(pdf);
+        const Result<PrintSummary> summary = runPrintJob(composer, sink);
+        QVERIFY2(summary.ok(), qPrintable(summary.error().message));
+    }
+
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"),
+                                          QStringLiteral("1"), QStringLiteral("-l"),
+                                          QStringLiteral("1"), pdf, QStringLiteral("-")});
+    QVERIFY(p.waitForFinished(60000));
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    struct Word {
+        double xMin, yMin, xMax, yMax;
+        QString text;
+    };
+    QList<Word> words;
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        words << Word{m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                      m.captured(4).toDouble(), m.captured(5)};
+    }
+    const TZR_LabelSize &used = document.labelSize();
+    QCOMPARE(used.measureUnit() == muMillimeters, false); // lengths in inches: 72 points each
+    const auto &printedLabel
+        = static_cast<const TZR_GuideLabel &>(*document.currentCellPanel()->object(0));
+    double firstRatio = 0.0;
+    int shrunk = 0;
+    for (int i = 0; i < 5; ++i) {
+        const QString tag = QStringLiteral("REC%1").arg(i + 1);
+        const auto at = std::find_if(words.cbegin(), words.cend(),
+                                     [&](const Word &w) { return w.text == tag; });
+        QVERIFY2(at != words.cend() && at + 1 != words.cend(), qPrintable(tag));
+        const Word &rest = *(at + 1);
+        QCOMPARE(rest.text, letters.left(lengths[i]));
+        // The label's right edge in the cell: Left + Width object pixels of 3/4 point.
+        const int column = i % used.columns();
+        const double cellLeft = 72.0 * (used.leftMargin() + column * (used.width() + used.horizSpace()));
+        const double right = cellLeft + (10 + 150) * 0.75;
+        QVERIFY2(rest.xMax <= right + 0.5,
+                 qPrintable(QStringLiteral("%1 ends at %2 pt, the label at %3 pt")
+                                .arg(tag).arg(rest.xMax).arg(right)));
+        // Each printed at its own fitted size: the words' heights go with the sizes.
+        const FittedText fit = printedLabel.fittedText(table.rows[i][0].toString());
+        const double height = at->yMax - at->yMin;
+        if (i == 0)
+            firstRatio = height / fit.points;
+        QVERIFY2(qAbs(height / fit.points - firstRatio) <= 0.03 * firstRatio,
+                 qPrintable(QStringLiteral("%1: %2 pt high at %3 pt").arg(tag).arg(height).arg(fit.points)));
+        shrunk += fit.shrunk ? 1 : 0;
+    }
+    // The two longest values shrink, the short ones keep the label's size.
+    QCOMPARE(shrunk, 2);
 }
 
 void ShrinkToFitTest::turnedTextFitsAlongItsLength_data()
