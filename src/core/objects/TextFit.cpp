@@ -53,8 +53,9 @@ QString cacheKey(const QFont &font100, double pixels, const FitRequest &request)
         + QString::number(request.across, 'g', 10) + u'\x1f'
         + QString::number(request.lineGap, 'g', 10) + u'\x1f'
         + QString::number(request.smallestPoints, 'g', 10) + u'\x1f'
-        + QChar(request.wordWrap ? u'w' : u'-') + QChar(request.spaces == TextLayout::BreakSpaces::Keep ? u'k' : u'd')
-        + u'\x1f' + request.paragraphs.join(u'\x1e');
+        + QChar(request.wordWrap ? u'w' : u'-')
+        + QChar(request.spaces == TextLayout::BreakSpaces::Keep ? u'k' : u'd') + u'\x1f'
+        + request.paragraphs.join(u'\x1e');
 }
 
 FittedText compute(const QFont &font100, double pixels, const FitRequest &request)
@@ -81,7 +82,8 @@ FittedText compute(const QFont &font100, double pixels, const FitRequest &reques
     Trial bestTrial;
     while (high - low > 1) {
         const int mid = (low + high) / 2;
-        auto layout = std::make_shared<const TextLayout>(font100, TextLayout::pixelsOf(sizeAt(mid)));
+        auto layout
+            = std::make_shared<const TextLayout>(font100, TextLayout::pixelsOf(sizeAt(mid)));
         Trial t = tryLayout(*layout, request);
         if (t.fits) {
             low = mid;
@@ -95,7 +97,8 @@ FittedText compute(const QFont &font100, double pixels, const FitRequest &reques
     if (low < 0) {
         // Not even the smallest size fits: drawn at it, and the rest is cut.
         result.points = smallest;
-        result.layout = std::make_shared<const TextLayout>(font100, TextLayout::pixelsOf(smallest));
+        result.layout
+            = std::make_shared<const TextLayout>(font100, TextLayout::pixelsOf(smallest));
         result.lines = tryLayout(*result.layout, request).lines;
         result.fits = false;
         return result;
