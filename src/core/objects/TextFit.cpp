@@ -18,6 +18,7 @@ constexpr double kStepPoints = 0.5;
 struct Trial {
     QStringList lines;
     bool fits = false;
+    double widest = 0.0; // the widest line's visible width
 };
 
 Trial tryLayout(const TextLayout &layout, const FitRequest &request)
@@ -32,9 +33,10 @@ Trial tryLayout(const TextLayout &layout, const FitRequest &request)
         qsizetype end = line.size();
         while (end > 0 && line.at(end - 1).isSpace())
             --end;
-        if (layout.width(line.left(end)) > request.along + slack)
-            return trial;
+        trial.widest = qMax(trial.widest, layout.width(line.left(end)));
     }
+    if (trial.widest > request.along + slack)
+        return trial;
     if (request.wordWrap) {
         const double n = double(trial.lines.size());
         const double height = layout.lineHeight() * n + request.lineGap * qMax(0.0, n - 1.0);
@@ -80,19 +82,31 @@ FittedText compute(const QFont &font100, double pixels, const FitRequest &reques
     int high = count; // the smallest index known not to fit (count: the set size)
     std::shared_ptr<const TextLayout> best;
     Trial bestTrial;
-    while (high - low > 1) {
-        const int mid = (low + high) / 2;
+    const auto tryIndex = [&](int i) {
         auto layout
-            = std::make_shared<const TextLayout>(font100, TextLayout::pixelsOf(sizeAt(mid)));
+            = std::make_shared<const TextLayout>(font100, TextLayout::pixelsOf(sizeAt(i)));
         Trial t = tryLayout(*layout, request);
         if (t.fits) {
-            low = mid;
+            low = i;
             best = std::move(layout);
             bestTrial = std::move(t);
         } else {
-            high = mid;
+            high = i;
         }
+    };
+    // Lines that are not wrapped are about as wide as their size: the size that makes the
+    // widest line as wide as the room is tried first, and the next step above it, which is
+    // usually the whole search (two layouts instead of about four).
+    if (!request.wordWrap && trial.widest > 0.0) {
+        const double estimate = setPoints * request.along / trial.widest;
+        const int below = int(std::floor((estimate - smallest) / kStepPoints));
+        const int guess = qBound(0, below, count - 1);
+        tryIndex(guess);
+        if (low == guess && guess + 1 < high)
+            tryIndex(guess + 1);
     }
+    while (high - low > 1)
+        tryIndex((low + high) / 2);
     result.shrunk = true;
     if (low < 0) {
         // Not even the smallest size fits: drawn at it, and the rest is cut.
