@@ -388,7 +388,8 @@ private slots:
                       backward = QStringLiteral("한칸 뒤로"), sep = QStringLiteral("-");
         QTest::newRow("default") << int(EditorContextMenu::Default)
                                  << QStringList {cut, copy, paste, sep, front, back, forward,
-                                        backward, sep, del};
+                                        backward, sep, del, sep,
+                                        QStringLiteral("크기에 맞게 줄이기")};
         QTest::newRow("barcode") << int(EditorContextMenu::Barcode)
                                  << QStringList {cut, copy, paste, sep, front, back, forward,
                                         backward, sep, del, sep, QStringLiteral("속성")};

@@ -9,6 +9,7 @@
 #include "editing/CellEditor.h"
 #include "editing/ObjectPlacement.h"
 #include "objects/FontSubstitution.h"
+#include "objects/TextLayout.h"
 #include "objects/ZR_TextEdit.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -180,6 +181,7 @@ private slots:
     void fontAtZoom_data();
     void fontAtZoom();
     void opaqueWithFlatFrame();
+    void shrinkingBoxKeepsItsSizeWhileTyping();
 };
 
 void TestTextInPlace::initTestCase()
@@ -695,6 +697,35 @@ void TestTextInPlace::opaqueWithFlatFrame()
     // Inside, away from the text, the box's colour; the frame is dark.
     QCOMPARE(QColor(shot.pixel(r.right() - 3, r.bottom() - 3)), QColor(Qt::yellow));
     QVERIFY(qGray(shot.pixel(r.left(), r.center().y())) < 100);
+}
+
+void TestTextInPlace::shrinkingBoxKeepsItsSizeWhileTyping()
+{
+    // A box that shrinks its text to fit: typing never widens it; the edit box shows the text
+    // at the size the box draws it once typing ends, in the lines it draws.
+    Fixture f;
+    QVERIFY(f.exposed());
+    TZR_TextEdit *box = f.oldBox(QPoint(20, 20), {QStringLiteral("가")}, 12);
+    box->setWordWrapTF(true);
+    box->setShrinkToFit(true);
+    box->setBounds(QRect(20, 20, 100, 40));
+    const QRect before = box->bounds();
+    f.editor->begin(box, false);
+    const int ownPixels = f.edit()->font().pixelSize();
+    QTest::keyClick(f.edit(), Qt::Key_End);
+    f.type(QStringLiteral(" 1600 Amphitheatre Parkway, Mountain View"));
+    sendInputMethod(f.edit(), QString(), QStringLiteral(" 서울특별시 강남구"));
+    QCOMPARE(f.edit()->size(), QSize(101, 41));
+    QVERIFY2(f.edit()->font().pixelSize() < ownPixels,
+             qPrintable(QStringLiteral("%1 px").arg(f.edit()->font().pixelSize())));
+    const QStringList shown = shownLines(f.edit());
+    QCOMPARE(f.end(), TextInPlaceEditor::Ending::Changed);
+    QCOMPARE(box->bounds(), before);
+    QVERIFY(box->autoSize());
+    const FittedText fit = box->fittedText();
+    QVERIFY(fit.shrunk);
+    QCOMPARE(shown, fit.lines);
+    QCOMPARE(f.edit() == nullptr || !f.edit()->isVisible(), true);
 }
 
 QTEST_MAIN(TestTextInPlace)

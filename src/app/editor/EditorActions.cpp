@@ -169,6 +169,8 @@ void EditorActions::createLineMenus(QWidget *parent)
             C::LineWidthCustom});
     mLineStyleMenu = makeMenu(
         C::LineStyle, "LineStyleMenu", {C::LineStyleSolid, C::LineStyleDot, C::LineStyleDash});
+    makeMenu(C::ShrinkMinSize, "ShrinkMinSizeMenu",
+        {C::ShrinkMin4, C::ShrinkMin5, C::ShrinkMin6, C::ShrinkMin7, C::ShrinkMin8, C::ShrinkMin9});
 }
 
 void EditorActions::connectToolBarToggles()

@@ -142,7 +142,7 @@ private:
     std::array<QString, EditorCommandCount> mHints;
     std::array<bool, EditorCommandCount> mImplemented {};
     std::array<bool, EditorCommandCount> mWanted {};
-    std::array<QActionGroup *, 7> mGroups {};
+    std::array<QActionGroup *, 8> mGroups {};
     std::array<ControlText, EditorControlCount> mControls;
     QStringList mShapeItems;
     QStringList mShapeKindTexts; // [ShapeCombo] text of each kind key, for the entries' icons

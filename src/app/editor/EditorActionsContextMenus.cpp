@@ -47,7 +47,8 @@ QList<PopupItem> layoutOf(EditorContextMenu kind)
 {
     switch (kind) {
     case EditorContextMenu::Default:
-        return defaultMenu();
+        // Text boxes and field labels get this menu; the item is disabled for other objects.
+        return defaultMenu() << sep << PopupItem {C::ShrinkToFit};
     case EditorContextMenu::Barcode:
         return defaultMenu() << sep << PopupItem {C::Properties};
     case EditorContextMenu::Shape: {

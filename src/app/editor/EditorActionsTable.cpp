@@ -213,6 +213,22 @@ const QList<CommandSpec> table = {
                  G::LineStyle),
         Qt::DashLine),
 
+    // Shrink to fit; the smallest size items carry their size in points
+    checkable(cmd(C::ShrinkToFit, "mnShrinkToFit", u"크기에 맞게 줄이기", nullptr, nullptr)),
+    cmd(C::ShrinkMinSize, "mnShrinkMinSize", u"가장 작은 크기", nullptr, nullptr),
+    withData(checkable(cmd(C::ShrinkMin4, "muShrinkMin4", u"4 포인트", nullptr, nullptr), false,
+                 G::ShrinkMinSize), 4),
+    withData(checkable(cmd(C::ShrinkMin5, "muShrinkMin5", u"5 포인트", nullptr, nullptr), false,
+                 G::ShrinkMinSize), 5),
+    withData(checkable(cmd(C::ShrinkMin6, "muShrinkMin6", u"6 포인트", nullptr, nullptr), true,
+                 G::ShrinkMinSize), 6),
+    withData(checkable(cmd(C::ShrinkMin7, "muShrinkMin7", u"7 포인트", nullptr, nullptr), false,
+                 G::ShrinkMinSize), 7),
+    withData(checkable(cmd(C::ShrinkMin8, "muShrinkMin8", u"8 포인트", nullptr, nullptr), false,
+                 G::ShrinkMinSize), 8),
+    withData(checkable(cmd(C::ShrinkMin9, "muShrinkMin9", u"9 포인트", nullptr, nullptr), false,
+                 G::ShrinkMinSize), 9),
+
     // Data list menu
     cmd(C::DataListManage, "DBManageBtn", u"데이터목록 관리", "DBManageBtn", "datalist-manage"),
     cmd(C::DataListOpen, "DBOpenBtn", u"데이터목록 열기", "DBOpenBtn", "datalist-open"),

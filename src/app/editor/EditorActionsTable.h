@@ -30,6 +30,9 @@ enum class EditorCommand {
     // Line and fill commands of the left tool bar with their pop-up menus
     LineColor, FillColor, LineWidth, LineStyle, LineWidthNone, LineWidth1, LineWidth2,
     LineWidth3, LineWidth4, LineWidthCustom, LineStyleSolid, LineStyleDot, LineStyleDash,
+    // Text that shrinks to fit its box, and the smallest size it shrinks to (a pop-up menu)
+    ShrinkToFit, ShrinkMinSize, ShrinkMin4, ShrinkMin5, ShrinkMin6, ShrinkMin7, ShrinkMin8,
+    ShrinkMin9,
     // Data list menu
     DataListManage, DataListOpen, DataListMake,
     // Help menu
@@ -43,7 +46,9 @@ enum class EditorControl { FontName, FontSize, ShapeComboBox, ZoomPercentBox };
 inline constexpr int EditorControlCount = int(EditorControl::ZoomPercentBox) + 1;
 
 // Exclusive groups of checkable commands: choosing one clears the others.
-enum class CommandGroup { None, Tool, TextAlign, Orientation, RulerUnit, LineWidth, LineStyle };
+enum class CommandGroup {
+    None, Tool, TextAlign, Orientation, RulerUnit, LineWidth, LineStyle, ShrinkMinSize
+};
 
 // One row of the command table. Texts are the editor's own Korean texts; the caption file
 // replaces the hint (and, for a few commands, the caption) when it holds a value for them.

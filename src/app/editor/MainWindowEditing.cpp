@@ -9,6 +9,7 @@
 #include "EditingController.h"
 #include "EditorActions.h"
 #include "FormatToolBarCommands.h"
+#include "ShrinkToFitCommands.h"
 #include "ZR_WorkSpace.h"
 #include "prvLabelWorkForm.h"
 #include "print/PrintCommand.h"
@@ -57,6 +58,7 @@ void MainWindow::createEditing()
     mEditMenu = new EditMenuCommands(*mEditing, *mHistory, *mActions, *workSpace(), mEnv.prompts, this);
     mFormat = new FormatToolBarCommands(*mEditing, *mActions, format, this);
     mArrange = new ArrangeMenuCommands(*mEditing, mDocument, *mActions, this);
+    new ShrinkToFitCommands(*mEditing, *mActions, this);
 }
 
 void MainWindow::connectEditing()

@@ -8,6 +8,7 @@
 #include "document/ZoomMapping.h"
 #include "objects/FontSubstitution.h"
 #include "objects/ObjectPaint.h"
+#include "objects/TextLayout.h"
 #include "objects/ZR_TextEdit.h"
 
 #include <QFontMetrics>
@@ -179,6 +180,7 @@ void TextInPlaceEditor::begin(TZR_TextEdit *box, bool newText)
     const QRect screen = mView->mapRectFromCell(box->bounds());
     mEdit->resize(screen.width() + 1, screen.height() + 1);
     applyZoom();
+    fitToBox();
 
     QTextCursor cursor = mEdit->textCursor();
     if (newText) {
@@ -220,13 +222,35 @@ void TextInPlaceEditor::createWidget()
         document, [this](const QString &paragraph) { return visualLinesOf(paragraph); });
     document->setDocumentLayout(layout);
     layout->relayout();
+    mFittedPixels = 0.0;
+    if (mBox->shrinkToFit())
+        connect(document, &QTextDocument::contentsChanged, this, &TextInPlaceEditor::fitToBox);
+}
+
+void TextInPlaceEditor::fitToBox()
+{
+    if (!mBox || !mEdit || !mBox->shrinkToFit())
+        return;
+    // The box as ending the edit now would leave it, at the size it keeps.
+    const QStringList typed = typedLines(mEdit->toPlainText());
+    const std::unique_ptr<LabelObject> copy = mBox->clone();
+    auto *after = static_cast<TZR_TextEdit *>(copy.get());
+    after->setBounds(mBefore.bounds);
+    after->setWwfMemo(typed);
+    after->setWwtMemo(after->wrappedLines(typed, mBefore.bounds.width()));
+    const FittedText fit = after->fittedText();
+    const double pixels = fit.shrunk ? TextLayout::pixelsOf(fit.points) : 0.0;
+    if (pixels == mFittedPixels)
+        return;
+    mFittedPixels = pixels;
+    applyZoom();
 }
 
 QStringList TextInPlaceEditor::visualLinesOf(const QString &paragraph) const
 {
     if (!mBox || !mEdit || !mBox->wordWrapTF())
         return {paragraph};
-    return mBox->wrappedLines({paragraph}, modelSize().width());
+    return mBox->wrappedLines({paragraph}, modelSize().width(), mFittedPixels);
 }
 
 QStringList TextInPlaceEditor::shownLines() const
@@ -270,7 +294,8 @@ void TextInPlaceEditor::applyZoom()
     // area's transform enlarges it, in pixels so that the screen's resolution does not change
     // it; laid out with design metrics as the box's drawing is.
     QFont font = fontForObject(*mBox);
-    font.setPixelSize(qMax(1, int(std::lround(font.pixelSize() * mZoom / 100.0))));
+    const double pixels = mFittedPixels > 0.0 ? mFittedPixels : font.pixelSize();
+    font.setPixelSize(qMax(1, int(std::lround(pixels * mZoom / 100.0))));
     mEdit->setFont(font);
     mEdit->document()->setUseDesignMetrics(true);
     place();
@@ -340,6 +365,8 @@ void TextInPlaceEditor::keyHandled(bool enter)
     mNewText = false;
     if (!mEdit)
         return; // Escape ended the edit
+    if (mBox && mBox->shrinkToFit())
+        return; // the text shrinks instead
     if (enter) {
         mEdit->resize(mEdit->width(), mEdit->height() + QFontMetrics(mEdit->font()).height());
         emit geometryChanged();
@@ -366,7 +393,7 @@ void TextInPlaceEditor::textInput(const QString &preedit)
 
 void TextInPlaceEditor::growToCaretLine(const QString &pending)
 {
-    if (!mEdit)
+    if (!mEdit || (mBox && mBox->shrinkToFit()))
         return;
     // The line holding the caret as shown (one visual line when the box wraps), with the text
     // still being composed.

@@ -93,6 +93,9 @@ private:
     void firstPress();
     void textInput(const QString &preedit);
     void growToCaretLine(const QString &pending);
+    // A box that shrinks its text to fit keeps its size while typing: the edit box shows the
+    // text at the size the box will draw it (mFittedPixels), found again after every change.
+    void fitToBox();
 
     TZR_WorkSpace *mView;
     TZR_TextEdit *mBox = nullptr;
@@ -101,6 +104,8 @@ private:
     int mZoom = 100;
     // The font size shown at mZoom (whole points), which the growth steps follow.
     int mPoints = 0;
+    // The character height at 100 % the typed text is shown at; 0: the box's own font size.
+    double mFittedPixels = 0.0;
     Before mBefore;
     TypedText mTyped;
 };

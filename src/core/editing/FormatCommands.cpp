@@ -5,6 +5,7 @@
 #include "document/StandardProperties.h"
 #include "objects/FormatOperations.h"
 #include "objects/PenStyles.h"
+#include "objects/ShrinkToFit.h"
 #include "objects/ZR_VantorShape.h"
 
 #include <algorithm>
@@ -31,6 +32,12 @@ bool isFieldLabel(ObjectTypeCode code)
 bool isTextBoxOrFieldLabel(ObjectTypeCode code)
 {
     return code == ObjectTypeCode::TextEdit || isFieldLabel(code);
+}
+
+// The objects whose text can shrink to fit them.
+bool shrinks(ObjectTypeCode code)
+{
+    return code == ObjectTypeCode::TextEdit || code == ObjectTypeCode::GuideLabel;
 }
 
 // The objects whose pen the line colour, width and style commands set.
@@ -200,6 +207,25 @@ int setFont(const std::vector<LabelObject *> &objects, const FontChange &change)
     });
 }
 
+int setShrinkToFit(const std::vector<LabelObject *> &objects, bool on)
+{
+    return applyEach(objects, shrinks, [on](LabelObject &o) {
+        assign(o, QStringLiteral("ShrinkToFit"), on);
+    });
+}
+
+int setSmallestPoints(const std::vector<LabelObject *> &objects, double points)
+{
+    if (!(points >= LeastSmallestPoints && points <= MostSmallestPoints))
+        return 0;
+    // The default is kept as no value, so that an object set back to it is written as one
+    // that never had another.
+    const double stored = points == DefaultSmallestPoints ? 0.0 : points;
+    return applyEach(objects, shrinks, [stored](LabelObject &o) {
+        assign(o, QStringLiteral("ShrinkMinSize"), stored);
+    });
+}
+
 int setFillColour(const std::vector<LabelObject *> &objects, TColor colour)
 {
     return applyEach(objects, {}, [colour](LabelObject &o) { SetObjectFillColor(o, colour); });
@@ -270,6 +296,10 @@ FormatState stateOf(const LabelObject &object)
     state.italic = (style & fsItalic) != 0;
     state.underline = (style & fsUnderline) != 0;
     state.strikeOut = (style & fsStrikeOut) != 0;
+    if (shrinks(code)) {
+        state.shrinkToFit = shrinksToFit(object);
+        state.smallestPoints = smallestPoints(object);
+    }
     state.textAlignment = object.value(code == ObjectTypeCode::TextEdit
                                            ? QStringLiteral("AlignMent")
                                            : QStringLiteral("Alignment"))

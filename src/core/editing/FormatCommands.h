@@ -33,6 +33,10 @@ struct FormatState {
     // the line style and width menus check.
     std::optional<int> penStyle;
     std::optional<int> penWidth;
+    // Text boxes and field labels: shrink to fit, and the smallest size in points (the default
+    // when the object names none).
+    std::optional<bool> shrinkToFit;
+    std::optional<double> smallestPoints;
 };
 
 // What the user changed in the font dialog; a value left empty is not touched on any object.
@@ -63,6 +67,11 @@ int setFontColour(const std::vector<LabelObject *> &objects, TColor colour);
 // What was changed in the font dialog, on field labels and text boxes; their colours and
 // whatever else was left as it was stay as they are.
 int setFont(const std::vector<LabelObject *> &objects, const FontChange &change);
+// Text boxes and field labels (serial numbers size themselves to their number): shrink the
+// font to fit the box, on or off; and the smallest size it shrinks to, in points (from
+// LeastSmallestPoints to MostSmallestPoints; the default size is stored as no size).
+int setShrinkToFit(const std::vector<LabelObject *> &objects, bool on);
+int setSmallestPoints(const std::vector<LabelObject *> &objects, double points);
 // SetObjectFillColor, SetObjectPenColor, SetObjectPenWidth, SetObjectPenStyle on every object.
 int setFillColour(const std::vector<LabelObject *> &objects, TColor colour);
 int setLineColour(const std::vector<LabelObject *> &objects, TColor colour);

@@ -40,12 +40,19 @@ struct SingleLine {
 
 } // namespace
 
-TextLayout::TextLayout(const QFont &font100) : mReference(font100)
+double TextLayout::pixelSizeOf(const QFont &font100)
 {
-    double pixels = font100.pixelSize();
-    if (pixels <= 0) // a point size: points at 96 pixels per inch
-        pixels = qMax(1.0, font100.pointSizeF() * 96.0 / 72.0);
-    mReference.setPixelSize(qMax(1, qRound(pixels * ReferenceScale)));
+    const double pixels = font100.pixelSize();
+    if (pixels > 0)
+        return pixels;
+    return qMax(1.0, pixelsOf(font100.pointSizeF())); // a point size: points at 96 per inch
+}
+
+TextLayout::TextLayout(const QFont &font100) : TextLayout(font100, pixelSizeOf(font100)) {}
+
+TextLayout::TextLayout(const QFont &font100, double pixelSize) : mReference(font100)
+{
+    mReference.setPixelSize(qMax(1, qRound(pixelSize * ReferenceScale)));
     mReference.setHintingPreference(QFont::PreferNoHinting);
     mReference.setKerning(true);
     const QFontMetricsF metrics(mReference);
@@ -61,15 +68,20 @@ double TextLayout::width(const QString &line) const
     return single.line.isValid() ? single.line.horizontalAdvance() * kToObject : 0.0;
 }
 
-QStringList TextLayout::lines(const QString &text, double width, bool wordWrap,
-                              BreakSpaces spaces) const
+QStringList TextLayout::paragraphs(const QString &text)
 {
     // Most texts are one line: no regular expression run for them (labels are drawn by the
     // thousand when printing).
     if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return lines(QStringList{text}, width, wordWrap, spaces);
+        return QStringList{text};
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
-    return lines(text.split(lineBreak), width, wordWrap, spaces);
+    return text.split(lineBreak);
+}
+
+QStringList TextLayout::lines(const QString &text, double width, bool wordWrap,
+                              BreakSpaces spaces) const
+{
+    return lines(paragraphs(text), width, wordWrap, spaces);
 }
 
 QStringList TextLayout::lines(const QStringList &paragraphs, double width, bool wordWrap,

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QPainter;
 
 namespace quill {
@@ -29,6 +31,13 @@ public:
     // font100: the object's font at 100 %, its pixel size the character height in object pixels
     // (fontForObject()).
     explicit TextLayout(const QFont &font100);
+    // The same font with another character height in object pixels (text shrunk to fit).
+    TextLayout(const QFont &font100, double pixelSize);
+
+    // The character height at 100 % in object pixels, and in points (96 pixels per inch).
+    static double pixelSizeOf(const QFont &font100);
+    static double pointsOf(double pixelSize) { return pixelSize * 72.0 / 96.0; }
+    static double pixelsOf(double points) { return points * 96.0 / 72.0; }
 
     // Object pixels at 100 %.
     double ascent() const { return mAscent; }
@@ -45,6 +54,8 @@ public:
     // the width is broken inside).
     QStringList lines(const QString &text, double width, bool wordWrap,
                       BreakSpaces spaces = BreakSpaces::Drop) const;
+    // text broken at its line breaks only.
+    static QStringList paragraphs(const QString &text);
     // The same for lines already broken by the user: each one is wrapped on its own.
     QStringList lines(const QStringList &paragraphs, double width, bool wordWrap,
                       BreakSpaces spaces = BreakSpaces::Drop) const;
@@ -59,5 +70,33 @@ private:
     double mAscent = 0.0;
     double mDescent = 0.0;
 };
+
+// A text shrunk to fit its box: the font's size lowered, in steps of half a point, to the
+// largest size at which every line is within the room along a line and, with word wrap, the
+// lines together within the room across them. Down to the smallest size; what still does not
+// fit there is clipped as any text that does not fit. The room is in object pixels at 100 %.
+struct FitRequest {
+    QStringList paragraphs; // the text, broken at its hard line breaks
+    double along = 0.0;     // room along a line
+    double across = 0.0;    // room across the lines; checked only with wordWrap
+    bool wordWrap = false;  // paragraphs are wrapped to `along` at every size tried
+    double lineGap = 0.0;   // pixels added between lines (a text box's RowGap)
+    TextLayout::BreakSpaces spaces = TextLayout::BreakSpaces::Drop;
+    double smallestPoints = 6.0;
+};
+
+struct FittedText {
+    std::shared_ptr<const TextLayout> layout; // at the fitted size
+    double points = 0.0;                      // the fitted size in points at 100 %
+    bool shrunk = false;                      // smaller than the font's own size
+    bool fits = true;                         // false: cut even at the smallest size
+    QStringList lines;                        // the lines drawn at that size
+};
+
+// The text fitted with font100 (the object's font at 100 %, fontForObject()). Results are kept
+// for the most recent texts, so that a label drawn again (a repaint, the same value on many
+// printed labels) is not laid out again; each size tried is one layout of the text, about
+// four for a text that has to shrink from 10 to 6 points.
+FittedText fitText(const QFont &font100, const FitRequest &request);
 
 } // namespace quill

@@ -12,6 +12,7 @@
 namespace quill {
 
 class TextLayout;
+struct FittedText;
 
 // Persisted data shared by the field label family. Not a class of its own in documents: only
 // its descendants are created and registered. Escapement stays in 0..359.
@@ -71,6 +72,11 @@ public:
     // the label many times.
     void paintText(QPainter &painter, const QString &text,
                    const TextLayout *layout = nullptr) const;
+
+    // text as paintText() draws it: at the font's size, or, when the class has ShrinkToFit and
+    // it is on and the text does not fit, at the largest size that fits (each printed label
+    // its own value).
+    FittedText fittedText(const QString &text) const;
 
     // The size at Escapement 0 that shows every one of texts on its lines with the label's
     // font and pen: as wide as the widest text, but at most maxWidth; when that is too narrow

@@ -2,6 +2,7 @@
 
 #include "ControlProperties.h"
 #include "CountryCharset.h"
+#include "ShrinkToFit.h"
 #include "document/StandardProperties.h"
 
 namespace quill {
@@ -17,6 +18,9 @@ const ClassInfo &TZR_GuideLabel::classInfo()
         // The toolkit declares AutoSize True, ParentColor True and ParentFont True, but the
         // constructor leaves all three False: they are written whatever their value so that
         // True survives a save and load.
+        // Before AutoSize and everything it follows: a record is read in this order, and a
+        // label that shrinks its text must not take the size of its text while it is read.
+        addShrinkToFit(b);
         addAlwaysWrittenBool(b, QStringLiteral("AutoSize"), false);
         b.text(QStringLiteral("Caption"));
         addColor(b, clWhite);

@@ -35,6 +35,13 @@ public:
     bool wordWrap() const { return boolValue(QStringLiteral("WordWrap")); }
     void setWordWrap(bool on) { setValue(QStringLiteral("WordWrap"), on); }
 
+    // Shrink to fit: the font drawn smaller, down to the smallest size (points; 0 stands for
+    // the default 6 points), so that each value fits the label. Written only when used.
+    bool shrinkToFit() const { return boolValue(QStringLiteral("ShrinkToFit")); }
+    void setShrinkToFit(bool on) { setValue(QStringLiteral("ShrinkToFit"), on); }
+    double shrinkMinSize() const { return floatValue(QStringLiteral("ShrinkMinSize")); }
+    void setShrinkMinSize(double points) { setValue(QStringLiteral("ShrinkMinSize"), points); }
+
     QString fontName() const { return textValue(QStringLiteral("Font.Name")); }
     void setFontName(const QString &name) { setValue(QStringLiteral("Font.Name"), name); }
     int fontSize() const { return int(intValue(QStringLiteral("Font.Size"))); }

@@ -3,6 +3,7 @@
 
 #include "FontSubstitution.h"
 #include "ObjectPaint.h"
+#include "ShrinkToFit.h"
 #include "TextLayout.h"
 #include "document/StandardProperties.h"
 
@@ -130,10 +131,20 @@ void TZR_CustomGuideLabel::paintText(QPainter &painter, const QString &text,
 
     // The stored font height at 100 % on every surface; the painter's transform scales it.
     std::optional<TextLayout> own;
-    if (!given)
+    std::shared_ptr<const TextLayout> fitted;
+    QStringList lines;
+    if (shrinksToFit(*this)) {
+        FittedText fit = fittedText(text);
+        if (fit.shrunk) {
+            fitted = std::move(fit.layout);
+            lines = std::move(fit.lines);
+        }
+    }
+    if (!fitted && !given)
         own.emplace(fontForObject(*this));
-    const TextLayout &layout = given ? *given : *own;
-    const QStringList lines = layoutLines(layout, text);
+    const TextLayout &layout = fitted ? *fitted : given ? *given : *own;
+    if (!fitted)
+        lines = layoutLines(layout, text);
     const int alignment = value(QUILL_PROPERTY("Alignment")).toInt();
     QPointF at = textOrigin(escapement, p, w, h) + alignOffset(escapement, alignment, p, w, h);
     const double lineHeight = layout.lineHeight();
@@ -150,6 +161,24 @@ void TZR_CustomGuideLabel::paintText(QPainter &painter, const QString &text,
     painter.setBrush(Qt::NoBrush);
     const QPoint corners[] = {{1, 1}, {w - 1, 1}, {w - 1, h - 1}, {1, h - 1}, {1, 1}};
     painter.drawPolyline(corners, 5);
+}
+
+FittedText TZR_CustomGuideLabel::fittedText(const QString &text) const
+{
+    const int index = QUILL_PROPERTY("WordWrap").indexIn(PersistentObject::classInfo());
+    const int escapement = this->escapement();
+    const QRect box = bounds();
+    const bool turned = escapement == 90 || escapement == 270;
+    const int along = turned ? box.height() : box.width();
+    const int across = turned ? box.width() : box.height();
+    FitRequest request;
+    request.along = lineRoom(penWidth(), along);
+    request.across = across - 2 * (penWidth() / 2 + 1);
+    request.wordWrap = index >= 0 && value(index).toBool();
+    request.smallestPoints = shrinksToFit(*this) ? smallestPoints(*this) : 1e9;
+    // Broken at its line breaks as layoutLines() breaks it.
+    request.paragraphs = TextLayout::paragraphs(text);
+    return fitText(fontForObject(*this), request);
 }
 
 QSize TZR_CustomGuideLabel::sizeForTexts(const QStringList &texts, int maxWidth, bool *wraps) const
@@ -198,7 +227,8 @@ std::optional<QSize> TZR_CustomGuideLabel::autoSizeExtent() const
 
 void TZR_CustomGuideLabel::adjustBounds()
 {
-    if (!boolValue(kAutoSize))
+    // A text that shrinks to fit keeps the label the user gave it.
+    if (!boolValue(kAutoSize) || shrinksToFit(*this))
         return;
     const std::optional<QSize> size = autoSizeExtent();
     if (!size)
@@ -222,6 +252,7 @@ void TZR_CustomGuideLabel::followSizeChange(int index)
         kAutoSize,                   QStringLiteral("WordWrap"),  QStringLiteral("Caption"),
         QStringLiteral("Prefix"),    QStringLiteral("Postfix"),   QStringLiteral("StartNum"),
         QStringLiteral("Font.Height"), QStringLiteral("Font.Name"), QStringLiteral("Font.Style"),
+        QStringLiteral("ShrinkToFit"),
     };
     if (triggers.contains(name))
         adjustBounds();

@@ -3,6 +3,7 @@
 #include "ControlProperties.h"
 #include "CountryCharset.h"
 #include "ObjectValueRules.h"
+#include "ShrinkToFit.h"
 #include "document/StandardProperties.h"
 
 namespace quill {
@@ -50,6 +51,9 @@ void addStandard(ClassBuilder &b)
     addDragMode(b);
     addEnabled(b);
     addHelpContext(b);
+    // Before AutoSize and everything it follows: a record is read in this order, and a box
+    // that shrinks its text must not take the size of its text while it is read.
+    addShrinkToFit(b);
     b.boolean(QStringLiteral("AutoSize"), false, false);
     FontStart font;
     font.name = QStringLiteral("Arial");

@@ -11,6 +11,8 @@
 
 namespace quill {
 
+struct FittedText;
+
 // Persisted data of a text box. The lines drawn are WWTMemo (wrapped lines) when WordWrapTF is
 // set, else WWFMemo (typed lines); Caption/Text is carried but never drawn. BevelWidth and
 // BevelColor always mirror Pen.Width and Pen.Color, and Angle stays in 0..359.
@@ -81,7 +83,20 @@ public:
     // (at 100 %): wrapped by the layout every surface draws with, to the room a line has
     // between the text's start and the same margin on the right. The in-place editor stores
     // these as WWTMemo, so the lines are broken where the drawing has room for them.
-    QStringList wrappedLines(const QStringList &typed, int width) const;
+    // pixelSize, when positive, is a character height other than the font's own (text shrunk
+    // to fit, fittedText()).
+    QStringList wrappedLines(const QStringList &typed, int width, double pixelSize = 0.0) const;
+
+    // Shrink to fit: the font drawn smaller, down to the smallest size (points; 0 stands for
+    // the default 6 points), so that the text fits the box. Written only when used.
+    bool shrinkToFit() const { return boolValue(QStringLiteral("ShrinkToFit")); }
+    void setShrinkToFit(bool on) { setValue(QStringLiteral("ShrinkToFit"), on); }
+    double shrinkMinSize() const { return floatValue(QStringLiteral("ShrinkMinSize")); }
+    void setShrinkMinSize(double points) { setValue(QStringLiteral("ShrinkMinSize"), points); }
+    // The text as every surface draws it: the lines in use at the font's size, or, with
+    // ShrinkToFit on and a text that does not fit, the typed lines (wrapped again with
+    // WordWrapTF) at the largest size that fits.
+    FittedText fittedText() const;
 
     // Reserved geometry: carried unchanged, nothing is derived from it.
     double mpLeft() const { return floatValue(QStringLiteral("mpLeft")); }

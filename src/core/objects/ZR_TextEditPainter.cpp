@@ -3,6 +3,7 @@
 
 #include "FontSubstitution.h"
 #include "ObjectPaint.h"
+#include "ShrinkToFit.h"
 #include "TextLayout.h"
 #include "document/StandardProperties.h"
 
@@ -85,13 +86,25 @@ void TZR_TextEdit::paint(QPainter &painter, const PaintContext &) const
 
     if (!lines.isEmpty()) {
         // The stored font height at 100 %, whatever the surface: its transform does the rest.
-        const TextLayout layout(fontForObject(*this));
+        std::optional<TextLayout> own;
+        QStringList drawn = fieldFlag() ? QStringList{fieldValue()} : lines;
+        std::shared_ptr<const TextLayout> fitted;
+        // Looked up by key: the plain path of a print run stays as cheap as before.
+        if (shrinksToFit(*this)) {
+            FittedText fit = fittedText();
+            if (fit.shrunk) {
+                fitted = std::move(fit.layout);
+                drawn = std::move(fit.lines);
+            }
+        }
+        if (!fitted)
+            own.emplace(fontForObject(*this));
+        const TextLayout &layout = fitted ? *fitted : *own;
         const QColor color = toQColor(TColor(intValue(QStringLiteral("Font.Color"))));
         const LineOrigin origin = lineOrigin(angle, b, w, h);
         const QPoint offset = alignOffset(angle, alignMent(), b, w, h);
         const double lineHeight = layout.lineHeight(); // of "Qqy": every line is one font height
         const double correction = zoomCorrectionX(angle, imsiZoom());
-        const QStringList drawn = fieldFlag() ? QStringList{fieldValue()} : lines;
         for (int i = 0; i < drawn.size(); ++i) {
             const double x = lineHeight * i * origin.stepX + offset.x() + origin.x0 + 2 + correction;
             double y = lineHeight * i * origin.stepY + offset.y() + origin.y0;
@@ -113,13 +126,44 @@ void TZR_TextEdit::paint(QPainter &painter, const PaintContext &) const
     painter.drawLine(a, h - 1, a, a);
 }
 
-QStringList TZR_TextEdit::wrappedLines(const QStringList &typed, int width) const
+QStringList TZR_TextEdit::wrappedLines(const QStringList &typed, int width, double pixelSize) const
 {
     // A line starts b div 2 + 2 pixels in from the box's edge and may come as close to the
     // other edge, less the pixel of the in-place editor's frame there.
     const int start = bevelWidth() / 2 + 2;
-    return TextLayout(fontForObject(*this))
-        .lines(typed, width - 2 * start - 1, true, TextLayout::BreakSpaces::Keep);
+    const QFont font = fontForObject(*this);
+    const TextLayout layout = pixelSize > 0.0 ? TextLayout(font, pixelSize) : TextLayout(font);
+    return layout.lines(typed, width - 2 * start - 1, true, TextLayout::BreakSpaces::Keep);
+}
+
+FittedText TZR_TextEdit::fittedText() const
+{
+    const QFont font = fontForObject(*this);
+    const QRect box = bounds();
+    const bool turned = angle() == 90 || angle() == 270;
+    const int along = turned ? box.height() : box.width();
+    const int across = turned ? box.width() : box.height();
+    const int b = bevelWidth();
+    FitRequest request;
+    // The room wrappedLines() gives a line, and as much across the lines.
+    request.along = along - 2 * (b / 2 + 2) - 1;
+    request.across = across - 2 * (b / 2) - 1;
+    request.lineGap = rowGap() ? 2.0 : 0.0;
+    request.smallestPoints = smallestPoints(*this);
+    request.spaces = TextLayout::BreakSpaces::Keep;
+    if (fieldFlag()) {
+        // FieldValue is drawn once, as the first line.
+        request.paragraphs = {fieldValue()};
+    } else if (wordWrapTF()) {
+        // The typed lines are wrapped again at each size (older boxes carry wrapped lines only).
+        request.paragraphs = wwfMemo().isEmpty() ? wwtMemo() : wwfMemo();
+        request.wordWrap = true;
+    } else {
+        request.paragraphs = wwfMemo();
+    }
+    if (!shrinkToFit())
+        request.smallestPoints = 1e9; // nothing smaller than the font's own size is tried
+    return fitText(font, request);
 }
 
 std::optional<QSize> TZR_TextEdit::autoSizeExtent() const
@@ -151,7 +195,8 @@ std::optional<QSize> TZR_TextEdit::autoSizeExtent() const
 
 void TZR_TextEdit::adjustBounds()
 {
-    if (!autoSize())
+    // A text that shrinks to fit keeps the box the user gave it.
+    if (!autoSize() || shrinkToFit())
         return;
     const std::optional<QSize> size = autoSizeExtent();
     if (!size)
@@ -171,6 +216,7 @@ void TZR_TextEdit::followSizeChange(int index)
         QStringLiteral("WordWrapTF"),      QStringLiteral("WWTMemo.Strings"),
         QStringLiteral("WWFMemo.Strings"), QStringLiteral("Font.Height"),
         QStringLiteral("Font.Name"),       QStringLiteral("Font.Style"),
+        QStringLiteral("ShrinkToFit"),
     };
     if (triggers.contains(name))
         adjustBounds();
