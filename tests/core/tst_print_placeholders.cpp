@@ -32,7 +32,7 @@ bool newSingleLabelDocument(LabelDocument &document)
     s.setHeight(30 / MmPerInch);
     s.setLeftMargin(float(5 / MmPerInch));
     s.setTopMargin(float(5 / MmPerInch));
-    return document.newDocument(s);
+    return document.newDocument(s).ok();
 }
 
 std::unique_ptr<TZR_TextEdit> textBox(const QString &text, bool placeholders)
@@ -237,5 +237,5 @@ void TestPrintPlaceholders::refusedBarcodeDataStopsTheRun()
              qPrintable(summary.value().stopReason));
 }
 
-QTEST_GUILESS_MAIN(TestPrintPlaceholders)
+QTEST_MAIN(TestPrintPlaceholders)
 #include "tst_print_placeholders.moc"

@@ -188,5 +188,5 @@ void TestPrintPlaceholdersScan::numberedLabelsScanInOrder()
     QCOMPARE(label, count);
 }
 
-QTEST_GUILESS_MAIN(TestPrintPlaceholdersScan)
+QTEST_MAIN(TestPrintPlaceholdersScan)
 #include "tst_print_placeholders_scan.moc"

@@ -123,7 +123,11 @@ QList<PlaceholderProblem> cellPlaceholderProblems(const LabelCell &cell,
 bool usesPlaceholders(const LabelObject &object)
 {
     const std::optional<PlaceholderText> text = placeholderText(object);
-    return text && parsePlaceholders(text->text).hasPlaceholders();
+    if (!text)
+        return false;
+    // A malformed text meant a placeholder too: the run looks at it, and refuses it.
+    const ParsedPlaceholders parsed = parsePlaceholders(text->text);
+    return !parsed.ok() || parsed.hasPlaceholders();
 }
 
 } // namespace quill

@@ -36,8 +36,8 @@ QList<PlaceholderProblem> cellPlaceholderProblems(const LabelCell &cell,
                                                   const QStringList &labelFields,
                                                   const QStringList &barcodeFields);
 
-// True when the object has placeholders on and its text holds one: the text changes from label
-// to label, so the design is printed replicated.
+// True when the object has placeholders on and its text holds one (or a malformed one): the
+// text changes from label to label, so the design is printed replicated.
 bool usesPlaceholders(const LabelObject &object);
 
 } // namespace quill
