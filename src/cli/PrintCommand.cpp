@@ -14,7 +14,6 @@
 #include "shell/QuillSettings.h"
 
 #include <QElapsedTimer>
-#include <QRegularExpression>
 #include <QSettings>
 
 #include <memory>
@@ -78,16 +77,6 @@ bool parseSheets(const QString &text, PrintOptions &o)
         && parseInt(parts[1], 1, 65535, o.lastSheet) && o.firstSheet <= o.lastSheet;
 }
 
-// A day as YYYY-MM-DD, the only form taken, so that 2024-2-3 or 03/02/2024 is not guessed at.
-bool parseDate(const QString &text, QDate &date)
-{
-    static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
-    if (!form.match(text).hasMatch())
-        return false;
-    date = QDate::fromString(text, Qt::ISODate);
-    return date.isValid();
-}
-
 // Applies one option with its value; false for anything unknown or malformed.
 bool takeOption(const QString &name, const QString &value, PrintOptions &o)
 {
@@ -96,7 +85,7 @@ bool takeOption(const QString &name, const QString &value, PrintOptions &o)
     if (name == u"--label-data") o.labelData = value;
     else if (name == u"--barcode-data") o.barcodeData = value;
     else if (name == u"--quantity-field") o.quantityField = value;
-    else if (name == u"--date") ok = parseDate(value, o.date);
+    else if (name == u"--date") ok = parseDateOption(value, o.date);
     else if (name == u"--start") ok = parseInt(value, 1, 65535, n), o.start = n;
     else if (name == u"--count") ok = parseInt(value, 1, 65535, n), o.count = n;
     else if (name == u"--copies") ok = parseInt(value, 1, 99, o.copies);
@@ -191,12 +180,8 @@ int printCommand(const QStringList &args)
         !ready)
         return fail(QStringLiteral("quantity field"), ready.error().message);
     // Placeholders the lists cannot fill are told all at once, before anything is printed.
-    if (const QList<PlaceholderProblem> problems = composer.placeholderProblems();
-        !problems.isEmpty()) {
-        for (const PlaceholderProblem &problem : problems)
-            err() << "quilllabel-cli print: " << problem.plainMessage() << '\n';
+    if (!placeholdersFillable(composer, QStringLiteral("print")))
         return ExitFailure;
-    }
 
     QElapsedTimer timer;
     timer.start();

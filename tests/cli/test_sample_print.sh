@@ -29,7 +29,9 @@ check "last record on sheet 15" bash -c "pdftotext -f 15 -l 15 '$work/sample.pdf
 
 # The second sample: numbered asset tags, with the print date fixed for repeatable output.
 assets="$here/resources/sample/assets.csv"
-"$cli" build "$here/resources/sample/assets.json" -o "$work/assets.qbl"
+# The document names its list by full path, as scripts/run.sh makes it, so preview finds it.
+sed "s|\"assets.csv\"|\"$assets\"|" "$here/resources/sample/assets.json" >"$work/assets.json"
+"$cli" build "$work/assets.json" -o "$work/assets.qbl"
 check "asset tags build" test -s "$work/assets.qbl"
 "$cli" print "$work/assets.qbl" --label-data "$assets" --barcode-data "$assets" --date 2025-03-09 \
     --pdf "$work/assets.pdf" 2>"$work/assets.txt"
@@ -44,12 +46,16 @@ if command -v zbarimg >/dev/null && command -v pdftoppm >/dev/null; then
   check "sheet 2 scans: QR of tag 42 with its name" grep -qx "000042 $(tail -n 1 "$assets" | cut -d, -f1)" "$work/codes.txt"
 fi
 # A field the list lacks is told before anything is printed, naming the field.
-sed 's/{부서}/{부서명}/' "$here/resources/sample/assets.json" >"$work/bad.json"
+sed 's/{부서}/{부서명}/' "$work/assets.json" >"$work/bad.json"
 "$cli" build "$work/bad.json" -o "$work/bad.qbl"
 "$cli" print "$work/bad.qbl" --label-data "$assets" --barcode-data "$assets" --pdf "$work/bad.pdf" 2>"$work/bad.txt"
 check "unknown field fails" test $? -eq 1
 check "unknown field named" grep -q "unknown field {부서명}" "$work/bad.txt"
 check "nothing printed for it" test ! -e "$work/bad.pdf"
+"$cli" preview "$work/bad.qbl" --sheet 1 -o "$work/bad.png" 2>"$work/bad-preview.txt"
+check "the preview names the unknown field too" grep -q "unknown field {부서명}" "$work/bad-preview.txt"
+"$cli" preview "$work/assets.qbl" --sheet 2 --date 2025-03-09 -o "$work/assets.png"
+check "the preview of sheet 2 with a fixed date" test -s "$work/assets.png"
 "$cli" print "$work/assets.qbl" --date 2025-3-9 --pdf "$work/date.pdf" 2>/dev/null
 check "a date not as YYYY-MM-DD is a usage error" test $? -eq 2
 "$cli" print "$work/assets.qbl" --date 2025-02-29 --pdf "$work/date.pdf" 2>/dev/null
