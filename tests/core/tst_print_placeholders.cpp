@@ -2,6 +2,7 @@
 // and the jobs refused before printing (a field no list has, data a barcode kind refuses).
 #include "document/LabelDocument.h"
 #include "objects/FontSubstitution.h"
+#include "objects/ZR_2DBarcode.h"
 #include "objects/ZR_Barcode.h"
 #include "objects/ZR_SerialNumber.h"
 #include "objects/ZR_TextEdit.h"
@@ -80,6 +81,7 @@ private slots:
     void unknownFieldIsRefusedBeforePrinting_data();
     void unknownFieldIsRefusedBeforePrinting();
     void refusedBarcodeDataStopsTheRun();
+    void workAreaShowsTheRecord();
 
 private:
     QTemporaryDir mDir;
@@ -235,6 +237,45 @@ void TestPrintPlaceholders::refusedBarcodeDataStopsTheRun()
     QCOMPARE(summary.value().stoppedAt, 2);
     QVERIFY2(summary.value().stopReason.contains(QStringLiteral("880123456789X")),
              qPrintable(summary.value().stopReason));
+}
+
+// The work area draws with the record of the record stepper in its context: the texts show it
+// filled, a field the list lacks marked; printing leaves nothing of a placeholder.
+void TestPrintPlaceholders::workAreaShowsTheRecord()
+{
+    const QHash<QString, QString> record{{QStringLiteral("이름"), QStringLiteral("홍길동")},
+                                         {QStringLiteral("CODE"), QStringLiteral("A-17")}};
+    PaintContext screen;
+    screen.labelRecord = &record;
+    screen.barcodeRecord = &record;
+    screen.serial = 7;
+    screen.printDate = QDate(2025, 12, 31);
+
+    TZR_TextEdit box;
+    box.setWwfMemo({QStringLiteral("{이름} {전화}"), QStringLiteral("{date+1:ko}")});
+    QCOMPARE(box.shownLines(screen), box.linesInUse()); // off: as stored
+    box.setPlaceholders(true);
+    QCOMPARE(box.shownLines(screen),
+             (QStringList{QStringLiteral("홍길동 <전화?>"), QStringLiteral("2026년 1월 1일")}));
+    PaintContext printer = screen;
+    printer.target = PaintContext::Target::Printer;
+    QCOMPARE(box.shownLines(printer).first(), QStringLiteral("홍길동 "));
+
+    TZR_2DBarcode matrix;
+    matrix.setCaption(QStringLiteral("{serial:3}/{code}"));
+    matrix.setPlaceholders(true);
+    QCOMPARE(matrix.shownCaption(screen), QStringLiteral("007/A-17"));
+    // A barcode bound to a field prints the field, whatever its caption holds.
+    matrix.setFieldName(QStringLiteral("이름"));
+    QCOMPARE(matrix.shownCaption(screen), QStringLiteral("홍길동"));
+
+    TZR_Barcode linear;
+    linear.setCodeType(TZR_Barcode::Code128);
+    linear.setCaption(QStringLiteral("{serial:6}"));
+    QCOMPARE(linear.shownCaption(screen), QStringLiteral("{serial:6}"));
+    linear.setPlaceholders(true);
+    QCOMPARE(linear.shownCaption(screen), QStringLiteral("000007"));
+    QCOMPARE(linear.errorCode(screen), 0);
 }
 
 QTEST_MAIN(TestPrintPlaceholders)
