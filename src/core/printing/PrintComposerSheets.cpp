@@ -302,6 +302,8 @@ Status PrintComposer::composePerCellSheet(Run &run, int sheet)
         if (sheetmath::perCellPrinted(k, label.fromLabel(), label.partPrint(), label.labelCount())) {
             if (Status ok = ensureSheet(run); !ok)
                 return ok;
+            // {serial} of a cell without a serial number: the job's number of the label.
+            run.labelIndex = k - qMax<qint64>(1, label.fromLabel()) + 1;
             drawPerCellObjects(run, *page->cell(j + 1), cell);
             if (run.countThisCopy)
                 ++run.summary.labels;
@@ -326,7 +328,7 @@ void PrintComposer::drawPerCellObjects(Run &run, const LabelCell &panel, const C
     if (barcodeData)
         context.barcodeRecord = &mBarcodeData->values();
     context.printDate = run.printDate;
-    context.serial = labelSerial(panel.objects(), 1);
+    context.serial = labelSerial(panel.objects(), run.labelIndex);
     for (const std::unique_ptr<LabelObject> &object : panel.objects()) {
         const ObjectTypeCode code = object->typeCode();
         if (code == ObjectTypeCode::SerialNumber) {
