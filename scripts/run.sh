@@ -16,6 +16,12 @@ sed "s|\"addresses.csv\"|\"$(pwd)/$data\"|" resources/sample/sample.json >build/
 "$cli" print build/sample.qbl --replicate --label-data "$data" --barcode-data "$data" \
     --pdf build/sample.pdf
 echo "The sample document is build/sample.qbl; its printed sheets are in $(pwd)/build/sample.pdf."
+# The second sample: numbered asset tags ({serial:6} barcodes, the print date in Korean).
+assets=resources/sample/assets.csv
+sed "s|\"assets.csv\"|\"$(pwd)/$assets\"|" resources/sample/assets.json >build/assets.json
+"$cli" build build/assets.json -o build/assets.qbl
+"$cli" print build/assets.qbl --label-data "$assets" --barcode-data "$assets" --pdf build/assets.pdf
+echo "The asset tag sample is build/assets.qbl; its printed sheets are in $(pwd)/build/assets.pdf."
 # With a display, the editor opens on the sample document (QUILL_NO_EDITOR=1 skips it).
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QUILL_NO_EDITOR:-}" ]; then
   exec build/src/app/quilllabel "$(pwd)/build/sample.qbl"

@@ -16,7 +16,7 @@ namespace {
 
 int usage()
 {
-    err() << "usage: quilllabel-cli preview DOC --sheet N [--scale S] -o OUT.png\n";
+    err() << "usage: quilllabel-cli preview DOC --sheet N [--scale S] [--date YYYY-MM-DD] -o OUT.png\n";
     return ExitUsage;
 }
 
@@ -34,12 +34,15 @@ int previewCommand(const QStringList &args)
     QString output;
     int sheet = 0;
     int scale = PrintComposer::PreviewScale;
+    QDate date; // what {date} shows; invalid: today
     for (qsizetype i = 0; i < args.size(); ++i) {
         bool ok = true;
         if (args[i] == u"--sheet" && i + 1 < args.size())
             sheet = args[++i].toInt(&ok);
         else if (args[i] == u"--scale" && i + 1 < args.size())
             scale = args[++i].toInt(&ok);
+        else if (args[i] == u"--date" && i + 1 < args.size())
+            ok = parseDateOption(args[++i], date);
         else if (args[i] == u"-o" && i + 1 < args.size())
             output = args[++i];
         else if (!args[i].startsWith(u'-') && path.isEmpty())
@@ -68,8 +71,11 @@ int previewCommand(const QStringList &args)
     composer.setLabelData(&labelData.value());
     composer.setBarcodeData(&barcodeData.value());
     composer.setEmptyFieldText(emptyFieldText());
+    composer.setPrintDate(date);
     const LabelCell *design = document.currentCellPanel();
     composer.setReplicated(design && PrintComposer::needsReplication(*design));
+    if (!placeholdersFillable(composer, QStringLiteral("preview")))
+        return ExitFailure;
     if (Status prepared = composer.preparePreview(); !prepared)
         return fail(path, prepared.error().message);
     if (sheet > composer.sheetCount())

@@ -28,6 +28,7 @@ struct PrintOptions {
     QString labelData;
     QString barcodeData;
     QString quantityField; // each record printed as many times as this field says
+    QDate date;            // what {date} prints; invalid: today
     std::optional<int> start;
     std::optional<int> count;
     int copies = 1;
@@ -44,7 +45,7 @@ struct PrintOptions {
 int usage()
 {
     err() << "usage: quilllabel-cli print DOC [--label-data PATH[:TABLE]] "
-             "[--barcode-data PATH[:TABLE]] [--quantity-field NAME] [--start N] [--count N] [--copies N] [--cut-lines] "
+             "[--barcode-data PATH[:TABLE]] [--quantity-field NAME] [--date YYYY-MM-DD] [--start N] [--count N] [--copies N] [--cut-lines] "
              "[--replicate] [--offset-left MM] [--offset-top MM] [--sheets A-B] "
              "(--pdf OUT.pdf | --printer QUEUE)\n";
     return ExitUsage;
@@ -84,6 +85,7 @@ bool takeOption(const QString &name, const QString &value, PrintOptions &o)
     if (name == u"--label-data") o.labelData = value;
     else if (name == u"--barcode-data") o.barcodeData = value;
     else if (name == u"--quantity-field") o.quantityField = value;
+    else if (name == u"--date") ok = parseDateOption(value, o.date);
     else if (name == u"--start") ok = parseInt(value, 1, 65535, n), o.start = n;
     else if (name == u"--count") ok = parseInt(value, 1, 65535, n), o.count = n;
     else if (name == u"--copies") ok = parseInt(value, 1, 99, o.copies);
@@ -147,6 +149,7 @@ PrintDialogSettings dialogSettings(const PrintOptions &o)
     dialog.cutLine = o.cutLines;
     dialog.allPrint = o.replicate;
     dialog.quantityField = o.quantityField;
+    dialog.printDate = o.date;
     return dialog;
 }
 
@@ -176,6 +179,9 @@ int printCommand(const QStringList &args)
     if (Status ready = setUpPrintRun(composer, document, lists, dialogSettings(o), emptyFieldText());
         !ready)
         return fail(QStringLiteral("quantity field"), ready.error().message);
+    // Placeholders the lists cannot fill are told all at once, before anything is printed.
+    if (!placeholdersFillable(composer, QStringLiteral("print")))
+        return ExitFailure;
 
     QElapsedTimer timer;
     timer.start();

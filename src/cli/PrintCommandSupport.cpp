@@ -1,15 +1,18 @@
 // What the print and preview commands share: reading the document and the captions.
 #include "PrintCommands.h"
 
+#include "CliOutput.h"
 #include "DocumentCommands.h"
 #include "OutputDocument.h"
 #include "document/DocumentFile.h"
 #include "document/LabelDocument.h"
 #include "objects/FontSubstitution.h"
+#include "printing/PrintComposer.h"
 #include "shell/AppFolders.h"
 #include "shell/CaptionFile.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace quill::cli {
 
@@ -36,6 +39,23 @@ QString emptyFieldText()
         ? folders.captionFilePath()
         : folders.installedCaptionFilePath();
     return quill::emptyFieldText(CaptionFile(path));
+}
+
+bool parseDateOption(const QString &text, QDate &date)
+{
+    static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    if (!form.match(text).hasMatch())
+        return false;
+    date = QDate::fromString(text, Qt::ISODate);
+    return date.isValid();
+}
+
+bool placeholdersFillable(const PrintComposer &composer, const QString &command)
+{
+    const QList<PlaceholderProblem> problems = composer.placeholderProblems();
+    for (const PlaceholderProblem &problem : problems)
+        err() << "quilllabel-cli " << command << ": " << problem.plainMessage() << '\n';
+    return problems.isEmpty();
 }
 
 } // namespace quill::cli

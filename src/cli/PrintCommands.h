@@ -6,8 +6,11 @@
 
 #include <QStringList>
 
+#include <QDate>
+
 namespace quill {
 class LabelDocument;
+class PrintComposer;
 } // namespace quill
 
 namespace quill::cli {
@@ -24,5 +27,11 @@ Status loadPrintDocument(LabelDocument &document, const QString &path, const QSt
 // Data lists are opened with quill::openPrintDataList (printing/PrintJob.h).
 // The [Option] dbnull text of the program's caption file.
 QString emptyFieldText();
+// --date: a day as YYYY-MM-DD, the only form taken, so that 2024-2-3 or 03/02/2024 is not
+// guessed at; false for anything else or a day that does not exist.
+bool parseDateOption(const QString &text, QDate &date);
+// Tells every placeholder of the run that its lists cannot fill, one plain line each on
+// standard error as the command's; false when there was one (nothing is printed then).
+bool placeholdersFillable(const PrintComposer &composer, const QString &command);
 
 } // namespace quill::cli

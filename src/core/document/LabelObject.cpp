@@ -74,6 +74,7 @@ bool LabelObject::metafileMatches(const PaintContext &context) const
     };
     return old.target == context.target && old.zoom == context.zoom && old.dpiX == context.dpiX
         && old.dpiY == context.dpiY && old.emptyFieldText == context.emptyFieldText
+        && old.serial == context.serial && old.printDate == context.printDate
         && sameRecord(context.labelRecord, mMetafileLabelRecord, old.labelRecord != nullptr)
         && sameRecord(context.barcodeRecord, mMetafileBarcodeRecord,
                       old.barcodeRecord != nullptr);

@@ -1,6 +1,7 @@
 // What a label object needs to know to draw itself onto a painter.
 #pragma once
 
+#include <QDate>
 #include <QHash>
 #include <QString>
 
@@ -26,6 +27,10 @@ struct PaintContext {
     const QHash<QString, QString> *barcodeRecord = nullptr;
     // The text a field label shows for an empty field ([Option] dbnull).
     QString emptyFieldText;
+    // What {serial} and {date} fill in objects with placeholders: the label's serial counter
+    // and the print date (invalid: today).
+    qint64 serial = 1;
+    QDate printDate;
 
     bool printing() const { return target == Target::Printer; }
 };

@@ -22,6 +22,7 @@ const QString kTransparent = QStringLiteral("Transparent");
 const QString kOrientation = QStringLiteral("Orientation");
 const QString kImageHeight = QStringLiteral("ImageHeight");
 const QString kImageWidth = QStringLiteral("ImageWidth");
+constinit const PropertyKey kPlaceholders(u"Placeholders");
 
 bool isWordProperty(const QString &name)
 {
@@ -55,7 +56,9 @@ const ClassInfo &TZR_2DBarcode::classInfo()
             .boolean(kTransparent, false)
             .integer(kOrientation, 0)
             .floating(kImageHeight, 30)
-            .floating(kImageWidth, 30);
+            .floating(kImageWidth, 30)
+            // Written only when on (after every property older documents have).
+            .boolean(kPlaceholders.toString(), false, false);
         return b.build([] { return std::make_unique<TZR_2DBarcode>(); });
     }();
     return info;
@@ -186,6 +189,16 @@ double TZR_2DBarcode::imageWidth() const
 void TZR_2DBarcode::setImageWidth(double mm)
 {
     setValue(kImageWidth, mm);
+}
+
+bool TZR_2DBarcode::placeholders() const
+{
+    return boolValue(kPlaceholders);
+}
+
+void TZR_2DBarcode::setPlaceholders(bool on)
+{
+    setValue(kPlaceholders, on);
 }
 
 } // namespace quill

@@ -11,6 +11,8 @@ namespace quill {
 
 QString TZR_2DBarcode::shownCaption(const PaintContext &context) const
 {
+    if (placeholders() && fieldName().isEmpty())
+        return filledPlaceholders(mPlaceholders, caption(), context, context.barcodeRecord);
     return boundBarcodeData(context, fieldName(), caption());
 }
 
@@ -31,6 +33,16 @@ Barcode2DSettings TZR_2DBarcode::controlSettings(const PaintContext &context) co
     s.imageWidth = pixelsToImageMillimetres(box.width(), pixelsPerInch());
     s.imageHeight = pixelsToImageMillimetres(box.height(), pixelsPerInch());
     return s;
+}
+
+int TZR_2DBarcode::errorCode(const PaintContext &context) const
+{
+    return mRendering.render(controlSettings(context)).errorCode();
+}
+
+QString TZR_2DBarcode::errorText(const PaintContext &context) const
+{
+    return mRendering.render(controlSettings(context)).errorText();
 }
 
 int TZR_2DBarcode::errorCode() const

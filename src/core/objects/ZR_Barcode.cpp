@@ -25,6 +25,7 @@ constinit const PropertyKey kOrientation(u"Orientation");
 constinit const PropertyKey kImageHeight(u"ImageHeight");
 constinit const PropertyKey kImageWidth(u"ImageWidth");
 constinit const PropertyKey kImsiFontSize(u"ImsiFontSize");
+constinit const PropertyKey kPlaceholders(u"Placeholders");
 
 // Properties the toolkit keeps in 16-bit words.
 bool isWordProperty(const ClassInfo &info, int index)
@@ -61,7 +62,9 @@ const ClassInfo &TZR_Barcode::classInfo()
             .integer(kOrientation.toString(), 0)
             .floating(kImageHeight.toString(), 0)
             .floating(kImageWidth.toString(), 0)
-            .floating(kImsiFontSize.toString(), 0);
+            .floating(kImsiFontSize.toString(), 0)
+            // Written only when on (after every property older documents have).
+            .boolean(kPlaceholders.toString(), false, false);
         return b.build([] { return std::make_unique<TZR_Barcode>(); });
     }();
     return info;
@@ -216,6 +219,16 @@ double TZR_Barcode::imsiFontSize() const
 void TZR_Barcode::setImsiFontSize(double points)
 {
     setValue(kImsiFontSize, points);
+}
+
+bool TZR_Barcode::placeholders() const
+{
+    return boolValue(kPlaceholders);
+}
+
+void TZR_Barcode::setPlaceholders(bool on)
+{
+    setValue(kPlaceholders, on);
 }
 
 } // namespace quill

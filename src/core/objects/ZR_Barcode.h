@@ -4,6 +4,7 @@
 
 #include "document/ColorNames.h"
 #include "document/LabelObject.h"
+#include "objects/Placeholders.h"
 #include "barcode/CachedRendering.h"
 #include "barcode/BarcodeControl.h"
 
@@ -76,15 +77,23 @@ public:
     double imsiFontSize() const; // nominal font size in points at 100 % zoom
     void setImsiFontSize(double points);
 
+    // {field} (of the barcode record), {serial} and {date} in Caption are filled when drawn,
+    // when the barcode is not bound to a field (FieldName empty); see Placeholders.h.
+    bool placeholders() const;
+    void setPlaceholders(bool on);
+
     // Draws the picture of the barcode control for the current settings over (0, 0)-(Width,
     // Height); data a symbology cannot encode draw nothing.
     void paint(QPainter &painter, const PaintContext &context) const override;
     // The data drawn in a context: the bound field's value in the barcode record when FieldName
-    // is set and the record has that field, else Caption.
+    // is set and the record has that field, else Caption (filled when placeholders are on).
     QString shownCaption(const PaintContext &context = {}) const;
     // What the object sends the control: ImageWidth and ImageHeight from Width, Height and
     // PixelsPerInch (millimetres, two decimals), the text's font at the context's zoom.
     BarcodeSettings controlSettings(const PaintContext &context = {}) const;
+    // The control's error code (0: drawn) and message for the data drawn in a context.
+    int errorCode(const PaintContext &context) const;
+    QString errorText(const PaintContext &context) const;
     // The control's error code (0: drawn) and message for the current settings, for the
     // dialogs' status box.
     int errorCode() const;
@@ -95,6 +104,7 @@ protected:
     QVariant normalize(int index, const QVariant &value) const override;
 
 private:
+    PlaceholderCache mPlaceholders;
     // The last picture the control made and the settings it was made from: painting again with
     // the same settings reuses it. Replaced, never changed, so copies may share it.
     CachedRendering<BarcodeSettings, BarcodeControl> mRendering;

@@ -11,6 +11,8 @@ namespace quill {
 
 QString TZR_Barcode::shownCaption(const PaintContext &context) const
 {
+    if (placeholders() && fieldName().isEmpty())
+        return filledPlaceholders(mPlaceholders, caption(), context, context.barcodeRecord);
     return boundBarcodeData(context, fieldName(), caption());
 }
 
@@ -37,6 +39,16 @@ BarcodeSettings TZR_Barcode::controlSettings(const PaintContext &context) const
     s.imageWidth = pixelsToImageMillimetres(box.width(), pixelsPerInch());
     s.imageHeight = pixelsToImageMillimetres(box.height(), pixelsPerInch());
     return s;
+}
+
+int TZR_Barcode::errorCode(const PaintContext &context) const
+{
+    return mRendering.render(controlSettings(context)).errorCode();
+}
+
+QString TZR_Barcode::errorText(const PaintContext &context) const
+{
+    return mRendering.render(controlSettings(context)).errorText();
 }
 
 int TZR_Barcode::errorCode() const

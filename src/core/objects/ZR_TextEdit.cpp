@@ -85,6 +85,9 @@ void addOwnTail(ClassBuilder &b)
     b.boolean(QStringLiteral("WordWrapTF"), false, false)
         .strings(QStringLiteral("WWTMemo.Strings"))
         .strings(QStringLiteral("WWFMemo.Strings"));
+    // Added after every property of older documents, written only when on: a document that
+    // uses no placeholders is written byte for byte as before.
+    b.boolean(QStringLiteral("Placeholders"), false, false);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "document/ColorNames.h"
 #include "document/LabelObject.h"
+#include "Placeholders.h"
 
 #include <QSize>
 #include <QStringList>
@@ -79,6 +80,13 @@ public:
     void setWwfMemo(const QStringList &lines) { setValue(QStringLiteral("WWFMemo.Strings"), lines); }
     // The list that is drawn: WWTMemo when WordWrapTF is set, else WWFMemo.
     QStringList linesInUse() const { return wordWrapTF() ? wwtMemo() : wwfMemo(); }
+    // {field}, {serial} and {date} in the lines are filled when drawn (Placeholders.h); off
+    // for every text read from an older document, so braces there stay text.
+    bool placeholders() const { return boolValue(QUILL_PROPERTY("Placeholders")); }
+    void setPlaceholders(bool on) { setValue(QUILL_PROPERTY("Placeholders"), on); }
+    // The lines drawn in a context: linesInUse(), filled from the label record, the serial
+    // counter and the print date when placeholders are on.
+    QStringList shownLines(const PaintContext &context = {}) const;
     // The visual lines typed lines take in this box's font when the box is width pixels wide
     // (at 100 %): wrapped by the layout every surface draws with, to the room a line has
     // between the text's start and the same margin on the right. The in-place editor stores
@@ -141,6 +149,8 @@ private:
     TZR_TextEdit(const TZR_TextEdit &) = default;
     // Runs adjustBounds() after a change of a value the size depends on.
     void followSizeChange(int index);
+
+    PlaceholderCache mPlaceholders;
 };
 
 } // namespace quill

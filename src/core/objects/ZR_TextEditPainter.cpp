@@ -72,14 +72,26 @@ bool isRightAngle(int angle)
 
 } // namespace
 
-void TZR_TextEdit::paint(QPainter &painter, const PaintContext &) const
+QStringList TZR_TextEdit::shownLines(const PaintContext &context) const
+{
+    QStringList lines = linesInUse();
+    if (!placeholders() || lines.isEmpty())
+        return lines;
+    // The lines are parsed as one text, so a value holding a line break starts a new line.
+    const QString filled = filledPlaceholders(mPlaceholders, lines.join(u'\n'), context,
+                                              context.labelRecord);
+    return filled.split(u'\n');
+}
+
+void TZR_TextEdit::paint(QPainter &painter, const PaintContext &context) const
 {
     const QRect box = bounds();
     const int w = box.width();
     const int h = box.height();
     const int b = bevelWidth();
     const int angle = this->angle();
-    const QStringList lines = linesInUse();
+    // Filled before the layout: the layout sees the text as printed.
+    const QStringList lines = shownLines(context);
 
     if (!transparent() && w > 2 && h > 2)
         painter.fillRect(QRectF(1, 1, w - 2, h - 2), objectBrush(*this));

@@ -104,7 +104,7 @@ bool PrintComposer::needsReplication(const LabelCell &design)
 {
     for (const std::unique_ptr<LabelObject> &object : design.objects()) {
         if (object->typeCode() == ObjectTypeCode::SerialNumber
-            || !boundFieldName(*object).isEmpty())
+            || !boundFieldName(*object).isEmpty() || usesPlaceholders(*object))
             return true;
     }
     return false;
@@ -143,6 +143,38 @@ Status PrintComposer::checkSerialNumbers() const
                          serial.displayText());
     }
     return {};
+}
+
+QList<PlaceholderProblem> PrintComposer::placeholderProblems() const
+{
+    const QStringList labelFields = listFieldNames(mLabelData);
+    const QStringList barcodeFields = listFieldNames(mBarcodeData);
+    if (mReplicated) {
+        const LabelCell *design = mDocument.currentCellPanel();
+        return design ? cellPlaceholderProblems(*design, labelFields, barcodeFields)
+                      : QList<PlaceholderProblem>();
+    }
+    QList<PlaceholderProblem> problems;
+    for (int p = 1; p <= mDocument.pageCount(); ++p) {
+        const LabelPage *page = mDocument.page(p);
+        for (int c = 1; page && c <= page->cellCount(); ++c) {
+            for (PlaceholderProblem problem :
+                 cellPlaceholderProblems(*page->cell(c), labelFields, barcodeFields)) {
+                problem.page = p;
+                problem.cell = c;
+                problems.append(problem);
+            }
+        }
+    }
+    return problems;
+}
+
+Status PrintComposer::checkPlaceholders() const
+{
+    const QList<PlaceholderProblem> problems = placeholderProblems();
+    if (problems.isEmpty())
+        return {};
+    return Error(problems.first().koreanMessage(), problems.first().field);
 }
 
 Status PrintComposer::computeSheetCount()
@@ -222,6 +254,8 @@ Result<PrintSummary> PrintComposer::runReplicated(SheetSink &sink, int firstShee
     mReplicated = true;
     if (Status ok = checkSerialNumbers(); !ok)
         return ok.error();
+    if (Status ok = checkPlaceholders(); !ok)
+        return ok.error();
     takeDesign();
     return runSheets(sink, firstSheet, lastSheet);
 }
@@ -229,6 +263,8 @@ Result<PrintSummary> PrintComposer::runReplicated(SheetSink &sink, int firstShee
 Result<PrintSummary> PrintComposer::runPerCell(SheetSink &sink, int firstSheet, int lastSheet)
 {
     mReplicated = false;
+    if (Status ok = checkPlaceholders(); !ok)
+        return ok.error();
     return runSheets(sink, qMax(1, firstSheet), qMin(lastSheet, mDocument.pageCount()));
 }
 
@@ -263,6 +299,7 @@ Status PrintComposer::beginRun(Run &run) const
                                     : sheet.pageWidth() > sheet.pageHeight();
     run.job.copies = qMax(1, int(label.printSheet()));
     run.job.title = mJobTitle;
+    run.printDate = mPrintDate.isValid() ? mPrintDate : QDate::currentDate();
     if (Status ok = run.sink.beginJob(run.job); !ok)
         return ok;
     run.metrics = run.sink.metrics();
@@ -324,6 +361,8 @@ Status PrintComposer::preparePreview()
 {
     TZR_WorkLabel &label = mDocument.workLabel();
     label.setStartRow(1);
+    if (Status ok = checkPlaceholders(); !ok)
+        return ok;
     if (mReplicated)
         return computeSheetCount();
     label.setPrintStartPage(1);

@@ -4,6 +4,9 @@
 #include "Result.h"
 #include "SheetSink.h"
 
+#include "PrintPlaceholders.h"
+
+#include <QDate>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -65,14 +68,16 @@ public:
     // The caption file's [Option] dbnull: a field label text equal to it prints empty.
     void setEmptyFieldText(const QString &text) { mEmptyFieldText = text; }
     void setJobTitle(const QString &title) { mJobTitle = title; }
+    // The date {date} fills; invalid (the default): the day the run starts.
+    void setPrintDate(const QDate &date) { mPrintDate = date; }
     // Told after every sheet of a run (sheet number, last sheet of the run).
     void setProgress(std::function<void(int sheet, int lastSheet)> progress)
     {
         mProgress = std::move(progress);
     }
 
-    // True when the cell holds a serial number, or a field label, 1D or 2D barcode bound to a
-    // field: such a design is printed replicated.
+    // True when the cell holds a serial number, a field label, 1D or 2D barcode bound to a
+    // field, or a text box or barcode with placeholders: such a design is printed replicated.
     static bool needsReplication(const LabelCell &design);
     bool replicated() const { return mReplicated; }
     const LabelDocument &document() const { return mDocument; }
@@ -82,6 +87,12 @@ public:
     // step of 0, or one pointing away from the end): such a run would print one label and stop
     // or never end. The message names the numbers.
     Status checkSerialNumbers() const;
+    // The placeholders the run cannot fill: fields its lists lack (a list the document does
+    // not name has no fields) and malformed texts, in the current cell (replicated) or every
+    // cell. Runs and the preview refuse such a job with the first one (Korean message), so a
+    // raw placeholder is never printed.
+    QList<PlaceholderProblem> placeholderProblems() const;
+    Status checkPlaceholders() const;
     // The sheets of a replicated run: from the larger record count of the data lists, or the
     // first serial number's range, and the start cell (sets PrintStartPage, PrintEndPage and,
     // without part print, LabelCount). Without either, part print's count of labels or the
@@ -136,6 +147,7 @@ private:
     PrintDataList *mBarcodeData = nullptr;
     QString mEmptyFieldText;
     QString mJobTitle = QStringLiteral("QuillLabel");
+    QDate mPrintDate;
     std::function<void(int, int)> mProgress;
     bool mReplicated = false;
     // The replicated design: copies of the current cell's objects, and the start number of each

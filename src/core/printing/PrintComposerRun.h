@@ -31,6 +31,9 @@ struct PrintComposer::Run {
     qint64 records = 0;          // the larger record count of the data lists
     bool dataExhausted = false;  // the sheet starts after the last record
     bool countThisCopy = true;   // false while drawing a further copy of a sheet
+    qint64 labelIndex = 1;       // the job's number of the label drawn: {serial} without a serial number
+    QDate printDate;             // what {date} fills
+    Status failure;              // a placeholder filled into data its barcode refuses
 };
 
 struct PrintComposer::Printers {

@@ -33,6 +33,37 @@ std::vector<std::pair<TZR_SerialNumber *, qint32>> pageSerialNumbers(const Label
     return serials;
 }
 
+namespace {
+
+// What {serial} fills on a label: the number the cell's first serial number prints on it, or
+// the job's number of the label when the cell has none. Taken before the label is drawn,
+// since drawing a serial number advances it.
+qint64 labelSerial(const std::vector<std::unique_ptr<LabelObject>> &objects, qint64 labelIndex)
+{
+    for (const std::unique_ptr<LabelObject> &object : objects) {
+        if (object->typeCode() == ObjectTypeCode::SerialNumber)
+            return static_cast<const TZR_SerialNumber &>(*object).startNum();
+    }
+    return labelIndex;
+}
+
+// A barcode whose placeholders filled data its kind cannot encode stops the run, naming the
+// data, instead of printing an empty or wrong symbol.
+template <typename Barcode>
+Status checkFilledBarcode(const Barcode &barcode, const PaintContext &context)
+{
+    if (!barcode.placeholders() || !barcode.fieldName().isEmpty())
+        return {};
+    if (barcode.errorCode(context) == 0)
+        return {};
+    const QString data = barcode.shownCaption(context);
+    return Error(QStringLiteral("바코드 내용 \"%1\"(%2)을(를) 바코드로 만들 수 없습니다: %3")
+                     .arg(data, barcode.caption(), barcode.errorText(context)),
+                 data);
+}
+
+} // namespace
+
 CellPlacement PrintComposer::placement(const Run &run, int row, int column, bool offsets) const
 {
     const TZR_WorkLabel &label = mDocument.workLabel();
@@ -143,6 +174,7 @@ Status PrintComposer::composeReplicatedSheet(Run &run, int sheet)
     const qint64 firstCell = sheetmath::sheetFirstCell(sheet, paper.cellCount(), label.fromLabel());
     positionDataLists(run, sheet);
     setSerialNumbersForSheet(sheet);
+    run.labelIndex = sheetmath::sheetFirstRecord(sheet, paper.cellCount(), label.fromLabel());
     Status status;
     bool ended = run.dataExhausted;
     for (int r = 0; r < paper.rows() && !ended && status; ++r) {
@@ -157,6 +189,7 @@ Status PrintComposer::composeReplicatedSheet(Run &run, int sheet)
                 if (!status)
                     break;
                 ended = drawReplicatedCell(run, cell);
+                status = run.failure;
                 if (run.countThisCopy)
                     ++run.summary.labels;
                 if (label.partPrint())
@@ -188,6 +221,8 @@ bool PrintComposer::drawReplicatedCell(Run &run, const CellPlacement &cell)
         context.labelRecord = &mLabelData->values();
     if (barcodeData)
         context.barcodeRecord = &mBarcodeData->values();
+    context.printDate = run.printDate;
+    context.serial = labelSerial(mDesign, run.labelIndex++);
     bool ranOut = false;
     for (size_t i = 0; i < mDesign.size(); ++i) {
         LabelObject &object = *mDesign[i];
@@ -208,14 +243,20 @@ bool PrintComposer::drawReplicatedCell(Run &run, const CellPlacement &cell)
             auto &barcode = static_cast<TZR_Barcode &>(object);
             if (barcodeData && !barcode.fieldName().isEmpty())
                 barcode.setCaption(mBarcodeData->value(barcode.fieldName()));
-            drawObjectInCell(painter, barcode, cell, context);
+            if (Status ok = checkFilledBarcode(barcode, context); !ok)
+                run.failure = ok;
+            else
+                drawObjectInCell(painter, barcode, cell, context);
             break;
         }
         case ObjectTypeCode::Barcode2D: {
             auto &barcode = static_cast<TZR_2DBarcode &>(object);
             if (barcodeData && !barcode.fieldName().isEmpty())
                 barcode.setCaption(mBarcodeData->value(barcode.fieldName()));
-            drawObjectInCell(painter, barcode, cell, context);
+            if (Status ok = checkFilledBarcode(barcode, context); !ok)
+                run.failure = ok;
+            else
+                drawObjectInCell(painter, barcode, cell, context);
             break;
         }
         case ObjectTypeCode::GuideLabel: {
@@ -261,6 +302,8 @@ Status PrintComposer::composePerCellSheet(Run &run, int sheet)
         if (sheetmath::perCellPrinted(k, label.fromLabel(), label.partPrint(), label.labelCount())) {
             if (Status ok = ensureSheet(run); !ok)
                 return ok;
+            // {serial} of a cell without a serial number: the job's number of the label.
+            run.labelIndex = k - qMax<qint64>(1, label.fromLabel()) + 1;
             drawPerCellObjects(run, *page->cell(j + 1), cell);
             if (run.countThisCopy)
                 ++run.summary.labels;
@@ -284,6 +327,8 @@ void PrintComposer::drawPerCellObjects(Run &run, const LabelCell &panel, const C
         context.labelRecord = &mLabelData->values();
     if (barcodeData)
         context.barcodeRecord = &mBarcodeData->values();
+    context.printDate = run.printDate;
+    context.serial = labelSerial(panel.objects(), run.labelIndex);
     for (const std::unique_ptr<LabelObject> &object : panel.objects()) {
         const ObjectTypeCode code = object->typeCode();
         if (code == ObjectTypeCode::SerialNumber) {

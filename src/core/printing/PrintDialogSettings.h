@@ -1,6 +1,7 @@
 // What the print dialogs collect, and how it becomes the work label's print settings.
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 namespace quill {
@@ -33,6 +34,9 @@ struct PrintDialogSettings {
     bool allPrint = false; // print the current cell's design into every cell
     // "수량 필드": each record printed as many times as this field says; empty: once.
     QString quantityField;
+    // The date {date} placeholders print; invalid: the day of the run. The editor prints
+    // today's; quilllabel-cli print --date fixes it for repeatable output.
+    QDate printDate;
 
     // Sets offsets (plus the additions), start cell (row 1), part print with its count, copies
     // and cut marks. Out-of-range numbers are brought into range. Returns true when the design

@@ -25,6 +25,7 @@ Status setUpPrintRun(PrintComposer &composer, LabelDocument &document, PrintData
     composer.setLabelData(&lists.label);
     composer.setBarcodeData(&lists.barcode);
     composer.setEmptyFieldText(emptyFieldText);
+    composer.setPrintDate(options.printDate);
     composer.setReplicated(allPrint || designNeedsReplication(document));
     return {};
 }

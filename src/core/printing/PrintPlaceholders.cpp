@@ -1,0 +1,133 @@
+#include "PrintPlaceholders.h"
+
+#include "PrintDataList.h"
+#include "document/LabelCell.h"
+#include "objects/Placeholders.h"
+#include "objects/ZR_2DBarcode.h"
+#include "objects/ZR_Barcode.h"
+#include "objects/ZR_TextEdit.h"
+
+#include <optional>
+
+namespace quill {
+
+namespace {
+
+struct PlaceholderText {
+    QString text;
+    bool barcode = false;
+};
+
+// The text an object fills, when its placeholders are on; a barcode bound to a field fills
+// nothing (the field's value is its data).
+std::optional<PlaceholderText> placeholderText(const LabelObject &object)
+{
+    switch (object.typeCode()) {
+    case ObjectTypeCode::TextEdit: {
+        const auto &box = static_cast<const TZR_TextEdit &>(object);
+        if (box.placeholders())
+            return PlaceholderText{box.linesInUse().join(u'\n'), false};
+        break;
+    }
+    case ObjectTypeCode::Barcode: {
+        const auto &barcode = static_cast<const TZR_Barcode &>(object);
+        if (barcode.placeholders() && barcode.fieldName().isEmpty())
+            return PlaceholderText{barcode.caption(), true};
+        break;
+    }
+    case ObjectTypeCode::Barcode2D: {
+        const auto &barcode = static_cast<const TZR_2DBarcode &>(object);
+        if (barcode.placeholders() && barcode.fieldName().isEmpty())
+            return PlaceholderText{barcode.caption(), true};
+        break;
+    }
+    default: break;
+    }
+    return std::nullopt;
+}
+
+QString where(const PlaceholderProblem &p, bool korean)
+{
+    const QString object = korean
+        ? QStringLiteral("%1번째 개체(%2)").arg(p.object).arg(p.barcode ? QStringLiteral("바코드")
+                                                                         : QStringLiteral("글상자"))
+        : QStringLiteral("object %1 (%2)").arg(p.object).arg(p.barcode ? QStringLiteral("barcode")
+                                                                       : QStringLiteral("text box"));
+    if (p.page == 0)
+        return object;
+    return korean ? QStringLiteral("%1쪽 %2번째 칸 %3").arg(p.page).arg(p.cell).arg(object)
+                  : QStringLiteral("page %1 cell %2 %3").arg(p.page).arg(p.cell).arg(object);
+}
+
+} // namespace
+
+QString PlaceholderProblem::koreanMessage() const
+{
+    if (!syntaxError.isEmpty())
+        return where(*this, true) + QStringLiteral(": ") + syntaxError;
+    return QStringLiteral("%1: 필드 {%2}가 %3에 없습니다. 필드 이름이나 데이터목록을 확인 "
+                          "하십시오.")
+        .arg(where(*this, true), field,
+             barcode ? QStringLiteral("바코드 데이터목록") : QStringLiteral("라벨 데이터목록"));
+}
+
+QString PlaceholderProblem::plainMessage() const
+{
+    if (!syntaxError.isEmpty())
+        return where(*this, false) + QStringLiteral(": malformed placeholder: ") + syntaxError;
+    return QStringLiteral("%1: unknown field {%2}: the %3 data list has no such field")
+        .arg(where(*this, false), field,
+             barcode ? QStringLiteral("barcode") : QStringLiteral("label"));
+}
+
+QStringList listFieldNames(const PrintDataList *list)
+{
+    QStringList names;
+    if (!list || !list->isActive())
+        return names;
+    for (const DataField &field : list->table().fields)
+        names.append(field.name);
+    return names;
+}
+
+QList<PlaceholderProblem> cellPlaceholderProblems(const LabelCell &cell,
+                                                  const QStringList &labelFields,
+                                                  const QStringList &barcodeFields)
+{
+    QList<PlaceholderProblem> problems;
+    int position = 0;
+    for (const std::unique_ptr<LabelObject> &object : cell.objects()) {
+        ++position;
+        const std::optional<PlaceholderText> text = placeholderText(*object);
+        if (!text)
+            continue;
+        const ParsedPlaceholders parsed = parsePlaceholders(text->text);
+        PlaceholderProblem problem;
+        problem.object = position;
+        problem.barcode = text->barcode;
+        if (!parsed.ok()) {
+            problem.syntaxError = parsed.error;
+            problems.append(problem);
+            continue;
+        }
+        const QStringList missing
+            = unknownFields(parsed.fields(), text->barcode ? barcodeFields : labelFields);
+        for (const QString &field : missing) {
+            problem.field = field;
+            problems.append(problem);
+        }
+    }
+    return problems;
+}
+
+bool usesPlaceholders(const LabelObject &object)
+{
+    const std::optional<PlaceholderText> text = placeholderText(object);
+    if (!text)
+        return false;
+    // A malformed text meant a placeholder too: the run looks at it, and refuses it.
+    const ParsedPlaceholders parsed = parsePlaceholders(text->text);
+    return !parsed.ok() || parsed.hasPlaceholders();
+}
+
+} // namespace quill

@@ -1,0 +1,43 @@
+// The placeholders a print run fills: what it cannot fill is found before the run starts.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace quill {
+
+class LabelCell;
+class LabelDocument;
+class LabelObject;
+class PrintDataList;
+
+// One text of an object with placeholders on that cannot be printed as it stands.
+struct PlaceholderProblem {
+    int page = 0;        // 0: the current cell (replicated design)
+    int cell = 0;        // cell of the page (per-cell design)
+    int object = 0;      // position of the object in its cell, from 1
+    bool barcode = false; // the text is a barcode's, filled from the barcode data list
+    QString field;       // the field no list has; empty for a syntax error
+    QString syntaxError; // Korean, from parsePlaceholders
+
+    // "글상자 2: 필드 {전화}가 라벨 데이터목록에 없습니다." and the like, for the editor.
+    QString koreanMessage() const;
+    // The same in plain English, for the command line.
+    QString plainMessage() const;
+};
+
+// The fields of the list (empty when the list is null or inactive).
+QStringList listFieldNames(const PrintDataList *list);
+
+// The texts with placeholders of the objects of cell whose fields are not among labelFields
+// (text boxes) or barcodeFields (barcodes), and those that do not parse.
+QList<PlaceholderProblem> cellPlaceholderProblems(const LabelCell &cell,
+                                                  const QStringList &labelFields,
+                                                  const QStringList &barcodeFields);
+
+// True when the object has placeholders on and its text holds one (or a malformed one): the
+// text changes from label to label, so the design is printed replicated.
+bool usesPlaceholders(const LabelObject &object);
+
+} // namespace quill

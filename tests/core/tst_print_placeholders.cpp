@@ -1,0 +1,282 @@
+// Placeholders in printed labels: text boxes filled per record, serial counter and print date,
+// and the jobs refused before printing (a field no list has, data a barcode kind refuses).
+#include "document/LabelDocument.h"
+#include "objects/FontSubstitution.h"
+#include "objects/ZR_2DBarcode.h"
+#include "objects/ZR_Barcode.h"
+#include "objects/ZR_SerialNumber.h"
+#include "objects/ZR_TextEdit.h"
+#include "printing/PdfSheetSink.h"
+#include "printing/PrintComposer.h"
+#include "printing/PrintDataList.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace quill;
+
+namespace {
+
+constexpr double MmPerInch = 25.4;
+
+// One label of 90 x 30 mm per sheet, so that page n of the PDF is label n.
+bool newSingleLabelDocument(LabelDocument &document)
+{
+    TZR_LabelSize s;
+    s.setPageWidth(100 / MmPerInch);
+    s.setPageHeight(40 / MmPerInch);
+    s.setColumns(1);
+    s.setRows(1);
+    s.setWidth(90 / MmPerInch);
+    s.setHeight(30 / MmPerInch);
+    s.setLeftMargin(float(5 / MmPerInch));
+    s.setTopMargin(float(5 / MmPerInch));
+    return document.newDocument(s).ok();
+}
+
+std::unique_ptr<TZR_TextEdit> textBox(const QString &text, bool placeholders)
+{
+    auto box = std::make_unique<TZR_TextEdit>();
+    box->setFontName(QStringLiteral("굴림"));
+    box->setWwfMemo({text});
+    box->setPlaceholders(placeholders);
+    box->setBounds(QRect(4, 4, 320, 30));
+    return box;
+}
+
+// Rows of "a|b" give a list with fields 이름 and 부서.
+PrintDataList list(const QStringList &rows)
+{
+    DataTable table;
+    table.fields << DataField{QStringLiteral("이름"), FieldType::Text, 20}
+                 << DataField{QStringLiteral("부서"), FieldType::Text, 20};
+    for (const QString &row : rows) {
+        const QStringList values = row.split(u'|');
+        table.rows << QVariantList{values.value(0), values.value(1)};
+    }
+    return PrintDataList(table, false);
+}
+
+QString pageText(const QString &pdf, int page)
+{
+    QProcess p;
+    const QString n = QString::number(page);
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n, pdf,
+                                          QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+} // namespace
+
+class TestPrintPlaceholders : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void textBoxesPerLabel_data();
+    void textBoxesPerLabel();
+    void unknownFieldIsRefusedBeforePrinting_data();
+    void unknownFieldIsRefusedBeforePrinting();
+    void refusedBarcodeDataStopsTheRun();
+    void workAreaShowsTheRecord();
+
+private:
+    QTemporaryDir mDir;
+};
+
+void TestPrintPlaceholders::initTestCase()
+{
+    QVERIFY(mDir.isValid());
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    installFontSubstitutions();
+}
+
+void TestPrintPlaceholders::textBoxesPerLabel_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("placeholders");
+    QTest::addColumn<int>("serialStart"); // 0: no serial number object in the cell
+    QTest::addColumn<QStringList>("records");
+    QTest::addColumn<QStringList>("labels");
+
+    const QStringList korean{QStringLiteral("홍길동|총무부"), QStringLiteral("김영희|dbnull"),
+                             QStringLiteral("|영업부")};
+    QTest::newRow("fields, dbnull and empty") << QStringLiteral("{이름} 님 ({부서})") << true << 0
+        << korean
+        << QStringList{QStringLiteral("홍길동 님 (총무부)"), QStringLiteral("김영희 님 ()"),
+                       QStringLiteral("님 (영업부)")};
+    QTest::newRow("label numbers without a serial number") << QStringLiteral("No.{serial:4}")
+        << true << 0 << korean
+        << QStringList{QStringLiteral("No.0001"), QStringLiteral("No.0002"),
+                       QStringLiteral("No.0003")};
+    // The serial number is drawn before the box, and advanced by it: the box still gets the
+    // number of its own label.
+    QTest::newRow("a serial number counts") << QStringLiteral("{serial:5}-{이름}") << true << 98
+        << korean
+        << QStringList{QStringLiteral("00098-홍길동"), QStringLiteral("00099-김영희"),
+                       QStringLiteral("00100-")};
+    QTest::newRow("date and literal braces") << QStringLiteral("{{{date+1}}}") << true << 0
+        << korean.mid(0, 1) << QStringList{QStringLiteral("{2024-02-29}")};
+    // An object without the setting prints its braces as it always did.
+    QTest::newRow("placeholders off") << QStringLiteral("{이름} {{x}}") << false << 0
+        << korean.mid(0, 2) << QStringList{QStringLiteral("{이름} {{x}}"),
+                                           QStringLiteral("{이름} {{x}}")};
+}
+
+void TestPrintPlaceholders::textBoxesPerLabel()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, placeholders);
+    QFETCH(int, serialStart);
+    QFETCH(QStringList, records);
+    QFETCH(QStringList, labels);
+
+    LabelDocument document;
+    QVERIFY(newSingleLabelDocument(document));
+    LabelCell &cell = *document.currentCellPanel();
+    if (serialStart > 0) {
+        auto serial = std::make_unique<TZR_SerialNumber>();
+        serial->setStartNum(serialStart);
+        serial->setImsiSerialNum(serialStart);
+        serial->setEndNum(serialStart + 100);
+        serial->setPrefix(QStringLiteral("S"));
+        serial->setBounds(QRect(4, 60, 100, 20));
+        cell.addObject(std::move(serial));
+    }
+    cell.addObject(textBox(text, placeholders));
+    PrintDataList data = list(records);
+    PrintComposer composer(document);
+    composer.setLabelData(&data);
+    composer.setEmptyFieldText(QStringLiteral("dbnull"));
+    composer.setPrintDate(QDate(2024, 2, 28));
+    composer.setReplicated(true);
+
+    const QString pdf = mDir.filePath(QStringLiteral("labels.pdf"));
+    PdfSheetSink sink(pdf);
+    const Result<PrintSummary> summary = composer.print(sink);
+    QVERIFY2(summary.ok(), qPrintable(summary.ok() ? QString() : summary.error().message));
+    QCOMPARE(summary.value().labels, int(labels.size()));
+    for (int i = 0; i < labels.size(); ++i) {
+        QString printed = pageText(pdf, i + 1);
+        if (serialStart > 0)
+            printed.remove(QRegularExpression(QStringLiteral("\\bS\\d+\\b"))).squeeze();
+        QCOMPARE(printed.simplified(), labels[i]);
+    }
+}
+
+void TestPrintPlaceholders::unknownFieldIsRefusedBeforePrinting_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("withList");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("field the list lacks") << QStringLiteral("{이름} {전화}") << true
+                                          << QStringLiteral("{전화}");
+    QTest::newRow("no list at all") << QStringLiteral("{이름}") << false
+                                    << QStringLiteral("{이름}");
+    QTest::newRow("malformed") << QStringLiteral("{이름") << true << QStringLiteral("닫는 }");
+}
+
+void TestPrintPlaceholders::unknownFieldIsRefusedBeforePrinting()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, withList);
+    QFETCH(QString, named);
+    LabelDocument document;
+    QVERIFY(newSingleLabelDocument(document));
+    document.currentCellPanel()->addObject(textBox(text, true));
+    PrintDataList data = list({QStringLiteral("홍길동|총무부")});
+    PrintComposer composer(document);
+    if (withList)
+        composer.setLabelData(&data);
+    QVERIFY(PrintComposer::needsReplication(*document.currentCellPanel()));
+    composer.setReplicated(true);
+
+    const QList<PlaceholderProblem> problems = composer.placeholderProblems();
+    QCOMPARE(problems.size(), 1);
+    QVERIFY2(problems.first().koreanMessage().contains(named),
+             qPrintable(problems.first().koreanMessage()));
+    QVERIFY(problems.first().koreanMessage().contains(QStringLiteral("글상자")));
+
+    const QString pdf = mDir.filePath(QStringLiteral("refused.pdf"));
+    PdfSheetSink sink(pdf);
+    const Result<PrintSummary> summary = composer.print(sink);
+    QVERIFY(!summary.ok());
+    QVERIFY2(summary.error().message.contains(named), qPrintable(summary.error().message));
+    QVERIFY(!QFile::exists(pdf));
+    // The preview refuses it alike, instead of showing a label that would not print.
+    QVERIFY(!composer.preparePreview());
+}
+
+void TestPrintPlaceholders::refusedBarcodeDataStopsTheRun()
+{
+    LabelDocument document;
+    QVERIFY(newSingleLabelDocument(document));
+    auto barcode = std::make_unique<TZR_Barcode>();
+    barcode->setCodeType(TZR_Barcode::EAN13);
+    barcode->setCaption(QStringLiteral("880123456789{부서}"));
+    barcode->setPlaceholders(true);
+    barcode->setBounds(QRect(4, 4, 200, 60));
+    document.currentCellPanel()->addObject(std::move(barcode));
+    // The second record fills letters into the EAN-13 data.
+    PrintDataList data = list({QStringLiteral("a|3"), QStringLiteral("b|X"), QStringLiteral("c|3")});
+    PrintComposer composer(document);
+    composer.setBarcodeData(&data);
+    composer.setReplicated(true);
+    QVERIFY(composer.placeholderProblems().isEmpty());
+
+    const QString pdf = mDir.filePath(QStringLiteral("ean.pdf"));
+    PdfSheetSink sink(pdf);
+    const Result<PrintSummary> summary = composer.print(sink);
+    // The first label was delivered; the run stopped at the second, naming its data.
+    QVERIFY(summary.ok());
+    QCOMPARE(summary.value().sheets, 1);
+    QCOMPARE(summary.value().stoppedAt, 2);
+    QVERIFY2(summary.value().stopReason.contains(QStringLiteral("880123456789X")),
+             qPrintable(summary.value().stopReason));
+}
+
+// The work area draws with the record of the record stepper in its context: the texts show it
+// filled, a field the list lacks marked; printing leaves nothing of a placeholder.
+void TestPrintPlaceholders::workAreaShowsTheRecord()
+{
+    const QHash<QString, QString> record{{QStringLiteral("이름"), QStringLiteral("홍길동")},
+                                         {QStringLiteral("CODE"), QStringLiteral("A-17")}};
+    PaintContext screen;
+    screen.labelRecord = &record;
+    screen.barcodeRecord = &record;
+    screen.serial = 7;
+    screen.printDate = QDate(2025, 12, 31);
+
+    TZR_TextEdit box;
+    box.setWwfMemo({QStringLiteral("{이름} {전화}"), QStringLiteral("{date+1:ko}")});
+    QCOMPARE(box.shownLines(screen), box.linesInUse()); // off: as stored
+    box.setPlaceholders(true);
+    QCOMPARE(box.shownLines(screen),
+             (QStringList{QStringLiteral("홍길동 <전화?>"), QStringLiteral("2026년 1월 1일")}));
+    PaintContext printer = screen;
+    printer.target = PaintContext::Target::Printer;
+    QCOMPARE(box.shownLines(printer).first(), QStringLiteral("홍길동 "));
+
+    TZR_2DBarcode matrix;
+    matrix.setCaption(QStringLiteral("{serial:3}/{code}"));
+    matrix.setPlaceholders(true);
+    QCOMPARE(matrix.shownCaption(screen), QStringLiteral("007/A-17"));
+    // A barcode bound to a field prints the field, whatever its caption holds.
+    matrix.setFieldName(QStringLiteral("이름"));
+    QCOMPARE(matrix.shownCaption(screen), QStringLiteral("홍길동"));
+
+    TZR_Barcode linear;
+    linear.setCodeType(TZR_Barcode::Code128);
+    linear.setCaption(QStringLiteral("{serial:6}"));
+    QCOMPARE(linear.shownCaption(screen), QStringLiteral("{serial:6}"));
+    linear.setPlaceholders(true);
+    QCOMPARE(linear.shownCaption(screen), QStringLiteral("000007"));
+    QCOMPARE(linear.errorCode(screen), 0);
+}
+
+QTEST_MAIN(TestPrintPlaceholders)
+#include "tst_print_placeholders.moc"
