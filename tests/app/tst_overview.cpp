@@ -2,7 +2,9 @@
 #include "editor/OverviewSheetView.h"
 #include "editor/prvLabelWorkForm.h"
 
+#include "document/EditHistory.h"
 #include "document/LabelDocument.h"
+#include "editing/CellEditor.h"
 #include "editing/OverviewPlacement.h"
 #include "objects/ZR_GuideLabel.h"
 #include "objects/ZR_VantorShape.h"
@@ -55,20 +57,27 @@ struct Fixture {
     LabelDocument document;
     QStringList questions;
     bool answer = true;
+    EditHistory history;
+    CellEditor editor{document, &history, QString()};
     std::unique_ptr<TprvLabelWorkForm> form;
-    int leaves = 0;
+    int leaves = 0; // the document announced that the current cell is about to be left
 
     explicit Fixture(const TZR_LabelSize &sheet)
     {
         document.newDocument(sheet);
+        history.setDocument(&document);
         WorkAreaPrompts prompts;
         prompts.askYesNo = [this](QWidget *, const QString &caption, const QString &text) {
             questions << caption + u'|' + text;
             return answer;
         };
         form = std::make_unique<TprvLabelWorkForm>(&document, captions, prompts);
-        QObject::connect(form.get(), &TprvLabelWorkForm::aboutToLeaveCell,
-                         [this] { ++leaves; });
+        form->setEditor(&editor);
+        QObject::connect(&document, &LabelDocument::documentChanged,
+                         [this](const ChangeEvent &event) {
+                             if (event.type == ChangeEvent::Type::CellAboutToBeLeft)
+                                 ++leaves;
+                         });
         form->resize(360, 460);
         form->show();
     }

@@ -63,6 +63,7 @@ private slots:
     void masterApplyIsOneStep();
     void masterApplyWaitsForNewerStepsInItsCells();
     void sheetTurnUndoAndRedo();
+    void sheetUndoKeepsZoomAndPrintSettings();
     void pageDeleteAndAddUndoAndRedo();
     void stepsFollowTheirPageWhenAnEarlierPageGoes();
     void modifiedFollowsTheSavedState_data();
@@ -334,6 +335,37 @@ void TestEditHistory::sheetTurnUndoAndRedo()
     mHistory->redo();
     QVERIFY(mDoc->labelSize() == turned);
     QVERIFY(mDoc->isModified());
+}
+
+// Zoom and print settings change without steps: undoing a turn of the sheet made before them
+// takes back the sheet and its outline, never them.
+void TestEditHistory::sheetUndoKeepsZoomAndPrintSettings()
+{
+    InnerCutOutline outline;
+    outline.present = true;
+    outline.x = 2.0;
+    outline.y = 3.0;
+    outline.width = 20.0;
+    outline.height = 10.0;
+    mDoc->workLabel().setInnerCutOutline(outline);
+    const TZR_LabelSize before = mDoc->labelSize();
+    QVERIFY(mEditor->turnSheet(OrientationTurn::ToPortrait));
+    const InnerCutOutline turnedOutline = mDoc->workLabel().innerCutOutline();
+    QVERIFY(turnedOutline != outline);
+    QVERIFY(mDoc->workLabel().setZoomPercent(150));
+    mDoc->workLabel().setLabelCount(7);
+    mDoc->workLabel().setPartPrint(true);
+    mDoc->workLabel().setColor(0x123456);
+    mHistory->undo();
+    QVERIFY(mDoc->labelSize() == before);
+    QVERIFY(mDoc->workLabel().innerCutOutline() == outline);
+    QCOMPARE(mDoc->workLabel().zoomPercent(), quint16(150));
+    QCOMPARE(mDoc->workLabel().labelCount(), quint16(7));
+    QVERIFY(mDoc->workLabel().partPrint());
+    QCOMPARE(mDoc->workLabel().color(), TColor(0x123456));
+    mHistory->redo();
+    QVERIFY(mDoc->workLabel().innerCutOutline() == turnedOutline);
+    QCOMPARE(mDoc->workLabel().zoomPercent(), quint16(150));
 }
 
 void TestEditHistory::pageDeleteAndAddUndoAndRedo()

@@ -116,11 +116,12 @@ QList<QHash<QString, QString>> DataListCommands::allRecords(const TSendDBName &l
 
 void DataListCommands::takeLabelSend(const LabelSendResult &send)
 {
-    mDocument.setLabelDataList(send.list.path, send.list.table);
-    mDocument.setModified(true);
+    const DataListBinding binding{send.list.path, send.list.table};
     LabelCell *cell = mDocument.currentCellPanel();
-    if (!cell || send.fields.isEmpty())
+    if (!cell || send.fields.isEmpty()) {
+        mEditor.sendDataList(DataListRole::Label, binding, {});
         return;
+    }
     SendToLabels::LabelSendContext context;
     context.cellSize = cell->bounds().size();
     context.fontName = mServices.fontName ? mServices.fontName() : QString();
@@ -128,21 +129,26 @@ void DataListCommands::takeLabelSend(const LabelSendResult &send)
     context.emptyFieldText = mCaptions.read(QStringLiteral("Option"), QStringLiteral("dbnull"));
     // The labels are sized for the longest value they will print.
     context.records = allRecords(send.list);
-    mEditor.placeAll(SendToLabels::fieldLabels(send.fields, send.honorific, context));
+    mEditor.sendDataList(DataListRole::Label, binding,
+                         SendToLabels::fieldLabels(send.fields, send.honorific, context));
 }
 
 void DataListCommands::takeBarcodeSend(const BarcodeSendResult &send)
 {
-    mDocument.setBarcodeDataList(send.list.path, send.list.table);
-    mDocument.setModified(true);
-    if (!mDocument.currentCellPanel() || send.field.isEmpty())
+    const DataListBinding binding{send.list.path, send.list.table};
+    if (!mDocument.currentCellPanel() || send.field.isEmpty()) {
+        mEditor.sendDataList(DataListRole::Barcode, binding, {});
         return;
+    }
     const QHash<QString, QString> record = firstRecord(send.list);
     QString value;
     for (auto it = record.begin(); it != record.end(); ++it)
         if (it.key().compare(send.field, Qt::CaseInsensitive) == 0)
             value = it.value();
-    mEditor.place(SendToLabels::sentBarcode(send.dimension, send.codeType, send.field, value));
+    std::vector<std::unique_ptr<LabelObject>> barcode;
+    barcode.push_back(
+        SendToLabels::sentBarcode(send.dimension, send.codeType, send.field, value));
+    mEditor.sendDataList(DataListRole::Barcode, binding, std::move(barcode));
 }
 
 } // namespace quill

@@ -54,14 +54,17 @@ public:
     // The manager of the visit under way (tests drive it); null between visits.
     TDBAdminFrm *manager() const;
 
+    // What a send window's answer does to the document: the list bound and its fields placed
+    // in the current cell, as one undoable step.
+    void takeLabelSend(const LabelSendResult &send);
+    void takeBarcodeSend(const BarcodeSendResult &send);
+
 signals:
     // A visit ended: the lists are to be reopened and the bound objects refreshed.
     void visited();
 
 private:
     void visit(const TSendDBName &created, bool openAtOnce);
-    void takeLabelSend(const LabelSendResult &send);
-    void takeBarcodeSend(const BarcodeSendResult &send);
     QHash<QString, QString> firstRecord(const TSendDBName &list) const;
     // Every record of a list, first to last (empty when it cannot be read; firstRecord tells).
     QList<QHash<QString, QString>> allRecords(const TSendDBName &list) const;

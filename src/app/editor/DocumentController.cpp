@@ -141,24 +141,29 @@ bool DocumentController::replaceWithNew(bool keepDataLists)
 bool DocumentController::startDocument(const TZR_LabelSize &sheet, bool keepDataLists)
 {
     BusyScope busy(*this);
-    emit aboutToReplace();
-    const Status made = mDocument.newDocument(
-        sheet, InnerCutOutline{}, keepDataLists ? LabelDocument::DataLists::Keep : LabelDocument::DataLists::Clear);
+    // Made on the side like an opened document, and swapped in by the same one call.
+    LabelDocument fresh;
+    if (keepDataLists) {
+        fresh.setLabelDataList(mDocument.labelDataListPath(), mDocument.labelDataListTable());
+        fresh.setBarcodeDataList(mDocument.barcodeDataListPath(), mDocument.barcodeDataListTable());
+    }
+    const Status made = fresh.newDocument(sheet, InnerCutOutline{}, LabelDocument::DataLists::Keep);
     if (!made) {
         mServices.tell(mWindow, made.error().message);
         return false;
     }
-    attachOutline();
+    attachOutline(fresh);
     mStoredZoom.reset();
+    mDocument.swapContents(fresh);
     emit documentReplaced();
     return true;
 }
 
 // The product's inner cut outline, which documents do not store. A malformed entry in the
 // caption file is told; the document goes on without the outline.
-void DocumentController::attachOutline()
+void DocumentController::attachOutline(LabelDocument &document)
 {
-    if (Status s = attachInnerCutOutline(mDocument.workLabel(), mCaptions); !s)
+    if (Status s = attachInnerCutOutline(document.workLabel(), mCaptions); !s)
         mServices.tell(mWindow, QStringLiteral("안쪽 재단선을 읽을 수 없습니다 (%1): %2")
                                     .arg(s.error().where, s.error().message));
 }
@@ -210,14 +215,14 @@ bool DocumentController::openFile(const QString &path)
         if (mServices.ask(mWindow, caption("MenuCaption", "MainForm"), text, false) != DocumentServices::Answer::Yes)
             return false;
     }
-    emit aboutToReplace();
-    mDocument.swapContents(fresh);
-    attachOutline();
-    mStoredZoom = tried.value().zoom;
+    // Everything is settled on the side: the open document changes in the one swap.
+    attachOutline(fresh);
     if (damaged) {
-        mDocument.setFileName(QString());
-        mDocument.setModified(true);
+        fresh.setFileName(QString());
+        fresh.setModified(true);
     }
+    mStoredZoom = tried.value().zoom;
+    mDocument.swapContents(fresh);
     if (!tried.value().warnings.isEmpty())
         mServices.tell(mWindow, tried.value().warnings.join(u'\n'));
     return true;

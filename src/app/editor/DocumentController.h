@@ -73,11 +73,8 @@ public:
     QString fileFilter() const;
 
 signals:
-    // Before the document's contents are replaced: end in-place editing, clear the selection,
-    // stop the auto-save (busy).
-    void aboutToReplace();
-    // After New, Change label paper and Open replaced the contents: clear the edit history,
-    // go to the start zoom (storedZoom() or the fit) and the top left.
+    // After New, Change label paper and Open swapped other contents in (the document itself
+    // announced DocumentAboutToBeReplaced and DocumentReplaced around the swap).
     void documentReplaced();
     void opened(const QString &path);
     void saved(const QString &path);
@@ -87,7 +84,7 @@ signals:
 private:
     bool replaceWithNew(bool keepDataLists);
     bool openFile(const QString &path);
-    void attachOutline();
+    void attachOutline(LabelDocument &document);
     bool writeTo(const QString &path);
     QString caption(const char *section, const char *key) const;
     DocumentServices::Answer askSaveChanges();

@@ -96,16 +96,12 @@ void EditMenuCommands::report(const Status &status)
 
 void EditMenuCommands::undo()
 {
-    mEditing.endTextEditing();
-    mEditing.cellReplacing();
     mHistory.undo();
     mView.viewport()->update();
 }
 
 void EditMenuCommands::redo()
 {
-    mEditing.endTextEditing();
-    mEditing.cellReplacing();
     mHistory.redo();
     mView.viewport()->update();
 }

@@ -83,6 +83,8 @@ EditingController::EditingController(LabelDocument &document, EditHistory &histo
         emit selectionChanged();
     });
     connect(&mEditor, &CellEditor::edited, this, [this] { mView.viewport()->update(); });
+    connect(&document, &LabelDocument::documentChanged, this,
+            &EditingController::documentChanged);
     connect(&actions, &EditorActions::toolChosen, this, &EditingController::chooseTool);
 }
 
@@ -141,11 +143,30 @@ void EditingController::endTextEditing()
     mView.viewport()->update();
 }
 
-void EditingController::cellReplacing()
+// Typing in place is committed (as one step) before its cell is left, replaced or deleted or
+// the document exchanged; after the change nothing may refer to the objects that went.
+void EditingController::documentChanged(const ChangeEvent &event)
 {
-    mTextEditor->abandon();
-    mNewText = false;
-    mEditor.cellReplaced();
+    if (event.isAboutTo()) {
+        endTextEditing();
+        return;
+    }
+    switch (event.type) {
+    case ChangeEvent::Type::CurrentCellChanged:
+    case ChangeEvent::Type::DocumentReplaced:
+        mTextEditor->abandon();
+        mNewText = false;
+        break;
+    case ChangeEvent::Type::CellsReplaced:
+        if (event.page != 0) {
+            mTextEditor->abandon();
+            mNewText = false;
+        }
+        break;
+    default:
+        break;
+    }
+    mView.viewport()->update();
 }
 
 void EditingController::editText(TZR_TextEdit *box, bool newText)

@@ -2,6 +2,7 @@
 // objects and in-place text editing, wired to the view and the action set.
 #pragma once
 
+#include "document/ChangeEvents.h"
 #include "editing/CellEditor.h"
 #include "editing/ObjectPlacement.h"
 
@@ -50,12 +51,10 @@ public:
     SelectionTool &selectionTool() { return *mSelectionTool; }
     void setPlacementServices(PlacementServices services) { mServices = std::move(services); }
 
-    // Ends an open in-place text edit (recording it); every command that acts on the cell
-    // calls this first.
+    // Ends an open in-place text edit (recording it). The document's "about to" events (the
+    // cell left or replaced, its page deleted, another document) end it by themselves; a
+    // command that reads the selection calls this first, since typing keeps the box out of it.
     void endTextEditing();
-    // The cell's objects are about to be replaced (new document, open, undo, cell switch):
-    // in-place editing closes without a trace and the selection empties.
-    void cellReplacing();
 
     // A tool of the tool bar or the Insert menu: drag tools are armed, the others place their
     // object at once.
@@ -80,6 +79,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void documentChanged(const ChangeEvent &event);
     void placeAtOnce(ObjectTypeCode code);
     QRect immediateBounds(ObjectTypeCode code) const;
     QRect freeBounds(const QRect &wanted) const;

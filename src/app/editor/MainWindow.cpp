@@ -222,11 +222,11 @@ void MainWindow::connectParts()
     connect(&mDocument, &LabelDocument::pageRemoved, this, &MainWindow::refreshTexts);
     connect(mWorkPanel, &WorkPanel::pointerTextChanged, mPointerLabel, &QLabel::setText);
     connect(mZoomBox, &ZoomPercentBox::zoomStateChanged, this, &MainWindow::updateZoomCommands);
-    const auto leaveCell = [this] {
-        mEditing->endTextEditing();
-        mEditing->cellReplacing();
-    };
-    connect(mOverview, &TprvLabelWorkForm::aboutToLeaveCell, this, leaveCell);
+    // New, Open and a recovered document all arrive through LabelDocument::swapContents.
+    connect(&mDocument, &LabelDocument::documentChanged, this, [this](const ChangeEvent &event) {
+        if (event.type == ChangeEvent::Type::DocumentReplaced)
+            rebindViews();
+    });
     connect(mOverviewDock, &OverviewDock::closed, this,
             [this] { mActions->action(EditorCommand::ShowOverview)->setChecked(false); });
 
@@ -292,24 +292,21 @@ void MainWindow::OpenBtnClick()
     mDocuments->open();
 }
 
-// After New, Change label paper and Open: a fresh history, the start zoom at the top left, the
-// records of the new data lists, and no recovery file of the document that went.
+// After New, Change label paper and Open: no recovery file of the document that went.
 void MainWindow::documentReplaced()
 {
     mRecovery->discard();
-    showNewContents(mDocuments->storedZoom());
 }
 
-void MainWindow::showNewContents(std::optional<int> storedZoom)
+// The one call that shows other contents (New, Open, a recovered document): the history,
+// the selection and typing in place let go by themselves (ChangeEvent); the views go to the
+// start zoom at the top left and read the records of the new data lists.
+void MainWindow::rebindViews()
 {
-    mEditing->cellReplacing();
-    mArrange->showOrientation();
-    mHistory->clear();
     mFormat->resetNewObjectFont();
     // Zooms the work area and shows the zoom in the box.
-    mZoomBox->applyZoom(ZoomList::startZoom(storedZoom, workSpace()->fittingZoom()));
+    mZoomBox->applyZoom(ZoomList::startZoom(mDocuments->storedZoom(), workSpace()->fittingZoom()));
     mActions->action(EditorCommand::ShowGrid)->setChecked(workSpace()->isGridVisible());
-    refreshFieldValues();
     refreshTexts();
 }
 
@@ -385,7 +382,8 @@ bool MainWindow::offerRecovery()
             tell(read.error().message);
             return false;
         }
-        showNewContents(); // the recovery file stays: the work is saved nowhere else
+        // The views were rebound by the swap; the recovery file stays: the work is saved
+        // nowhere else.
         return true;
     }, this);
 }

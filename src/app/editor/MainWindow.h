@@ -29,7 +29,7 @@ class DocumentController;
 class DocumentRecovery;
 class DataListCommands;
 class RecordStepper;
-struct PrintDataLists;
+class ShownRecords;
 class EditHistory;
 class EditorActions;
 class HelpLinks;
@@ -120,12 +120,9 @@ private:
     std::optional<TZR_LabelSize> chooseSheet();
     PaperCatalogue *catalogue();
     void documentReplaced();
-    // storedZoom: the zoom the document's file stores (see ZoomList::startZoom).
-    void showNewContents(std::optional<int> storedZoom = std::nullopt);
+    void rebindViews();
     void createDataLists();
     void connectDataListCommands();
-    void refreshFieldValues();
-    void showRecord(int record);
     void refreshTexts();
     void tell(const QString &text);
     void showSettings();
@@ -161,9 +158,7 @@ private:
     QLabel *mCellLabel = nullptr;
     DataListCommands *mDataListCommands = nullptr;
     RecordStepper *mStepper = nullptr;
-    std::unique_ptr<PrintDataLists> mShownLists; // the lists the work area shows a record of
-    QHash<QString, QString> mLabelRecord;
-    QHash<QString, QString> mBarcodeRecord;
+    ShownRecords *mShownRecords = nullptr; // the record the field-bound objects show
     int mBusy = 0;
     bool mAutoSaveEnabled = true;
 };

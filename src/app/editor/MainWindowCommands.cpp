@@ -6,6 +6,7 @@
 #include "editor/DocumentController.h"
 #include "editor/EditingController.h"
 #include "editor/EditorActions.h"
+#include "editor/ShownRecords.h"
 #include "editor/WorkPanel.h"
 #include "editor/ZR_WorkSpace.h"
 #include "editor/ZoomPercentBox.h"
@@ -47,11 +48,11 @@ void MainWindow::connectFileCommands()
     on(EditorCommand::SaveAs, [this] { mDocuments->saveAs(); });
     on(EditorCommand::Preview, [this] {
         mPrint->PreviewBtnClick();
-        refreshFieldValues();
+        mShownRecords->refresh();
     });
     on(EditorCommand::Print, [this] {
         mPrint->PrintBtnClick();
-        refreshFieldValues();
+        mShownRecords->refresh();
     });
     on(EditorCommand::Settings, [this] { showSettings(); });
     on(EditorCommand::Exit, [this] { close(); });

@@ -9,6 +9,7 @@
 #include "EditingController.h"
 #include "EditorActions.h"
 #include "FormatToolBarCommands.h"
+#include "ShownRecords.h"
 #include "ShrinkToFitCommands.h"
 #include "ZR_WorkSpace.h"
 #include "prvLabelWorkForm.h"
@@ -63,11 +64,6 @@ void MainWindow::createEditing()
 
 void MainWindow::connectEditing()
 {
-    // Nothing may keep referring to objects of contents that are about to go.
-    connect(mDocuments, &DocumentController::aboutToReplace, this, [this] {
-        mEditing->endTextEditing();
-        mEditing->cellReplacing();
-    });
     mDocuments->setPendingWorkHook([this] { mEditing->endTextEditing(); });
     mPrint->setAutoSaveHook([this](bool active) {
         if (!active) // a print or preview shows what the cell holds, typing included
@@ -103,11 +99,8 @@ ObjectDialogServices MainWindow::objectDialogServices()
     }
     services.postalCodeFile = mEnv.folders.zipcodeFilePath();
     // The field label dialog offers the fields of the label data list the work area reads.
-    if (mShownLists && mShownLists->label.isActive()) {
-        for (const DataField &field : mShownLists->label.table().fields)
-            services.labelFields << field.name;
-    }
-    services.labelRecord = mLabelRecord;
+    services.labelFields = mShownRecords->labelFields();
+    services.labelRecord = mShownRecords->labelRecord();
     services.emptyFieldText = mCaptions.read(QStringLiteral("Option"), QStringLiteral("dbnull"));
     services.openBarcodeHelp = [this](bool twoDimensional) {
         mHelp->openHelp(twoDimensional ? HelpLinks::Topic::Barcode2D : HelpLinks::Topic::Barcode1D);

@@ -117,7 +117,6 @@ void TprvLabelWorkForm::selectCell(int cell)
 {
     if (!mDocument || cell == mDocument->currentCell() || !mDocument->cell(0, cell))
         return;
-    emit aboutToLeaveCell();
     mDocument->selectCell(cell, mDocument->currentPage());
 }
 
@@ -127,7 +126,6 @@ void TprvLabelWorkForm::selectPage(int page)
         syncTabs(); // a refused choice puts the tab back
         return;
     }
-    emit aboutToLeaveCell();
     // The cell number is kept; every page has the same cells.
     if (!mDocument->selectCell(mDocument->currentCell(), page))
         mDocument->selectCell(1, page);
@@ -140,29 +138,21 @@ void TprvLabelWorkForm::setEditor(CellEditor *editor)
 
 void TprvLabelWorkForm::AddPageBtnClick()
 {
-    if (!mDocument || mDocument->pageCount() >= LabelDocument::MaxPages)
-        return;
-    if (mEditor)
+    if (mDocument && mEditor && mDocument->pageCount() < LabelDocument::MaxPages)
         mEditor->addPage();
-    else if (mDocument->addPage())
-        mDocument->setModified(true);
 }
 
 void TprvLabelWorkForm::DeletePageBtnClick()
 {
     // The last page is never deleted, so there is nothing to ask.
-    if (!mDocument || mDocument->pageCount() <= 1)
+    if (!mDocument || !mEditor || mDocument->pageCount() <= 1)
         return;
     const QString text = mCaptions.read(QStringLiteral("MainMessage"), QStringLiteral("DeletePage"));
     const QString caption
         = mCaptions.read(QStringLiteral("MainMessage"), QStringLiteral("DeletePageCaption"));
     if (!mPrompts.askYesNo || !mPrompts.askYesNo(this, caption, text))
         return;
-    emit aboutToLeaveCell();
-    if (mEditor)
-        mEditor->deleteCurrentPage();
-    else if (mDocument->deleteCurrentPage())
-        mDocument->setModified(true);
+    mEditor->deleteCurrentPage();
 }
 
 void TprvLabelWorkForm::setOthersMarked(bool marked)

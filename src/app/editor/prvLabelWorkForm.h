@@ -19,10 +19,9 @@ class LabelDocument;
 class OverviewSheetView;
 
 // The contents of the main window's overview dock (OverviewDock). It follows the document's signals
-// (sheet, pages, current cell, object changes) by itself. Before it changes the current cell
-// or page, or deletes a page, it emits aboutToLeaveCell() so that the owner can end in-place
-// text editing, clear the selection and cut back the cell's snapshots first: nothing may
-// refer to the objects of a cell that goes away.
+// (sheet, pages, current cell, object changes) by itself. A change of the current cell or page
+// and a page deleted are announced by the document itself (ChangeEvent), so that typing in
+// place and the selection let go of the cell first.
 class TprvLabelWorkForm : public QWidget {
     Q_OBJECT
 public:
@@ -32,7 +31,8 @@ public:
                       const WorkAreaPrompts &prompts, QWidget *parent = nullptr);
 
     void setDocument(LabelDocument *document);
-    // Pages are added and deleted through the editor, as undoable steps (without one, directly).
+    // Pages are added and deleted through the editor, as undoable steps (without one, the
+    // buttons do nothing).
     void setEditor(CellEditor *editor);
     OverviewSheetView *sheetView() const { return mSheetView; }
 
@@ -57,7 +57,6 @@ public:
     void refresh();
 
 signals:
-    void aboutToLeaveCell();
     // The "전체적용" button: copy the selection into every other cell.
     void masterApplyClicked();
     // The window was closed by the user (the View menu's item loses its check).

@@ -170,8 +170,27 @@ QString EditHistory::redoText() const
     return canRedo() ? mRedoStacks.back()->redoText() : QString();
 }
 
+// Before undo or redo picks its step, the current cell is announced as about to be replaced:
+// work still open in it (typing in place) becomes a step first, and is then the one undone.
+void EditHistory::announceReplacing()
+{
+    if (mDocument)
+        mDocument->announce({ChangeEvent::Type::CellAboutToBeReplaced,
+                             mDocument->currentPage(), mDocument->currentCell()});
+}
+
+void EditHistory::announceReplaced()
+{
+    if (!mDocument)
+        return;
+    mDocument->announce(
+        {ChangeEvent::Type::CellsReplaced, mDocument->currentPage(), mDocument->currentCell()});
+    mDocument->notifyChanged();
+}
+
 void EditHistory::undo()
 {
+    announceReplacing();
     QUndoStack *stack = nullptr;
     if (!undoCandidate(&stack))
         return;
@@ -180,14 +199,15 @@ void EditHistory::undo()
         stack->undo();
     }
     mRedoStacks.push_back(stack);
-    if (mDocument)
-        mDocument->notifyChanged();
+    announceReplaced();
     emit stepApplied();
     update();
 }
 
 void EditHistory::redo()
 {
+    if (canRedo())
+        announceReplacing();
     if (!canRedo())
         return;
     QUndoStack *stack = mRedoStacks.back();
@@ -196,8 +216,7 @@ void EditHistory::redo()
         ChangeScope scope(this);
         stack->redo();
     }
-    if (mDocument)
-        mDocument->notifyChanged();
+    announceReplaced();
     emit stepApplied();
     update();
 }

@@ -129,6 +129,8 @@ private:
     const EditStep *undoCandidate(QUndoStack **stack) const;
     bool undoBlocked(const EditStep &step) const;
     void currentCellChanged();
+    void announceReplacing();
+    void announceReplaced();
     void documentModifiedChanged(bool modified);
     void update();
 

@@ -87,21 +87,29 @@ void CellsStep::revert()
     mDocument.notifyChanged();
 }
 
-SheetStep::SheetStep(const QString &name, LabelDocument &document, TZR_WorkLabel before,
-                     TZR_WorkLabel after)
+SheetStep::SheetStep(const QString &name, LabelDocument &document, Shape before, Shape after)
     : EditStep(name), mDocument(document), mBefore(std::move(before)), mAfter(std::move(after))
 {
 }
 
-// A turn keeps the number of cells, so setting either state back cannot be refused.
 void SheetStep::apply()
 {
-    mDocument.setWorkLabel(mAfter);
+    restore(mAfter);
 }
 
 void SheetStep::revert()
 {
-    mDocument.setWorkLabel(mBefore);
+    restore(mBefore);
+}
+
+// A turn keeps the number of cells, so setting either shape back cannot be refused; the sheet's
+// change handler announces the change.
+void SheetStep::restore(const Shape &shape)
+{
+    mDocument.workLabel().setInnerCutOutline(shape.outline);
+    mDocument.workLabel().setLabelSize(shape.sheet);
+    mDocument.announce({ChangeEvent::Type::SheetChanged});
+    mDocument.notifyChanged();
 }
 
 GridStep::GridStep(const QString &name, LabelDocument &document, bool shown)
@@ -122,6 +130,52 @@ void GridStep::revert()
 void GridStep::show(bool shown)
 {
     mDocument.workLabel().setGridflag(shown);
+    mDocument.notifyChanged();
+}
+
+DataListBinding DataListBinding::of(const LabelDocument &document, DataListRole role)
+{
+    if (role == DataListRole::Label)
+        return {document.labelDataListPath(), document.labelDataListTable()};
+    return {document.barcodeDataListPath(), document.barcodeDataListTable()};
+}
+
+void DataListBinding::bind(LabelDocument &document, DataListRole role) const
+{
+    if (role == DataListRole::Label)
+        document.setLabelDataList(path, table);
+    else
+        document.setBarcodeDataList(path, table);
+    document.announce({ChangeEvent::Type::DataListsChanged});
+}
+
+DataListStep::DataListStep(const QString &name, LabelDocument &document, DataListRole role,
+                           DataListBinding before, DataListBinding after, CellsStep::Change cell)
+    : EditStep(name), mDocument(document), mRole(role), mBefore(std::move(before)),
+      mAfter(std::move(after)), mCell(std::move(cell))
+{
+}
+
+std::vector<const LabelCell *> DataListStep::touchedCells() const
+{
+    if (!mCell.cell)
+        return {};
+    return {mCell.cell};
+}
+
+void DataListStep::apply()
+{
+    mAfter.bind(mDocument, mRole);
+    if (mCell.cell)
+        restoreObjects(*mCell.cell, mCell.after);
+    mDocument.notifyChanged();
+}
+
+void DataListStep::revert()
+{
+    mBefore.bind(mDocument, mRole);
+    if (mCell.cell)
+        restoreObjects(*mCell.cell, mCell.before);
     mDocument.notifyChanged();
 }
 

@@ -110,11 +110,20 @@ private:
     bool mShown;
 };
 
-// The work label (sheet, orientation, outline) before and after a turn of the sheet.
+// The sheet (its size and orientation, with the inner cut outline that turns with it) before
+// and after a turn. The rest of the work label (zoom, colours, the print settings) changes
+// without steps, and an undo must not take it back.
 class SheetStep : public EditStep {
 public:
-    SheetStep(const QString &name, LabelDocument &document, TZR_WorkLabel before,
-              TZR_WorkLabel after);
+    struct Shape {
+        TZR_LabelSize sheet;
+        InnerCutOutline outline;
+        static Shape of(const TZR_WorkLabel &label)
+        {
+            return {label.labelSize(), label.innerCutOutline()};
+        }
+    };
+    SheetStep(const QString &name, LabelDocument &document, Shape before, Shape after);
     std::vector<const LabelCell *> touchedCells() const override { return {}; }
 
 protected:
@@ -122,9 +131,42 @@ protected:
     void revert() override;
 
 private:
+    void restore(const Shape &shape);
+
     LabelDocument &mDocument;
-    TZR_WorkLabel mBefore;
-    TZR_WorkLabel mAfter;
+    Shape mBefore;
+    Shape mAfter;
+};
+
+// Which of the document's data lists: the one of the field labels or the one of the barcodes.
+enum class DataListRole { Label, Barcode };
+
+struct DataListBinding {
+    QString path;
+    QString table;
+    bool operator==(const DataListBinding &) const = default;
+    static DataListBinding of(const LabelDocument &document, DataListRole role);
+    void bind(LabelDocument &document, DataListRole role) const;
+};
+
+// A data list sent to the labels: the document's binding to the list, and the current cell's
+// objects (the fields placed), before and after, undone as one step.
+class DataListStep : public EditStep {
+public:
+    DataListStep(const QString &name, LabelDocument &document, DataListRole role,
+                 DataListBinding before, DataListBinding after, CellsStep::Change cell);
+    std::vector<const LabelCell *> touchedCells() const override;
+
+protected:
+    void apply() override;
+    void revert() override;
+
+private:
+    LabelDocument &mDocument;
+    DataListRole mRole;
+    DataListBinding mBefore;
+    DataListBinding mAfter;
+    CellsStep::Change mCell; // no cell: only the binding changed
 };
 
 // A page added or deleted. While the page is out of the document the step keeps it (with its

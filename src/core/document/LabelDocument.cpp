@@ -16,7 +16,11 @@ void LabelDocument::attachSheetHandler()
 {
     // The handler belongs to the sheet object inside mWorkLabel and survives value
     // assignments to it, so attaching once is enough.
-    mWorkLabel.labelSize().setChangeHandler([this](TZR_LabelSize &) { emit changed(); });
+    mWorkLabel.labelSize().setChangeHandler([this](TZR_LabelSize &) {
+        if (!mTurningSheet) // the turn announces itself once, when it is complete
+            announce({ChangeEvent::Type::SheetChanged});
+        emit changed();
+    });
 }
 
 void LabelDocument::setFileName(const QString &path)
@@ -62,6 +66,7 @@ Status LabelDocument::newDocument(const TZR_LabelSize &sheet, const InnerCutOutl
 {
     if (Status s = checkCellCount(sheet); !s)
         return s;
+    announce({ChangeEvent::Type::DocumentAboutToBeReplaced});
     mWorkLabel = TZR_WorkLabel();
     // A new document's grid is grey; the work label alone starts black.
     mWorkLabel.setGridColor(TZR_WorkLabel::DeclaredDefault::GridColor);
@@ -76,6 +81,7 @@ Status LabelDocument::newDocument(const TZR_LabelSize &sheet, const InnerCutOutl
     }
     resetPages();
     setModified(false);
+    announce({ChangeEvent::Type::DocumentReplaced, mCurrentPage, mCurrentCell});
     return {};
 }
 
@@ -84,6 +90,7 @@ Status LabelDocument::setWorkLabel(const TZR_WorkLabel &workLabel)
     if (Status s = checkCellCount(workLabel.labelSize()); !s)
         return s;
     mWorkLabel = workLabel;
+    announce({ChangeEvent::Type::SheetChanged});
     emit changed();
     return {};
 }
@@ -94,16 +101,20 @@ Status LabelDocument::setLabelSize(const TZR_LabelSize &sheet)
         return s;
     mWorkLabel.setLabelSize(sheet);
     mWorkLabel.setColor(sheet.color());
+    announce({ChangeEvent::Type::SheetChanged});
     emit changed();
     return {};
 }
 
 void LabelDocument::swapOrientation(OrientationTurn turn)
 {
+    mTurningSheet = true;
     mWorkLabel.swapOrientation(turn);
+    mTurningSheet = false;
     // The sheet is saved with the document: without this a Save after turning the sheet of an
     // otherwise untouched document would do nothing.
     setModified(true);
+    announce({ChangeEvent::Type::SheetChanged});
     emit changed();
 }
 
@@ -137,6 +148,7 @@ void LabelDocument::setCurrent(int page, int cell)
         return;
     mCurrentPage = page;
     mCurrentCell = cell;
+    announce({ChangeEvent::Type::CurrentCellChanged, page, cell});
     emit currentCellChanged(page, cell);
 }
 
@@ -155,6 +167,7 @@ bool LabelDocument::addPage()
     mPages.push_back(createPage(QStringLiteral("Page_%1").arg(pageCount() + 1)));
     // A new page is part of what Save writes.
     setModified(true);
+    announce({ChangeEvent::Type::PagesChanged, pageCount()});
     emit changed();
     return true;
 }
@@ -197,6 +210,7 @@ void LabelDocument::completeLoadedPages()
 
 void LabelDocument::swapContents(LabelDocument &other)
 {
+    announce({ChangeEvent::Type::DocumentAboutToBeReplaced});
     std::swap(mFileName, other.mFileName);
     std::swap(mLabelDataListPath, other.mLabelDataListPath);
     std::swap(mLabelDataListTable, other.mLabelDataListTable);
@@ -210,7 +224,9 @@ void LabelDocument::swapContents(LabelDocument &other)
     std::swap(mCurrentPage, other.mCurrentPage);
     std::swap(mCurrentCell, other.mCurrentCell);
     std::swap(mModified, other.mModified);
+    // The history lets go of its steps before the views rebind (DocumentReplaced).
     emit replaced();
+    announce({ChangeEvent::Type::DocumentReplaced, mCurrentPage, mCurrentCell});
     emit currentCellChanged(mCurrentPage, mCurrentCell);
     emit modifiedChanged(mModified);
     emit changed();
@@ -225,6 +241,11 @@ std::unique_ptr<LabelPage> LabelDocument::takePage(int pageNumber)
 {
     if (pageCount() <= 1 || pageNumber < 1 || pageNumber > pageCount())
         return nullptr;
+    if (pageNumber == mCurrentPage)
+        announce({ChangeEvent::Type::CellAboutToBeLeft, mCurrentPage, mCurrentCell});
+    announce({ChangeEvent::Type::PageAboutToBeRemoved, pageNumber});
+    // Listeners of the announcements may have finished work in the page (typing committed):
+    // the page is found again by its number.
     auto it = mPages.begin() + (pageNumber - 1);
     std::unique_ptr<LabelPage> taken = std::move(*it);
     mPages.erase(it);
@@ -233,6 +254,8 @@ std::unique_ptr<LabelPage> LabelDocument::takePage(int pageNumber)
     if (mCurrentPage > pageNumber)
         --mCurrentPage;
     mCurrentPage = std::min(mCurrentPage, pageCount());
+    announce({ChangeEvent::Type::PagesChanged, pageNumber});
+    announce({ChangeEvent::Type::CurrentCellChanged, mCurrentPage, mCurrentCell});
     emit currentCellChanged(mCurrentPage, mCurrentCell);
     // Deleting a page changes what Save writes: without this, Save with an empty current cell
     // would do nothing and the deletion would be lost.
@@ -246,11 +269,14 @@ bool LabelDocument::insertPage(int pageNumber, std::unique_ptr<LabelPage> page)
     if (!page || pageCount() >= MaxPages)
         return false;
     pageNumber = std::clamp(pageNumber, 1, pageCount() + 1);
+    announce({ChangeEvent::Type::CellAboutToBeLeft, mCurrentPage, mCurrentCell});
     mPages.insert(mPages.begin() + (pageNumber - 1), std::move(page));
     completeCells(pageNumber);
     mCurrentPage = pageNumber;
     if (!cell(mCurrentPage, mCurrentCell))
         mCurrentCell = 1;
+    announce({ChangeEvent::Type::PagesChanged, pageNumber});
+    announce({ChangeEvent::Type::CurrentCellChanged, mCurrentPage, mCurrentCell});
     emit currentCellChanged(mCurrentPage, mCurrentCell);
     setModified(true);
     emit changed();
@@ -270,7 +296,10 @@ bool LabelDocument::selectCell(int cellNumber, int pageNumber)
     const LabelPage *target = page(pageNumber);
     if (!target || !target->cell(cellNumber))
         return false;
-    setCurrent(pageNumber == 0 ? mCurrentPage : pageNumber, cellNumber);
+    const int p = pageNumber == 0 ? mCurrentPage : pageNumber;
+    if (p != mCurrentPage || cellNumber != mCurrentCell)
+        announce({ChangeEvent::Type::CellAboutToBeLeft, mCurrentPage, mCurrentCell});
+    setCurrent(p, cellNumber);
     return true;
 }
 

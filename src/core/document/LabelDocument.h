@@ -1,6 +1,7 @@
 // The open label document: work label, pages of cells, current cell and document state.
 #pragma once
 
+#include "ChangeEvents.h"
 #include "LabelPage.h"
 #include "Result.h"
 #include "ZR_WorkLabel.h"
@@ -107,8 +108,14 @@ public:
 
     // Emits changed(); for edits made through the cell and object pointers.
     void notifyChanged() { emit changed(); }
+    // Tells documentChanged(event): the editor and the history announce the changes they make
+    // through the cell pointers (objects edited, cells replaced by undo) here.
+    void announce(const ChangeEvent &event) { emit documentChanged(event); }
 
 signals:
+    // Every change, typed, in the order it happens (see ChangeEvent); the "about to" events
+    // come while the old state is still there.
+    void documentChanged(const quill::ChangeEvent &event);
     void changed();
     // Every page and cell was exchanged for another document's (views and undo let go of them).
     void replaced();
@@ -135,6 +142,7 @@ private:
     int mCurrentPage = 1;
     int mCurrentCell = 1;
     bool mModified = false;
+    bool mTurningSheet = false;
 };
 
 } // namespace quill

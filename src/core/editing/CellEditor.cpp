@@ -10,9 +10,29 @@ CellEditor::CellEditor(LabelDocument &document, EditHistory *history,
                        const QString &clipboardFolder, QObject *parent)
     : QObject(parent), mDocument(document), mHistory(history), mClipboard(clipboardFolder)
 {
-    // Undo and redo put other objects in the cell: the selection must not hold the old ones.
-    if (history)
-        connect(history, &EditHistory::stepApplied, this, &CellEditor::cellReplaced);
+    // Undo, redo, another cell or document put other objects in view: the selection must not
+    // hold the old ones.
+    connect(&document, &LabelDocument::documentChanged, this, [this](const ChangeEvent &event) {
+        switch (event.type) {
+        case ChangeEvent::Type::CellsReplaced:
+            if (event.page == 0) // master apply: the cell shown is the source, not replaced
+                break;
+            cellReplaced();
+            break;
+        case ChangeEvent::Type::CurrentCellChanged:
+        case ChangeEvent::Type::DocumentReplaced:
+            cellReplaced();
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void CellEditor::announceObjectsChanged()
+{
+    mDocument.announce({ChangeEvent::Type::ObjectsChanged, mDocument.currentPage(),
+                        mDocument.currentCell()});
 }
 
 LabelCell *CellEditor::cell() const
@@ -105,6 +125,7 @@ void CellEditor::record(EditCommand command, LabelCell *c, ObjectListCopy before
         else
             mDocument.setModified(true);
     }
+    announceObjectsChanged();
     mDocument.notifyChanged();
     emit edited(command);
 }
@@ -154,6 +175,7 @@ LabelObject *CellEditor::place(std::unique_ptr<LabelObject> object, bool record)
         // without it.
         prepareFor(EditCommand::TextCreate);
         add();
+        announceObjectsChanged();
         mDocument.notifyChanged();
     }
     selectOnly(placed);
@@ -208,6 +230,7 @@ bool CellEditor::discard(LabelObject *object)
         mPendingBefore.clear();
     }
     c->takeObject(index);
+    announceObjectsChanged();
     mDocument.notifyChanged();
     emit selectionChanged();
     return true;

@@ -101,6 +101,12 @@ public:
     // that already hold objects: the copies would land over them.
     int masterApplyOccupiedCells() const;
 
+    // A data list sent to the labels: the document's list of that role becomes binding, and
+    // objects (the fields sent, may be empty) are placed in front and selected, as one step.
+    // Returns the placed objects, in order.
+    std::vector<LabelObject *> sendDataList(DataListRole role, const DataListBinding &binding,
+                                            std::vector<std::unique_ptr<LabelObject>> objects);
+
     // Document steps: the sheet turn, the grid and the pages (false when nothing changed).
     bool turnSheet(OrientationTurn turn);
     bool showGrid(bool shown);
@@ -128,6 +134,7 @@ signals:
     void edited(EditCommand command);
 
 private:
+    void announceObjectsChanged();
     bool records(EditCommand command) const;
     ObjectListCopy stateBefore(LabelCell &cell);
     void record(EditCommand command, LabelCell *cell, ObjectListCopy before, bool recorded);

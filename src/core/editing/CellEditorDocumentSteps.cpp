@@ -29,6 +29,7 @@ Result<int> CellEditor::masterApply()
         applied = mClipboard.masterApply(mDocument, mSelection.constObjects());
     }
     if (applied && applied.value() > 0) {
+        mDocument.announce({ChangeEvent::Type::CellsReplaced});
         for (CellsStep::Change &change : changes)
             change.after = copyObjects(*change.cell);
         recordDocumentStep(EditCommand::MasterApply,
@@ -38,18 +39,57 @@ Result<int> CellEditor::masterApply()
     return applied;
 }
 
+std::vector<LabelObject *> CellEditor::sendDataList(
+    DataListRole role, const DataListBinding &binding,
+    std::vector<std::unique_ptr<LabelObject>> objects)
+{
+    std::vector<LabelObject *> placed;
+    LabelCell *c = cell();
+    const DataListBinding before = DataListBinding::of(mDocument, role);
+    CellsStep::Change change;
+    if (c) {
+        change.cell = c;
+        change.before = copyObjects(*c);
+    }
+    {
+        EditHistory::ChangeScope scope(mHistory);
+        binding.bind(mDocument, role);
+        for (std::unique_ptr<LabelObject> &object : objects)
+            if (c && object)
+                placed.push_back(c->addObject(std::move(object)));
+    }
+    if (placed.empty())
+        change = {};
+    else
+        change.after = copyObjects(*c);
+    if (before == binding && placed.empty())
+        return placed;
+    if (!placed.empty())
+        announceObjectsChanged();
+    recordDocumentStep(EditCommand::DataListSend,
+                       std::make_unique<DataListStep>(stepName(EditCommand::DataListSend),
+                                                      mDocument, role, before, binding,
+                                                      std::move(change)));
+    mSelection.clear();
+    for (LabelObject *object : placed)
+        mSelection.attach(object);
+    emit selectionChanged();
+    return placed;
+}
+
 bool CellEditor::turnSheet(OrientationTurn turn)
 {
-    const TZR_WorkLabel before = mDocument.workLabel();
+    const SheetStep::Shape before = SheetStep::Shape::of(mDocument.workLabel());
     {
         EditHistory::ChangeScope scope(mHistory);
         mDocument.swapOrientation(turn);
     }
-    if (mDocument.workLabel().labelSize() == before.labelSize())
+    if (mDocument.workLabel().labelSize() == before.sheet)
         return false;
     recordDocumentStep(EditCommand::Orientation,
                        std::make_unique<SheetStep>(stepName(EditCommand::Orientation), mDocument,
-                                                   before, mDocument.workLabel()));
+                                                   before,
+                                                   SheetStep::Shape::of(mDocument.workLabel())));
     return true;
 }
 
@@ -93,7 +133,6 @@ bool CellEditor::deleteCurrentPage()
     }
     if (!taken)
         return false;
-    cellReplaced();
     const LabelPage *page = taken.get();
     recordDocumentStep(EditCommand::PageDelete,
                        std::make_unique<PageStep>(stepName(EditCommand::PageDelete), mDocument,

@@ -33,6 +33,7 @@ EditEffect editEffect(EditCommand command)
     case EditCommand::PageAdd:
     case EditCommand::PageDelete:
     case EditCommand::Grid:
+    case EditCommand::DataListSend:
         return {true, std::nullopt};
     }
     return {};
@@ -88,6 +89,8 @@ QString stepName(EditCommand command)
         return QStringLiteral("페이지 삭제");
     case EditCommand::Grid:
         return QStringLiteral("격자 보기");
+    case EditCommand::DataListSend:
+        return QStringLiteral("자료보내기");
     }
     return {};
 }

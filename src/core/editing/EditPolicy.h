@@ -33,6 +33,7 @@ enum class EditCommand {
     PageAdd,      // a page of empty cells added after the last
     PageDelete,   // the current page deleted
     Grid,         // the grid shown or hidden (saved with the document)
+    DataListSend, // a data list bound to the labels, its fields placed in the current cell
 };
 
 struct EditEffect {

@@ -54,11 +54,14 @@ Result<ReadReport> DocumentRecovery::recover(LabelDocument &document, const Reco
     DocumentRecovery claimed;
     if (Status c = claimed.claim(entry.recoveryFile); !c)
         return c.error();
-    Result<ReadReport> read = readDocument(document, entry.recoveryFile);
+    // Read on the side: a recovery file that cannot be read leaves the open document alone.
+    LabelDocument fresh;
+    Result<ReadReport> read = readDocument(fresh, entry.recoveryFile);
     if (!read)
         return read;
-    document.setFileName(entry.documentPath);
-    document.setModified(true);
+    fresh.setFileName(entry.documentPath);
+    fresh.setModified(true);
+    document.swapContents(fresh);
     release();
     mFile = claimed.mFile;
     mLock = std::move(claimed.mLock);

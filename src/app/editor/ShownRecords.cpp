@@ -1,0 +1,82 @@
+#include "ShownRecords.h"
+
+#include "RecordStepper.h"
+#include "ZR_WorkSpace.h"
+#include "prvLabelWorkForm.h"
+#include "document/LabelDocument.h"
+#include "printing/PrintJob.h"
+#include "shell/CaptionFile.h"
+
+namespace quill {
+
+ShownRecords::ShownRecords(LabelDocument &document, TZR_WorkSpace &view,
+                           TprvLabelWorkForm &overview, RecordStepper &stepper,
+                           const CaptionFile &captions, QObject *parent)
+    : QObject(parent), mDocument(document), mView(view), mOverview(overview), mStepper(stepper),
+      mCaptions(captions), mLists(std::make_unique<PrintDataLists>())
+{
+    connect(&mStepper, &RecordStepper::recordChosen, this, &ShownRecords::showRecord);
+    connect(&mDocument, &LabelDocument::documentChanged, this, &ShownRecords::documentChanged);
+}
+
+ShownRecords::~ShownRecords() = default;
+
+void ShownRecords::documentChanged(const ChangeEvent &event)
+{
+    if (event.type == ChangeEvent::Type::DocumentReplaced
+        || event.type == ChangeEvent::Type::DataListsChanged)
+        refresh();
+}
+
+void ShownRecords::refresh()
+{
+    const auto read = [](const QString &path, const QString &table) {
+        if (path.isEmpty())
+            return PrintDataList();
+        Result<PrintDataList> list = PrintDataList::open(path, table);
+        return list ? std::move(list).value() : PrintDataList();
+    };
+    mLists->label = read(mDocument.labelDataListPath(), mDocument.labelDataListTable());
+    mLists->barcode = read(mDocument.barcodeDataListPath(), mDocument.barcodeDataListTable());
+    const int count = qMax(mLists->label.recordCount(), mLists->barcode.recordCount());
+    const int record = qBound(1, mStepper.record(), qMax(1, count));
+    mStepper.setRecordCount(count);
+    mStepper.setRecord(record);
+    showRecord(record);
+}
+
+// A list shorter than the record number gives empty values.
+void ShownRecords::showRecord(int record)
+{
+    const auto valuesOf = [record](PrintDataList &list) {
+        if (!list.isActive() || list.recordCount() == 0)
+            return QHash<QString, QString>();
+        if (record > list.recordCount())
+            list.moveAfterLast();
+        else
+            list.moveTo(record);
+        return list.values();
+    };
+    mLabelRecord = valuesOf(mLists->label);
+    mBarcodeRecord = valuesOf(mLists->barcode);
+    if (!mLists->label.isActive() && !mLists->barcode.isActive()) {
+        mView.clearFieldValues();
+        mOverview.clearFieldValues();
+    } else {
+        const QString empty = mCaptions.read(QStringLiteral("Option"), QStringLiteral("dbnull"));
+        mView.setFieldValues(mLabelRecord, mBarcodeRecord, empty);
+        mOverview.setFieldValues(mLabelRecord, mBarcodeRecord, empty);
+    }
+    mView.viewport()->update();
+}
+
+QStringList ShownRecords::labelFields() const
+{
+    QStringList fields;
+    if (mLists->label.isActive())
+        for (const DataField &field : mLists->label.table().fields)
+            fields << field.name;
+    return fields;
+}
+
+} // namespace quill
