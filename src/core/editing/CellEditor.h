@@ -28,8 +28,9 @@ class TZR_TextEdit;
 // document); the history's stacks decide the modified flag (see editEffect()). Commands that
 // change nothing record nothing.
 //
-// The selection holds objects of the current cell only: whoever replaces the cell's objects
-// (undo, a new document, a cell switch) goes through cellReplaced(), which empties it.
+// The selection holds objects of the current cell only: the editor follows the document's
+// change events and empties it (cellReplaced()) when undo or redo replaced the cell's objects,
+// another cell became current or other contents were swapped in.
 class CellEditor : public QObject {
     Q_OBJECT
 public:
