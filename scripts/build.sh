@@ -11,6 +11,10 @@ if command -v ccache >/dev/null 2>&1; then
   args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
   # Paths inside the tree are hashed relative to it, so clones in other folders share the cache.
   export CCACHE_BASEDIR="$(pwd)" CCACHE_NOHASHDIR=1
+  # The libraries and tests compile with precompiled headers (cmake/QuillBuild.cmake); ccache
+  # caches such compilations only when told to trust the header's macros and time stamps, and
+  # the headers are made moments before the sources that use them are compiled.
+  export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:+$CCACHE_SLOPPINESS,}pch_defines,time_macros,include_file_mtime,include_file_ctime"
 fi
 cmake "${args[@]}" >/dev/null
 targets=()

@@ -1,16 +1,28 @@
 #!/usr/bin/env bash
-# Installs everything QuillLabel needs to build, test and run on Debian 12. Safe to run again.
+# Installs what QuillLabel needs on Debian 12. Safe to run again. Usage:
+#   scripts/install-deps.sh           what the main job needs: build and run the programs
+#   scripts/install-deps.sh --tests   that, plus what the test suite and the sessions need
+# The main job on a fresh machine thus waits for no test tool.
 set -euo pipefail
 
+# Building and running the programs (the test libraries are read when the build is configured).
 packages=(
-  g++ cmake ninja-build pkg-config git
+  g++ cmake ninja-build pkg-config git ccache lld
   qt6-base-dev qt6-svg-dev qt6-5compat-dev libqt6sql6-sqlite qt6-translations-l10n
   libzint-dev libzxing-dev pxlib-dev libshp-dev mdbtools-dev libfreexl-dev libxlsxwriter-dev zlib1g-dev
-  libemf2svg-dev libwmf-dev libjpeg-dev fonts-nanum xvfb xauth poppler-utils
-  cups printer-driver-cups-pdf libcups2-dev
-  clang libclang-rt-14-dev ccache
+  libemf2svg-dev libwmf-dev libjpeg-dev fonts-nanum libcups2-dev
+)
+# The tests, the sessions on a virtual display, printing through CUPS and the fuzz builds.
+test_packages=(
+  xvfb xauth poppler-utils cups printer-driver-cups-pdf
+  clang libclang-rt-14-dev
   xdotool x11-utils x11-xserver-utils zbar-tools imagemagick openbox
 )
+case "${1:-}" in
+  --tests) packages+=("${test_packages[@]}") ;;
+  "") ;;
+  *) echo "usage: scripts/install-deps.sh [--tests]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -18,7 +30,7 @@ for p in "${packages[@]}"; do
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
-  echo "All build dependencies are installed."
+  echo "All needed packages are installed."
   exit 0
 fi
 

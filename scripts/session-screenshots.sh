@@ -38,7 +38,7 @@ for journey in address product userpaper; do
 done
 if [ "$status" -eq 77 ]; then
   echo "The sessions need xdotool, Xvfb, openbox, zbarimg, ImageMagick, pdftotext and python3:" \
-    "run scripts/install-deps.sh." >&2
+    "run scripts/install-deps.sh --tests." >&2
   exit 1
 fi
 [ "$status" -eq 0 ] || exit "$status"

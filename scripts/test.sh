@@ -3,7 +3,7 @@
 # after it only the tests are left to build) and runs the whole test suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh --tests
 scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 cd build && ctest --output-on-failure -j2

@@ -28,16 +28,16 @@ fresh_user() {
 }
 
 # require_tools TOOL...: a session without its tools is skipped (77) on a developer's machine,
-# but fails in CI, which ran scripts/install-deps.sh: there a skip would hide a broken journey.
+# but fails in CI, which ran scripts/install-deps.sh --tests: there a skip would hide a broken journey.
 require_tools() {
     local tool
     for tool in "$@"; do
         command -v "$tool" >/dev/null 2>&1 && continue
         if [ "${CI:-}" = true ]; then
-            echo "FAIL: $tool is not installed, though scripts/install-deps.sh installs it"
+            echo "FAIL: $tool is not installed, though scripts/install-deps.sh --tests installs it"
             exit 1
         fi
-        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
+        echo "SKIP: $tool is not installed (scripts/install-deps.sh --tests installs it)"
         exit 77
     done
 }

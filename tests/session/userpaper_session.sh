@@ -12,7 +12,7 @@
 # Usage: userpaper_session.sh BUILD_DIR
 #   SCREENSHOT_DIR (environment): where the pictures of each step go (default: the work folder,
 #   which is kept and named when the session fails).
-# Exit: 0 passed, 1 failed, 77 skipped (a tool missing: scripts/install-deps.sh installs them).
+# Exit: 0 passed, 1 failed, 77 skipped (a tool missing: scripts/install-deps.sh --tests installs them).
 # QUILL_APP and QUILL_CLI name the programs when they are not in BUILD_DIR's usual places.
 set -euo pipefail
 

@@ -1,0 +1,57 @@
+# How the project's targets are compiled and linked, in one place, so that the target
+# definitions only name which kind of target they are. Build time on a two-core machine goes
+# mostly to parsing the same Qt headers again for every source and to linking the many test
+# executables against the big static libraries with their debug information.
+include_guard(GLOBAL)
+
+# The Qt and standard headers that most sources of a library read, compiled once per library.
+# Kept to headers nearly every source includes anyway (itself or through the project's own
+# headers), so that a source missing one of them would rarely compile only thanks to this list.
+set(QUILL_PCH_CORE_HEADERS
+  <QString> <QStringList> <QList> <QByteArray> <QHash> <QVariant> <QObject> <QFile> <QFileInfo>
+  <QDir> <QRect> <QSize> <QColor> <QFont> <QImage> <QPainter>
+  <algorithm> <cmath> <functional> <memory> <optional> <vector>)
+set(QUILL_PCH_APP_HEADERS ${QUILL_PCH_CORE_HEADERS}
+  <QWidget> <QDialog> <QDialogButtonBox> <QLabel> <QPushButton> <QLineEdit> <QComboBox>
+  <QSpinBox> <QDoubleSpinBox> <QCheckBox> <QGroupBox> <QBoxLayout> <QGridLayout> <QMessageBox>
+  <QAction> <QPointer>)
+# A test is one source whose compile time goes mostly to QtTest and the headers above.
+set(QUILL_PCH_TEST_HEADERS ${QUILL_PCH_CORE_HEADERS} <QtTest> <QSignalSpy> <QTemporaryDir>)
+
+# quill_precompile_headers(TARGET core|app): a library's own precompiled headers.
+function(quill_precompile_headers target kind)
+  string(TOUPPER ${kind} kind)
+  target_precompile_headers(${target} PRIVATE ${QUILL_PCH_${kind}_HEADERS})
+endfunction()
+
+# quill_test_precompile_headers(TEST [LIBS...]): the test reuses precompiled headers built once
+# for all tests of its folder that link the same libraries. The sharing target has the tests'
+# flags: QtTest's definitions name the folder, and the editor's library brings QtWidgets'.
+function(quill_test_precompile_headers test)
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(pch quill_test_pch_${folder})
+  set(headers ${QUILL_PCH_TEST_HEADERS})
+  if(quill_app IN_LIST ARGN)
+    string(APPEND pch _app)
+    list(APPEND headers <QtWidgets>)
+  endif()
+  if(NOT TARGET ${pch})
+    add_library(${pch} OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+    target_link_libraries(${pch} PRIVATE quill_core Qt6::Test ${ARGN})
+    get_target_property(definitions ${test} COMPILE_DEFINITIONS)
+    if(definitions)
+      target_compile_definitions(${pch} PRIVATE ${definitions})
+    endif()
+    target_precompile_headers(${pch} PRIVATE ${headers})
+    set_target_properties(${pch} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  endif()
+  target_precompile_headers(${test} REUSE_FROM ${pch})
+endfunction()
+
+# Links with lld where it is installed: the GNU linker spends minutes on every test executable
+# that links the static libraries with their debug information.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" QUILL_HAVE_LLD)
+if(QUILL_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
