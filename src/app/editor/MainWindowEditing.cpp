@@ -102,7 +102,7 @@ ObjectDialogServices MainWindow::objectDialogServices()
     services.postalCodeFile = mEnv.folders.zipcodeFilePath();
     // The field label dialog offers the fields of the label data list the work area reads.
     if (mShownLists && mShownLists->label.isActive()) {
-        for (const DataField &field : mShownLists->label.table().fields)
+        for (const DataField &field : mShownLists->label.fields())
             services.labelFields << field.name;
     }
     services.labelRecord = mLabelRecord;
