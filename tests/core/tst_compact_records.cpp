@@ -92,7 +92,7 @@ void TestCompactRecords::cp949AfterTheFirstBlockIsReadOnce()
     const QString path = dir.filePath(QStringLiteral("list.txt"));
     DataTable source;
     source.fields << DataField{QStringLiteral("NAME")} << DataField{QStringLiteral("ADDR")};
-    for (int i = 0; i < 40000; ++i)
+    for (int i = 0; i < 80000; ++i)
         source.rows << QVariantList{QStringLiteral("name %1").arg(i), QStringLiteral("street %1").arg(i)};
     source.rows << QVariantList{QStringLiteral("김민준"), QStringLiteral("서울특별시")};
     QVERIFY(writeTextFile(path, source).ok());
@@ -103,7 +103,7 @@ void TestCompactRecords::cp949AfterTheFirstBlockIsReadOnce()
     const Result<CompactRecords> compact = readDataListCompact(path);
     QVERIFY(compact.ok());
     QCOMPARE(compact.value().recordCount(), source.rowCount());
-    QCOMPARE(compact.value().text(40000, 0), QStringLiteral("김민준"));
+    QCOMPARE(compact.value().text(80000, 0), QStringLiteral("김민준"));
     compareLists(readDataList(path).value(), compact.value());
 }
 
