@@ -1,10 +1,14 @@
 // The least a program can do to print the print benchmark's sheets: the same texts and zint
-// Code 128 symbols (bars and human-readable text) drawn with QPdfWriter and nothing else.
-// Usage: bench_print_baseline N OUT.pdf
-// Prints the milliseconds it took and its peak memory in kilobytes. Without arguments: 10,000 records into a temporary file.
+// Code 128 symbols (bars and human-readable text) drawn with QPdfWriter and nothing else, the
+// records read from the same CSV file as the composer's, one line at a time while printing (it
+// holds one record, never the list: the lower bound of memory too).
+// Usage: bench_print_baseline DATA.csv OUT.pdf (the file as print_records.h writes it)
+// Prints the milliseconds it took and its peak memory in kilobytes. Without arguments: 10,000
+// records through temporary files.
 #include "print_records.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPageSize>
@@ -55,6 +59,36 @@ void drawBarcode(QPainter &painter, const QString &data, const QRectF &box)
     ZBarcode_Delete(symbol);
 }
 
+// The values of one CSV line (quoted values may hold commas and doubled quotes).
+QStringList splitCsvLine(QStringView line)
+{
+    QStringList values;
+    QString value;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (quoted) {
+            if (c == u'"' && i + 1 < line.size() && line[i + 1] == u'"') {
+                value += c;
+                ++i;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                value += c;
+            }
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u',') {
+            values << value;
+            value.clear();
+        } else if (c != u'\r' && c != u'\n') {
+            value += c;
+        }
+    }
+    values << value;
+    return values;
+}
+
 // Peak resident memory (VmHWM of /proc/self/status) in kilobytes, -1 when unknown.
 long peakKb()
 {
@@ -78,11 +112,17 @@ int main(int argc, char **argv)
     if (argc != 1 && argc != 3)
         return 2;
     QTemporaryDir dir;
-    const int count = argc == 3 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
+    const QString data = argc == 3 ? QString::fromLocal8Bit(argv[1]) : dir.filePath(QStringLiteral("records.csv"));
     const QString output = argc == 3 ? QString::fromLocal8Bit(argv[2])
                                      : dir.filePath(QStringLiteral("baseline.pdf"));
+    if (argc == 1 && !printbench::writeCsv(data, 10000))
+        return 1;
     QElapsedTimer timer;
     timer.start();
+    QFile csv(data);
+    if (!csv.open(QIODevice::ReadOnly))
+        return 1;
+    csv.readLine(); // the header
     QPdfWriter writer(output);
     writer.setResolution(Dpi);
     writer.setPageSize(QPageSize(QPageSize::A4));
@@ -92,14 +132,16 @@ int main(int argc, char **argv)
     font.setPixelSize(int(mm(3.5)));
     painter.setFont(font);
     const int cells = printbench::Columns * printbench::Rows;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; !csv.atEnd(); ++i) {
+        const QStringList values = splitCsvLine(QString::fromUtf8(csv.readLine()));
+        if (values.size() < 4)
+            break;
         if (i > 0 && i % cells == 0)
             writer.newPage();
         const int cell = i % cells;
         const double x = mm(printbench::LeftMarginMm
                             + (cell % printbench::Columns) * (printbench::CellWidthMm + printbench::HorizSpaceMm));
         const double y = mm(printbench::TopMarginMm + (cell / printbench::Columns) * printbench::CellHeightMm);
-        const QStringList values = printbench::record(i + 1);
         for (int f = 0; f < 3; ++f)
             painter.drawText(QPointF(x + mm(3), y + mm(6 + 6 * f)), values[f]);
         drawBarcode(painter, values[3], QRectF(x + mm(3), y + mm(22), mm(45), mm(13)));

@@ -1,7 +1,9 @@
 // The records both print benchmarks draw: name, address, postal code and a Code 128 value;
-// about a third of the names and addresses are Korean.
+// about a third of the names and addresses are Korean. Both programs read them from the same
+// CSV file (UTF-8 with BOM, a header line NAME,ADDR,ZIP,CODE), as a real print job would.
 #pragma once
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +27,32 @@ inline QStringList record(int i)
     const QString postal = QStringLiteral("%1").arg(10000 + i % 90000, 5, 10, QLatin1Char('0'));
     const QString code = QStringLiteral("QL%1").arg(i, 8, 10, QLatin1Char('0'));
     return {name, address, postal, code};
+}
+
+// The CSV value: quoted when it holds a comma or a quote.
+inline QString csvValue(QString v)
+{
+    if (!v.contains(u',') && !v.contains(u'"'))
+        return v;
+    v.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + v + u'"';
+}
+
+// Writes records 1..count to path, a line at a time (the writer holds no more than a line).
+inline bool writeCsv(const QString &path, int count)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.write("\xEF\xBB\xBFNAME,ADDR,ZIP,CODE\r\n");
+    for (int i = 1; i <= count; ++i) {
+        QStringList values = record(i);
+        for (QString &v : values)
+            v = csvValue(v);
+        if (file.write((values.join(u',') + QStringLiteral("\r\n")).toUtf8()) < 0)
+            return false;
+    }
+    return file.flush();
 }
 
 } // namespace printbench

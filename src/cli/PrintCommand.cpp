@@ -169,7 +169,9 @@ int printCommand(const QStringList &args)
                                                         document.labelDataListTable());
     if (!labelData)
         return fail(QStringLiteral("label data list"), labelData.error().message);
-    Result<PrintDataList> barcodeData = openPrintDataList(
+    Result<PrintDataList> barcodeData = openSecondDataList(
+        labelData.value(),
+        dataListSource(o.labelData, document.labelDataListPath(), document.labelDataListTable()),
         o.barcodeData, document.barcodeDataListPath(), document.barcodeDataListTable());
     if (!barcodeData)
         return fail(QStringLiteral("barcode data list"), barcodeData.error().message);

@@ -74,7 +74,7 @@ QStringList ShownRecords::labelFields() const
 {
     QStringList fields;
     if (mLists->label.isActive())
-        for (const DataField &field : mLists->label.table().fields)
+        for (const DataField &field : mLists->label.fields())
             fields << field.name;
     return fields;
 }

@@ -2,6 +2,7 @@
 // text list into a Paradox table beside it.
 #include "TextFile.h"
 
+#include "CompactRecords.h"
 #include "DiskSpace.h"
 
 #include "FieldNames.h"
@@ -133,13 +134,45 @@ qsizetype usedValues(const QStringList &record)
     return n;
 }
 
-// Collects the records of a text list into a table as the parser hands them on, counting the
+// Where the records of a text list go as they are read: a table's rows, or a compact store.
+class TextRecordTarget {
+public:
+    virtual ~TextRecordTarget() = default;
+    virtual void add(QStringList &record) = 0;
+    // Drops what was added (the file is read again in another encoding).
+    virtual void clear() = 0;
+};
+
+class TableRows : public TextRecordTarget {
+public:
+    void add(QStringList &record) override
+    {
+        QVariantList row;
+        row.reserve(record.size());
+        for (QString &value : record)
+            row.append(std::move(value));
+        rows.append(std::move(row));
+    }
+    void clear() override { rows.clear(); }
+    QList<QVariantList> rows;
+};
+
+class CompactRows : public TextRecordTarget {
+public:
+    void add(QStringList &record) override { records.append(record); }
+    void clear() override { records = CompactRecords(); }
+    CompactRecords records;
+};
+
+// Hands the records of a text list on to the target as the parser hands them on, counting the
 // cells against the limit while they come.
 struct TextTableBuilder {
+    explicit TextTableBuilder(TextRecordTarget &to) : target(to) {}
+    TextRecordTarget &target;
     qsizetype maxRows = -1;
     bool haveHeader = false;
     QStringList names;
-    QList<QVariantList> rows;
+    qsizetype rowCount = 0;
     qsizetype widest = 0; // the most values a record had, at least the header's
     QStringList longLines; // records with more values than the header names fields
     QString problem;
@@ -156,9 +189,9 @@ struct TextTableBuilder {
         }
         if (record.isEmpty())
             return true; // a blank line
-        if (maxRows >= 0 && rows.size() >= maxRows)
+        if (maxRows >= 0 && rowCount >= maxRows)
             return false;
-        if (rows.size() >= MaxListRows) {
+        if (rowCount >= MaxListRows) {
             problem = QStringLiteral("too large (more than %1 records); line %2 is past the limit")
                           .arg(MaxListRows).arg(line);
             return false;
@@ -168,16 +201,13 @@ struct TextTableBuilder {
             widest = qMax(widest, used);
             longLines.append(QString::number(line));
         }
-        if (qint64(rows.size() + 1) * qMax<qsizetype>(widest, 1) > MaxListCells) {
+        if (qint64(rowCount + 1) * qMax<qsizetype>(widest, 1) > MaxListCells) {
             problem = QStringLiteral("too large (more than %1 cells); line %2 is past the limit")
                           .arg(MaxListCells).arg(line);
             return false;
         }
-        QVariantList row;
-        row.reserve(record.size());
-        for (QString &value : record)
-            row.append(std::move(value));
-        rows.append(std::move(row));
+        target.add(record);
+        ++rowCount;
         return true;
     }
 };
@@ -225,14 +255,17 @@ qsizetype cp949Boundary(const QByteArray &bytes)
     return end;
 }
 
-// Reads the file from its start in the given encoding. notUtf8 is set (and nothing returned)
-// when UTF-8 was asked for and the bytes are not UTF-8.
+// Reads the file from its start in the given encoding, handing the records to target; the
+// table returned has the fields (normalised) and no rows. Records of a row with fewer values
+// than fields are not padded. notUtf8 is set (and nothing returned) when UTF-8 was asked for
+// and the bytes are not UTF-8.
 Result<DataTable> readRecords(QFile &file, const QString &path, Encoding encoding,
-                              qsizetype maxRows, bool *notUtf8)
+                              qsizetype maxRows, bool *notUtf8, TextRecordTarget &target)
 {
     if (!file.seek(0))
         return fileError(path, QStringLiteral("the file cannot be read"));
-    TextTableBuilder builder;
+    target.clear();
+    TextTableBuilder builder(target);
     builder.maxRows = maxRows;
     CsvParser parser([&builder](QStringList record, int line) { return builder.add(std::move(record), line); },
                      MaxListColumns);
@@ -284,26 +317,19 @@ Result<DataTable> readRecords(QFile &file, const QString &path, Encoding encodin
                                    .arg(parser.tooWideLine()).arg(MaxListColumns));
     if (!builder.problem.isEmpty())
         return fileError(path, builder.problem);
-    if (!builder.haveHeader || (builder.names.isEmpty() && builder.rows.isEmpty()))
+    if (!builder.haveHeader || (builder.names.isEmpty() && builder.rowCount == 0))
         return fileError(path, QStringLiteral("the file has no header line"));
     DataTable table;
     table.name = QFileInfo(path).fileName();
     for (const QString &name : std::as_const(builder.names)) // empty and repeated names are made usable below
         table.fields.append({name.trimmed(), FieldType::Text, 50});
     addFieldsForLongRows(table, builder.widest, builder.longLines);
-    const qsizetype columns = table.fields.size();
-    for (QVariantList &row : builder.rows) {
-        while (row.size() < columns)
-            row.append(QString());
-    }
-    table.rows = std::move(builder.rows);
     normaliseFieldNames(table);
     return table;
 }
 
-} // namespace
-
-Result<DataTable> readTextFile(const QString &path, qsizetype maxRows)
+// The fields of the text list at path (no rows), its records handed to target.
+Result<DataTable> readTextRecords(const QString &path, qsizetype maxRows, TextRecordTarget &target)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -315,10 +341,40 @@ Result<DataTable> readTextFile(const QString &path, qsizetype maxRows)
         return fileError(path, QStringLiteral("not a text file"));
     const Encoding encoding = first.startsWith("\xEF\xBB\xBF") ? Encoding::Utf8WithBom : Encoding::Utf8;
     bool notUtf8 = false;
-    Result<DataTable> table = readRecords(file, path, encoding, maxRows, &notUtf8);
+    Result<DataTable> table = readRecords(file, path, encoding, maxRows, &notUtf8, target);
     if (notUtf8)
-        return readRecords(file, path, Encoding::Cp949, maxRows, &notUtf8);
+        return readRecords(file, path, Encoding::Cp949, maxRows, &notUtf8, target);
     return table;
+}
+
+} // namespace
+
+Result<DataTable> readTextFile(const QString &path, qsizetype maxRows)
+{
+    TableRows rows;
+    Result<DataTable> table = readTextRecords(path, maxRows, rows);
+    if (!table)
+        return table;
+    const qsizetype columns = table.value().fields.size();
+    for (QVariantList &row : rows.rows) {
+        while (row.size() < columns)
+            row.append(QString());
+    }
+    table.value().rows = std::move(rows.rows);
+    return table;
+}
+
+Result<CompactRecords> readTextFileCompact(const QString &path)
+{
+    CompactRows rows;
+    Result<DataTable> table = readTextRecords(path, -1, rows);
+    if (!table)
+        return table.error();
+    rows.records.squeeze();
+    rows.records.setFields(std::move(table.value().fields));
+    rows.records.name = table.value().name;
+    rows.records.warnings = table.value().warnings;
+    return std::move(rows.records);
 }
 
 namespace {

@@ -109,6 +109,12 @@ QFont fontFromValues(const QString &name, int height, quint32 styleBits)
 
 QFont fontForObject(const PersistentObject &object, const QString &prefix)
 {
+    // Most objects keep their font under "Font": read by keys that remember where the class
+    // holds it (a barcode's font is read every time it is printed).
+    if (prefix == QLatin1String("Font"))
+        return fontFromValues(object.value(QUILL_PROPERTY("Font.Name")).toString(),
+                              object.value(QUILL_PROPERTY("Font.Height")).toInt(),
+                              object.value(QUILL_PROPERTY("Font.Style")).toUInt());
     const QString p = prefix + u'.';
     return fontFromValues(object.value(p + QStringLiteral("Name")).toString(),
                           object.value(p + QStringLiteral("Height")).toInt(),

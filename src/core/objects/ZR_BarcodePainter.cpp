@@ -32,7 +32,7 @@ BarcodeSettings TZR_Barcode::controlSettings(const PaintContext &context) const
     s.font = fontForObject(*this);
     // Font.Size is the size at 100 %; a zoomed screen shows it made whole at its zoom, and
     // the painter's transform scales that back. This is the only zoom-dependent step.
-    const double points = intValue(QStringLiteral("Font.Size"));
+    const double points = intValue(QUILL_PROPERTY("Font.Size"));
     const int zoom = qMax(1, context.zoom);
     s.fontSize = zoom == 100 ? points : roundHalfEvenF(points * zoom / 100.0) * 100.0 / zoom;
     const QRect box = bounds();

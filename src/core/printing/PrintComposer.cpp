@@ -281,6 +281,28 @@ void PrintComposer::takeDesign()
                                        static_cast<const TZR_SerialNumber &>(*object).startNum());
         mDesign.push_back(object->clone());
     }
+    bindDesign();
+}
+
+void PrintComposer::bindDesign()
+{
+    std::vector<DesignBinding> &bindings = mPrinters->bindings;
+    bindings.assign(mDesign.size(), DesignBinding());
+    for (size_t i = 0; i < mDesign.size(); ++i) {
+        const LabelObject &object = *mDesign[i];
+        DesignBinding &b = bindings[i];
+        const QString field = boundFieldName(object);
+        b.bound = !field.isEmpty();
+        const bool label = object.typeCode() == ObjectTypeCode::GuideLabel;
+        const PrintDataList *list = label ? mLabelData : mBarcodeData;
+        if (b.bound && list && list->isActive())
+            b.field = list->fieldIndex(field);
+        if (label) {
+            const auto &fieldLabel = static_cast<const TZR_GuideLabel &>(object);
+            b.suffix = fieldLabel.addHono();
+            b.caption = fieldLabel.caption();
+        }
+    }
 }
 
 Status PrintComposer::beginRun(Run &run) const

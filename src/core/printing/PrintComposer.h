@@ -141,6 +141,8 @@ private:
     bool hasData() const { return recordCount() > 0 || anyListActive(); }
     bool anyListActive() const;
     void takeDesign();
+    // Finds the fields the design's objects print once for the run (see DesignBinding).
+    void bindDesign();
 
     LabelDocument &mDocument;
     PrintDataList *mLabelData = nullptr;

@@ -6,6 +6,9 @@
 
 #include <QList>
 #include <QRectF>
+#include <QString>
+
+#include <vector>
 
 class QPainter;
 
@@ -36,8 +39,19 @@ struct PrintComposer::Run {
     Status failure;              // a placeholder filled into data its barcode refuses
 };
 
+// What an object of the replicated design takes from the data lists, found once per run: the
+// field's index in its list (-1: the list has no such field) and, for field labels, the
+// honorific and the caption, so that a label reads no property by name.
+struct DesignBinding {
+    bool bound = false; // the object names a field
+    int field = -1;
+    QString suffix;  // a field label's honorific (ADDHono)
+    QString caption; // a field label's own text, printed without a label data list
+};
+
 struct PrintComposer::Printers {
     FieldLabelPrinter fieldLabels;
+    std::vector<DesignBinding> bindings; // by index in the replicated design
 };
 
 // Sets the sheet's paper colour to white for a run and puts it back afterwards, also when

@@ -224,8 +224,10 @@ bool PrintComposer::drawReplicatedCell(Run &run, const CellPlacement &cell)
     context.printDate = run.printDate;
     context.serial = labelSerial(mDesign, run.labelIndex++);
     bool ranOut = false;
+    const std::vector<DesignBinding> &bindings = mPrinters->bindings;
     for (size_t i = 0; i < mDesign.size(); ++i) {
         LabelObject &object = *mDesign[i];
+        const DesignBinding &binding = bindings[i];
         switch (object.typeCode()) {
         case ObjectTypeCode::SerialNumber: {
             auto &serial = static_cast<TZR_SerialNumber &>(object);
@@ -241,8 +243,8 @@ bool PrintComposer::drawReplicatedCell(Run &run, const CellPlacement &cell)
         }
         case ObjectTypeCode::Barcode: {
             auto &barcode = static_cast<TZR_Barcode &>(object);
-            if (barcodeData && !barcode.fieldName().isEmpty())
-                barcode.setCaption(mBarcodeData->value(barcode.fieldName()));
+            if (barcodeData && binding.bound)
+                barcode.setCaption(mBarcodeData->valueAt(binding.field).toString());
             if (Status ok = checkFilledBarcode(barcode, context); !ok)
                 run.failure = ok;
             else
@@ -251,8 +253,8 @@ bool PrintComposer::drawReplicatedCell(Run &run, const CellPlacement &cell)
         }
         case ObjectTypeCode::Barcode2D: {
             auto &barcode = static_cast<TZR_2DBarcode &>(object);
-            if (barcodeData && !barcode.fieldName().isEmpty())
-                barcode.setCaption(mBarcodeData->value(barcode.fieldName()));
+            if (barcodeData && binding.bound)
+                barcode.setCaption(mBarcodeData->valueAt(binding.field).toString());
             if (Status ok = checkFilledBarcode(barcode, context); !ok)
                 run.failure = ok;
             else
@@ -261,9 +263,14 @@ bool PrintComposer::drawReplicatedCell(Run &run, const CellPlacement &cell)
         }
         case ObjectTypeCode::GuideLabel: {
             const auto &fieldLabel = static_cast<const TZR_GuideLabel &>(object);
-            QString text = fieldLabel.caption();
-            if (labelData && !fieldLabel.fieldName().isEmpty())
-                text = mLabelData->value(fieldLabel.fieldName()) + fieldLabel.addHono();
+            QString text;
+            if (labelData && binding.bound) {
+                const QStringView value = mLabelData->valueAt(binding.field);
+                text.reserve(value.size() + binding.suffix.size());
+                text.append(value).append(binding.suffix);
+            } else {
+                text = binding.caption;
+            }
             if (text == mEmptyFieldText)
                 text.clear();
             mPrinters->fieldLabels.draw(painter, fieldLabel, text, cell, context);

@@ -6,8 +6,13 @@
 
 namespace quill {
 
-PrintDataList::PrintDataList(DataTable table, bool dbf)
-    : mTable(std::move(table)), mActive(true), mDbf(dbf)
+PrintDataList::PrintDataList(const DataTable &table, bool dbf)
+    : PrintDataList(CompactRecords(table), dbf)
+{
+}
+
+PrintDataList::PrintDataList(CompactRecords records, bool dbf)
+    : mRecords(std::move(records)), mActive(true), mDbf(dbf)
 {
     first();
 }
@@ -16,7 +21,7 @@ Result<PrintDataList> PrintDataList::open(const QString &path, const QString &ta
 {
     if (!QFileInfo::exists(path))
         return Error(path + QStringLiteral(" 파일을 찾을 수 없습니다."), path);
-    Result<DataTable> read = readDataList(path, table);
+    Result<CompactRecords> read = readDataListCompact(path, table);
     if (!read)
         return read.error();
     const bool dbf = QFileInfo(path).suffix().compare(QLatin1String("dbf"), Qt::CaseInsensitive) == 0;
@@ -62,7 +67,7 @@ QString PrintDataList::value(const QString &field) const
 {
     if (mCurrent <= 0)
         return {};
-    return mTable.text(mCurrent - 1, mTable.fieldIndex(field));
+    return mRecords.text(mCurrent - 1, mRecords.fieldIndex(field));
 }
 
 const QHash<QString, QString> &PrintDataList::values() const
@@ -71,11 +76,11 @@ const QHash<QString, QString> &PrintDataList::values() const
         return mValues;
     // Asked once per label: the entries of the previous record are overwritten in place, not
     // built again (a list with the same name twice has fewer entries than fields: rebuilt).
-    if (mValues.size() != mTable.columnCount())
+    if (mValues.size() != mRecords.fieldCount())
         mValues.clear();
     const int row = mCurrent - 1;
-    for (int f = 0; f < mTable.columnCount(); ++f)
-        mValues.insert(mTable.fields.at(f).name, mCurrent > 0 ? mTable.text(row, f) : QString());
+    for (int f = 0; f < mRecords.fieldCount(); ++f)
+        mValues.insert(mRecords.fields().at(f).name, mCurrent > 0 ? mRecords.text(row, f) : QString());
     mValuesOf = mCurrent;
     return mValues;
 }

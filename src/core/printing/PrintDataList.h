@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Result.h"
+#include "datalists/CompactRecords.h"
 #include "datalists/DataTable.h"
 
 #include <QHash>
@@ -15,7 +16,8 @@ namespace quill {
 class PrintDataList {
 public:
     PrintDataList() = default;
-    PrintDataList(DataTable table, bool dbf);
+    PrintDataList(const DataTable &table, bool dbf);
+    PrintDataList(CompactRecords records, bool dbf);
 
     // Reads the list at path (table: the table or sheet; empty for the first one). The ".dbf"
     // flag follows the extension, compared without regard to case.
@@ -23,8 +25,12 @@ public:
 
     bool isActive() const { return mActive; }
     bool isDbf() const { return mDbf; }
-    int recordCount() const { return mActive ? mTable.rowCount() : 0; }
-    const DataTable &table() const { return mTable; }
+    int recordCount() const { return mActive ? mRecords.recordCount() : 0; }
+    // The records are held compactly (see CompactRecords): table() builds a table of them,
+    // for the few users that need one (a quantity field's expansion).
+    DataTable table() const { return mRecords.toTable(); }
+    const QList<DataField> &fields() const { return mRecords.fields(); }
+    const CompactRecords &records() const { return mRecords; }
 
     // Current record number (1..recordCount), or 0 when the list is past its end or empty.
     int recordNumber() const { return mCurrent; }
@@ -42,12 +48,21 @@ public:
     // The text of a field (found without regard to case) in the current record; empty past
     // the end or for an unknown field.
     QString value(const QString &field) const;
+    // The field's index for valueAt() (case-insensitive), -1 for none: a run looks its fields
+    // up once, not once a label.
+    int fieldIndex(const QString &field) const { return mRecords.fieldIndex(field); }
+    // The text of field index in the current record without a copy; empty past the end or for
+    // -1. Valid while the list lives.
+    QStringView valueAt(int field) const
+    {
+        return mCurrent > 0 ? mRecords.value(mCurrent - 1, field) : QStringView();
+    }
 
     // Field name -> text of the current record; empty texts past the end.
     const QHash<QString, QString> &values() const;
 
 private:
-    DataTable mTable;
+    CompactRecords mRecords;
     bool mActive = false;
     bool mDbf = false;
     int mCurrent = 0;

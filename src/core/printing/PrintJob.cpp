@@ -18,24 +18,40 @@ Error listError(const QString &which, const Error &error)
 
 } // namespace
 
+DataListSource dataListSource(const QString &spec, const QString &storedPath,
+                              const QString &storedTable)
+{
+    DataListSource source{storedPath, storedTable};
+    if (!spec.isEmpty()) {
+        source = {spec, {}};
+        // PATH:TABLE, unless the colon belongs to the path itself.
+        const qsizetype colon = spec.lastIndexOf(u':');
+        if (colon > 0 && !QFileInfo::exists(spec) && !spec.mid(colon + 1).contains(u'/'))
+            source = {spec.left(colon), spec.mid(colon + 1)};
+    }
+    return source;
+}
+
 Result<PrintDataList> openPrintDataList(
     const QString &spec, const QString &storedPath, const QString &storedTable)
 {
-    QString path = storedPath;
-    QString table = storedTable;
-    if (!spec.isEmpty()) {
-        path = spec;
-        table.clear();
-        // PATH:TABLE, unless the colon belongs to the path itself.
-        const qsizetype colon = spec.lastIndexOf(u':');
-        if (colon > 0 && !QFileInfo::exists(spec) && !spec.mid(colon + 1).contains(u'/')) {
-            path = spec.left(colon);
-            table = spec.mid(colon + 1);
-        }
-    }
-    if (path.isEmpty())
+    const DataListSource source = dataListSource(spec, storedPath, storedTable);
+    if (source.path.isEmpty())
         return PrintDataList();
-    return PrintDataList::open(path, table);
+    return PrintDataList::open(source.path, source.table);
+}
+
+Result<PrintDataList> openSecondDataList(const PrintDataList &first, const DataListSource &firstSource,
+                                         const QString &spec, const QString &storedPath,
+                                         const QString &storedTable)
+{
+    const DataListSource source = dataListSource(spec, storedPath, storedTable);
+    if (!source.path.isEmpty() && first.isActive() && source == firstSource) {
+        PrintDataList shared = first;
+        shared.first();
+        return shared;
+    }
+    return openPrintDataList(spec, storedPath, storedTable);
 }
 
 Result<PrintDataLists> openDocumentDataLists(
@@ -46,7 +62,8 @@ Result<PrintDataLists> openDocumentDataLists(
         = openPrintDataList(labelSpec, document.labelDataListPath(), document.labelDataListTable());
     if (!label)
         return listError(QStringLiteral("라벨"), label.error());
-    Result<PrintDataList> barcode = openPrintDataList(
+    Result<PrintDataList> barcode = openSecondDataList(
+        label.value(), dataListSource(labelSpec, document.labelDataListPath(), document.labelDataListTable()),
         barcodeSpec, document.barcodeDataListPath(), document.barcodeDataListTable());
     if (!barcode)
         return listError(QStringLiteral("바코드"), barcode.error());

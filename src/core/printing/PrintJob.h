@@ -25,6 +25,22 @@ struct PrintDataLists {
 Result<PrintDataList> openPrintDataList(
     const QString &spec, const QString &storedPath, const QString &storedTable);
 
+// The file and table a spec (or the stored path and table) names.
+struct DataListSource {
+    QString path;
+    QString table;
+    bool operator==(const DataListSource &) const = default;
+};
+DataListSource dataListSource(const QString &spec, const QString &storedPath,
+                              const QString &storedTable);
+
+// Opens the second list of a run like openPrintDataList(); when it names the same file and
+// table as the first (the usual case: one address list for labels and barcodes), it is a copy
+// of the first one, sharing its records, at the first record: the list is read and held once.
+Result<PrintDataList> openSecondDataList(const PrintDataList &first, const DataListSource &firstSource,
+                                         const QString &spec, const QString &storedPath,
+                                         const QString &storedTable);
+
 // Opens the document's label and barcode data lists, each replaced by its override spec when
 // one is given. A list that cannot be opened fails the whole, with a message that says which
 // list it was and why; printing without the data would print every label empty.

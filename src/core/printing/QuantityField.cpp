@@ -44,6 +44,32 @@ bool holdsWholeNumbers(const DataTable &table, int field)
     return any;
 }
 
+bool holdsWholeNumbers(const CompactRecords &records, int field)
+{
+    bool any = false;
+    for (int r = 0; r < records.recordCount(); ++r) {
+        const QStringView value = records.value(r, field);
+        if (value.trimmed().isEmpty())
+            continue;
+        if (!wholeNumber(value.toString()))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+template <typename Records>
+QStringList candidates(const Records &records, const QList<DataField> &fields)
+{
+    QStringList names;
+    for (int f = 0; f < fields.size(); ++f) {
+        const DataField &field = fields.at(f);
+        if (isNumberField(field.type) || (field.type == FieldType::Text && holdsWholeNumbers(records, f)))
+            names << field.name;
+    }
+    return names;
+}
+
 Error badQuantity(int record, const QString &field, const QString &text)
 {
     return Error(QStringLiteral("%1번째 자료의 수량 필드 %2 값 \"%3\"은(는) 0 이상의 정수가 아닙니다.")
@@ -55,13 +81,12 @@ Error badQuantity(int record, const QString &field, const QString &text)
 
 QStringList quantityFieldCandidates(const DataTable &table)
 {
-    QStringList names;
-    for (int f = 0; f < table.columnCount(); ++f) {
-        const DataField &field = table.fields.at(f);
-        if (isNumberField(field.type) || (field.type == FieldType::Text && holdsWholeNumbers(table, f)))
-            names << field.name;
-    }
-    return names;
+    return candidates(table, table.fields);
+}
+
+QStringList quantityFieldCandidates(const CompactRecords &records)
+{
+    return candidates(records, records.fields());
 }
 
 Result<DataTable> expandByQuantity(const DataTable &table, const QString &field)
@@ -94,7 +119,7 @@ Status applyQuantityField(PrintDataLists &lists, const QString &field)
 {
     bool applied = false;
     for (PrintDataList *list : {&lists.label, &lists.barcode}) {
-        if (!list->isActive() || list->table().fieldIndex(field) < 0)
+        if (!list->isActive() || list->fieldIndex(field) < 0)
             continue;
         Result<DataTable> expanded = expandByQuantity(list->table(), field);
         if (!expanded)

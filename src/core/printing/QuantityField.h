@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Result.h"
+#include "datalists/CompactRecords.h"
 #include "datalists/DataTable.h"
 
 #include <QString>
@@ -19,6 +20,7 @@ constexpr qint64 MaxQuantityRecords = 1000000;
 // The fields a user may choose as the quantity field: number fields, and text fields whose
 // every non-empty value is a whole number (spreadsheets and text lists store numbers as text).
 QStringList quantityFieldCandidates(const DataTable &table);
+QStringList quantityFieldCandidates(const CompactRecords &records);
 
 // The table with each record repeated N times, N the record's value of field: a whole number
 // from 0 (0 prints the record not at all). A value that is not a whole number, a negative one,
