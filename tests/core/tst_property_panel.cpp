@@ -9,7 +9,11 @@
 #include "editing/CellEditor.h"
 #include "editing/PanelUnits.h"
 #include "editing/PropertyPanelModel.h"
+#include "objects/BarcodeFormChecks.h"
 #include "objects/ObjectClasses.h"
+#include "objects/ZR_Barcode.h"
+#include "objects/ZR_DBImage.h"
+#include "objects/ZR_WordArt.h"
 #include "objects/ZR_SerialNumber.h"
 #include "objects/ZR_ShapeTable.h"
 #include "objects/ZR_TextEdit.h"
@@ -40,6 +44,8 @@ private slots:
     void refusedValuesChangeNothing();
     void proportionsKept();
     void turnAndOrder();
+    void barcodesSayWhatTheirDialogSays();
+    void gradientWordArtAndPictureRows();
 
 private:
     LabelCell *cell() const { return mDoc->currentCellPanel(); }
@@ -274,5 +280,59 @@ void PropertyPanelModelTest::turnAndOrder()
     QVERIFY(!PM::commit(*mEditor, F::Order, QStringLiteral("6"), {}).ok());
 }
 
-QTEST_GUILESS_MAIN(PropertyPanelModelTest)
+void PropertyPanelModelTest::barcodesSayWhatTheirDialogSays()
+{
+    auto *barcode = add<TZR_Barcode>(QRect(10, 10, 151, 60));
+    barcode->setCodeType(TZR_Barcode::Code39);
+    barcode->setCaption(QStringLiteral("12345678"));
+    mDoc->setModified(false);
+    mEditor->selectOnly(barcode);
+    QCOMPARE(PM::notice({barcode}), QStringLiteral("정상"));
+    // Data the kind cannot encode, and a kind that cannot encode the data, are refused with
+    // the dialog's message.
+    Status s = PM::commit(*mEditor, F::BarcodeData, QStringLiteral("AB#12"), {});
+    QCOMPARE(s.error().message, QStringLiteral("바코드로 만들 수 없는 값입니다. Code 39: 영문 "
+                                               "대문자, 숫자, 공백과 - . $ / + % (85자 이하)"));
+    s = PM::commit(*mEditor, F::BarcodeKind, 0, {}); // EAN-13 of "12345678"
+    QVERIFY(s.error().message.startsWith(QStringLiteral("바코드 값의 길이가 맞지 않습니다. EAN-13")));
+    s = PM::commit(*mEditor, F::BarcodeData, QString(), {});
+    QCOMPARE(s.error().message, QStringLiteral("바코드 값을 입력하십시오."));
+    QCOMPARE(barcode->caption(), QStringLiteral("12345678"));
+    QVERIFY(!mDoc->isModified());
+    // Narrowed to 8 mm its bars print thinner than a dot: the panel warns as the dialog does.
+    QVERIFY(PM::commit(*mEditor, F::Width, QStringLiteral("7.9"), {}).ok());
+    const BarcodeFormStatus status = barcodeFormStatus(*barcode);
+    QVERIFY(status.thinBars);
+    QCOMPARE(PM::notice({barcode}),
+             QStringLiteral("정상\n") + thinBarWarning(status.narrowestBarMm));
+    QVERIFY(PM::commit(*mEditor, F::BarcodeData, QStringLiteral("QUILL"), {}).ok());
+    QVERIFY(PM::commit(*mEditor, F::ShowText, false, {}).ok());
+    QCOMPARE(barcode->caption(), QStringLiteral("QUILL"));
+    QVERIFY(!barcode->showText());
+    QVERIFY(PM::notice({barcode, mBox}).isEmpty()); // one barcode at a time
+}
+
+void PropertyPanelModelTest::gradientWordArtAndPictureRows()
+{
+    auto *art = add<TZR_WordArt>(QRect(10, 10, 150, 60));
+    auto *picture = add<TZR_DBImage>(QRect(10, 80, 100, 100));
+    mEditor->selectOnly(art);
+    QVERIFY(PM::commit(*mEditor, F::WordArtText, QStringLiteral("축 개업"), {}).ok());
+    QVERIFY(PM::commit(*mEditor, F::StartColour, QStringLiteral("#336699"), {}).ok());
+    QVERIFY(PM::commit(*mEditor, F::GradientDirection, 1, {}).ok());
+    QCOMPARE(art->caption(), QStringLiteral("축 개업"));
+    QCOMPARE(PM::sharedValue({art}, F::StartColour, {}),
+             std::optional<QVariant>(QVariant(QStringLiteral("#336699"))));
+    QCOMPARE(int(art->gradientStyle()), 1);
+    QCOMPARE(PM::commit(*mEditor, F::WordArtText, QString(1001, QLatin1Char('x')), {}).error().message,
+             QStringLiteral("워드아트의 글은 1000자를 넘을 수 없습니다."));
+    mEditor->selectOnly(picture);
+    const std::vector<PanelField> rows = PanelFields::fieldsOf(std::vector<LabelObject *>{picture});
+    QVERIFY(std::ranges::find(rows, F::PictureStretch) != rows.end());
+    QVERIFY(PM::commit(*mEditor, F::PictureProportional, true, {}).ok());
+    QVERIFY(picture->proportional());
+    QVERIFY(!PM::commit(*mEditor, F::PictureFile, QStringLiteral("/tmp/x.png"), {}).ok());
+}
+
+QTEST_MAIN(PropertyPanelModelTest)
 #include "tst_property_panel.moc"

@@ -9,6 +9,8 @@
 #include "EditingController.h"
 #include "EditorActions.h"
 #include "FormatToolBarCommands.h"
+#include "PropertyPanel.h"
+#include "WorkPanel.h"
 #include "ZR_WorkSpace.h"
 #include "prvLabelWorkForm.h"
 #include "print/PrintCommand.h"
@@ -46,6 +48,8 @@ void MainWindow::createEditing()
     };
     mEditing->setPlacementServices(placement);
     mOverview->setEditor(&mEditing->editor());
+    mPropertyPanel = new PropertyPanel(mEditing->editor(), this);
+    addDockWidget(Qt::RightDockWidgetArea, mPropertyPanel);
 
     FormatServices format = FormatServices::system(this, mCaptions);
     if (mEnv.format.chooseColour)
@@ -76,6 +80,16 @@ void MainWindow::connectEditing()
             [this] { mEditMenu->masterApply(mOverview); });
     connect(mEditing, &EditingController::contextMenuRequested, this, &MainWindow::showContextMenu);
     connect(mEditing, &EditingController::propertiesRequested, this, &MainWindow::editProperties);
+    mPropertyPanel->bind(mActions->action(EditorCommand::ShowPropertyPanel), workSpace());
+    mPropertyPanel->setFieldNames([this] {
+        QStringList fields = mLabelRecord.keys();
+        fields.sort();
+        return fields;
+    });
+    connect(mPropertyPanel, &PropertyPanel::detailsRequested, this, &MainWindow::editProperties);
+    mPropertyPanel->setMeasureUnit(mWorkPanel->measureUnit());
+    connect(mWorkPanel, &WorkPanel::measureUnitChanged, mPropertyPanel, &PropertyPanel::setMeasureUnit);
+    mActions->setImplemented(EditorCommand::ShowPropertyPanel);
     on(EditorCommand::Properties, [this] {
         if (LabelObject *first = mEditing->editor().selection().first())
             editProperties(first);
