@@ -16,7 +16,12 @@
 #include "editor/PropertyPanel.h"
 #include "editing/CellEditor.h"
 #include "objects/ObjectClasses.h"
+#include "objects/ZR_2DBarcode.h"
+#include "objects/ZR_Barcode.h"
+#include "objects/ZR_DBImage.h"
+#include "objects/ZR_Gradient.h"
 #include "objects/ZR_GuideLabel.h"
+#include "objects/ZR_WordArt.h"
 #include "objects/ZR_SerialNumber.h"
 #include "objects/ZR_ShapeTable.h"
 #include "objects/ZR_TextEdit.h"
@@ -53,6 +58,23 @@ std::unique_ptr<LabelObject> make(ObjectTypeCode code)
         return std::make_unique<TZR_SerialNumber>();
     case ObjectTypeCode::ShapeTable:
         return std::make_unique<TZR_ShapeTable>();
+    case ObjectTypeCode::Barcode: {
+        auto barcode = std::make_unique<TZR_Barcode>();
+        barcode->setCodeType(TZR_Barcode::Code39);
+        barcode->setCaption(QStringLiteral("12345678"));
+        return barcode;
+    }
+    case ObjectTypeCode::Barcode2D: {
+        auto matrix = std::make_unique<TZR_2DBarcode>();
+        matrix->setCaption(QStringLiteral("QUILL"));
+        return matrix;
+    }
+    case ObjectTypeCode::Gradient:
+        return std::make_unique<TZR_Gradient>();
+    case ObjectTypeCode::WordArt:
+        return std::make_unique<TZR_WordArt>();
+    case ObjectTypeCode::DBImage:
+        return std::make_unique<TZR_DBImage>();
     default:
         return std::make_unique<TZR_VantorShape>();
     }
@@ -83,6 +105,7 @@ private slots:
     void changeIsOneUndoStep();
     void arrowKeysAreOneStep();
     void badValueIsRefusedInItsBox();
+    void barcodeDataIsCheckedAsInItsDialog();
     void dockIsInTheViewMenuAndRemembered();
 
 private:
@@ -173,6 +196,15 @@ void PropertyPanelTest::valuesReachTheSavedDocument_data()
     row("serial turn", T::SerialNumber, F::Turn, 270, "Escapement", 270);
     row("table rows", T::ShapeTable, F::TableRows, s("5"), "Rows", 5);
     row("table columns", T::ShapeTable, F::TableColumns, s("4"), "Columns", 4);
+    row("barcode data", T::Barcode, F::BarcodeData, s("QUILL-1"), "Caption", s("QUILL-1"));
+    row("barcode kind", T::Barcode, F::BarcodeKind, 9, "CodeType", 9); // Code 128
+    row("barcode field", T::Barcode, F::FieldName, s("상품코드"), "FieldName", s("상품코드"));
+    row("barcode text", T::Barcode, F::ShowText, false, "ShowText", false);
+    row("2D data", T::Barcode2D, F::BarcodeData, s("QR 1234"), "Caption", s("QR 1234"));
+    row("gradient end", T::Gradient, F::EndColour, s("#112233"), "GradientEndColor", 0x332211);
+    row("gradient direction", T::Gradient, F::GradientDirection, 1, "GradientStyle", 1);
+    row("word art text", T::WordArt, F::WordArtText, s("축 개업"), "Caption", s("축 개업"));
+    row("picture proportional", T::DBImage, F::PictureProportional, true, "Proportional", true);
 }
 
 void PropertyPanelTest::valuesReachTheSavedDocument()
@@ -229,6 +261,7 @@ void PropertyPanelTest::mixedSelectionShowsWhatItShares()
     QCOMPARE(y->text(), QStringLiteral("5.3"));  // both 20
     QVERIFY(!panel().box(F::Text)->isVisible()); // the shape has no text
     QVERIFY(!panel().box(F::FillColour)->isVisible());
+    QVERIFY(!panel().box(F::Order)->isEnabled()); // several objects have no one place
     QCOMPARE(panel().findChild<QLabel *>(QStringLiteral("panelTitle"))->text(),
              QStringLiteral("개체 2개"));
     // Leaving the empty box untouched changes nothing; a typed value goes to both.
@@ -294,6 +327,23 @@ void PropertyPanelTest::badValueIsRefusedInItsBox()
     QTest::keyClick(width, Qt::Key_Escape);
     QCOMPARE(width->text(), QStringLiteral("10.6"));
     QCOMPARE(panel().errorText(), QString());
+}
+
+void PropertyPanelTest::barcodeDataIsCheckedAsInItsDialog()
+{
+    QVERIFY(start());
+    auto *barcode = static_cast<TZR_Barcode *>(add(ObjectTypeCode::Barcode, QRect(10, 10, 151, 60)));
+    QCOMPARE(panel().noticeText(), QStringLiteral("정상"));
+    type(F::BarcodeData, QStringLiteral("AB#12"));
+    QCOMPARE(panel().errorText(), QStringLiteral("바코드로 만들 수 없는 값입니다. Code 39: 영문 "
+                                                 "대문자, 숫자, 공백과 - . $ / + % (85자 이하)"));
+    QCOMPARE(barcode->caption(), QStringLiteral("12345678"));
+    QTest::keyClick(lineOf(panel().box(F::BarcodeData)), Qt::Key_Escape);
+    // Narrowed to 8 mm, the bars print thinner than a printer dot: the dialog's warning shows.
+    type(F::Width, QStringLiteral("7.9"));
+    QVERIFY(panel().noticeText().startsWith(QStringLiteral("정상\n")));
+    QVERIFY(panel().noticeText().size() > 4);
+    QVERIFY(panel().findChild<QLabel *>(QStringLiteral("panelNotice"))->isVisible());
 }
 
 void PropertyPanelTest::dockIsInTheViewMenuAndRemembered()

@@ -34,9 +34,12 @@ bool shootPropertyPanel(quill::MainWindow &window, const QString &out, const Sho
                  {ObjectTypeCode::Gradient, "gradient"},      {ObjectTypeCode::WordArt, "wordart"}};
     bool ok = true;
     std::vector<LabelObject *> placed;
+    int step = 0;
     for (const auto &kind : kinds) {
+        // Each a little further right, so that the mixed selection has X values that differ.
+        const QRect bounds(20 + 8 * step++, 20, 150, 60);
         std::unique_ptr<LabelObject> object =
-            ObjectPlacement::createObject(kind.code, QRect(20, 20, 150, 60), PlacementContext{});
+            ObjectPlacement::createObject(kind.code, bounds, PlacementContext{});
         if (auto *box = dynamic_cast<TZR_TextEdit *>(object.get()))
             box->setWwfMemo({QStringLiteral("홍길동 귀하"), QStringLiteral("서울 강남구")});
         if (kind.code == ObjectTypeCode::GuideLabel)

@@ -111,9 +111,13 @@ void PropertyPanel::setMeasureUnit(RulerScale::TMeasureUnit unit)
     for (PanelField f : {PanelField::Left, PanelField::Top, PanelField::Width, PanelField::Height})
         static_cast<PanelNumberBox *>(mBoxes.at(f))->setStep(PanelUnits::step(unit),
                                                               PanelUnits::decimals(unit));
+    // The unit stands beside each length's caption, as on the rulers' button.
     const QString suffix = unit == RulerScale::Millimetres ? QStringLiteral("mm") : QStringLiteral("인치");
-    for (PanelField f : {PanelField::Left, PanelField::Top, PanelField::Width, PanelField::Height})
-        mBoxes.at(f)->setToolTip(QStringLiteral("%1 (%2)").arg(PanelFields::info(f).caption, suffix));
+    for (PanelField f : {PanelField::Left, PanelField::Top, PanelField::Width, PanelField::Height}) {
+        const QString caption = QStringLiteral("%1 (%2)").arg(PanelFields::info(f).caption, suffix);
+        if (auto *label = qobject_cast<QLabel *>(mForm->labelForField(mBoxes.at(f))))
+            label->setText(caption);
+    }
     refresh();
 }
 
@@ -248,6 +252,8 @@ void PropertyPanel::refresh()
         if (shown)
             showValue(field, PropertyPanelModel::sharedValue(objects, field, context));
     }
+    // The drawing order is one object's place; several objects have no one place to type.
+    mBoxes.at(PanelField::Order)->setEnabled(objects.size() == 1);
     const bool geometry = !objects.empty();
     mForm->setRowVisible(mKeepProportions, geometry);
     mDetails->setVisible(objects.size() == 1 && hasObjectDialog(*objects.front()));
