@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace quill;
@@ -344,6 +345,13 @@ void PropertyPanelTest::barcodeDataIsCheckedAsInItsDialog()
     QVERIFY(panel().noticeText().startsWith(QStringLiteral("정상\n")));
     QVERIFY(panel().noticeText().size() > 4);
     QVERIFY(panel().findChild<QLabel *>(QStringLiteral("panelNotice"))->isVisible());
+    // The full dialog is one click away; a text box (typed in place) has no such button.
+    auto *details = panel().findChild<QPushButton *>(QStringLiteral("panelDetails"));
+    QVERIFY(details->isVisible());
+    QTest::mouseClick(details, Qt::LeftButton);
+    QCOMPARE(mFixture.dialogs, 1);
+    add(ObjectTypeCode::TextEdit, QRect(10, 100, 80, 30));
+    QVERIFY(!details->isVisible());
 }
 
 void PropertyPanelTest::dockIsInTheViewMenuAndRemembered()

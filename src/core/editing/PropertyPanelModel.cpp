@@ -99,8 +99,10 @@ QVariant pictureValue(const LabelObject &object, PanelField field)
     if (!picture)
         return {};
     switch (field) {
-    case F::PictureFile:
-        return picture->fileName().isEmpty() ? picture->imagePath() : picture->fileName();
+    case F::PictureFile: {
+        const QString name = picture->fileName().isEmpty() ? picture->imagePath() : picture->fileName();
+        return name.isEmpty() ? QStringLiteral("(그림 없음)") : name;
+    }
     case F::PictureStretch:
         return picture->stretch();
     case F::PictureProportional:
