@@ -14,6 +14,7 @@
 #include "editor/EditorActionsTable.h"
 #include "editor/PanelBoxes.h"
 #include "editor/PropertyPanel.h"
+#include "editor/ZR_WorkSpace.h"
 #include "editing/CellEditor.h"
 #include "objects/ObjectClasses.h"
 #include "objects/ZR_2DBarcode.h"
@@ -104,7 +105,7 @@ private slots:
     void valuesReachTheSavedDocument();
     void mixedSelectionShowsWhatItShares();
     void changeIsOneUndoStep();
-    void arrowKeysAreOneStep();
+    void keyboardStepsWalksAndLeaves();
     void badValueIsRefusedInItsBox();
     void barcodeDataIsCheckedAsInItsDialog();
     void dockIsInTheViewMenuAndRemembered();
@@ -290,10 +291,18 @@ void PropertyPanelTest::changeIsOneUndoStep()
     QCOMPARE(qobject_cast<QLineEdit *>(panel().box(F::Width))->text(), QStringLiteral("10.6"));
 }
 
-void PropertyPanelTest::arrowKeysAreOneStep()
+void PropertyPanelTest::keyboardStepsWalksAndLeaves()
 {
     QVERIFY(start());
     LabelObject *shape = add(ObjectTypeCode::VantorShape, QRect(10, 20, 40, 20)); // 5.3 mm high
+    // Tab walks the boxes in their order.
+    auto *x = qobject_cast<QLineEdit *>(panel().box(F::Left));
+    x->setFocus();
+    QVERIFY(x->hasFocus());
+    QTest::keyClick(x, Qt::Key_Tab);
+    QVERIFY(panel().box(F::Top)->hasFocus());
+    QTest::keyClick(panel().box(F::Top), Qt::Key_Tab);
+    QVERIFY(panel().box(F::Width)->hasFocus());
     auto *height = qobject_cast<QLineEdit *>(panel().box(F::Height));
     height->setFocus();
     for (int i = 0; i < 3; ++i)
@@ -310,6 +319,7 @@ void PropertyPanelTest::arrowKeysAreOneStep()
     height->setFocus();
     QTest::keyClick(height, Qt::Key_Escape);
     QVERIFY(!height->hasFocus());
+    QVERIFY(mWindow->workSpace()->hasFocus() || mWindow->workSpace()->viewport()->hasFocus());
 }
 
 void PropertyPanelTest::badValueIsRefusedInItsBox()

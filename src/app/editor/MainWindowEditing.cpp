@@ -86,6 +86,7 @@ void MainWindow::connectEditing()
         fields.sort();
         return fields;
     });
+    mPropertyPanel->setBeforeChange([this] { mEditing->endTextEditing(); });
     connect(mPropertyPanel, &PropertyPanel::detailsRequested, this, &MainWindow::editProperties);
     mPropertyPanel->setMeasureUnit(mWorkPanel->measureUnit());
     connect(mWorkPanel, &WorkPanel::measureUnitChanged, mPropertyPanel, &PropertyPanel::setMeasureUnit);

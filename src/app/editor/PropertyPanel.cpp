@@ -151,6 +151,19 @@ void PropertyPanel::buildRows()
             mForm->addRow(QString(), mKeepProportions);
         }
     }
+    // Tab walks the rows from top to bottom: the boxes were made before the window's tool bar
+    // controls were put in place, so the window's own chain would leave the panel after X.
+    QWidget *previous = nullptr;
+    for (int i = 0; i < PanelFieldCount; ++i) {
+        QWidget *box = mBoxes.at(PanelField(i));
+        if (previous)
+            setTabOrder(previous, box);
+        previous = box;
+        if (PanelField(i) == PanelField::Height) {
+            setTabOrder(previous, mKeepProportions);
+            previous = mKeepProportions;
+        }
+    }
     setMeasureUnit(mUnit);
 }
 
@@ -304,6 +317,8 @@ void PropertyPanel::commit(PanelField field, const QVariant &input, quint64 runK
 {
     if (mRefreshing)
         return;
+    if (mBeforeChange)
+        mBeforeChange();
     PanelContext context;
     context.unit = mUnit;
     context.keepProportions = mKeepProportions->isChecked();
