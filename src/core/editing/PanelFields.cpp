@@ -77,6 +77,7 @@ const std::vector<PanelFieldInfo> &table()
         {F::WordWrap, QStringLiteral("자동 줄바꿈"), QStringLiteral("panelWordWrap"), B::Check, {}},
         {F::Frame, QStringLiteral("테두리와 바탕"), QStringLiteral("panelFrame"), B::Check, {}},
         {F::FieldName, QStringLiteral("필드"), QStringLiteral("panelFieldName"), B::Field, {}},
+        {F::Honorific, QStringLiteral("존칭"), QStringLiteral("panelHonorific"), B::Line, {}},
         {F::SerialStart, QStringLiteral("시작 번호"), QStringLiteral("panelSerialStart"), B::Integer, {}},
         {F::SerialStep, QStringLiteral("증가값"), QStringLiteral("panelSerialStep"), B::Integer, {}},
         {F::SerialEnd, QStringLiteral("끝 번호"), QStringLiteral("panelSerialEnd"), B::Integer, {}},
@@ -153,7 +154,7 @@ std::vector<PanelField> fieldsOf(ObjectTypeCode code)
         add({F::WordWrap, F::Frame});
         break;
     case T::GuideLabel:
-        add({F::FieldName});
+        add({F::FieldName, F::Honorific});
         out.insert(out.end(), fontRows().begin(), fontRows().end());
         break;
     case T::SerialNumber:

@@ -18,8 +18,8 @@ enum class PanelField {
     Left, Top, Width, Height, Turn, Order,
     // Text of a text box; fonts and text alignment of text boxes, field labels, serial numbers
     Text, FontName, FontSize, Bold, Italic, Underline, FontColour, Alignment, WordWrap, Frame,
-    // Field label
-    FieldName,
+    // Field label: its field and the honorific printed after the field's value
+    FieldName, Honorific,
     // Serial number
     SerialStart, SerialStep, SerialEnd, SerialPrefix, SerialSuffix,
     // Shapes and tables

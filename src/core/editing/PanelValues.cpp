@@ -159,6 +159,10 @@ QVariant valueOf(const LabelObject &object, PanelField field, const PanelContext
         return box ? QVariant(box->wordWrapTF()) : QVariant();
     case F::Frame:
         return box ? QVariant(!box->transparent()) : QVariant();
+    case F::Honorific:
+        return object.value(QStringLiteral("ADDHono")).isValid()
+                   ? QVariant(object.textValue(QStringLiteral("ADDHono")))
+                   : QVariant();
     case F::FieldName:
         return object.value(QStringLiteral("FieldName")).isValid()
                    ? QVariant(object.textValue(QStringLiteral("FieldName")))

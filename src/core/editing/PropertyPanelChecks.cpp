@@ -208,6 +208,8 @@ Result<QVariant> parse(const std::vector<LabelObject *> &objects, PanelField fie
                            [](const LabelObject *o) { return !isBarcode(*o); }))
             return refused(QStringLiteral("필드 이름을 입력하십시오."));
         return QVariant(input.toString().trimmed());
+    case F::Honorific:
+        return QVariant(input.toString());
     case F::BarcodeData:
         if (input.toString().isEmpty())
             return refused(QStringLiteral("바코드 값을 입력하십시오."));

@@ -235,6 +235,11 @@ bool apply(const std::vector<LabelObject *> &objects, PanelField field, const QV
                     box->setTransparent(!value.toBool());
             }
         break;
+    case F::Honorific:
+        for (LabelObject *o : objects)
+            if (o->value(QStringLiteral("ADDHono")).isValid())
+                o->setValue(QStringLiteral("ADDHono"), value.toString());
+        break;
     case F::FieldName:
         for (LabelObject *o : objects)
             if (o->value(QStringLiteral("FieldName")).isValid())
