@@ -93,6 +93,9 @@ PropertyPanel::PropertyPanel(CellEditor &editor, QWidget *parent)
         refresh();
     });
     connect(&mEditor, &CellEditor::edited, this, &PropertyPanel::refresh);
+    // The window deletes its editing before its docks: a box losing the focus while the
+    // window goes must not reach the editor then.
+    connect(&mEditor, &QObject::destroyed, this, [this] { mEditorGone = true; });
     refresh();
 }
 
@@ -226,8 +229,9 @@ QWidget *PropertyPanel::makeBox(const PanelFieldInfo &info)
         return colour;
     }
     case PanelBox::Shown: {
+        // A plain label: a selectable one (a text control of its own) crashed in Qt's
+        // destructor when the window closed.
         auto *shown = new QLabel(this);
-        shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
         shown->setWordWrap(true);
         return shown;
     }
@@ -252,6 +256,8 @@ QWidget *PropertyPanel::makeBox(const PanelFieldInfo &info)
 
 void PropertyPanel::refresh()
 {
+    if (mEditorGone)
+        return;
     const std::vector<LabelObject *> objects = mEditor.selection().objects();
     const std::vector<PanelField> fields = PanelFields::fieldsOf(objects);
     PanelContext context;
@@ -315,7 +321,7 @@ void PropertyPanel::showValue(PanelField field, const std::optional<QVariant> &v
 
 void PropertyPanel::commit(PanelField field, const QVariant &input, quint64 runKey)
 {
-    if (mRefreshing)
+    if (mRefreshing || mEditorGone)
         return;
     if (mBeforeChange)
         mBeforeChange();

@@ -76,6 +76,7 @@ private:
     QLabel *mError = nullptr;
     std::map<PanelField, QWidget *> mBoxes;
     bool mRefreshing = false;
+    bool mEditorGone = false;
 };
 
 } // namespace quill
