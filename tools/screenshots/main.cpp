@@ -2,6 +2,7 @@
 // from the real windows on a real display (run under Xvfb by scripts/screenshots.sh).
 // Usage: quill-screenshots OUTPUT_FOLDER DOCUMENT
 #include "DataListShots.h"
+#include "PanelShots.h"
 
 #include "catalogue/NewJobFrm.h"
 #include "catalogue/UserCatalogue.h"
@@ -200,8 +201,10 @@ int main(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("TALVERO"));
     QApplication::setApplicationName(QStringLiteral("QuillLabel"));
     QTextStream err(stderr);
-    if (argc != 3) {
-        err << "usage: quill-screenshots OUTPUT_FOLDER DOCUMENT\n";
+    // --panel-only takes the pictures of the property panel alone.
+    const bool panelOnly = argc == 4 && QString::fromLocal8Bit(argv[3]) == QStringLiteral("--panel-only");
+    if (argc != 3 && !panelOnly) {
+        err << "usage: quill-screenshots OUTPUT_FOLDER DOCUMENT [--panel-only]\n";
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
@@ -223,6 +226,11 @@ int main(int argc, char **argv)
     if (!window.openDocument(document)) {
         err << "quill-screenshots: cannot open " << document << "\n";
         return 1;
+    }
+    if (panelOnly) {
+        const bool shot = screenshots::shootPropertyPanel(window, out, shoot);
+        window.document().setModified(false);
+        return shot ? 0 : 1;
     }
     bool ok = shoot(&window, QDir(out).filePath(QStringLiteral("main-100.png")));
     window.zoomBox()->applyZoom(200);
@@ -247,6 +255,7 @@ int main(int argc, char **argv)
     ok = shootDialogs(captions, folders, QDir(out).filePath(QStringLiteral("../dialogs"))) && ok;
     ok = screenshots::shootDataListWindows(captions, folders, addresses,
              QDir(out).filePath(QStringLiteral("../dialogs")), shoot) && ok;
+    ok = screenshots::shootPropertyPanel(window, out, shoot) && ok;
     ok = screenshots::shootDataListSend(window, out, shoot) && ok;
     window.document().setModified(false);
     return ok ? 0 : 1;

@@ -110,6 +110,7 @@ const QList<CommandSpec> table = {
         cmd(C::RulerMillimetre, "mnMilimeter", u"미리", nullptr, nullptr), true, G::RulerUnit),
     checkable(cmd(C::ShowGrid, "mnGrid", u"격자 보기", nullptr, "grid")),
     checkable(cmd(C::ShowOverview, "mnPreview", u"미리보기화면", nullptr, "cell-overview")),
+    checkable(cmd(C::ShowPropertyPanel, "mnPropertyPanel", u"속성 창", nullptr, nullptr), true),
 
     // Tools: the type code of the object each one places
     withHint(withData(checkable(cmd(C::ToolSelect, "SelectBtn", u"선택", nullptr, "tool-select"),

@@ -17,7 +17,7 @@ enum class EditorCommand {
     Zoom140, Zoom180, Zoom200, Zoom250, Zoom300, Zoom80, Zoom60, Zoom100, ZoomIn, ZoomOut,
     ZoomFit,
     ShowTopToolBar, ShowFormatToolBar, ShowLeftToolBar, RulerInch, RulerMillimetre, ShowGrid,
-    ShowOverview,
+    ShowOverview, ShowPropertyPanel,
     // Tools of the left tool bar and the Insert menu (one exclusive group)
     ToolSelect, ToolText, ToolImage, ToolBarcode, ToolBarcode2D, ToolZipBarcode, ToolGradient,
     ToolWordArt, ToolSerialNumber, ToolTable, ToolLine, ToolDLine, ToolVLine, ToolRoundRect,

@@ -19,6 +19,7 @@
 #include "editor/ZoomPercentBox.h"
 #include "editing/ZoomList.h"
 #include "editor/OverviewDock.h"
+#include "editor/PropertyPanel.h"
 #include "editor/prvLabelWorkForm.h"
 #include "print/PrintCommand.h"
 #include "printing/PrintJob.h"
@@ -149,6 +150,7 @@ void MainWindow::setUp()
     // Where the user left the tool bars and the overview (docked, floating, closed).
     restoreState(mEnv.settings->value(kWindowStateKey).toByteArray());
     mActions->action(EditorCommand::ShowOverview)->setChecked(!mOverviewDock->isHidden());
+    mActions->action(EditorCommand::ShowPropertyPanel)->setChecked(!mPropertyPanel->isHidden());
     refreshTexts();
 }
 

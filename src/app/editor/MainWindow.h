@@ -39,6 +39,7 @@ class RecentFilesMenu;
 class TZR_HistoryList;
 class TZR_WorkSpace;
 class OverviewDock;
+class PropertyPanel;
 class TprvLabelWorkForm;
 class UpdateChecker;
 class WorkPanel;
@@ -77,6 +78,7 @@ public:
     ZoomPercentBox *zoomBox() const { return mZoomBox; }
     TprvLabelWorkForm *overview() const { return mOverview; }
     OverviewDock *overviewDock() const { return mOverviewDock; }
+    PropertyPanel *propertyPanel() const { return mPropertyPanel; }
     EditHistory &history() { return *mHistory; }
     EditingController &editing() { return *mEditing; }
     EditMenuCommands &editCommands() { return *mEditMenu; }
@@ -139,6 +141,7 @@ private:
     ZoomPercentBox *mZoomBox = nullptr;
     TprvLabelWorkForm *mOverview = nullptr;
     OverviewDock *mOverviewDock = nullptr;
+    PropertyPanel *mPropertyPanel = nullptr;
     DocumentController *mDocuments = nullptr;
     std::unique_ptr<PrintCommand> mPrint;
     std::unique_ptr<EditHistory> mHistory;

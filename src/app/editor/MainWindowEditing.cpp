@@ -9,8 +9,10 @@
 #include "EditingController.h"
 #include "EditorActions.h"
 #include "FormatToolBarCommands.h"
+#include "PropertyPanel.h"
 #include "ShownRecords.h"
 #include "ShrinkToFitCommands.h"
+#include "WorkPanel.h"
 #include "ZR_WorkSpace.h"
 #include "prvLabelWorkForm.h"
 #include "print/PrintCommand.h"
@@ -48,6 +50,8 @@ void MainWindow::createEditing()
     };
     mEditing->setPlacementServices(placement);
     mOverview->setEditor(&mEditing->editor());
+    mPropertyPanel = new PropertyPanel(mEditing->editor(), this);
+    addDockWidget(Qt::RightDockWidgetArea, mPropertyPanel);
 
     FormatServices format = FormatServices::system(this, mCaptions);
     if (mEnv.format.chooseColour)
@@ -74,6 +78,17 @@ void MainWindow::connectEditing()
             [this] { mEditMenu->masterApply(mOverview); });
     connect(mEditing, &EditingController::contextMenuRequested, this, &MainWindow::showContextMenu);
     connect(mEditing, &EditingController::propertiesRequested, this, &MainWindow::editProperties);
+    mPropertyPanel->bind(mActions->action(EditorCommand::ShowPropertyPanel), workSpace());
+    mPropertyPanel->setFieldNames([this] {
+        QStringList fields = mLabelRecord.keys();
+        fields.sort();
+        return fields;
+    });
+    mPropertyPanel->setBeforeChange([this] { mEditing->endTextEditing(); });
+    connect(mPropertyPanel, &PropertyPanel::detailsRequested, this, &MainWindow::editProperties);
+    mPropertyPanel->setMeasureUnit(mWorkPanel->measureUnit());
+    connect(mWorkPanel, &WorkPanel::measureUnitChanged, mPropertyPanel, &PropertyPanel::setMeasureUnit);
+    mActions->setImplemented(EditorCommand::ShowPropertyPanel);
     on(EditorCommand::Properties, [this] {
         if (LabelObject *first = mEditing->editor().selection().first())
             editProperties(first);

@@ -62,7 +62,7 @@ const Entry layout[] = {
     end,
     begin(u"눈금자", "RulerMenu"), item(C::RulerInch), item(C::RulerMillimetre), end,
     item(C::ShowGrid), sep,
-    item(C::ShowOverview),
+    item(C::ShowOverview), item(C::ShowPropertyPanel),
     end,
 
     begin(u"삽입(&I)", "InsertMenu"),

@@ -234,12 +234,9 @@ QString TSerialNumberForm::refusal(QWidget **focus) const
     *focus = mStep;
     switch (checkSerialRange(s.start, s.end, s.step)) {
     case SerialRangeProblem::ZeroStep:
-        return text(
-            "ZeroStep", QStringLiteral("증가값/감소값이 0입니다. 0이 아닌 값을 입력 하십시오."));
+        return text("ZeroStep", serialRangeMessage(SerialRangeProblem::ZeroStep));
     case SerialRangeProblem::StepAwayFromEnd:
-        return text("StepDirection",
-            QStringLiteral("증가값/감소값으로는 끝 번호에 닿지 않습니다. 끝 번호가 시작 "
-                           "번호보다 크면 양수를, 작으면 음수를 입력 하십시오."));
+        return text("StepDirection", serialRangeMessage(SerialRangeProblem::StepAwayFromEnd));
     case SerialRangeProblem::None:
         break;
     }

@@ -6,6 +6,11 @@
 
 namespace quill {
 
+namespace {
+// Runs of the panel's boxes use keys from their own counter, which starts far below this.
+constexpr quint64 NudgeRunKey = ~quint64(0);
+} // namespace
+
 CellEditor::CellEditor(LabelDocument &document, EditHistory *history,
                        const QString &clipboardFolder, QObject *parent)
     : QObject(parent), mDocument(document), mHistory(history), mClipboard(clipboardFolder)
@@ -77,7 +82,7 @@ void CellEditor::clearSelection()
 
 void CellEditor::cellReplaced()
 {
-    mNudging = false;
+    mRunKey = 0;
     mPendingCell = nullptr;
     mPendingBefore.clear();
     mTypingBox = nullptr;
@@ -109,16 +114,18 @@ ObjectListCopy CellEditor::stateBefore(LabelCell &cell)
     return copyObjects(cell);
 }
 
-void CellEditor::record(EditCommand command, LabelCell *c, ObjectListCopy before, bool recorded)
+void CellEditor::record(EditCommand command, LabelCell *c, ObjectListCopy before, bool recorded,
+                        quint64 runKey)
 {
-    const bool continuesNudge = command == EditCommand::Nudge && mNudging;
-    mNudging = command == EditCommand::Nudge;
-    if (mNudging && !continuesNudge)
-        ++mNudgeRun;
+    const quint64 key = command == EditCommand::Nudge ? NudgeRunKey : runKey;
+    const bool continuesRun = key != 0 && key == mRunKey;
+    mRunKey = key;
+    if (key != 0 && !continuesRun)
+        ++mRunNumber;
     if (recorded) {
         mHistory->push(std::make_unique<CellStep>(stepName(command), c, std::move(before),
                                                   copyObjects(*c),
-                                                  mNudging ? mNudgeRun : 0));
+                                                  key != 0 ? mRunNumber : 0));
     } else if (editEffect(command).marksModified) {
         if (mHistory)
             mHistory->markUnrecorded();
@@ -132,7 +139,7 @@ void CellEditor::record(EditCommand command, LabelCell *c, ObjectListCopy before
 
 void CellEditor::recordDocumentStep(EditCommand command, std::unique_ptr<EditStep> step)
 {
-    mNudging = false;
+    mRunKey = 0;
     if (mHistory)
         mHistory->push(std::move(step));
     else
@@ -142,6 +149,12 @@ void CellEditor::recordDocumentStep(EditCommand command, std::unique_ptr<EditSte
 }
 
 Status CellEditor::edit(EditCommand command, const std::function<bool()> &change)
+{
+    return editInRun(command, 0, change);
+}
+
+Status CellEditor::editInRun(EditCommand command, quint64 runKey,
+                             const std::function<bool()> &change)
 {
     LabelCell *c = cell();
     const bool recorded = c && records(command);
@@ -154,7 +167,7 @@ Status CellEditor::edit(EditCommand command, const std::function<bool()> &change
         changed = change();
     }
     if (changed && c)
-        record(command, c, std::move(before), recorded);
+        record(command, c, std::move(before), recorded, runKey);
     return {};
 }
 

@@ -58,6 +58,10 @@ public:
     // Runs change on the model as one edit of the given kind, recorded as a step with the cell
     // before and after it when change reports that something changed (true).
     Status edit(EditCommand command, const std::function<bool()> &change);
+    // As edit(), for a change that belongs to a run (the arrow-key steps of one box of the
+    // property panel): consecutive edits with the same non-zero runKey, nothing else recorded
+    // between them, make one undo step. runKey 0 is a step of its own.
+    Status editInRun(EditCommand command, quint64 runKey, const std::function<bool()> &change);
 
     // Keeps the cell as it is now as the state before an edit that begins now and is recorded
     // later by edit() (in-place text editing: the cell before the typing).
@@ -138,15 +142,17 @@ private:
     void announceObjectsChanged();
     bool records(EditCommand command) const;
     ObjectListCopy stateBefore(LabelCell &cell);
-    void record(EditCommand command, LabelCell *cell, ObjectListCopy before, bool recorded);
+    void record(EditCommand command, LabelCell *cell, ObjectListCopy before, bool recorded,
+                quint64 runKey = 0);
     void recordDocumentStep(EditCommand command, std::unique_ptr<EditStep> step);
 
     LabelDocument &mDocument;
     QPointer<EditHistory> mHistory;
     ObjectClipboard mClipboard;
     EditSelection mSelection;
-    bool mNudging = false; // the last edit was a nudge
-    int mNudgeRun = 0;     // numbers the runs of nudges: one run is one step
+    // The run the last recorded edit belonged to (0: none); nudges are the run NudgeRunKey.
+    quint64 mRunKey = 0;
+    int mRunNumber = 0; // numbers the runs: one run is one step
     // The cell's state kept by prepareFor() or a placement without a step.
     const LabelCell *mPendingCell = nullptr;
     ObjectListCopy mPendingBefore;

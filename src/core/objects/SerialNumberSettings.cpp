@@ -15,6 +15,20 @@ SerialNumberSettings SerialNumberSettings::of(const TZR_SerialNumber &number)
     return s;
 }
 
+QString serialRangeMessage(SerialRangeProblem problem)
+{
+    switch (problem) {
+    case SerialRangeProblem::ZeroStep:
+        return QStringLiteral("증가값/감소값이 0입니다. 0이 아닌 값을 입력 하십시오.");
+    case SerialRangeProblem::StepAwayFromEnd:
+        return QStringLiteral("증가값/감소값으로는 끝 번호에 닿지 않습니다. 끝 번호가 시작 "
+                              "번호보다 크면 양수를, 작으면 음수를 입력 하십시오.");
+    case SerialRangeProblem::None:
+        break;
+    }
+    return {};
+}
+
 SerialRangeProblem checkSerialRange(qint32 start, qint32 end, qint32 step)
 {
     if (step == 0)

@@ -28,6 +28,9 @@ enum class SerialRangeProblem {
 };
 
 SerialRangeProblem checkSerialRange(qint32 start, qint32 end, qint32 step);
+// The Korean message that tells the user a problem (empty for None): the dialog and the
+// property panel say the same.
+QString serialRangeMessage(SerialRangeProblem problem);
 
 // Gives the number the settings: Prefix, Postfix, StartNum and ImsiSerialNum := start, EndNum,
 // IncNum, and counting upwards exactly when start < end. Font and alignment are not touched.

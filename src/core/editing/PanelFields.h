@@ -1,0 +1,76 @@
+// The rows of the property panel: which values each kind of object shows, their captions and
+// the kind of box each is edited in.
+#pragma once
+
+#include "document/ObjectTypeCode.h"
+
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+namespace quill {
+
+class LabelObject;
+
+enum class PanelField {
+    // Every kind
+    Left, Top, Width, Height, Turn, Order,
+    // Text of a text box; fonts and text alignment of text boxes, field labels, serial numbers
+    Text, FontName, FontSize, Bold, Italic, Underline, FontColour, Alignment, WordWrap, Frame,
+    // Field label: its field and the honorific printed after the field's value
+    FieldName, Honorific,
+    // Serial number
+    SerialStart, SerialStep, SerialEnd, SerialPrefix, SerialSuffix,
+    // Shapes and tables
+    ShapeKind, LineColour, LineWidth, LineStyle, FillColour,
+    TableRows, TableColumns,
+    // Barcodes: the 1D and the 2D kind lists, the data (or FieldName above), the text under
+    // the bars
+    BarcodeKind, MatrixKind, BarcodeData, ShowText,
+    // Gradients and word art
+    GradientColours, StartColour, EndColour, GradientDirection, WordArtText,
+    // Pictures
+    PictureFile, PictureStretch, PictureProportional, PictureCentre,
+};
+inline constexpr int PanelFieldCount = int(PanelField::PictureCentre) + 1;
+
+// How a row is edited.
+enum class PanelBox {
+    Length,   // a length in the ruler's unit (model pixels inside)
+    Integer,  // a whole number
+    Line,     // one line of text
+    Lines,    // several lines of text
+    Check,    // on or off
+    Choice,   // one of the row's choices (a whole number inside)
+    Colour,   // "#rrggbb"
+    Font,     // a font family
+    Field,    // a field of the document's data list, or a name typed
+    Shown,    // shown only (the full dialog changes it)
+};
+
+struct PanelChoice {
+    QString caption;
+    int value;
+};
+
+struct PanelFieldInfo {
+    PanelField field;
+    QString caption;  // the row's label
+    QString name;     // the box's object name
+    PanelBox box;
+    QList<PanelChoice> choices; // Choice only
+};
+
+namespace PanelFields {
+
+const PanelFieldInfo &info(PanelField field);
+// The rows of one kind, in the panel's order.
+std::vector<PanelField> fieldsOf(ObjectTypeCode code);
+// The rows every object of the selection has (the geometry rows for a mixed selection of
+// kinds that share nothing else), in the panel's order; none for an empty selection.
+std::vector<PanelField> fieldsOf(const std::vector<LabelObject *> &objects);
+
+} // namespace PanelFields
+
+} // namespace quill
