@@ -79,11 +79,7 @@ void MainWindow::connectEditing()
     connect(mEditing, &EditingController::contextMenuRequested, this, &MainWindow::showContextMenu);
     connect(mEditing, &EditingController::propertiesRequested, this, &MainWindow::editProperties);
     mPropertyPanel->bind(mActions->action(EditorCommand::ShowPropertyPanel), workSpace());
-    mPropertyPanel->setFieldNames([this] {
-        QStringList fields = mLabelRecord.keys();
-        fields.sort();
-        return fields;
-    });
+    mPropertyPanel->setFieldNames([this] { return mShownRecords->labelFields(); });
     mPropertyPanel->setBeforeChange([this] { mEditing->endTextEditing(); });
     connect(mPropertyPanel, &PropertyPanel::detailsRequested, this, &MainWindow::editProperties);
     mPropertyPanel->setMeasureUnit(mWorkPanel->measureUnit());
