@@ -10,6 +10,7 @@
 #include "EditorActions.h"
 #include "FormatToolBarCommands.h"
 #include "ShownRecords.h"
+#include "PlaceholderCommands.h"
 #include "ShrinkToFitCommands.h"
 #include "ZR_WorkSpace.h"
 #include "prvLabelWorkForm.h"
@@ -26,6 +27,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QMenu>
+#include <QMenuBar>
 
 namespace quill {
 
@@ -60,6 +62,8 @@ void MainWindow::createEditing()
     mFormat = new FormatToolBarCommands(*mEditing, *mActions, format, this);
     mArrange = new ArrangeMenuCommands(*mEditing, mDocument, *mActions, this);
     new ShrinkToFitCommands(*mEditing, *mActions, this);
+    new PlaceholderCommands(*mEditing, *mActions, menuBar()->findChild<QMenu *>(QStringLiteral("InsertMenu")),
+        [this] { return mShownRecords ? mShownRecords->labelFields() : QStringList(); }, this);
 }
 
 void MainWindow::connectEditing()
@@ -101,6 +105,8 @@ ObjectDialogServices MainWindow::objectDialogServices()
     // The field label dialog offers the fields of the label data list the work area reads.
     services.labelFields = mShownRecords->labelFields();
     services.labelRecord = mShownRecords->labelRecord();
+    services.barcodeFields = mShownRecords->barcodeFields();
+    services.barcodeRecord = mShownRecords->barcodeRecord();
     services.emptyFieldText = mCaptions.read(QStringLiteral("Option"), QStringLiteral("dbnull"));
     services.openBarcodeHelp = [this](bool twoDimensional) {
         mHelp->openHelp(twoDimensional ? HelpLinks::Topic::Barcode2D : HelpLinks::Topic::Barcode1D);

@@ -2,7 +2,11 @@
 // the status line with its thin-bar warning, and the button row.
 #pragma once
 
+#include <QHash>
+#include <QStringList>
 #include <QWidget>
+
+#include <functional>
 
 class QComboBox;
 class QDialog;
@@ -77,5 +81,23 @@ struct ButtonRow {
     QPushButton *help = nullptr;
 };
 ButtonRow makeButtonRow(const FormCaptions &text, QDialog *dialog, bool withHelp);
+
+// The data box's placeholder aids: "필드 넣기" (Btn_InsertField), a menu of the barcode data
+// list's fields and {serial}, {serial:6}, {date}, and the note under the box (Lbl_DataNote)
+// saying how data with placeholders were checked.
+struct DataPlaceholders {
+    QPushButton *button = nullptr;
+    QLabel *note = nullptr;
+    QStringList fields; // the barcode data list's fields; empty: no list bound
+    QHash<QString, QString> record; // the record the work area shows
+    QString emptyFieldText;
+};
+// insert is called with the chosen placeholder text.
+void makeDataPlaceholders(DataPlaceholders &parts, QWidget *parent,
+                          const std::function<void(const QString &)> &insert);
+// Inserts placeholder at value's caret, in place of its selection. wasOn false: the braces
+// already in the box are doubled first, so that they stay literal once placeholders are on.
+void insertIntoValue(QLineEdit *value, const QString &placeholder, bool wasOn);
+void showNote(const DataPlaceholders &parts, const QString &note);
 
 } // namespace quill
