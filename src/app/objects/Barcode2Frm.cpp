@@ -236,6 +236,7 @@ void Tbarcode2Frm::setDataList(const QStringList &fields, const QHash<QString, Q
     mPlaceholders.fields = fields;
     mPlaceholders.record = record;
     mPlaceholders.emptyFieldText = emptyFieldText;
+    mPreview->setBarcodeRecord(fields.isEmpty() ? nullptr : &mPlaceholders.record, emptyFieldText);
     refresh();
 }
 

@@ -71,8 +71,20 @@ void ObjectPreviewBox::paintEvent(QPaintEvent *)
     painter.scale(scale, scale);
     painter.setClipRect(QRect(0, 0, box.width(), box.height()));
     painter.save();
-    mObject->paint(painter, PaintContext {});
+    // Drawn as the work area shows it: placeholders filled from the shown record.
+    PaintContext context;
+    context.barcodeRecord = mRecord;
+    context.emptyFieldText = mEmptyFieldText;
+    mObject->paint(painter, context);
     painter.restore();
+}
+
+void ObjectPreviewBox::setBarcodeRecord(const QHash<QString, QString> *record,
+                                        const QString &emptyFieldText)
+{
+    mRecord = record;
+    mEmptyFieldText = emptyFieldText;
+    update();
 }
 
 FormCaptions::FormCaptions(const CaptionFile &captions, QString section)

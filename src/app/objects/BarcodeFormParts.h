@@ -29,12 +29,17 @@ class ObjectPreviewBox : public QWidget {
 public:
     explicit ObjectPreviewBox(const LabelObject *object, QWidget *parent = nullptr);
     QSize sizeHint() const override { return {260, 130}; }
+    // The barcode record placeholders are filled from (the record the work area shows);
+    // null: fields show marked as unknown. The record must outlive the box.
+    void setBarcodeRecord(const QHash<QString, QString> *record, const QString &emptyFieldText);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     const LabelObject *mObject;
+    const QHash<QString, QString> *mRecord = nullptr;
+    QString mEmptyFieldText;
 };
 
 // Captions of one dialog: [section] key of the caption file, else the built-in text.

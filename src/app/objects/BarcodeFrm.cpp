@@ -212,6 +212,7 @@ void TbarcodeFrm::setDataList(const QStringList &fields, const QHash<QString, QS
     mPlaceholders.fields = fields;
     mPlaceholders.record = record;
     mPlaceholders.emptyFieldText = emptyFieldText;
+    mPreview->setBarcodeRecord(fields.isEmpty() ? nullptr : &mPlaceholders.record, emptyFieldText);
     refresh();
 }
 
