@@ -11,6 +11,7 @@
 #include "FormatToolBarCommands.h"
 #include "PropertyPanel.h"
 #include "ShownRecords.h"
+#include "PlaceholderCommands.h"
 #include "ShrinkToFitCommands.h"
 #include "WorkPanel.h"
 #include "ZR_WorkSpace.h"
@@ -28,6 +29,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QMenu>
+#include <QMenuBar>
 
 namespace quill {
 
@@ -64,6 +66,8 @@ void MainWindow::createEditing()
     mFormat = new FormatToolBarCommands(*mEditing, *mActions, format, this);
     mArrange = new ArrangeMenuCommands(*mEditing, mDocument, *mActions, this);
     new ShrinkToFitCommands(*mEditing, *mActions, this);
+    new PlaceholderCommands(*mEditing, *mActions, menuBar()->findChild<QMenu *>(QStringLiteral("InsertMenu")),
+        [this] { return mShownRecords ? mShownRecords->labelFields() : QStringList(); }, this);
 }
 
 void MainWindow::connectEditing()
@@ -112,6 +116,8 @@ ObjectDialogServices MainWindow::objectDialogServices()
     // The field label dialog offers the fields of the label data list the work area reads.
     services.labelFields = mShownRecords->labelFields();
     services.labelRecord = mShownRecords->labelRecord();
+    services.barcodeFields = mShownRecords->barcodeFields();
+    services.barcodeRecord = mShownRecords->barcodeRecord();
     services.emptyFieldText = mCaptions.read(QStringLiteral("Option"), QStringLiteral("dbnull"));
     services.openBarcodeHelp = [this](bool twoDimensional) {
         mHelp->openHelp(twoDimensional ? HelpLinks::Topic::Barcode2D : HelpLinks::Topic::Barcode1D);

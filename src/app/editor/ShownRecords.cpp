@@ -57,6 +57,7 @@ void ShownRecords::showRecord(int record)
             list.moveTo(record);
         return list.values();
     };
+    mView.setShownSerial(qMax(1, record));
     mLabelRecord = valuesOf(mLists->label);
     mBarcodeRecord = valuesOf(mLists->barcode);
     if (!mLists->label.isActive() && !mLists->barcode.isActive()) {
@@ -70,13 +71,27 @@ void ShownRecords::showRecord(int record)
     mView.viewport()->update();
 }
 
-QStringList ShownRecords::labelFields() const
+namespace {
+
+QStringList fieldsOf(const PrintDataList &list)
 {
     QStringList fields;
-    if (mLists->label.isActive())
-        for (const DataField &field : mLists->label.fields())
+    if (list.isActive())
+        for (const DataField &field : list.fields())
             fields << field.name;
     return fields;
+}
+
+} // namespace
+
+QStringList ShownRecords::labelFields() const
+{
+    return fieldsOf(mLists->label);
+}
+
+QStringList ShownRecords::barcodeFields() const
+{
+    return fieldsOf(mLists->barcode);
 }
 
 } // namespace quill

@@ -38,6 +38,9 @@ public:
     // The fields of the label data list (empty when it is not open) and the record shown.
     QStringList labelFields() const;
     QHash<QString, QString> labelRecord() const { return mLabelRecord; }
+    // The same for the barcode data list.
+    QStringList barcodeFields() const;
+    QHash<QString, QString> barcodeRecord() const { return mBarcodeRecord; }
 
 private:
     void documentChanged(const ChangeEvent &event);

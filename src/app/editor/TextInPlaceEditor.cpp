@@ -12,6 +12,7 @@
 #include "objects/ZR_TextEdit.h"
 
 #include <QFontMetrics>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QTextBlock>
@@ -130,6 +131,11 @@ protected:
             mEditor->textInput(event->preeditString());
     }
 
+    void contextMenuEvent(QContextMenuEvent *event) override
+    {
+        mEditor->showContextMenu(event->globalPos());
+    }
+
     void mousePressEvent(QMouseEvent *event) override
     {
         mEditor->firstPress();
@@ -171,7 +177,9 @@ void TextInPlaceEditor::begin(TZR_TextEdit *box, bool newText)
         return;
     mBox = box;
     mNewText = newText;
-    mBefore = {box->wwtMemo(), box->wwfMemo(), box->bounds(), box->alignMent(), box->autoSize()};
+    mBefore = {box->wwtMemo(), box->wwfMemo(), box->bounds(), box->alignMent(), box->autoSize(),
+        box->placeholders()};
+    mPlaceholders = mBefore.placeholders;
     // The edit box decides the size until editing ends.
     box->setAutoSize(false);
 
@@ -328,14 +336,19 @@ TextInPlaceEditor::Ending TextInPlaceEditor::end()
     // The box is not written here: the cell editor makes the change, as an undo step.
     // A copy tells what the box would be: with AutoSize on it takes the size of its lines, so
     // an edit box grown and shrunk again changes nothing.
-    mTyped = {typed, wrapped, bounds, alignment};
+    mTyped = {typed, wrapped, bounds, alignment, mPlaceholders};
     const std::unique_ptr<LabelObject> copy = box->clone();
     auto *after = static_cast<TZR_TextEdit *>(copy.get());
     writeTypedText(*after, mTyped);
     const bool same = after->wwtMemo() == mBefore.wrapped && after->wwfMemo() == mBefore.typed
         && after->bounds() == mBefore.bounds && after->alignMent() == mBefore.alignment
-        && mBefore.autoSize;
+        && mBefore.autoSize && after->placeholders() == mBefore.placeholders;
     return same ? Ending::Unchanged : Ending::Changed;
+}
+
+QTextEdit *TextInPlaceEditor::textEdit() const
+{
+    return mEdit.data();
 }
 
 void TextInPlaceEditor::abandon()

@@ -8,6 +8,9 @@
 #include <QRect>
 #include <QStringList>
 
+#include <functional>
+
+class QMenu;
 class QTextEdit;
 class QWidget;
 
@@ -64,6 +67,20 @@ public:
     // Closes without touching the box (the document is being replaced; the box may be gone).
     void abandon();
 
+    // Inserts a placeholder text ({NAME}, {serial}, {date}) at the caret, in place of the
+    // selection, and turns the box's placeholders on for when the typing ends; when they were
+    // off, the braces typed so far are doubled first so that they print as before. Ending the
+    // edit then writes text and setting as one step.
+    void insertPlaceholder(const QString &placeholder);
+    // The box's placeholder setting as ending the edit will leave it.
+    bool placeholdersOn() const { return mPlaceholders; }
+    // Switches it for the box being typed in, doubling or undoubling the braces of the text.
+    void setPlaceholdersOn(bool on);
+    // The fields "필드 넣기" offers while typing (the label data list's), asked when a menu opens.
+    void setFieldSource(std::function<QStringList()> fields) { mFields = std::move(fields); }
+    // Adds "필드 넣기", "일련번호", "오늘 날짜" to a menu shown while typing.
+    void addPlaceholderEntries(QMenu *menu);
+
 signals:
     // Escape pressed in the edit box: the owner should call end().
     void endRequested();
@@ -79,6 +96,7 @@ private:
         QRect bounds;
         int alignment = 0;
         bool autoSize = false;
+        bool placeholders = false;
     };
 
     void createWidget();
@@ -96,6 +114,11 @@ private:
     // A box that shrinks its text to fit keeps its size while typing: the edit box shows the
     // text at the size the box will draw it (mFittedPixels), found again after every change.
     void fitToBox();
+    QTextEdit *textEdit() const;
+    // Replaces the edit box's whole text, keeping its margins, with the caret at caret.
+    void replaceText(const QString &text, int caret);
+    // The pop-up menu of the edit box: the edit commands and the placeholder entries.
+    void showContextMenu(const QPoint &globalPosition);
 
     TZR_WorkSpace *mView;
     TZR_TextEdit *mBox = nullptr;
@@ -108,6 +131,8 @@ private:
     double mFittedPixels = 0.0;
     Before mBefore;
     TypedText mTyped;
+    bool mPlaceholders = false;
+    std::function<QStringList()> mFields;
 };
 
 } // namespace quill

@@ -124,9 +124,19 @@ void TZR_WorkSpace::clearFieldValues()
     viewport()->update();
 }
 
+void TZR_WorkSpace::setShownSerial(qint64 serial)
+{
+    if (serial == mShownSerial)
+        return;
+    mShownSerial = serial;
+    invalidate();
+    viewport()->update();
+}
+
 PaintContext TZR_WorkSpace::paintContext() const
 {
     PaintContext context;
+    context.serial = mShownSerial;
     context.target = PaintContext::Target::Screen;
     context.zoom = zoom();
     context.dpiX = context.dpiY = 96.0 * zoom() / 100.0;

@@ -55,6 +55,9 @@ public:
     void clearFieldValues();
     // The context objects are drawn with at the current zoom.
     PaintContext paintContext() const;
+    // What {serial} shows in objects with placeholders: the number of the record shown (the
+    // record stepper's), the job label that record prints on.
+    void setShownSerial(qint64 serial);
 
     // Mapping between viewport pixels and model pixels at 100 % from the cell's top-left.
     QPoint cellOrigin() const;
@@ -108,6 +111,7 @@ private:
     QHash<QString, QString> mBarcodeRecord;
     QString mEmptyFieldText;
     bool mHasRecords = false;
+    qint64 mShownSerial = 1;
     // The cell as last drawn at the current zoom; redrawn after any change.
     QPixmap mCache;
     bool mCacheValid = false;

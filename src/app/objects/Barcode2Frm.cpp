@@ -3,6 +3,7 @@
 #include "barcode/Barcode2DControl.h"
 #include "barcode/BarcodeControl.h"
 #include "objects/BarcodeFormChecks.h"
+#include "objects/BarcodePlaceholderStatus.h"
 #include "objects/ObjectPaint.h"
 #include "objects/ZR_2DBarcode.h"
 
@@ -14,6 +15,7 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -68,7 +70,14 @@ void Tbarcode2Frm::buildControls(const FormCaptions &text)
         text("Grp_BarcodeValue", QStringLiteral("바코드 값")), this);
     mValue = new QLineEdit(valueGroup);
     mValue->setObjectName(QStringLiteral("Edt_BarcodeValue"));
-    (new QVBoxLayout(valueGroup))->addWidget(mValue);
+    makeDataPlaceholders(mPlaceholders, valueGroup,
+        [this](const QString &placeholder) { insertPlaceholder(placeholder); });
+    auto *valueRow = new QHBoxLayout;
+    valueRow->addWidget(mValue, 1);
+    valueRow->addWidget(mPlaceholders.button);
+    auto *valueColumn = new QVBoxLayout(valueGroup);
+    valueColumn->addLayout(valueRow);
+    valueColumn->addWidget(mPlaceholders.note);
 
     auto *optionGroup
         = group(QStringLiteral("Grp_Options"), text("Grp_Options", QStringLiteral("설정")), this);
@@ -211,11 +220,33 @@ void Tbarcode2Frm::showColors()
 
 void Tbarcode2Frm::refresh()
 {
-    const BarcodeFormStatus status = barcodeFormStatus(*mCopy);
+    const bool bound = !mPlaceholders.fields.isEmpty();
+    const BarcodeFormStatus status = barcodeFormStatus(*mCopy,
+        BarcodeDataSample {bound ? &mPlaceholders.record : nullptr, mPlaceholders.emptyFieldText});
+    showNote(mPlaceholders, status.note);
     mAcceptable = status.acceptable;
     showStatus(mStatus, status);
     mButtons.ok->setEnabled(mAcceptable);
     mPreview->update();
+}
+
+void Tbarcode2Frm::setDataList(const QStringList &fields, const QHash<QString, QString> &record,
+                              const QString &emptyFieldText)
+{
+    mPlaceholders.fields = fields;
+    mPlaceholders.record = record;
+    mPlaceholders.emptyFieldText = emptyFieldText;
+    mPreview->setBarcodeRecord(fields.isEmpty() ? nullptr : &mPlaceholders.record, emptyFieldText);
+    refresh();
+}
+
+// A placeholder from "필드 넣기" turns the copy's placeholders on, as the menu says it does.
+void Tbarcode2Frm::insertPlaceholder(const QString &placeholder)
+{
+    const bool wasOn = mCopy->placeholders();
+    mCopy->setPlaceholders(true);
+    insertIntoValue(mValue, placeholder, wasOn);
+    refresh();
 }
 
 bool Tbarcode2Frm::isAcceptable() const

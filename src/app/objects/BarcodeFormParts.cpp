@@ -1,7 +1,9 @@
 #include "BarcodeFormParts.h"
 
 #include "common/ActionCaptions.h"
+#include "common/PlaceholderMenu.h"
 #include "objects/BarcodeFormChecks.h"
+#include "objects/PlaceholderSetting.h"
 #include "shell/CaptionFile.h"
 
 #include "document/LabelObject.h"
@@ -14,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -68,8 +71,20 @@ void ObjectPreviewBox::paintEvent(QPaintEvent *)
     painter.scale(scale, scale);
     painter.setClipRect(QRect(0, 0, box.width(), box.height()));
     painter.save();
-    mObject->paint(painter, PaintContext {});
+    // Drawn as the work area shows it: placeholders filled from the shown record.
+    PaintContext context;
+    context.barcodeRecord = mRecord;
+    context.emptyFieldText = mEmptyFieldText;
+    mObject->paint(painter, context);
     painter.restore();
+}
+
+void ObjectPreviewBox::setBarcodeRecord(const QHash<QString, QString> *record,
+                                        const QString &emptyFieldText)
+{
+    mRecord = record;
+    mEmptyFieldText = emptyFieldText;
+    update();
 }
 
 FormCaptions::FormCaptions(const CaptionFile &captions, QString section)
@@ -173,6 +188,50 @@ ButtonRow makeButtonRow(const FormCaptions &text, QDialog *dialog, bool withHelp
     QObject::connect(buttons.ok, &QPushButton::clicked, dialog, &QDialog::accept);
     QObject::connect(buttons.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     return buttons;
+}
+
+void makeDataPlaceholders(DataPlaceholders &parts, QWidget *parent,
+                          const std::function<void(const QString &)> &insert)
+{
+    parts.button = new QPushButton(QStringLiteral("필드 넣기"), parent);
+    parts.button->setObjectName(QStringLiteral("Btn_InsertField"));
+    parts.button->setAutoDefault(false);
+    auto *menu = new QMenu(parts.button);
+    menu->setObjectName(QStringLiteral("InsertFieldMenu"));
+    parts.button->setMenu(menu);
+    // Made when the menu opens, from the fields known then.
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, &parts, insert] {
+        menu->clear();
+        // clear() leaves the submenus of the last opening behind.
+        qDeleteAll(menu->findChildren<QMenu *>(Qt::FindDirectChildrenOnly));
+        addPlaceholderEntries(menu, parts.fields, barcodePlaceholderItems(), insert);
+    });
+    parts.note = new QLabel(parent);
+    parts.note->setObjectName(QStringLiteral("Lbl_DataNote"));
+    parts.note->setWordWrap(true);
+    parts.note->hide();
+}
+
+void insertIntoValue(QLineEdit *value, const QString &placeholder, bool wasOn)
+{
+    if (!wasOn) {
+        const QString text = value->text();
+        const int start = value->hasSelectedText() ? value->selectionStart() : value->cursorPosition();
+        const int length = value->hasSelectedText() ? int(value->selectedText().size()) : 0;
+        const QString before = escapePlaceholderBraces(text.left(start));
+        const QString after = escapePlaceholderBraces(text.mid(start + length));
+        value->setText(before + placeholder + after);
+        value->setCursorPosition(int(before.size() + placeholder.size()));
+    } else {
+        value->insert(placeholder);
+    }
+    value->setFocus(Qt::OtherFocusReason);
+}
+
+void showNote(const DataPlaceholders &parts, const QString &note)
+{
+    parts.note->setText(note);
+    parts.note->setVisible(!note.isEmpty());
 }
 
 } // namespace quill

@@ -2,7 +2,11 @@
 // the status line with its thin-bar warning, and the button row.
 #pragma once
 
+#include <QHash>
+#include <QStringList>
 #include <QWidget>
+
+#include <functional>
 
 class QComboBox;
 class QDialog;
@@ -25,12 +29,17 @@ class ObjectPreviewBox : public QWidget {
 public:
     explicit ObjectPreviewBox(const LabelObject *object, QWidget *parent = nullptr);
     QSize sizeHint() const override { return {260, 130}; }
+    // The barcode record placeholders are filled from (the record the work area shows);
+    // null: fields show marked as unknown. The record must outlive the box.
+    void setBarcodeRecord(const QHash<QString, QString> *record, const QString &emptyFieldText);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     const LabelObject *mObject;
+    const QHash<QString, QString> *mRecord = nullptr;
+    QString mEmptyFieldText;
 };
 
 // Captions of one dialog: [section] key of the caption file, else the built-in text.
@@ -77,5 +86,23 @@ struct ButtonRow {
     QPushButton *help = nullptr;
 };
 ButtonRow makeButtonRow(const FormCaptions &text, QDialog *dialog, bool withHelp);
+
+// The data box's placeholder aids: "필드 넣기" (Btn_InsertField), a menu of the barcode data
+// list's fields and {serial}, {serial:6}, {date}, and the note under the box (Lbl_DataNote)
+// saying how data with placeholders were checked.
+struct DataPlaceholders {
+    QPushButton *button = nullptr;
+    QLabel *note = nullptr;
+    QStringList fields; // the barcode data list's fields; empty: no list bound
+    QHash<QString, QString> record; // the record the work area shows
+    QString emptyFieldText;
+};
+// insert is called with the chosen placeholder text.
+void makeDataPlaceholders(DataPlaceholders &parts, QWidget *parent,
+                          const std::function<void(const QString &)> &insert);
+// Inserts placeholder at value's caret, in place of its selection. wasOn false: the braces
+// already in the box are doubled first, so that they stay literal once placeholders are on.
+void insertIntoValue(QLineEdit *value, const QString &placeholder, bool wasOn);
+void showNote(const DataPlaceholders &parts, const QString &note);
 
 } // namespace quill

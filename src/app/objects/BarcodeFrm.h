@@ -40,6 +40,11 @@ public:
 
     void accept() override;
 
+    // The barcode data list for "필드 넣기" and the check of data with placeholders: its
+    // fields (empty: none bound), the record the work area shows and the empty-field text.
+    void setDataList(const QStringList &fields, const QHash<QString, QString> &record,
+                     const QString &emptyFieldText);
+
 signals:
     // 도움말: the caller opens the one-dimensional barcode help ([Help] Barcode1DHelp).
     void helpRequested();
@@ -49,6 +54,7 @@ private:
     void loadControls();
     void connectControls();
     void refresh();
+    void insertPlaceholder(const QString &placeholder);
 
     std::unique_ptr<TZR_Barcode> mCopy;
     ObjectPreviewBox *mPreview = nullptr;
@@ -63,6 +69,7 @@ private:
     QDoubleSpinBox *mMarginSize = nullptr;
     SizeBoxes mSize;
     StatusLine mStatus;
+    DataPlaceholders mPlaceholders;
     ButtonRow mButtons;
     bool mAcceptable = true;
     bool mLoading = false;

@@ -56,6 +56,7 @@ std::unique_ptr<LabelObject> run(const LabelObject &object, const ObjectDialogSe
             QObject::connect(&form, &Form::helpRequested, &form, [&services] {
                 services.openBarcodeHelp(std::is_same_v<Form, Tbarcode2Frm>);
             });
+        form.setDataList(services.barcodeFields, services.barcodeRecord, services.emptyFieldText);
     }
     if (!execute(form, services))
         return nullptr;

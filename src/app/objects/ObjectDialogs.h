@@ -37,6 +37,10 @@ struct ObjectDialogServices {
     QStringList labelFields;
     QHash<QString, QString> labelRecord;
     QString emptyFieldText;
+    // The barcode dialogs' "필드 넣기" and their check of data with placeholders: the fields of
+    // the barcode data list (empty: none bound) and the record the work area shows.
+    QStringList barcodeFields;
+    QHash<QString, QString> barcodeRecord;
 };
 
 // Opens the object's dialog on a copy of it. The copy as confirmed comes back; nothing when the

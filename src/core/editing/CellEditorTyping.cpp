@@ -15,7 +15,8 @@ void CellEditor::beginTyping(TZR_TextEdit *box, bool created)
     // Kept whatever the undo settings say: without a step, an unchanged text must still leave
     // the document unmodified.
     mTypingBox = box;
-    mTypingBefore = {box->wwfMemo(), box->wwtMemo(), box->bounds(), box->alignMent()};
+    mTypingBefore = {box->wwfMemo(), box->wwtMemo(), box->bounds(), box->alignMent(),
+        box->placeholders()};
     mTypingAutoSize = box->autoSize();
 }
 
@@ -26,6 +27,8 @@ void writeTypedText(TZR_TextEdit &box, const TypedText &text)
     box.setBounds(text.bounds);
     box.setAlignMent(text.alignment);
     box.setAutoSize(true);
+    if (text.placeholders)
+        box.setPlaceholders(*text.placeholders);
 }
 
 bool CellEditor::typeText(TZR_TextEdit *box, const TypedText &text, bool created)
@@ -43,7 +46,8 @@ bool CellEditor::typeText(TZR_TextEdit *box, const TypedText &text, bool created
         writeTypedText(*box, text);
         recorded = created || !known || box->wwfMemo() != mTypingBefore.typed
             || box->wwtMemo() != mTypingBefore.wrapped || box->bounds() != mTypingBefore.bounds
-            || box->alignMent() != mTypingBefore.alignment || !mTypingAutoSize;
+            || box->alignMent() != mTypingBefore.alignment || !mTypingAutoSize
+            || box->placeholders() != mTypingBefore.placeholders.value_or(false);
         return recorded;
     });
     return recorded;

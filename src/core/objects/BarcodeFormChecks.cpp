@@ -77,9 +77,9 @@ double narrowestMarkMillimetres(const BarcodePicture &picture, const QSizeF &pri
     return std::isinf(narrowest) ? 0 : narrowest;
 }
 
-BarcodeFormStatus barcodeFormStatus(const TZR_Barcode &barcode)
+BarcodeFormStatus barcodeFormStatus(const TZR_Barcode &barcode, const PaintContext &context)
 {
-    const BarcodeSettings settings = barcode.controlSettings();
+    const BarcodeSettings settings = barcode.controlSettings(context);
     BarcodeControl control;
     control.render(settings);
     BarcodeFormStatus status = statusOf(control, barcode);
@@ -87,9 +87,9 @@ BarcodeFormStatus barcodeFormStatus(const TZR_Barcode &barcode)
     return status;
 }
 
-BarcodeFormStatus barcodeFormStatus(const TZR_2DBarcode &barcode)
+BarcodeFormStatus barcodeFormStatus(const TZR_2DBarcode &barcode, const PaintContext &context)
 {
-    const Barcode2DSettings settings = barcode.controlSettings();
+    const Barcode2DSettings settings = barcode.controlSettings(context);
     Barcode2DControl control;
     control.render(settings);
     BarcodeFormStatus status = statusOf(control, barcode);

@@ -2,6 +2,8 @@
 // prints, and the conversions of their size boxes.
 #pragma once
 
+#include "document/PaintContext.h"
+
 #include <QSizeF>
 #include <QString>
 
@@ -33,11 +35,15 @@ struct BarcodeFormStatus {
     double narrowestBarMm = 0; // as printed; 0 when nothing is drawn
     bool thinBars = false; // narrower than one dot at kThinBarCheckDpi
     bool acceptable = true; // OK may take the settings
+    // Under the data box: how data with placeholders were checked (empty: plain data).
+    QString note;
 };
 
-// For the data in Caption (a bound field's value is not looked at: the dialog edits Caption).
-BarcodeFormStatus barcodeFormStatus(const TZR_Barcode &barcode);
-BarcodeFormStatus barcodeFormStatus(const TZR_2DBarcode &barcode);
+// For the data in Caption (a bound field's value is not looked at: the dialog edits Caption),
+// its placeholders filled from context when they are on.
+BarcodeFormStatus barcodeFormStatus(const TZR_Barcode &barcode, const PaintContext &context = {});
+BarcodeFormStatus barcodeFormStatus(const TZR_2DBarcode &barcode,
+                                    const PaintContext &context = {});
 // The postal code barcode draws any text, so it is always acceptable; the message is the
 // postal code status (" OK" or " 우편번호 입력 오류."), and the bars are as wide as the
 // object's own drawing makes them (whole pixels).
