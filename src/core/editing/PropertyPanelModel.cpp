@@ -84,7 +84,7 @@ void setText(TZR_TextEdit &box, const QString &text)
 {
     const QStringList typed = text.split(QLatin1Char('\n'));
     writeTypedText(box, {typed, box.wrappedLines(typed, box.bounds().width()), box.bounds(),
-                         box.alignMent()});
+                         box.alignMent(), std::nullopt}); // the placeholder setting stays
 }
 
 void setSerial(TZR_SerialNumber &number, PanelField field, const QVariant &value)
