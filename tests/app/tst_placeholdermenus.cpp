@@ -245,6 +245,11 @@ void PlaceholderMenusTest::typingInsertsAFieldInOneStep()
 
     QAction *field = nullptr;
     if (fromPopup) {
+        // As a mouse does it: the right press and release first (they must leave the typing
+        // open), then the context menu event.
+        QTest::mousePress(edit->viewport(), Qt::RightButton, {}, QPoint(4, 4));
+        QTest::mouseRelease(edit->viewport(), Qt::RightButton, {}, QPoint(4, 4));
+        QVERIFY(w->editing().textEditor().isEditing());
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), edit->mapToGlobal(QPoint(4, 4)));
         QApplication::sendEvent(edit->viewport(), &event);
         QMenu *popup = nullptr;

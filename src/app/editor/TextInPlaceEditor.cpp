@@ -138,8 +138,25 @@ protected:
 
     void mousePressEvent(QMouseEvent *event) override
     {
+        if (event->button() == Qt::RightButton) {
+            // The text control leaves a right press unhandled, and an unhandled press goes on
+            // to the work area, which ends typing and shows the object's menu: the typing
+            // pop-up (fields, placeholders) would never be seen. Kept here, the press is
+            // followed by this box's context menu event.
+            event->accept();
+            return;
+        }
         mEditor->firstPress();
         QTextEdit::mousePressEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::RightButton) {
+            event->accept();
+            return;
+        }
+        QTextEdit::mouseReleaseEvent(event);
     }
 
 private:
