@@ -2,6 +2,7 @@
 // and the jobs refused before printing (a field no list has, data a barcode kind refuses).
 #include "document/LabelDocument.h"
 #include "objects/FontSubstitution.h"
+#include "objects/TextLayout.h"
 #include "objects/ZR_2DBarcode.h"
 #include "objects/ZR_Barcode.h"
 #include "objects/ZR_SerialNumber.h"
@@ -82,6 +83,7 @@ private slots:
     void unknownFieldIsRefusedBeforePrinting();
     void refusedBarcodeDataStopsTheRun();
     void workAreaShowsTheRecord();
+    void autoSizedBoxHoldsTheFilledText();
 
 private:
     QTemporaryDir mDir;
@@ -276,6 +278,27 @@ void TestPrintPlaceholders::workAreaShowsTheRecord()
     linear.setPlaceholders(true);
     QCOMPARE(linear.shownCaption(screen), QStringLiteral("000007"));
     QCOMPARE(linear.errorCode(screen), 0);
+}
+
+// A box typed as "Made {date}" sizes itself to its text: with placeholders on, that must be
+// the text as drawn (the date is longer than "{date}"), or the date is cut off.
+void TestPrintPlaceholders::autoSizedBoxHoldsTheFilledText()
+{
+    TZR_TextEdit box;
+    box.setWwfMemo({QStringLiteral("Made {date}"), QStringLiteral("No. {serial:6}")});
+    box.setWwtMemo(box.wwfMemo());
+    box.setAutoSize(true);
+    const int rawWidth = box.bounds().width();
+    box.setPlaceholders(true);
+    const int filledWidth = box.bounds().width();
+    QVERIFY2(filledWidth > rawWidth, qPrintable(QStringLiteral("%1 <= %2").arg(filledWidth).arg(rawWidth)));
+
+    PaintContext screen;
+    screen.printDate = QDate(2026, 12, 31);
+    screen.serial = 123456;
+    const TextLayout layout(fontForObject(box));
+    for (const QString &line : box.shownLines(screen))
+        QVERIFY2(layout.width(line) < filledWidth, qPrintable(line));
 }
 
 QTEST_MAIN(TestPrintPlaceholders)

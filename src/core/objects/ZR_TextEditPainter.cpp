@@ -3,6 +3,7 @@
 
 #include "FontSubstitution.h"
 #include "ObjectPaint.h"
+#include "Placeholders.h"
 #include "ShrinkToFit.h"
 #include "TextLayout.h"
 #include "document/StandardProperties.h"
@@ -193,8 +194,20 @@ std::optional<QSize> TZR_TextEdit::autoSizeExtent() const
         = int(std::ceil(layout.lineHeight() * double(lines.size()))) + 2 * e;
     int widthExtent = 0;
     const int q = int(std::ceil(layout.width(QStringLiteral("Q"))));
-    for (const QString &line : lines) {
-        const int width = int(std::ceil(layout.width(line)));
+    // With placeholders on, a line is drawn filled: a date or a serial is wider than the
+    // "{date}" typed for it, so the box is sized for the wider of the two (today's date, a
+    // six-digit serial; a field as its marked name, its value not being known here).
+    QStringList filled;
+    if (placeholders()) {
+        PlaceholderValues sample;
+        sample.serial = 999999;
+        sample.markUnknown = true;
+        filled = fillPlaceholders(parsePlaceholders(lines.join(u'\n')), sample).split(u'\n');
+    }
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        int width = int(std::ceil(layout.width(lines[i])));
+        if (i < filled.size())
+            width = std::max(width, int(std::ceil(layout.width(filled[i]))));
         // A wider line sets the extent to its width plus one "Q"; later lines are compared
         // with that enlarged extent.
         if (width > widthExtent)
@@ -228,7 +241,7 @@ void TZR_TextEdit::followSizeChange(int index)
         QStringLiteral("WordWrapTF"),      QStringLiteral("WWTMemo.Strings"),
         QStringLiteral("WWFMemo.Strings"), QStringLiteral("Font.Height"),
         QStringLiteral("Font.Name"),       QStringLiteral("Font.Style"),
-        QStringLiteral("ShrinkToFit"),
+        QStringLiteral("ShrinkToFit"),     QStringLiteral("Placeholders"),
     };
     if (triggers.contains(name))
         adjustBounds();
