@@ -24,6 +24,16 @@ function(quill_precompile_headers target kind)
   target_precompile_headers(${target} PRIVATE ${QUILL_PCH_${kind}_HEADERS})
 endfunction()
 
+# quill_test_compile_options(TARGET): a test's own code is compiled without optimisation. The
+# code under test is the libraries', compiled as the programs have it; optimising the long test
+# functions (QCOMPARE expands to a branch and a call each) took two thirds of a test's compile
+# time and bought nothing. Tests that want speed of their own (the sanitizer builds) set theirs.
+function(quill_test_compile_options target)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
+endfunction()
+
 # quill_test_precompile_headers(TEST [LIBS...]): the test reuses precompiled headers built once
 # for all tests of its folder that link the same libraries. The sharing target has the tests'
 # flags: QtTest's definitions name the folder, and the editor's library brings QtWidgets'.
@@ -37,6 +47,7 @@ function(quill_test_precompile_headers test)
   endif()
   if(NOT TARGET ${pch})
     add_library(${pch} OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+    quill_test_compile_options(${pch})
     target_link_libraries(${pch} PRIVATE quill_core Qt6::Test ${ARGN})
     get_target_property(definitions ${test} COMPILE_DEFINITIONS)
     if(definitions)
