@@ -175,11 +175,16 @@ void TestPrintPlaceholders::unknownFieldIsRefusedBeforePrinting_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("withList");
     QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("plainNamed"); // what the command line's message says
     QTest::newRow("field the list lacks") << QStringLiteral("{이름} {전화}") << true
-                                          << QStringLiteral("{전화}");
+                                          << QStringLiteral("{전화}") << QStringLiteral("{전화}");
     QTest::newRow("no list at all") << QStringLiteral("{이름}") << false
-                                    << QStringLiteral("{이름}");
-    QTest::newRow("malformed") << QStringLiteral("{이름") << true << QStringLiteral("닫는 }");
+                                    << QStringLiteral("{이름}") << QStringLiteral("{이름}");
+    QTest::newRow("malformed") << QStringLiteral("{이름") << true << QStringLiteral("닫는 }")
+                               << QStringLiteral("has no closing }");
+    QTest::newRow("bad serial width") << QStringLiteral("{serial:99}") << true
+                                      << QStringLiteral("자릿수")
+                                      << QStringLiteral("serial's digits must be from 1 to 18");
 }
 
 void TestPrintPlaceholders::unknownFieldIsRefusedBeforePrinting()
@@ -202,6 +207,12 @@ void TestPrintPlaceholders::unknownFieldIsRefusedBeforePrinting()
     QVERIFY2(problems.first().koreanMessage().contains(named),
              qPrintable(problems.first().koreanMessage()));
     QVERIFY(problems.first().koreanMessage().contains(QStringLiteral("글상자")));
+    // The command line's message is English throughout; only a field's own name is quoted.
+    QFETCH(QString, plainNamed);
+    QString plain = problems.first().plainMessage();
+    QVERIFY2(plain.contains(plainNamed), qPrintable(plain));
+    QVERIFY2(!plain.remove(plainNamed).contains(QRegularExpression(QStringLiteral("[가-힣]"))),
+             qPrintable(problems.first().plainMessage()));
 
     const QString pdf = mDir.filePath(QStringLiteral("refused.pdf"));
     PdfSheetSink sink(pdf);
