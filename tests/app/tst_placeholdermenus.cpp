@@ -9,10 +9,13 @@
 #include "document/LabelCell.h"
 #include "document/SampleSheet.h"
 #include "editor/EditingController.h"
+#include "editor/CellThumbnails.h"
 #include "editor/EditorActions.h"
+#include "editor/OverviewSheetView.h"
 #include "editor/RecordStepper.h"
 #include "editor/TextInPlaceEditor.h"
 #include "editor/ZR_WorkSpace.h"
+#include "editor/prvLabelWorkForm.h"
 #include "objects/ObjectClasses.h"
 #include "objects/Placeholders.h"
 #include "objects/ZR_2DBarcode.h"
@@ -110,6 +113,7 @@ private slots:
     void barcodeDialogsInsertAndHandOver_data();
     void barcodeDialogsInsertAndHandOver();
     void workAreaSerialFollowsTheStepper();
+    void thumbnailShowsTheWorkAreasSerial();
     void printRefusesAnUnknownField();
 
 private:
@@ -465,6 +469,44 @@ void PlaceholderMenusTest::workAreaSerialFollowsTheStepper()
     QCOMPARE(w->workSpace()->paintContext().serial, qint64(3));
     QCOMPARE(w->workSpace()->paintContext().labelRecord->value(QStringLiteral("이름")),
              QStringLiteral("이영희"));
+}
+
+// The overview draws the current cell as the work area does: {serial} is the stepper's record
+// there too, not 1.
+void PlaceholderMenusTest::thumbnailShowsTheWorkAreasSerial()
+{
+    auto w = window();
+    QVERIFY(w);
+    bindLists(*w);
+    TZR_TextEdit *box = textBox(*w, QStringLiteral("No.{serial}"));
+    box->setAutoSize(false);
+    box->setBounds(QRect(10, 10, 200, 80));
+    box->setFontSize(28);
+    box->setPlaceholders(true);
+    w->document().notifyChanged();
+    auto *next = w->recordStepper().findChild<QToolButton *>(QStringLiteral("NextRecordBtn"));
+    QVERIFY(next);
+    next->click();
+    next->click();
+    QCOMPARE(w->workSpace()->paintContext().serial, qint64(3));
+
+    CellThumbnails &thumbnails = w->overview()->sheetView()->thumbnails();
+    const int page = w->document().currentPage();
+    const int cell = w->document().currentCell();
+    const QSize size(240, 150);
+    const QImage shown = thumbnails.thumbnail(w->document(), page, cell, size);
+    QVERIFY(!shown.isNull());
+    // The same box with the texts typed out, placeholders off.
+    const auto typed = [&](const QString &text) {
+        box->setPlaceholders(false);
+        box->setWwfMemo({text});
+        box->setWwtMemo({text});
+        w->document().notifyChanged();
+        return thumbnails.thumbnail(w->document(), page, cell, size);
+    };
+    const QImage three = typed(QStringLiteral("No.3"));
+    QVERIFY(three != typed(QStringLiteral("No.1"))); // the serials can be told apart
+    QVERIFY2(shown == three, "the thumbnail does not show the serial of the work area");
 }
 
 void PlaceholderMenusTest::printRefusesAnUnknownField()

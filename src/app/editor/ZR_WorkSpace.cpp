@@ -106,46 +106,40 @@ void TZR_WorkSpace::setFieldValues(const QHash<QString, QString> &labelRecord,
                                    const QHash<QString, QString> &barcodeRecord,
                                    const QString &emptyFieldText)
 {
-    mLabelRecord = labelRecord;
-    mBarcodeRecord = barcodeRecord;
-    mEmptyFieldText = emptyFieldText;
-    mHasRecords = true;
-    invalidate();
-    viewport()->update();
+    ShownValues values = mShown;
+    values.labelRecord = labelRecord;
+    values.barcodeRecord = barcodeRecord;
+    values.emptyFieldText = emptyFieldText;
+    values.hasRecords = true;
+    setShownValues(values);
 }
 
 void TZR_WorkSpace::clearFieldValues()
 {
-    mLabelRecord.clear();
-    mBarcodeRecord.clear();
-    mEmptyFieldText.clear();
-    mHasRecords = false;
-    invalidate();
-    viewport()->update();
+    ShownValues values;
+    values.serial = mShown.serial;
+    setShownValues(values);
 }
 
 void TZR_WorkSpace::setShownSerial(qint64 serial)
 {
-    if (serial == mShownSerial)
+    ShownValues values = mShown;
+    values.serial = serial;
+    setShownValues(values);
+}
+
+void TZR_WorkSpace::setShownValues(const ShownValues &values)
+{
+    if (values == mShown)
         return;
-    mShownSerial = serial;
+    mShown = values;
     invalidate();
     viewport()->update();
 }
 
 PaintContext TZR_WorkSpace::paintContext() const
 {
-    PaintContext context;
-    context.serial = mShownSerial;
-    context.target = PaintContext::Target::Screen;
-    context.zoom = zoom();
-    context.dpiX = context.dpiY = 96.0 * zoom() / 100.0;
-    if (mHasRecords) {
-        context.labelRecord = &mLabelRecord;
-        context.barcodeRecord = &mBarcodeRecord;
-        context.emptyFieldText = mEmptyFieldText;
-    }
-    return context;
+    return mShown.paintContext(zoom(), 96.0 * zoom() / 100.0, 96.0 * zoom() / 100.0);
 }
 
 QPoint TZR_WorkSpace::cellOrigin() const

@@ -5,6 +5,7 @@
 #include "CellRevisions.h"
 #include "WorkSpaceTool.h"
 #include "document/PaintContext.h"
+#include "document/ShownValues.h"
 #include "editing/RulerScale.h"
 
 #include <QAbstractScrollArea>
@@ -58,6 +59,9 @@ public:
     // What {serial} shows in objects with placeholders: the number of the record shown (the
     // record stepper's), the job label that record prints on.
     void setShownSerial(qint64 serial);
+    // Both at once: the values the overview's thumbnails are given too.
+    void setShownValues(const ShownValues &values);
+    const ShownValues &shownValues() const { return mShown; }
 
     // Mapping between viewport pixels and model pixels at 100 % from the cell's top-left.
     QPoint cellOrigin() const;
@@ -107,11 +111,7 @@ private:
     QPointer<LabelDocument> mDocument;
     WorkSpaceTool *mTool = nullptr;
     int mShownZoom = 100;
-    QHash<QString, QString> mLabelRecord;
-    QHash<QString, QString> mBarcodeRecord;
-    QString mEmptyFieldText;
-    bool mHasRecords = false;
-    qint64 mShownSerial = 1;
+    ShownValues mShown;
     // The cell as last drawn at the current zoom; redrawn after any change.
     QPixmap mCache;
     bool mCacheValid = false;
