@@ -84,6 +84,7 @@ private slots:
     void refusedBarcodeDataStopsTheRun();
     void workAreaShowsTheRecord();
     void autoSizedBoxHoldsTheFilledText();
+    void shrunkTextFitsEachLabelAndCutsAreCounted();
 
 private:
     QTemporaryDir mDir;
@@ -310,6 +311,37 @@ void TestPrintPlaceholders::autoSizedBoxHoldsTheFilledText()
     const TextLayout layout(fontForObject(box));
     for (const QString &line : box.shownLines(screen))
         QVERIFY2(layout.width(line) < filledWidth, qPrintable(line));
+}
+
+// Shrink to fit fits each label's filled text (never the braces typed), and the run counts the
+// labels whose value is cut even at the smallest size.
+void TestPrintPlaceholders::shrunkTextFitsEachLabelAndCutsAreCounted()
+{
+    LabelDocument document;
+    QVERIFY(newSingleLabelDocument(document));
+    auto box = textBox(QStringLiteral("{이름}"), true);
+    box->setBounds(QRect(4, 4, 120, 24));
+    box->setShrinkToFit(true);
+    document.currentCellPanel()->addObject(std::move(box));
+    const QString shrunk = QStringLiteral("가나다라마바사아자차카");
+    const QString tooLong = QStringLiteral("가나다라마바사아자차카타파하가나다라마바사아자차카타파하");
+    PrintDataList data = list({QStringLiteral("홍길동"), shrunk, tooLong, QStringLiteral("김")});
+    PrintComposer composer(document);
+    composer.setLabelData(&data);
+    composer.setReplicated(true);
+
+    const QString pdf = mDir.filePath(QStringLiteral("shrunk.pdf"));
+    PdfSheetSink sink(pdf);
+    const Result<PrintSummary> summary = composer.print(sink);
+    QVERIFY2(summary.ok(), qPrintable(summary.ok() ? QString() : summary.error().message));
+    QCOMPARE(summary.value().labels, 4);
+    QCOMPARE(summary.value().cutLabels, 1);
+    QCOMPARE(pageText(pdf, 1), QStringLiteral("홍길동"));
+    QCOMPARE(pageText(pdf, 2), shrunk);
+    QVERIFY(!pageText(pdf, 3).contains(u'{'));
+    QCOMPARE(pageText(pdf, 4), QStringLiteral("김"));
+    QVERIFY(cutLabelsMessage(summary.value()).contains(QStringLiteral("라벨 1장")));
+    QVERIFY(plainCutLabelsMessage(summary.value()).startsWith(QStringLiteral("text cut on 1 label(s)")));
 }
 
 QTEST_MAIN(TestPrintPlaceholders)

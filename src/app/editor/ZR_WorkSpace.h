@@ -16,6 +16,7 @@
 namespace quill {
 
 class LabelDocument;
+class LabelObject;
 
 // A view, never an editor: it draws the work label (paper, outline, shadow, grid, inner cut
 // outline) and every object of the current cell through the object's own paint(), scaled by
@@ -81,6 +82,11 @@ public:
     // Draws the part exposed of the viewport (the paint event's work).
     void paintArea(QPainter &painter, const QRect &exposed);
 
+    // The objects of the current cell whose text is cut even at the smallest size of shrink
+    // to fit, as last drawn; each has a red overflow mark in its bottom-right corner (an
+    // editing mark: never printed).
+    const QList<const LabelObject *> &cutTexts() const { return mCutTexts; }
+
 signals:
     // The pointer over the work area, in model pixels at 100 % from the cell's top-left.
     void pointerMoved(const QPointF &cellPosition);
@@ -88,6 +94,8 @@ signals:
     void zoomChanged(int zoom);
     // The viewport position of the cell's top-left corner changed (scroll, zoom, document).
     void cellOriginChanged(const QPoint &origin);
+    // The drawing found other cut texts than before (cutTexts()).
+    void cutTextsChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -105,13 +113,16 @@ private:
     void updateScrollRange();
     WorkSpacePointer pointerOf(const QMouseEvent *event) const;
     const QPixmap *cellPixmap();
-    QPixmap renderPixmap(const QSize &size) const;
-    void renderDirect(QPainter &painter, const QRect &exposed) const;
+    QPixmap renderPixmap(const QSize &size);
+    void renderDirect(QPainter &painter, const QRect &exposed);
+    void noteCutTexts(const QList<const LabelObject *> &cut);
+    void paintCutMarks(QPainter &painter) const;
 
     QPointer<LabelDocument> mDocument;
     WorkSpaceTool *mTool = nullptr;
     int mShownZoom = 100;
     ShownValues mShown;
+    QList<const LabelObject *> mCutTexts;
     // The cell as last drawn at the current zoom; redrawn after any change.
     QPixmap mCache;
     bool mCacheValid = false;
