@@ -307,12 +307,15 @@ void PlaceholderMenusTest::insertingKeepsTypedBracesLiteral()
     QMenu *insert = w->menuBar()->findChild<QMenu *>(QStringLiteral("InsertMenu"));
     QAction *serial = entryOf(insert, QStringLiteral("PlaceholderInsert_{serial}"));
     QVERIFY(serial);
+    // A row of the command table, so the command census reaches it.
+    QCOMPARE(w->actions().commandOf(serial), EditorCommand::InsertSerial);
     QCOMPARE(serial->text(), QStringLiteral("일련번호"));
     serial->trigger();
     QCOMPARE(edit->toPlainText(), QStringLiteral("{serial}a {{b}}"));
     // A second insertion does not double again.
     QAction *date = entryOf(insert, QStringLiteral("PlaceholderInsert_{date}"));
     QVERIFY(date);
+    QCOMPARE(w->actions().commandOf(date), EditorCommand::InsertDate);
     QCOMPARE(date->text(), QStringLiteral("오늘 날짜"));
     date->trigger();
     QCOMPARE(edit->toPlainText(), QStringLiteral("{serial}{date}a {{b}}"));
@@ -361,6 +364,10 @@ void PlaceholderMenusTest::popupSwitchesTheSettingInOneStep()
     QMenu *popup = w->actions().contextMenu(EditorContextMenu::Default);
     QAction *toggle = findAction(popup, QStringLiteral("mnPlaceholders"));
     QVERIFY(toggle);
+    QCOMPARE(w->actions().commandOf(toggle), EditorCommand::Placeholders);
+    // The Format menu holds it too, beside 크기에 맞게 줄이기.
+    QVERIFY(findAction(w->menuBar()->findChild<QMenu *>(QStringLiteral("FormatMenu")),
+                       QStringLiteral("mnPlaceholders")));
     QCOMPARE(toggle->text(), QStringLiteral("자리표시자 사용"));
     QVERIFY(toggle->isEnabled());
     QVERIFY(!toggle->isChecked());
