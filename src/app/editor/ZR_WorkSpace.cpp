@@ -163,6 +163,12 @@ QRect TZR_WorkSpace::mapRectFromCell(const QRect &model) const
     return ZoomMapping::toScreen(model, zoom()).translated(cellOrigin());
 }
 
+QRect TZR_WorkSpace::mapBoxFromCell(const QRect &model) const
+{
+    const double scale = zoom() / 100.0;
+    return deviceBox(QTransform::fromScale(scale, scale), model).translated(cellOrigin());
+}
+
 void TZR_WorkSpace::setTool(WorkSpaceTool *tool)
 {
     mTool = tool;
@@ -254,7 +260,7 @@ void TZR_WorkSpace::paintCutMarks(QPainter &painter) const
         // Only objects still in the cell: the list is of the last drawing.
         if (!mCutTexts.contains(object.get()))
             continue;
-        const QRect box = mapRectFromCell(object->bounds());
+        const QRect box = mapBoxFromCell(object->bounds());
         // A red corner like a folded page, sized for the eye and not the zoom: the text goes on
         // past the box.
         const int s = qBound(4, qMin(box.width(), box.height()) / 2, 10);

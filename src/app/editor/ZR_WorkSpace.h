@@ -70,6 +70,10 @@ public:
     QPointF mapFromCell(const QPointF &cellPosition) const;
     // A model rectangle (for example an object's bounds) on the viewport.
     QRect mapRectFromCell(const QRect &model) const;
+    // The box an object with these bounds is drawn into on the viewport: both edges mapped
+    // through the zoom and rounded (deviceBox()), so above 100 % it can be a pixel off
+    // mapRectFromCell(), which maps the size.
+    QRect mapBoxFromCell(const QRect &model) const;
 
     // The tool receiving pointer events (not owned; nullptr for none).
     void setTool(WorkSpaceTool *tool);
