@@ -340,8 +340,11 @@ void PlaceholderMenusTest::withoutAListTheFieldMenuSaysWhy()
     emit insert->aboutToShow();
     QMenu *fields = insert->findChild<QMenu *>(QStringLiteral("InsertFieldMenu"));
     QVERIFY(fields);
-    QVERIFY(!fields->menuAction()->isEnabled());
-    QVERIFY(!fields->menuAction()->toolTip().isEmpty());
+    // The entry that holds the menu in the Insert menu: the command table's.
+    QAction *holder = w->actions().action(EditorCommand::InsertField);
+    QCOMPARE(holder->menu(), fields);
+    QVERIFY(!holder->isEnabled());
+    QVERIFY(!holder->toolTip().isEmpty());
 
     // Typing without a bound list: no field to offer, and a tool tip naming the reason;
     // the serial and date entries still work.
@@ -351,7 +354,7 @@ void PlaceholderMenusTest::withoutAListTheFieldMenuSaysWhy()
     QVERIFY(none);
     QVERIFY(!none->isEnabled());
     QVERIFY(none->toolTip().contains(QStringLiteral("데이터목록")));
-    QVERIFY(fields->menuAction()->isEnabled());
+    QVERIFY(holder->isEnabled());
     QVERIFY(entryOf(insert, QStringLiteral("PlaceholderInsert_{serial}"))->isEnabled());
 }
 

@@ -75,8 +75,7 @@ void PlaceholderCommands::fillInsertMenu()
     using C = EditorCommand;
     qDeleteAll(mFieldEntries);
     mFieldEntries.clear();
-    TextInPlaceEditor &typing = mEditing.textEditor();
-    const bool editing = typing.isEditing();
+    const bool editing = mEditing.textEditor().isEditing();
     for (C id : {C::InsertField, C::InsertSerial, C::InsertDate}) {
         mActions.setCommandEnabled(id, editing);
         QAction *a = mActions.action(id);
@@ -88,7 +87,7 @@ void PlaceholderCommands::fillInsertMenu()
     // The fields go above the table's own entries, with a line between.
     const QList<QAction *> own = mInsertFields->actions();
     addFieldEntries(mInsertFields, mLabelFields ? mLabelFields() : QStringList(),
-                    [&typing](const QString &text) { typing.insertPlaceholder(text); });
+                    [this](const QString &text) { insert(text); });
     QAction *before = mActions.action(C::InsertSerial);
     for (QAction *entry : mInsertFields->actions()) {
         if (own.contains(entry))
