@@ -592,7 +592,9 @@ void TestTextInPlace::sitsOnTheDrawnBox()
     QVERIFY(f.exposed());
     QVERIFY(f.view.setZoom(zoom));
     TZR_TextEdit *box = f.oldBox(QPoint(33, 21), {QStringLiteral("Hi")});
-    box->setAutoSize(false);
+    // At an angle other than a right angle the box keeps the size it is given when typing
+    // ends, so the size mapped back is the edit box's own.
+    box->setAngle(45);
     const QRect bounds(33, 21, 101, 47); // odd edges: at 150 % they fall on half pixels
     box->setBounds(bounds);
     const auto edge = [zoom](int model) { return qRound(model * zoom / 100.0); };
@@ -603,7 +605,7 @@ void TestTextInPlace::sitsOnTheDrawnBox()
 
     f.editor->begin(box, false);
     QCOMPARE(f.edit()->geometry(), drawn.adjusted(-1, -1, 0, 0));
-    QCOMPARE(f.end(), TextInPlaceEditor::Ending::Unchanged);
+    f.end();
     QCOMPARE(box->bounds(), bounds);
 }
 

@@ -147,9 +147,9 @@ QMenu *buildEditorMenuBar(QMenuBar *bar, const EditorActions &actions)
         case Entry::Command: {
             QAction *action = actions.action(e.command);
             open.last()->addAction(action);
-            // A command's own pop-up menu belongs to the menu that lists it, where a search
-            // of that menu's children finds it.
-            if (QMenu *own = action->menu(); own && own->parent() == bar)
+            // A command's own pop-up menu belongs to the (first) menu that lists it, where a
+            // search of that menu's children finds it.
+            if (QMenu *own = action->menu(); own && !qobject_cast<QMenu *>(own->parent()))
                 own->setParent(open.last(), own->windowFlags());
             break;
         }

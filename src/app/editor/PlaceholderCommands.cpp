@@ -84,19 +84,20 @@ void PlaceholderCommands::fillInsertMenu()
     }
     if (!editing || !mInsertFields)
         return;
-    // The fields go above the table's own entries, with a line between.
+    // The fields go above the table's own entries, with a line between. The entries are
+    // added after them and the table's moved below: taking an action out of a menu cuts its
+    // connections to the menu, the fields' insertions among them.
     const QList<QAction *> own = mInsertFields->actions();
     addFieldEntries(mInsertFields, mLabelFields ? mLabelFields() : QStringList(),
                     [this](const QString &text) { insert(text); });
-    QAction *before = mActions.action(C::InsertSerial);
-    for (QAction *entry : mInsertFields->actions()) {
-        if (own.contains(entry))
-            continue;
+    for (QAction *entry : mInsertFields->actions())
+        if (!own.contains(entry))
+            mFieldEntries << entry;
+    mFieldEntries << mInsertFields->addSeparator();
+    for (QAction *entry : own) {
         mInsertFields->removeAction(entry);
-        mInsertFields->insertAction(before, entry);
-        mFieldEntries << entry;
+        mInsertFields->addAction(entry);
     }
-    mFieldEntries << mInsertFields->insertSeparator(before);
 }
 
 void PlaceholderCommands::applyPlaceholders(bool on)
