@@ -212,6 +212,9 @@ int printCommand(const QStringList &args)
           << " label(s), " << s.records << " record(s)\n";
     for (const QString &warning : s.warnings)
         err() << "quilllabel-cli print: warning: " << warning << '\n';
+    // Told, but the labels printed as designed: the exit status stays as it is.
+    if (s.cutLabels > 0)
+        err() << "quilllabel-cli print: warning: " << plainCutLabelsMessage(s) << '\n';
     if (s.stopped()) {
         // The sheets before the failure were delivered; the rest can be printed from there.
         err() << "quilllabel-cli print: " << stoppedRunMessage(s) << '\n'

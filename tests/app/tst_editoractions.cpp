@@ -389,7 +389,8 @@ private slots:
         QTest::newRow("default") << int(EditorContextMenu::Default)
                                  << QStringList {cut, copy, paste, sep, front, back, forward,
                                         backward, sep, del, sep,
-                                        QStringLiteral("크기에 맞게 줄이기")};
+                                        QStringLiteral("크기에 맞게 줄이기"),
+                                        QStringLiteral("자리표시자 사용")};
         QTest::newRow("barcode") << int(EditorContextMenu::Barcode)
                                  << QStringList {cut, copy, paste, sep, front, back, forward,
                                         backward, sep, del, sep, QStringLiteral("속성")};

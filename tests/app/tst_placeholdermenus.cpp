@@ -9,10 +9,13 @@
 #include "document/LabelCell.h"
 #include "document/SampleSheet.h"
 #include "editor/EditingController.h"
+#include "editor/CellThumbnails.h"
 #include "editor/EditorActions.h"
+#include "editor/OverviewSheetView.h"
 #include "editor/RecordStepper.h"
 #include "editor/TextInPlaceEditor.h"
 #include "editor/ZR_WorkSpace.h"
+#include "editor/prvLabelWorkForm.h"
 #include "objects/ObjectClasses.h"
 #include "objects/Placeholders.h"
 #include "objects/ZR_2DBarcode.h"
@@ -110,6 +113,7 @@ private slots:
     void barcodeDialogsInsertAndHandOver_data();
     void barcodeDialogsInsertAndHandOver();
     void workAreaSerialFollowsTheStepper();
+    void thumbnailShowsTheWorkAreasSerial();
     void printRefusesAnUnknownField();
 
 private:
@@ -303,12 +307,15 @@ void PlaceholderMenusTest::insertingKeepsTypedBracesLiteral()
     QMenu *insert = w->menuBar()->findChild<QMenu *>(QStringLiteral("InsertMenu"));
     QAction *serial = entryOf(insert, QStringLiteral("PlaceholderInsert_{serial}"));
     QVERIFY(serial);
+    // A row of the command table, so the command census reaches it.
+    QCOMPARE(w->actions().commandOf(serial), EditorCommand::InsertSerial);
     QCOMPARE(serial->text(), QStringLiteral("일련번호"));
     serial->trigger();
     QCOMPARE(edit->toPlainText(), QStringLiteral("{serial}a {{b}}"));
     // A second insertion does not double again.
     QAction *date = entryOf(insert, QStringLiteral("PlaceholderInsert_{date}"));
     QVERIFY(date);
+    QCOMPARE(w->actions().commandOf(date), EditorCommand::InsertDate);
     QCOMPARE(date->text(), QStringLiteral("오늘 날짜"));
     date->trigger();
     QCOMPARE(edit->toPlainText(), QStringLiteral("{serial}{date}a {{b}}"));
@@ -333,8 +340,11 @@ void PlaceholderMenusTest::withoutAListTheFieldMenuSaysWhy()
     emit insert->aboutToShow();
     QMenu *fields = insert->findChild<QMenu *>(QStringLiteral("InsertFieldMenu"));
     QVERIFY(fields);
-    QVERIFY(!fields->menuAction()->isEnabled());
-    QVERIFY(!fields->menuAction()->toolTip().isEmpty());
+    // The entry that holds the menu in the Insert menu: the command table's.
+    QAction *holder = w->actions().action(EditorCommand::InsertField);
+    QCOMPARE(holder->menu(), fields);
+    QVERIFY(!holder->isEnabled());
+    QVERIFY(!holder->toolTip().isEmpty());
 
     // Typing without a bound list: no field to offer, and a tool tip naming the reason;
     // the serial and date entries still work.
@@ -344,7 +354,7 @@ void PlaceholderMenusTest::withoutAListTheFieldMenuSaysWhy()
     QVERIFY(none);
     QVERIFY(!none->isEnabled());
     QVERIFY(none->toolTip().contains(QStringLiteral("데이터목록")));
-    QVERIFY(fields->menuAction()->isEnabled());
+    QVERIFY(holder->isEnabled());
     QVERIFY(entryOf(insert, QStringLiteral("PlaceholderInsert_{serial}"))->isEnabled());
 }
 
@@ -357,6 +367,10 @@ void PlaceholderMenusTest::popupSwitchesTheSettingInOneStep()
     QMenu *popup = w->actions().contextMenu(EditorContextMenu::Default);
     QAction *toggle = findAction(popup, QStringLiteral("mnPlaceholders"));
     QVERIFY(toggle);
+    QCOMPARE(w->actions().commandOf(toggle), EditorCommand::Placeholders);
+    // The Format menu holds it too, beside 크기에 맞게 줄이기.
+    QVERIFY(findAction(w->menuBar()->findChild<QMenu *>(QStringLiteral("FormatMenu")),
+                       QStringLiteral("mnPlaceholders")));
     QCOMPARE(toggle->text(), QStringLiteral("자리표시자 사용"));
     QVERIFY(toggle->isEnabled());
     QVERIFY(!toggle->isChecked());
@@ -465,6 +479,44 @@ void PlaceholderMenusTest::workAreaSerialFollowsTheStepper()
     QCOMPARE(w->workSpace()->paintContext().serial, qint64(3));
     QCOMPARE(w->workSpace()->paintContext().labelRecord->value(QStringLiteral("이름")),
              QStringLiteral("이영희"));
+}
+
+// The overview draws the current cell as the work area does: {serial} is the stepper's record
+// there too, not 1.
+void PlaceholderMenusTest::thumbnailShowsTheWorkAreasSerial()
+{
+    auto w = window();
+    QVERIFY(w);
+    bindLists(*w);
+    TZR_TextEdit *box = textBox(*w, QStringLiteral("No.{serial}"));
+    box->setAutoSize(false);
+    box->setBounds(QRect(10, 10, 200, 80));
+    box->setFontSize(28);
+    box->setPlaceholders(true);
+    w->document().notifyChanged();
+    auto *next = w->recordStepper().findChild<QToolButton *>(QStringLiteral("NextRecordBtn"));
+    QVERIFY(next);
+    next->click();
+    next->click();
+    QCOMPARE(w->workSpace()->paintContext().serial, qint64(3));
+
+    CellThumbnails &thumbnails = w->overview()->sheetView()->thumbnails();
+    const int page = w->document().currentPage();
+    const int cell = w->document().currentCell();
+    const QSize size(240, 150);
+    const QImage shown = thumbnails.thumbnail(w->document(), page, cell, size);
+    QVERIFY(!shown.isNull());
+    // The same box with the texts typed out, placeholders off.
+    const auto typed = [&](const QString &text) {
+        box->setPlaceholders(false);
+        box->setWwfMemo({text});
+        box->setWwtMemo({text});
+        w->document().notifyChanged();
+        return thumbnails.thumbnail(w->document(), page, cell, size);
+    };
+    const QImage three = typed(QStringLiteral("No.3"));
+    QVERIFY(three != typed(QStringLiteral("No.1"))); // the serials can be told apart
+    QVERIFY2(shown == three, "the thumbnail does not show the serial of the work area");
 }
 
 void PlaceholderMenusTest::printRefusesAnUnknownField()

@@ -1,6 +1,7 @@
 // "크기에 맞게 줄이기" in the real main window: the Format menu and the pop-up menu turn a text
 // box's or a field label's shrinking on and off and choose its smallest size, each one undo
-// step, and the menus show the selected object's setting.
+// step, and the menus show the selected object's setting. A text cut even at the smallest size
+// is marked in the work area, said in the status bar and counted when printed.
 #include "editor/MainWindow.h"
 
 #include "document/DocumentFile.h"
@@ -10,13 +11,18 @@
 #include "document/SampleSheet.h"
 #include "editor/EditingController.h"
 #include "editor/EditorActions.h"
+#include "editor/ZR_WorkSpace.h"
 #include "objects/ObjectClasses.h"
 #include "objects/ShrinkToFit.h"
 #include "objects/ZR_GuideLabel.h"
 #include "objects/ZR_TextEdit.h"
 #include "objects/ZR_VantorShape.h"
+#include "print/PrintServices.h"
+#include "printing/SheetSink.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -53,6 +59,42 @@ std::unique_ptr<LabelObject> makeObject(const QString &kind)
     return object;
 }
 
+// A printer that only counts the sheets it is sent.
+class CountingSink : public SheetSink {
+public:
+    explicit CountingSink(int &sheets) : mSheets(sheets) { }
+    Status beginJob(const SheetJob &) override { return {}; }
+    Result<QPainter *> beginSheet() override
+    {
+        ++mSheets;
+        mPainter.begin(&mImage);
+        return &mPainter;
+    }
+    Status endSheet() override
+    {
+        mPainter.end();
+        return {};
+    }
+    Status endJob() override { return {}; }
+    DeviceMetrics metrics() const override { return {}; }
+    bool printsCopies() const override { return true; }
+
+private:
+    int &mSheets;
+    QImage mImage {64, 64, QImage::Format_RGB32};
+    QPainter mPainter;
+};
+
+void setText(LabelObject &object, const QString &text)
+{
+    if (auto *box = dynamic_cast<TZR_TextEdit *>(&object)) {
+        box->setWwfMemo({text});
+        box->setWwtMemo({text});
+    } else {
+        static_cast<TZR_GuideLabel &>(object).setCaption(text);
+    }
+}
+
 // Every action of a menu and its submenus.
 QList<QAction *> actionsOf(const QMenu *menu)
 {
@@ -76,6 +118,8 @@ private slots:
     void menuTurnsItOnAndUndoTurnsItOff();
     void smallestSizeIsOneStepAndSaved();
     void onlyForTextBoxesAndFieldLabels();
+    void cutTextIsMarkedToldAndCounted_data();
+    void cutTextIsMarkedToldAndCounted();
 
 private:
     std::unique_ptr<MainWindow> window();
@@ -84,6 +128,8 @@ private:
     QTemporaryDir mDir;
     CaptionFile mCaptions{QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/label.dat")};
     std::unique_ptr<QSettings> mSettings;
+    QStringList mMessages;
+    int mSheets = 0;
 };
 
 void ShrinkToFitMenusTest::initTestCase()
@@ -98,6 +144,8 @@ void ShrinkToFitMenusTest::init()
     QFile::remove(ini);
     QFile::remove(mDir.filePath(QStringLiteral("saved.qbl")));
     mSettings = std::make_unique<QSettings>(ini, QSettings::IniFormat);
+    mMessages.clear();
+    mSheets = 0;
 }
 
 std::unique_ptr<MainWindow> ShrinkToFitMenusTest::window()
@@ -108,8 +156,22 @@ std::unique_ptr<MainWindow> ShrinkToFitMenusTest::window()
     EditorEnvironment env = EditorEnvironment::system(mCaptions, mSettings.get(), folders);
     env.tempFolder = mDir.filePath(QStringLiteral("Temp"));
     env.print = PrintServices();
-    env.print.printerNames = [] { return QStringList(); };
-    env.print.showMessage = [](QWidget *, const QString &) {};
+    env.print.printerNames = [] { return QStringList {QStringLiteral("Office")}; };
+    env.print.defaultPrinter = [] { return QStringLiteral("Office"); };
+    env.print.queryStatus = [](const QString &name) -> Result<PrinterStatusRecord> {
+        return PrinterStatusRecord {name, QStringLiteral("driver"), QStringLiteral("ipp://x"),
+                                    printerStatusText(0)};
+    };
+    env.print.showMessage = [this](QWidget *, const QString &text) { mMessages << text; };
+    // The print dialog prints as it opens.
+    env.print.execDialog = [](QDialog &dialog) {
+        if (auto *print = dialog.findChild<QPushButton *>(QStringLiteral("Button1")))
+            print->click();
+        return dialog.result() == QDialog::Accepted;
+    };
+    env.print.makeSink = [this](const QString &, const std::optional<PrinterSettings> &) {
+        return std::unique_ptr<SheetSink>(std::make_unique<CountingSink>(mSheets));
+    };
     env.documents.tell = env.print.showMessage;
     env.documents.ask = [](QWidget *, const QString &, const QString &, bool) {
         return DocumentServices::Answer::No;
@@ -237,6 +299,51 @@ void ShrinkToFitMenusTest::onlyForTextBoxesAndFieldLabels()
     QMenu *popup = w->actions().contextMenu(EditorContextMenu::Default);
     QVERIFY(popup);
     QVERIFY(popup->actions().contains(toggle));
+}
+
+void ShrinkToFitMenusTest::cutTextIsMarkedToldAndCounted_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("text box") << QStringLiteral("text box");
+    QTest::newRow("field label") << QStringLiteral("field label");
+}
+
+void ShrinkToFitMenusTest::cutTextIsMarkedToldAndCounted()
+{
+    QFETCH(QString, kind);
+    auto w = window();
+    QVERIFY(w);
+    LabelObject *object = place(*w, kind); // 60 x 30 pixels: the address cannot fit at 6 points
+    w->actions().action(EditorCommand::ShrinkToFit)->trigger();
+    // Unselected, so that no grip hides the corner.
+    w->editing().editor().clearSelection();
+    TZR_WorkSpace *view = w->workSpace();
+    auto *status = w->findChild<QLabel *>(QStringLiteral("StatusCutText"));
+    QVERIFY(status);
+    const auto corner = [&] {
+        const QImage shot = view->viewport()->grab().toImage();
+        return shot.pixel(view->mapRectFromCell(object->bounds()).bottomRight() - QPoint(1, 1));
+    };
+
+    QCOMPARE(corner(), qRgb(255, 0, 0)); // the overflow mark
+    QCOMPARE(view->cutTexts().size(), 1);
+    QVERIFY(status->isVisible());
+    QCOMPARE(status->text(), QStringLiteral("가장 작은 크기에서도 글자가 잘립니다"));
+    // Printing says how many labels were cut (one cell holds the object).
+    w->actions().action(EditorCommand::Print)->trigger();
+    QVERIFY(mSheets > 0);
+    QVERIFY2(mMessages.join(u'\n').contains(QStringLiteral("라벨 1장의 글자가 잘려")),
+             qPrintable(mMessages.join(u'\n')));
+
+    // A text that fits at some size: no mark, no line, nothing told.
+    setText(*object, QStringLiteral("서울"));
+    w->document().notifyChanged();
+    QVERIFY(corner() != qRgb(255, 0, 0));
+    QVERIFY(view->cutTexts().isEmpty());
+    QVERIFY(!status->isVisible());
+    mMessages.clear();
+    w->actions().action(EditorCommand::Print)->trigger();
+    QVERIFY2(!mMessages.join(u'\n').contains(QStringLiteral("잘려")), qPrintable(mMessages.join(u'\n')));
 }
 
 QTEST_MAIN(ShrinkToFitMenusTest)

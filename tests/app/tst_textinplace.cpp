@@ -174,6 +174,8 @@ private slots:
     void geometry_data();
     void geometry();
     void followsTheZoom();
+    void sitsOnTheDrawnBox_data();
+    void sitsOnTheDrawnBox();
     void sizeMappedBack_data();
     void sizeMappedBack();
     void growsWhileTyping_data();
@@ -571,6 +573,40 @@ void TestTextInPlace::followsTheZoom()
     QVERIFY(f.view.setZoom(100));
     QCOMPARE(f.edit()->geometry(), QRect(39, 29, 101, 51));
     QCOMPARE(f.edit()->font().pixelSize(), pixels100);
+}
+
+void TestTextInPlace::sitsOnTheDrawnBox_data()
+{
+    QTest::addColumn<int>("zoom");
+    for (int zoom : {100, 150, 200, 300, 400})
+        QTest::addRow("%d %%", zoom) << zoom;
+}
+
+// The work area draws an object into its bounds with both edges mapped through the zoom and
+// rounded; the edit box's frame lies one pixel outside that box's top and left and on its
+// right and bottom at every zoom, and an edit that changed nothing gives the bounds back.
+void TestTextInPlace::sitsOnTheDrawnBox()
+{
+    QFETCH(int, zoom);
+    Fixture f;
+    QVERIFY(f.exposed());
+    QVERIFY(f.view.setZoom(zoom));
+    TZR_TextEdit *box = f.oldBox(QPoint(33, 21), {QStringLiteral("Hi")});
+    // At an angle other than a right angle the box keeps the size it is given when typing
+    // ends, so the size mapped back is the edit box's own.
+    box->setAngle(45);
+    const QRect bounds(33, 21, 101, 47); // odd edges: at 150 % they fall on half pixels
+    box->setBounds(bounds);
+    const auto edge = [zoom](int model) { return qRound(model * zoom / 100.0); };
+    const QRect drawn(QPoint(edge(bounds.left()), edge(bounds.top())),
+                      QPoint(edge(bounds.left() + bounds.width()) - 1,
+                             edge(bounds.top() + bounds.height()) - 1));
+    QCOMPARE(f.view.mapBoxFromCell(bounds), drawn);
+
+    f.editor->begin(box, false);
+    QCOMPARE(f.edit()->geometry(), drawn.adjusted(-1, -1, 0, 0));
+    f.end();
+    QCOMPARE(box->bounds(), bounds);
 }
 
 void TestTextInPlace::sizeMappedBack_data()

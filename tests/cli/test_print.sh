@@ -156,6 +156,24 @@ expect_exit "undecodable picture" 1 "warning: 현재 칸의 1번째 그림" \
     "$CLI" print "$WORK/badpic.qbl" --replicate --pdf "$WORK/badpic.pdf"
 check "the rest of a run with a bad picture is printed" test "$(pages "$WORK/badpic.pdf")" = 1
 
+# A mistyped placeholder is refused in plain English, no Korean detail attached.
+check "build a document with a mistyped placeholder" one_object_doc "$WORK/typo.qbl" \
+    '{"class": "TZR_TextEdit", "props": {"Left": 10, "Top": 10, "Width": 120, "Height": 30,
+      "WWFMemo.Strings": ["번호 {date"], "Placeholders": true}}'
+expect_exit "a mistyped placeholder" 1 "object 1 (text box): malformed placeholder: the { at character 4 has no closing }" \
+    "$CLI" print "$WORK/typo.qbl" --replicate --pdf "$WORK/typo.pdf"
+check "its message has no Korean" sh -c "! grep -qP '[\\x{AC00}-\\x{D7A3}]' '$WORK/err'"
+check "no PDF of a mistyped placeholder" test ! -e "$WORK/typo.pdf"
+
+# A text that shrink to fit cannot fit even at its smallest size prints cut, and is told so; the
+# run is still a clean one.
+check "build a document with a text too long for its box" one_object_doc "$WORK/cut.qbl" \
+    '{"class": "TZR_TextEdit", "props": {"Left": 10, "Top": 10, "Width": 40, "Height": 20,
+      "WWFMemo.Strings": ["서울특별시 강남구 테헤란로 152"], "ShrinkToFit": true}}'
+expect_exit "a cut text is told after the job" 0 "warning: text cut on 1 label(s)" \
+    "$CLI" print "$WORK/cut.qbl" --pdf "$WORK/cut.pdf"
+check "no cut text, nothing told" sh -c "! '$CLI' print '$WORK/doc.qbl' --pdf '$WORK/whole.pdf' 2>&1 | grep -q 'text cut'"
+
 # A full disk is told as such, and the PDF already there is kept. Needs a small tmpfs (root).
 mkdir -p "$WORK/full"
 if mount -t tmpfs -o size=16k tmpfs "$WORK/full" 2>/dev/null; then

@@ -144,6 +144,12 @@ void TestPlaceholders::errors()
     QVERIFY(!parsed.ok());
     // Korean, for the editor's message; filled, such a text gives itself back.
     QVERIFY(parsed.error.contains(QRegularExpression(QStringLiteral("[가-힣]"))));
+    // The command line's words for the same fault: plain English, no Korean attached (the
+    // text itself may be quoted, so only the words around it are checked).
+    QString plain = parsed.plainError;
+    QVERIFY2(!plain.isEmpty(), qPrintable(text));
+    QVERIFY2(!plain.remove(text).contains(QRegularExpression(QStringLiteral("[가-힣]"))),
+             qPrintable(parsed.plainError));
     QCOMPARE(fillPlaceholders(parsed, PlaceholderValues{}), text);
     QVERIFY(!parsed.hasPlaceholders());
 }

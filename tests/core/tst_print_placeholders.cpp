@@ -84,6 +84,7 @@ private slots:
     void refusedBarcodeDataStopsTheRun();
     void workAreaShowsTheRecord();
     void autoSizedBoxHoldsTheFilledText();
+    void shrunkTextFitsEachLabelAndCutsAreCounted();
 
 private:
     QTemporaryDir mDir;
@@ -175,11 +176,16 @@ void TestPrintPlaceholders::unknownFieldIsRefusedBeforePrinting_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("withList");
     QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("plainNamed"); // what the command line's message says
     QTest::newRow("field the list lacks") << QStringLiteral("{이름} {전화}") << true
-                                          << QStringLiteral("{전화}");
+                                          << QStringLiteral("{전화}") << QStringLiteral("{전화}");
     QTest::newRow("no list at all") << QStringLiteral("{이름}") << false
-                                    << QStringLiteral("{이름}");
-    QTest::newRow("malformed") << QStringLiteral("{이름") << true << QStringLiteral("닫는 }");
+                                    << QStringLiteral("{이름}") << QStringLiteral("{이름}");
+    QTest::newRow("malformed") << QStringLiteral("{이름") << true << QStringLiteral("닫는 }")
+                               << QStringLiteral("has no closing }");
+    QTest::newRow("bad serial width") << QStringLiteral("{serial:99}") << true
+                                      << QStringLiteral("자릿수")
+                                      << QStringLiteral("serial's digits must be from 1 to 18");
 }
 
 void TestPrintPlaceholders::unknownFieldIsRefusedBeforePrinting()
@@ -202,6 +208,12 @@ void TestPrintPlaceholders::unknownFieldIsRefusedBeforePrinting()
     QVERIFY2(problems.first().koreanMessage().contains(named),
              qPrintable(problems.first().koreanMessage()));
     QVERIFY(problems.first().koreanMessage().contains(QStringLiteral("글상자")));
+    // The command line's message is English throughout; only a field's own name is quoted.
+    QFETCH(QString, plainNamed);
+    QString plain = problems.first().plainMessage();
+    QVERIFY2(plain.contains(plainNamed), qPrintable(plain));
+    QVERIFY2(!plain.remove(plainNamed).contains(QRegularExpression(QStringLiteral("[가-힣]"))),
+             qPrintable(problems.first().plainMessage()));
 
     const QString pdf = mDir.filePath(QStringLiteral("refused.pdf"));
     PdfSheetSink sink(pdf);
@@ -299,6 +311,37 @@ void TestPrintPlaceholders::autoSizedBoxHoldsTheFilledText()
     const TextLayout layout(fontForObject(box));
     for (const QString &line : box.shownLines(screen))
         QVERIFY2(layout.width(line) < filledWidth, qPrintable(line));
+}
+
+// Shrink to fit fits each label's filled text (never the braces typed), and the run counts the
+// labels whose value is cut even at the smallest size.
+void TestPrintPlaceholders::shrunkTextFitsEachLabelAndCutsAreCounted()
+{
+    LabelDocument document;
+    QVERIFY(newSingleLabelDocument(document));
+    auto box = textBox(QStringLiteral("{이름}"), true);
+    box->setBounds(QRect(4, 4, 120, 24));
+    box->setShrinkToFit(true);
+    document.currentCellPanel()->addObject(std::move(box));
+    const QString shrunk = QStringLiteral("가나다라마바사아자차카");
+    const QString tooLong = QStringLiteral("가나다라마바사아자차카타파하가나다라마바사아자차카타파하");
+    PrintDataList data = list({QStringLiteral("홍길동"), shrunk, tooLong, QStringLiteral("김")});
+    PrintComposer composer(document);
+    composer.setLabelData(&data);
+    composer.setReplicated(true);
+
+    const QString pdf = mDir.filePath(QStringLiteral("shrunk.pdf"));
+    PdfSheetSink sink(pdf);
+    const Result<PrintSummary> summary = composer.print(sink);
+    QVERIFY2(summary.ok(), qPrintable(summary.ok() ? QString() : summary.error().message));
+    QCOMPARE(summary.value().labels, 4);
+    QCOMPARE(summary.value().cutLabels, 1);
+    QCOMPARE(pageText(pdf, 1), QStringLiteral("홍길동"));
+    QCOMPARE(pageText(pdf, 2), shrunk);
+    QVERIFY(!pageText(pdf, 3).contains(u'{'));
+    QCOMPARE(pageText(pdf, 4), QStringLiteral("김"));
+    QVERIFY(cutLabelsMessage(summary.value()).contains(QStringLiteral("라벨 1장")));
+    QVERIFY(plainCutLabelsMessage(summary.value()).startsWith(QStringLiteral("text cut on 1 label(s)")));
 }
 
 QTEST_MAIN(TestPrintPlaceholders)

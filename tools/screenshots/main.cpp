@@ -63,7 +63,10 @@ bool shoot(QWidget *window, const QString &path)
 {
     settle();
     QScreen *screen = window->screen();
-    const QRect frame = window->frameGeometry();
+    // A docked part (the cell overview) is cut to its own place on the screen.
+    const QRect frame = window->isWindow()
+        ? window->frameGeometry()
+        : QRect(window->mapToGlobal(QPoint(0, 0)), window->size());
     QPixmap picture = screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
     return !picture.isNull() && picture.save(path);
 }
@@ -232,6 +235,8 @@ int main(int argc, char **argv)
         window.document().setModified(false);
         return shot ? 0 : 1;
     }
+    // A document opens at the zoom that fits the window; this picture is the one at 100 %.
+    window.zoomBox()->applyZoom(100);
     bool ok = shoot(&window, QDir(out).filePath(QStringLiteral("main-100.png")));
     window.zoomBox()->applyZoom(200);
     ok = shoot(&window, QDir(out).filePath(QStringLiteral("main-200.png"))) && ok;

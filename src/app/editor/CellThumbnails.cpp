@@ -12,19 +12,26 @@ void CellThumbnails::setFieldValues(const QHash<QString, QString> &labelRecord,
                                     const QHash<QString, QString> &barcodeRecord,
                                     const QString &emptyFieldText)
 {
-    mLabelRecord = labelRecord;
-    mBarcodeRecord = barcodeRecord;
-    mEmptyFieldText = emptyFieldText;
-    mHasRecords = true;
-    ++mGeneration;
+    ShownValues values = mShown;
+    values.labelRecord = labelRecord;
+    values.barcodeRecord = barcodeRecord;
+    values.emptyFieldText = emptyFieldText;
+    values.hasRecords = true;
+    setShownValues(values);
 }
 
 void CellThumbnails::clearFieldValues()
 {
-    mLabelRecord.clear();
-    mBarcodeRecord.clear();
-    mEmptyFieldText.clear();
-    mHasRecords = false;
+    ShownValues values;
+    values.serial = mShown.serial;
+    setShownValues(values);
+}
+
+void CellThumbnails::setShownValues(const ShownValues &values)
+{
+    if (values == mShown)
+        return;
+    mShown = values;
     ++mGeneration;
 }
 
@@ -79,14 +86,8 @@ QImage CellThumbnails::draw(const LabelDocument &document, int page, int cell,
         paper.setColor(clWhite);
         paintWorkLabel(painter, paper, 100);
     }
-    PaintContext context;
-    context.dpiX = 96.0 * sx;
-    context.dpiY = 96.0 * sy;
-    if (mHasRecords) {
-        context.labelRecord = &mLabelRecord;
-        context.barcodeRecord = &mBarcodeRecord;
-        context.emptyFieldText = mEmptyFieldText;
-    }
+    // The work area's context at 100 %, the thumbnail's scale being the painter's.
+    const PaintContext context = mShown.paintContext(100, 96.0 * sx, 96.0 * sy);
     renderCellObjects(painter, panel, context);
     return image;
 }

@@ -3,6 +3,7 @@
 
 #include "CellRevisions.h"
 #include "document/InnerCutOutline.h"
+#include "document/ShownValues.h"
 
 #include <QHash>
 #include <QImage>
@@ -16,7 +17,8 @@ class LabelDocument;
 
 // Each thumbnail is white with the product's inner cut outline (when it has one) and the
 // cell's objects drawn by their own painting, scaled from
-// the cell's 100 % size to the thumbnail's size; field-bound objects show the current record.
+// the cell's 100 % size to the thumbnail's size; objects that draw data show the values the
+// work area shows (ShownValues: the record, its serial), filled by the same context.
 // A thumbnail is drawn again only when what its cell draws changed (objects added, removed,
 // reordered or changed), its size changed or the records changed; everything else is
 // answered from the cache. Needs no widget.
@@ -27,6 +29,9 @@ public:
                         const QHash<QString, QString> &barcodeRecord,
                         const QString &emptyFieldText);
     void clearFieldValues();
+    // The record and serial the work area shows (ShownRecords sets both from one value).
+    void setShownValues(const ShownValues &values);
+    const ShownValues &shownValues() const { return mShown; }
 
     // The thumbnail of cell n (from 1) of page p (from 1) at size, drawn now if out of date.
     // A null image when there is no such cell or the size is empty.
@@ -49,10 +54,7 @@ private:
     QImage draw(const LabelDocument &document, int page, int cell, const QSize &size) const;
 
     QList<Entry> mEntries; // cell n at n - 1
-    QHash<QString, QString> mLabelRecord;
-    QHash<QString, QString> mBarcodeRecord;
-    QString mEmptyFieldText;
-    bool mHasRecords = false;
+    ShownValues mShown;
     int mGeneration = 0; // counts changes of the records
     int mDrawCount = 0;
 };

@@ -171,6 +171,9 @@ void EditorActions::createLineMenus(QWidget *parent)
         C::LineStyle, "LineStyleMenu", {C::LineStyleSolid, C::LineStyleDot, C::LineStyleDash});
     makeMenu(C::ShrinkMinSize, "ShrinkMinSizeMenu",
         {C::ShrinkMin4, C::ShrinkMin5, C::ShrinkMin6, C::ShrinkMin7, C::ShrinkMin8, C::ShrinkMin9});
+    // The fields of the bound list go above these when the menu opens (PlaceholderCommands).
+    makeMenu(C::InsertField, "InsertFieldMenu", {C::InsertSerial, C::InsertDate})
+        ->setToolTipsVisible(true);
 }
 
 void EditorActions::connectToolBarToggles()

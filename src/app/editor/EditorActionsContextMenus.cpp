@@ -48,7 +48,7 @@ QList<PopupItem> layoutOf(EditorContextMenu kind)
     switch (kind) {
     case EditorContextMenu::Default:
         // Text boxes and field labels get this menu; the item is disabled for other objects.
-        return defaultMenu() << sep << PopupItem {C::ShrinkToFit};
+        return defaultMenu() << sep << PopupItem {C::ShrinkToFit} << PopupItem {C::Placeholders};
     case EditorContextMenu::Barcode:
         return defaultMenu() << sep << PopupItem {C::Properties};
     case EditorContextMenu::Shape: {

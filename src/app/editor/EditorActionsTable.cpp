@@ -230,6 +230,14 @@ const QList<CommandSpec> table = {
     withData(checkable(cmd(C::ShrinkMin9, "muShrinkMin9", u"9 포인트", nullptr, nullptr), false,
                  G::ShrinkMinSize), 9),
 
+    // Placeholders; the insert entries put their placeholder text where the typing caret is
+    withHint(checkable(cmd(C::Placeholders, "mnPlaceholders", u"자리표시자 사용", nullptr,
+                 nullptr)),
+        u"텍스트 상자의 {필드}, {serial}, {date}를 라벨마다 채워서 인쇄합니다."),
+    cmd(C::InsertField, "mnInsertField", u"필드 넣기", nullptr, nullptr),
+    cmd(C::InsertSerial, "PlaceholderInsert_{serial}", u"일련번호", nullptr, nullptr),
+    cmd(C::InsertDate, "PlaceholderInsert_{date}", u"오늘 날짜", nullptr, nullptr),
+
     // Data list menu
     cmd(C::DataListManage, "DBManageBtn", u"데이터목록 관리", "DBManageBtn", "datalist-manage"),
     cmd(C::DataListOpen, "DBOpenBtn", u"데이터목록 열기", "DBOpenBtn", "datalist-open"),

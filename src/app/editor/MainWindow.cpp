@@ -211,7 +211,14 @@ void MainWindow::createStatusBar()
     mPointerLabel->setMinimumWidth(180);
     mCellLabel = new QLabel(this);
     mCellLabel->setObjectName(QStringLiteral("StatusCell"));
+    // Shown while the current cell has a text that shrink to fit cuts even at its smallest
+    // size; the work area marks the object itself.
+    mCutTextLabel = new QLabel(QStringLiteral("가장 작은 크기에서도 글자가 잘립니다"), this);
+    mCutTextLabel->setObjectName(QStringLiteral("StatusCutText"));
+    mCutTextLabel->setStyleSheet(QStringLiteral("color: #c00000"));
+    mCutTextLabel->hide();
     statusBar()->addWidget(mStatusLabel, 1);
+    statusBar()->addPermanentWidget(mCutTextLabel);
     statusBar()->addPermanentWidget(mCellLabel);
     statusBar()->addPermanentWidget(mPointerLabel);
 }
@@ -223,6 +230,8 @@ void MainWindow::connectParts()
     connect(&mDocument, &LabelDocument::currentCellChanged, this, &MainWindow::refreshTexts);
     connect(&mDocument, &LabelDocument::pageRemoved, this, &MainWindow::refreshTexts);
     connect(mWorkPanel, &WorkPanel::pointerTextChanged, mPointerLabel, &QLabel::setText);
+    connect(workSpace(), &TZR_WorkSpace::cutTextsChanged, this,
+            [this] { mCutTextLabel->setVisible(!workSpace()->cutTexts().isEmpty()); });
     connect(mZoomBox, &ZoomPercentBox::zoomStateChanged, this, &MainWindow::updateZoomCommands);
     // New, Open and a recovered document all arrive through LabelDocument::swapContents.
     connect(&mDocument, &LabelDocument::documentChanged, this, [this](const ChangeEvent &event) {

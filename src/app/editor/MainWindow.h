@@ -158,6 +158,7 @@ private:
     std::unique_ptr<PaperCatalogue> mCatalogue;
     QLabel *mStatusLabel = nullptr;
     QLabel *mPointerLabel = nullptr;
+    QLabel *mCutTextLabel = nullptr;
     QLabel *mCellLabel = nullptr;
     DataListCommands *mDataListCommands = nullptr;
     RecordStepper *mStepper = nullptr;

@@ -66,7 +66,7 @@ void MainWindow::createEditing()
     mFormat = new FormatToolBarCommands(*mEditing, *mActions, format, this);
     mArrange = new ArrangeMenuCommands(*mEditing, mDocument, *mActions, this);
     new ShrinkToFitCommands(*mEditing, *mActions, this);
-    new PlaceholderCommands(*mEditing, *mActions, menuBar()->findChild<QMenu *>(QStringLiteral("InsertMenu")),
+    new PlaceholderCommands(*mEditing, *mActions,
         [this] { return mShownRecords ? mShownRecords->labelFields() : QStringList(); }, this);
 }
 

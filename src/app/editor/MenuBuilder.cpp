@@ -73,6 +73,7 @@ const Entry layout[] = {
     item(C::ToolLine), item(C::ToolDLine), item(C::ToolVLine), item(C::ToolRoundRect),
     item(C::ToolRect), item(C::ToolEllipse), item(C::ToolCircle),
     end,
+    sep, item(C::InsertField),
     end,
 
     begin(u"서식(&O)", "FormatMenu"),
@@ -80,7 +81,7 @@ const Entry layout[] = {
     begin(u"정렬", "TextAlignMenu"),
     item(C::AlignTextLeft), item(C::AlignTextCenter), item(C::AlignTextRight),
     end,
-    item(C::ShrinkToFit), item(C::ShrinkMinSize),
+    item(C::ShrinkToFit), item(C::ShrinkMinSize), item(C::Placeholders),
     sep,
     begin(u"개체정렬", "ObjectAlignMenu"),
     item(C::AlignObjectsLeft), item(C::AlignObjectsRight), item(C::AlignObjectsTop),
@@ -143,9 +144,15 @@ QMenu *buildEditorMenuBar(QMenuBar *bar, const EditorActions &actions)
         case Entry::Separator:
             open.last()->addSeparator();
             break;
-        case Entry::Command:
-            open.last()->addAction(actions.action(e.command));
+        case Entry::Command: {
+            QAction *action = actions.action(e.command);
+            open.last()->addAction(action);
+            // A command's own pop-up menu belongs to the (first) menu that lists it, where a
+            // search of that menu's children finds it.
+            if (QMenu *own = action->menu(); own && !qobject_cast<QMenu *>(own->parent()))
+                own->setParent(open.last(), own->windowFlags());
             break;
+        }
         }
     }
     return fileMenu;

@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <utility>
 
 namespace quill {
 
@@ -22,54 +23,81 @@ const QString kTypingOnly = QStringLiteral("텍스트 상자에 글자를 입력
 } // namespace
 
 PlaceholderCommands::PlaceholderCommands(EditingController &editing, EditorActions &actions,
-                                         QMenu *insertMenu,
                                          std::function<QStringList()> labelFields,
                                          QObject *parent)
-    : QObject(parent), mEditing(editing), mLabelFields(std::move(labelFields))
+    : QObject(parent), mEditing(editing), mActions(actions), mLabelFields(std::move(labelFields))
 {
+    using C = EditorCommand;
     mEditing.textEditor().setFieldSource(mLabelFields);
 
-    // The Insert menu's entry acts on the text being typed; its entries are made when the
-    // menu opens, from the list bound then.
-    if (insertMenu) {
-        insertMenu->addSeparator();
-        mInsertFields = insertMenu->addMenu(QStringLiteral("필드 넣기"));
-        mInsertFields->setObjectName(QStringLiteral("InsertFieldMenu"));
-        insertMenu->setToolTipsVisible(true);
-        connect(insertMenu, &QMenu::aboutToShow, this, &PlaceholderCommands::fillInsertMenu);
-        fillInsertMenu();
+    // The Insert menu's entry acts on the text being typed; its field entries are made when
+    // the menu (or the Insert menu holding it) opens, from the list bound then.
+    mInsertFields = mActions.action(C::InsertField)->menu();
+    if (mInsertFields) {
+        connect(mInsertFields, &QMenu::aboutToShow, this, &PlaceholderCommands::fillInsertMenu);
+        for (QObject *holder : mActions.action(C::InsertField)->associatedObjects()) {
+            if (auto *insertMenu = qobject_cast<QMenu *>(holder)) {
+                insertMenu->setToolTipsVisible(true);
+                connect(insertMenu, &QMenu::aboutToShow, this,
+                        &PlaceholderCommands::fillInsertMenu);
+            }
+        }
     }
+    // The same texts as the typing pop-up menu's entries (textPlaceholderItems()).
+    const std::pair<C, QString> entries[] = {{C::InsertSerial, QStringLiteral("{serial}")},
+                                             {C::InsertDate, QStringLiteral("{date}")}};
+    for (const auto &[id, placeholder] : entries) {
+        connect(mActions.action(id), &QAction::triggered, this,
+                [this, placeholder] { insert(placeholder); });
+        mActions.setImplemented(id);
+    }
+    mActions.setImplemented(C::InsertField);
 
-    // The text pop-up menu's switch: text boxes (barcodes switch it in their dialogs).
-    mToggle = new QAction(QStringLiteral("자리표시자 사용"), this);
-    mToggle->setObjectName(QStringLiteral("mnPlaceholders"));
-    mToggle->setCheckable(true);
-    mToggle->setStatusTip(
-        QStringLiteral("텍스트 상자의 {필드}, {serial}, {date}를 라벨마다 채워서 인쇄합니다."));
-    connect(mToggle, &QAction::triggered, this, [this](bool on) { applyPlaceholders(on); });
-    if (QMenu *popup = actions.contextMenu(EditorContextMenu::Default))
-        popup->addAction(mToggle);
+    // Text boxes only: barcodes switch it in their dialogs.
+    connect(mActions.action(C::Placeholders), &QAction::triggered, this,
+            [this](bool on) { applyPlaceholders(on); });
+    mActions.setImplemented(C::Placeholders);
     connect(&mEditing, &EditingController::selectionChanged, this,
             &PlaceholderCommands::reflectSelection);
     connect(&mEditing.editor(), &CellEditor::edited, this, &PlaceholderCommands::reflectSelection);
     reflectSelection();
+    fillInsertMenu();
+}
+
+void PlaceholderCommands::insert(const QString &placeholder)
+{
+    if (mEditing.textEditor().isEditing())
+        mEditing.textEditor().insertPlaceholder(placeholder);
 }
 
 void PlaceholderCommands::fillInsertMenu()
 {
-    mInsertFields->clear();
-    TextInPlaceEditor &typing = mEditing.textEditor();
-    const bool editing = typing.isEditing();
-    mInsertFields->setEnabled(editing);
-    mInsertFields->menuAction()->setToolTip(editing ? QString() : kTypingOnly);
-    mInsertFields->menuAction()->setStatusTip(editing ? QString() : kTypingOnly);
-    if (!editing)
+    using C = EditorCommand;
+    qDeleteAll(mFieldEntries);
+    mFieldEntries.clear();
+    const bool editing = mEditing.textEditor().isEditing();
+    for (C id : {C::InsertField, C::InsertSerial, C::InsertDate}) {
+        mActions.setCommandEnabled(id, editing);
+        QAction *a = mActions.action(id);
+        a->setToolTip(editing ? a->text() : kTypingOnly);
+        a->setStatusTip(editing ? QString() : kTypingOnly);
+    }
+    if (!editing || !mInsertFields)
         return;
-    const QStringList fields = mLabelFields ? mLabelFields() : QStringList();
-    const auto insert = [&typing](const QString &text) { typing.insertPlaceholder(text); };
-    addFieldEntries(mInsertFields, fields, insert);
-    mInsertFields->addSeparator();
-    addExtraEntries(mInsertFields, textPlaceholderItems(), insert);
+    // The fields go above the table's own entries, with a line between. The entries are
+    // added after them and the table's moved below: taking an action out of a menu cuts its
+    // connections to the menu, the fields' insertions among them.
+    const QList<QAction *> own = mInsertFields->actions();
+    addFieldEntries(mInsertFields, mLabelFields ? mLabelFields() : QStringList(),
+                    [this](const QString &text) { insert(text); });
+    for (QAction *entry : mInsertFields->actions())
+        if (!own.contains(entry))
+            mFieldEntries << entry;
+    mFieldEntries << mInsertFields->addSeparator();
+    for (QAction *entry : own) {
+        mInsertFields->removeAction(entry);
+        mInsertFields->addAction(entry);
+    }
 }
 
 void PlaceholderCommands::applyPlaceholders(bool on)
@@ -90,9 +118,10 @@ void PlaceholderCommands::reflectSelection()
     const auto first = std::find_if(objects.begin(), objects.end(),
                                     [](const LabelObject *o) { return o && hasPlaceholderSetting(*o); });
     const bool any = first != objects.end();
-    const QSignalBlocker block(mToggle);
-    mToggle->setEnabled(any);
-    mToggle->setChecked(any && placeholdersOn(**first));
+    QAction *toggle = mActions.action(EditorCommand::Placeholders);
+    const QSignalBlocker block(toggle);
+    mActions.setCommandEnabled(EditorCommand::Placeholders, any);
+    toggle->setChecked(any && placeholdersOn(**first));
 }
 
 } // namespace quill

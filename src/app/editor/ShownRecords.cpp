@@ -57,17 +57,19 @@ void ShownRecords::showRecord(int record)
             list.moveTo(record);
         return list.values();
     };
-    mView.setShownSerial(qMax(1, record));
     mLabelRecord = valuesOf(mLists->label);
     mBarcodeRecord = valuesOf(mLists->barcode);
-    if (!mLists->label.isActive() && !mLists->barcode.isActive()) {
-        mView.clearFieldValues();
-        mOverview.clearFieldValues();
-    } else {
-        const QString empty = mCaptions.read(QStringLiteral("Option"), QStringLiteral("dbnull"));
-        mView.setFieldValues(mLabelRecord, mBarcodeRecord, empty);
-        mOverview.setFieldValues(mLabelRecord, mBarcodeRecord, empty);
+    // One value for both: the thumbnails draw what the work area draws.
+    ShownValues shown;
+    shown.serial = qMax(1, record);
+    if (mLists->label.isActive() || mLists->barcode.isActive()) {
+        shown.labelRecord = mLabelRecord;
+        shown.barcodeRecord = mBarcodeRecord;
+        shown.emptyFieldText = mCaptions.read(QStringLiteral("Option"), QStringLiteral("dbnull"));
+        shown.hasRecords = true;
     }
+    mView.setShownValues(shown);
+    mOverview.setShownValues(shown);
     mView.viewport()->update();
 }
 

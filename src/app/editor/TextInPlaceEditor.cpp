@@ -5,6 +5,7 @@
 
 #include "document/Rounding.h"
 #include "document/StandardProperties.h"
+#include "document/CellRenderer.h"
 #include "document/ZoomMapping.h"
 #include "objects/FontSubstitution.h"
 #include "objects/ObjectPaint.h"
@@ -202,7 +203,7 @@ void TextInPlaceEditor::begin(TZR_TextEdit *box, bool newText)
 
     createWidget();
     mZoom = mView->zoom();
-    const QRect screen = mView->mapRectFromCell(box->bounds());
+    const QRect screen = mView->mapBoxFromCell(box->bounds());
     mEdit->resize(screen.width() + 1, screen.height() + 1);
     applyZoom();
     fitToBox();
@@ -297,8 +298,8 @@ void TextInPlaceEditor::followView()
         // The size carried to the new zoom is the one in model pixels.
         const QSize size = modelSize();
         mZoom = qMax(1, zoom);
-        mEdit->resize(ZoomMapping::toScreen(size.width(), mZoom) + 1,
-            ZoomMapping::toScreen(size.height(), mZoom) + 1);
+        const QRect screen = mView->mapBoxFromCell(QRect(mBox->bounds().topLeft(), size));
+        mEdit->resize(screen.width() + 1, screen.height() + 1);
         applyZoom();
         emit geometryChanged();
     });
@@ -307,9 +308,15 @@ void TextInPlaceEditor::followView()
 QSize TextInPlaceEditor::modelSize() const
 {
     // The edit box is a pixel wider and higher than the box it covers. A size the user did
-    // not change comes back exactly, whatever the zoom.
-    return {ZoomMapping::toModel(mEdit->width() - 1, mZoom, mBefore.bounds.width()),
-        ZoomMapping::toModel(mEdit->height() - 1, mZoom, mBefore.bounds.height())};
+    // not change comes back exactly, whatever the zoom: the box drawn for the stored size is
+    // the one the edit box was given.
+    const double scale = mZoom / 100.0;
+    const QRect drawn = deviceBox(QTransform::fromScale(scale, scale), mBefore.bounds);
+    const int width = mEdit->width() - 1;
+    const int height = mEdit->height() - 1;
+    return {width == drawn.width() ? mBefore.bounds.width() : ZoomMapping::toModel(width, mZoom),
+        height == drawn.height() ? mBefore.bounds.height()
+                                 : ZoomMapping::toModel(height, mZoom)};
 }
 
 void TextInPlaceEditor::applyZoom()
@@ -328,7 +335,7 @@ void TextInPlaceEditor::applyZoom()
 
 void TextInPlaceEditor::place()
 {
-    const QPoint at = mView->mapRectFromCell(mBox->bounds()).topLeft() - QPoint(1, 1);
+    const QPoint at = mView->mapBoxFromCell(mBox->bounds()).topLeft() - QPoint(1, 1);
     mEdit->move(at);
 }
 

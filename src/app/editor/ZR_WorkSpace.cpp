@@ -1,6 +1,7 @@
 #include "ZR_WorkSpace.h"
 
 #include "document/CellRenderer.h"
+#include "document/LabelCell.h"
 #include "document/LabelDocument.h"
 #include "document/WorkLabelPainter.h"
 #include "document/ZoomMapping.h"
@@ -106,46 +107,40 @@ void TZR_WorkSpace::setFieldValues(const QHash<QString, QString> &labelRecord,
                                    const QHash<QString, QString> &barcodeRecord,
                                    const QString &emptyFieldText)
 {
-    mLabelRecord = labelRecord;
-    mBarcodeRecord = barcodeRecord;
-    mEmptyFieldText = emptyFieldText;
-    mHasRecords = true;
-    invalidate();
-    viewport()->update();
+    ShownValues values = mShown;
+    values.labelRecord = labelRecord;
+    values.barcodeRecord = barcodeRecord;
+    values.emptyFieldText = emptyFieldText;
+    values.hasRecords = true;
+    setShownValues(values);
 }
 
 void TZR_WorkSpace::clearFieldValues()
 {
-    mLabelRecord.clear();
-    mBarcodeRecord.clear();
-    mEmptyFieldText.clear();
-    mHasRecords = false;
-    invalidate();
-    viewport()->update();
+    ShownValues values;
+    values.serial = mShown.serial;
+    setShownValues(values);
 }
 
 void TZR_WorkSpace::setShownSerial(qint64 serial)
 {
-    if (serial == mShownSerial)
+    ShownValues values = mShown;
+    values.serial = serial;
+    setShownValues(values);
+}
+
+void TZR_WorkSpace::setShownValues(const ShownValues &values)
+{
+    if (values == mShown)
         return;
-    mShownSerial = serial;
+    mShown = values;
     invalidate();
     viewport()->update();
 }
 
 PaintContext TZR_WorkSpace::paintContext() const
 {
-    PaintContext context;
-    context.serial = mShownSerial;
-    context.target = PaintContext::Target::Screen;
-    context.zoom = zoom();
-    context.dpiX = context.dpiY = 96.0 * zoom() / 100.0;
-    if (mHasRecords) {
-        context.labelRecord = &mLabelRecord;
-        context.barcodeRecord = &mBarcodeRecord;
-        context.emptyFieldText = mEmptyFieldText;
-    }
-    return context;
+    return mShown.paintContext(zoom(), 96.0 * zoom() / 100.0, 96.0 * zoom() / 100.0);
 }
 
 QPoint TZR_WorkSpace::cellOrigin() const
@@ -166,6 +161,12 @@ QPointF TZR_WorkSpace::mapFromCell(const QPointF &cellPosition) const
 QRect TZR_WorkSpace::mapRectFromCell(const QRect &model) const
 {
     return ZoomMapping::toScreen(model, zoom()).translated(cellOrigin());
+}
+
+QRect TZR_WorkSpace::mapBoxFromCell(const QRect &model) const
+{
+    const double scale = zoom() / 100.0;
+    return deviceBox(QTransform::fromScale(scale, scale), model).translated(cellOrigin());
 }
 
 void TZR_WorkSpace::setTool(WorkSpaceTool *tool)
@@ -197,6 +198,7 @@ void TZR_WorkSpace::paintArea(QPainter &painter, const QRect &exposed)
         painter.drawPixmap(cellOrigin(), *pixmap);
     else
         renderDirect(painter, exposed);
+    paintCutMarks(painter);
     if (mTool) {
         painter.save();
         mTool->paintOverlay(painter, *this);
@@ -220,7 +222,7 @@ const QPixmap *TZR_WorkSpace::cellPixmap()
     return &mCache;
 }
 
-QPixmap TZR_WorkSpace::renderPixmap(const QSize &size) const
+QPixmap TZR_WorkSpace::renderPixmap(const QSize &size)
 {
     const qreal ratio = devicePixelRatioF();
     QImage image((QSizeF(size.expandedTo(QSize(1, 1))) * ratio).toSize(),
@@ -230,20 +232,61 @@ QPixmap TZR_WorkSpace::renderPixmap(const QSize &size) const
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(zoom() / 100.0, zoom() / 100.0);
-    renderCell(painter, *mDocument, 0, 0, paintContext(), true);
+    QList<const LabelObject *> cut;
+    PaintContext context = paintContext();
+    context.cutTexts = &cut;
+    renderCell(painter, *mDocument, 0, 0, context, true);
     painter.end();
+    noteCutTexts(cut);
     return QPixmap::fromImage(std::move(image));
 }
 
-void TZR_WorkSpace::renderDirect(QPainter &painter, const QRect &exposed) const
+void TZR_WorkSpace::noteCutTexts(const QList<const LabelObject *> &cut)
+{
+    if (cut == mCutTexts)
+        return;
+    mCutTexts = cut;
+    emit cutTextsChanged();
+}
+
+void TZR_WorkSpace::paintCutMarks(QPainter &painter) const
+{
+    const LabelCell *cell = mDocument ? mDocument->currentCellPanel() : nullptr;
+    if (!cell || mCutTexts.isEmpty())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const auto &object : cell->objects()) {
+        // Only objects still in the cell: the list is of the last drawing.
+        if (!mCutTexts.contains(object.get()))
+            continue;
+        const QRect box = mapBoxFromCell(object->bounds());
+        // A red corner like a folded page, sized for the eye and not the zoom: the text goes on
+        // past the box.
+        const int s = qBound(4, qMin(box.width(), box.height()) / 2, 10);
+        const QPoint corner = box.bottomRight();
+        const QPoint triangle[] = {corner, corner - QPoint(s, 0), corner - QPoint(0, s)};
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 0, 0));
+        painter.drawPolygon(triangle, 3);
+    }
+    painter.restore();
+}
+
+void TZR_WorkSpace::renderDirect(QPainter &painter, const QRect &exposed)
 {
     painter.save();
     painter.setClipRect(exposed);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.translate(cellOrigin());
     painter.scale(zoom() / 100.0, zoom() / 100.0);
-    renderCell(painter, *mDocument, 0, 0, paintContext(), true);
+    QList<const LabelObject *> cut;
+    PaintContext context = paintContext();
+    context.cutTexts = &cut;
+    renderCell(painter, *mDocument, 0, 0, context, true);
     painter.restore();
+    // Every object is drawn (the clip only hides), so the list is whole.
+    noteCutTexts(cut);
 }
 
 void TZR_WorkSpace::paintEvent(QPaintEvent *event)

@@ -5,6 +5,7 @@
 #include "CellRevisions.h"
 #include "WorkSpaceTool.h"
 #include "document/PaintContext.h"
+#include "document/ShownValues.h"
 #include "editing/RulerScale.h"
 
 #include <QAbstractScrollArea>
@@ -15,6 +16,7 @@
 namespace quill {
 
 class LabelDocument;
+class LabelObject;
 
 // A view, never an editor: it draws the work label (paper, outline, shadow, grid, inner cut
 // outline) and every object of the current cell through the object's own paint(), scaled by
@@ -58,6 +60,9 @@ public:
     // What {serial} shows in objects with placeholders: the number of the record shown (the
     // record stepper's), the job label that record prints on.
     void setShownSerial(qint64 serial);
+    // Both at once: the values the overview's thumbnails are given too.
+    void setShownValues(const ShownValues &values);
+    const ShownValues &shownValues() const { return mShown; }
 
     // Mapping between viewport pixels and model pixels at 100 % from the cell's top-left.
     QPoint cellOrigin() const;
@@ -65,6 +70,10 @@ public:
     QPointF mapFromCell(const QPointF &cellPosition) const;
     // A model rectangle (for example an object's bounds) on the viewport.
     QRect mapRectFromCell(const QRect &model) const;
+    // The box an object with these bounds is drawn into on the viewport: both edges mapped
+    // through the zoom and rounded (deviceBox()), so above 100 % it can be a pixel off
+    // mapRectFromCell(), which maps the size.
+    QRect mapBoxFromCell(const QRect &model) const;
 
     // The tool receiving pointer events (not owned; nullptr for none).
     void setTool(WorkSpaceTool *tool);
@@ -77,6 +86,11 @@ public:
     // Draws the part exposed of the viewport (the paint event's work).
     void paintArea(QPainter &painter, const QRect &exposed);
 
+    // The objects of the current cell whose text is cut even at the smallest size of shrink
+    // to fit, as last drawn; each has a red overflow mark in its bottom-right corner (an
+    // editing mark: never printed).
+    const QList<const LabelObject *> &cutTexts() const { return mCutTexts; }
+
 signals:
     // The pointer over the work area, in model pixels at 100 % from the cell's top-left.
     void pointerMoved(const QPointF &cellPosition);
@@ -84,6 +98,8 @@ signals:
     void zoomChanged(int zoom);
     // The viewport position of the cell's top-left corner changed (scroll, zoom, document).
     void cellOriginChanged(const QPoint &origin);
+    // The drawing found other cut texts than before (cutTexts()).
+    void cutTextsChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -101,17 +117,16 @@ private:
     void updateScrollRange();
     WorkSpacePointer pointerOf(const QMouseEvent *event) const;
     const QPixmap *cellPixmap();
-    QPixmap renderPixmap(const QSize &size) const;
-    void renderDirect(QPainter &painter, const QRect &exposed) const;
+    QPixmap renderPixmap(const QSize &size);
+    void renderDirect(QPainter &painter, const QRect &exposed);
+    void noteCutTexts(const QList<const LabelObject *> &cut);
+    void paintCutMarks(QPainter &painter) const;
 
     QPointer<LabelDocument> mDocument;
     WorkSpaceTool *mTool = nullptr;
     int mShownZoom = 100;
-    QHash<QString, QString> mLabelRecord;
-    QHash<QString, QString> mBarcodeRecord;
-    QString mEmptyFieldText;
-    bool mHasRecords = false;
-    qint64 mShownSerial = 1;
+    ShownValues mShown;
+    QList<const LabelObject *> mCutTexts;
     // The cell as last drawn at the current zoom; redrawn after any change.
     QPixmap mCache;
     bool mCacheValid = false;

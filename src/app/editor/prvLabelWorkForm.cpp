@@ -107,6 +107,12 @@ void TprvLabelWorkForm::setFieldValues(const QHash<QString, QString> &labelRecor
     mSheetView->update();
 }
 
+void TprvLabelWorkForm::setShownValues(const ShownValues &values)
+{
+    mSheetView->thumbnails().setShownValues(values);
+    mSheetView->update();
+}
+
 void TprvLabelWorkForm::clearFieldValues()
 {
     mSheetView->thumbnails().clearFieldValues();

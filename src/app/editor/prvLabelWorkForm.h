@@ -3,6 +3,7 @@
 #pragma once
 
 #include "WorkAreaPrompts.h"
+#include "document/ShownValues.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -41,6 +42,8 @@ public:
                         const QHash<QString, QString> &barcodeRecord,
                         const QString &emptyFieldText = {});
     void clearFieldValues();
+    // The record and serial the work area shows, for the thumbnails to draw alike.
+    void setShownValues(const ShownValues &values);
 
     // Makes cell n of the current page current (a click on its thumbnail).
     void selectCell(int cell);

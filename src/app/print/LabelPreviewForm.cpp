@@ -221,10 +221,14 @@ void TZR_LabelPreviewForm::PrintBtnClick()
     std::unique_ptr<SheetSink> sink
         = mServices.makeSink(dialog.printerName(), dialog.printerSettings());
     WaitCursor wait;
-    if (Result<PrintSummary> printed = runRange(*sink, range); !printed)
+    const Result<PrintSummary> printed = runRange(*sink, range);
+    if (!printed)
         report(printed.error());
     else if (printed.value().stopped())
         report(Error(stoppedRunMessage(printed.value())));
+    // The texts printed cut, as the print command tells them.
+    if (printed && !cutLabelsMessage(printed.value()).isEmpty())
+        report(Error(cutLabelsMessage(printed.value())));
 }
 
 bool TZR_LabelPreviewForm::printAreaCheckCancels()

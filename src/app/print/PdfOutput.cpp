@@ -4,6 +4,7 @@
 #include "WaitCursor.h"
 #include "printing/PdfSheetSink.h"
 #include "printing/PdfTarget.h"
+#include "printing/PrintComposer.h"
 
 #include <QFileInfo>
 
@@ -58,11 +59,17 @@ Result<PrintSummary> write(const PrintServices &services, QWidget *parent, const
     }
     if (!written.value().warnings.isEmpty())
         tell(services, parent, written.value().warnings.join(u'\n'));
+    // Cut texts are told with the job's end, whichever way it ended.
+    const QString cut = cutLabelsMessage(written.value());
     if (written.value().stopped()) {
-        tell(services, parent, stoppedRunMessage(written.value()) + u'\n' + path);
+        tell(services, parent,
+             stoppedRunMessage(written.value()) + u'\n' + path
+                 + (cut.isEmpty() ? QString() : QStringLiteral("\n\n") + cut));
         return written;
     }
-    if (services.confirm && services.confirm(parent, pdfWrittenQuestion(path)) && services.openFile)
+    const QString question = cut.isEmpty() ? pdfWrittenQuestion(path)
+                                           : cut + QStringLiteral("\n\n") + pdfWrittenQuestion(path);
+    if (services.confirm && services.confirm(parent, question) && services.openFile)
         services.openFile(path);
     return written;
 }

@@ -137,6 +137,9 @@ void PrintCommand::print(PrintComposer &composer, SheetSink &sink,
         tell(stoppedRunMessage(printed.value()));
     else if (printed.value().sheets == 0)
         tell(nothingPrintedMessage());
+    // A job sent whole says nothing else when it ends; cut texts are worth the one message.
+    if (printed && !cutLabelsMessage(printed.value()).isEmpty())
+        tell(cutLabelsMessage(printed.value()));
 }
 
 void PrintCommand::noteStop(const Result<PrintSummary> &printed)

@@ -22,16 +22,23 @@ void placeObject(QPainter &painter, const QRect &box)
         painter.translate(box.topLeft());
         return;
     }
-    const QRectF device = t.mapRect(QRectF(box));
+    const QRect device = deviceBox(t, box);
+    painter.setTransform(QTransform(double(device.width()) / box.width(), 0, 0,
+                                    double(device.height()) / box.height(), device.left(),
+                                    device.top()));
+}
+
+} // namespace
+
+QRect deviceBox(const QTransform &transform, const QRect &box)
+{
+    const QRectF device = transform.mapRect(QRectF(box));
     const int left = qRound(device.left());
     const int top = qRound(device.top());
     const int width = qMax(1, qRound(device.right()) - left);
     const int height = qMax(1, qRound(device.bottom()) - top);
-    painter.setTransform(QTransform(double(width) / box.width(), 0, 0,
-                                    double(height) / box.height(), left, top));
+    return QRect(left, top, width, height);
 }
-
-} // namespace
 
 void renderCellObjects(QPainter &painter, const LabelCell &cell, const PaintContext &context)
 {

@@ -3,9 +3,12 @@
 
 #include <QDate>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 namespace quill {
+
+class LabelObject;
 
 // Objects draw in their own pixels at 100 % (96 per inch): (0, 0) is the object's top-left
 // corner and (Width, Height) its bottom-right. The painter's transform does every scaling, so
@@ -31,6 +34,10 @@ struct PaintContext {
     // and the print date (invalid: today).
     qint64 serial = 1;
     QDate printDate;
+    // When set, an object whose text shrink to fit cannot fit even at its smallest size (so it
+    // is drawn cut) adds itself here: the work area marks it, a print run counts the label.
+    // The check is the fit's own result, so drawing without shrink to fit costs nothing.
+    QList<const LabelObject *> *cutTexts = nullptr;
 
     bool printing() const { return target == Target::Printer; }
 };

@@ -20,11 +20,13 @@ void appendLiteral(QList<PlaceholderPart> &parts, QStringView text)
 }
 
 // The part for the text between the braces, or an error message.
-std::optional<PlaceholderPart> placeholderPart(QStringView inner, QString &error)
+std::optional<PlaceholderPart> placeholderPart(QStringView inner, ParsedPlaceholders &parsed)
 {
     using Kind = PlaceholderPart::Kind;
     if (inner.isEmpty()) {
-        error = QStringLiteral("빈 자리표시자 {}가 있습니다. 중괄호 자체는 {{ 로 쓰십시오.");
+        parsed.error = QStringLiteral("빈 자리표시자 {}가 있습니다. 중괄호 자체는 {{ 로 쓰십시오.");
+        parsed.plainError
+            = QStringLiteral("empty placeholder {}; write {{ for a literal brace");
         return std::nullopt;
     }
     if (inner == u"serial" || inner.startsWith(u"serial:")) {
@@ -33,9 +35,13 @@ std::optional<PlaceholderPart> placeholderPart(QStringView inner, QString &error
             bool ok = false;
             part.width = inner.mid(7).toInt(&ok);
             if (!ok || part.width < 1 || part.width > MaxSerialWidth) {
-                error = QStringLiteral("{%1}: 일련번호 자릿수는 1에서 %2 사이여야 합니다.")
-                            .arg(inner.toString())
-                            .arg(MaxSerialWidth);
+                parsed.error = QStringLiteral("{%1}: 일련번호 자릿수는 1에서 %2 사이여야 합니다.")
+                                   .arg(inner.toString())
+                                   .arg(MaxSerialWidth);
+                parsed.plainError
+                    = QStringLiteral("{%1}: the serial's digits must be from 1 to %2")
+                          .arg(inner.toString())
+                          .arg(MaxSerialWidth);
                 return std::nullopt;
             }
         }
@@ -52,16 +58,22 @@ std::optional<PlaceholderPart> placeholderPart(QStringView inner, QString &error
             // "+N" or "-N" days; QString::toInt takes the sign.
             part.days = offset.toInt(&ok);
             if (!ok || offset.size() < 2 || qAbs(part.days) > 36500) {
-                error = QStringLiteral("{%1}: 날짜 뒤에는 +일수 또는 -일수(36500일 이내)를 "
-                                       "쓰십시오.")
-                            .arg(inner.toString());
+                parsed.error = QStringLiteral("{%1}: 날짜 뒤에는 +일수 또는 -일수(36500일 이내)를 "
+                                              "쓰십시오.")
+                                   .arg(inner.toString());
+                parsed.plainError = QStringLiteral("{%1}: write +DAYS or -DAYS (at most 36500) "
+                                                   "after date")
+                                        .arg(inner.toString());
                 return std::nullopt;
             }
         }
         if (colon >= 0) {
             const QString name = rest.mid(colon + 1).toString();
             if (name.isEmpty()) {
-                error = QStringLiteral("{%1}: 날짜 형식이 비어 있습니다.").arg(inner.toString());
+                parsed.error
+                    = QStringLiteral("{%1}: 날짜 형식이 비어 있습니다.").arg(inner.toString());
+                parsed.plainError
+                    = QStringLiteral("{%1}: the date format is empty").arg(inner.toString());
                 return std::nullopt;
             }
             part.text = printDateFormat(name);
@@ -132,10 +144,13 @@ ParsedPlaceholders parsePlaceholders(const QString &text)
             parsed.error = QStringLiteral("%1번째 글자의 { 에 닫는 } 가 없습니다. 중괄호 자체는 "
                                           "{{ 로 쓰십시오.")
                                .arg(i + 1);
+            parsed.plainError = QStringLiteral("the { at character %1 has no closing }; write "
+                                               "{{ for a literal brace")
+                                    .arg(i + 1);
             return parsed;
         }
-        std::optional<PlaceholderPart> part = placeholderPart(all.mid(i + 1, close - i - 1),
-                                                              parsed.error);
+        std::optional<PlaceholderPart> part
+            = placeholderPart(all.mid(i + 1, close - i - 1), parsed);
         if (!part) {
             parsed.parts = {{PlaceholderPart::Kind::Literal, text, 0, 0}};
             return parsed;

@@ -34,8 +34,10 @@ struct PlaceholderPart {
 
 struct ParsedPlaceholders {
     QList<PlaceholderPart> parts;
-    // Empty when the text parsed; otherwise parts is the whole text as one literal.
+    // Empty when the text parsed; otherwise parts is the whole text as one literal. error is
+    // Korean, for the editor; plainError says the same in plain English for the command line.
     QString error;
+    QString plainError;
     bool ok() const { return error.isEmpty(); }
     // True when a part is not literal: filling can give another text than the stored one.
     bool hasPlaceholders() const;

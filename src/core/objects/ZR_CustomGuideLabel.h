@@ -69,9 +69,10 @@ public:
     // broken at its line breaks and, when the class has WordWrap and it is set, wrapped to the
     // room a line has in the label; the lines follow each other down the turned text.
     // layout, when given, is this label's own (fontForObject()), kept by a caller that draws
-    // the label many times.
-    void paintText(QPainter &painter, const QString &text,
-                   const TextLayout *layout = nullptr) const;
+    // the label many times. cutTexts, when given, is told of a text cut even at the smallest
+    // size of shrink to fit (PaintContext::cutTexts).
+    void paintText(QPainter &painter, const QString &text, const TextLayout *layout = nullptr,
+                   QList<const LabelObject *> *cutTexts = nullptr) const;
 
     // text as paintText() draws it: at the font's size, or, when the class has ShrinkToFit and
     // it is on and the text does not fit, at the largest size that fits (each printed label

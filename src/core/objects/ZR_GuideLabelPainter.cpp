@@ -113,11 +113,12 @@ QStringList TZR_CustomGuideLabel::layoutLines(const TextLayout &layout, const QS
 
 void TZR_CustomGuideLabel::paint(QPainter &painter, const PaintContext &context) const
 {
-    paintText(painter, shownText(context));
+    paintText(painter, shownText(context), nullptr, context.cutTexts);
 }
 
 void TZR_CustomGuideLabel::paintText(QPainter &painter, const QString &text,
-                                     const TextLayout *given) const
+                                     const TextLayout *given,
+                                     QList<const LabelObject *> *cutTexts) const
 {
     const QRect box = bounds();
     const int w = box.width();
@@ -135,6 +136,8 @@ void TZR_CustomGuideLabel::paintText(QPainter &painter, const QString &text,
     QStringList lines;
     if (shrinksToFit(*this)) {
         FittedText fit = fittedText(text);
+        if (!fit.fits && cutTexts)
+            cutTexts->append(this);
         if (fit.shrunk) {
             fitted = std::move(fit.layout);
             lines = std::move(fit.lines);

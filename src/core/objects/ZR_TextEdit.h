@@ -103,8 +103,9 @@ public:
     void setShrinkMinSize(double points) { setValue(QStringLiteral("ShrinkMinSize"), points); }
     // The text as every surface draws it: the lines in use at the font's size, or, with
     // ShrinkToFit on and a text that does not fit, the typed lines (wrapped again with
-    // WordWrapTF) at the largest size that fits.
-    FittedText fittedText() const;
+    // WordWrapTF) at the largest size that fits. With a context and placeholders on, the text
+    // is first filled as that context draws it (each printed label fitted to its own value).
+    FittedText fittedText(const PaintContext *context = nullptr) const;
 
     // Reserved geometry: carried unchanged, nothing is derived from it.
     double mpLeft() const { return floatValue(QStringLiteral("mpLeft")); }

@@ -104,7 +104,9 @@ void TZR_TextEdit::paint(QPainter &painter, const PaintContext &context) const
         std::shared_ptr<const TextLayout> fitted;
         // Looked up by key: the plain path of a print run stays as cheap as before.
         if (shrinksToFit(*this)) {
-            FittedText fit = fittedText();
+            FittedText fit = fittedText(&context);
+            if (!fit.fits && context.cutTexts)
+                context.cutTexts->append(this);
             if (fit.shrunk) {
                 fitted = std::move(fit.layout);
                 drawn = std::move(fit.lines);
@@ -149,7 +151,7 @@ QStringList TZR_TextEdit::wrappedLines(const QStringList &typed, int width, doub
     return layout.lines(typed, width - 2 * start - 1, true, TextLayout::BreakSpaces::Keep);
 }
 
-FittedText TZR_TextEdit::fittedText() const
+FittedText TZR_TextEdit::fittedText(const PaintContext *context) const
 {
     const QFont font = fontForObject(*this);
     const QRect box = bounds();
@@ -173,6 +175,12 @@ FittedText TZR_TextEdit::fittedText() const
         request.wordWrap = true;
     } else {
         request.paragraphs = wwfMemo();
+    }
+    if (context && placeholders() && !fieldFlag()) {
+        // Filled as shownLines() fills them: the size fits the text drawn, not the braces.
+        const QString filled = filledPlaceholders(
+            mPlaceholders, request.paragraphs.join(u'\n'), *context, context->labelRecord);
+        request.paragraphs = filled.split(u'\n');
     }
     if (!shrinkToFit())
         request.smallestPoints = 1e9; // nothing smaller than the font's own size is tried

@@ -60,13 +60,13 @@ FieldLabelPrinter::FieldLabelPrinter() = default;
 FieldLabelPrinter::~FieldLabelPrinter() = default;
 
 void FieldLabelPrinter::draw(QPainter &painter, const TZR_GuideLabel &label, const QString &text,
-                             const CellPlacement &cell, const PaintContext &)
+                             const CellPlacement &cell, const PaintContext &context)
 {
     std::unique_ptr<TextLayout> &layout = mLayouts[&label];
     if (!layout)
         layout = std::make_unique<TextLayout>(fontForObject(label));
     paintInCell(painter, label.bounds(), cell,
-                [&](QPainter &p) { label.paintText(p, text, layout.get()); });
+                [&](QPainter &p) { label.paintText(p, text, layout.get(), context.cutTexts); });
 }
 
 void drawCutMarks(QPainter &painter, const QRectF &cell, double arm)

@@ -85,6 +85,24 @@ SheetColorGuard::~SheetColorGuard()
     mSheet.setColor(mColor);
 }
 
+QString cutLabelsMessage(const PrintSummary &summary)
+{
+    if (summary.cutLabels <= 0)
+        return {};
+    return QStringLiteral("가장 작은 크기에서도 글자가 잘립니다: 라벨 %1장의 글자가 잘려 "
+                          "인쇄되었습니다.")
+        .arg(summary.cutLabels);
+}
+
+QString plainCutLabelsMessage(const PrintSummary &summary)
+{
+    if (summary.cutLabels <= 0)
+        return {};
+    return QStringLiteral("text cut on %1 label(s): it does not fit its box even at the "
+                          "smallest size of shrink to fit")
+        .arg(summary.cutLabels);
+}
+
 QString stoppedRunMessage(const PrintSummary &summary)
 {
     return QStringLiteral("%1장 인쇄, %2번째 장에서 중지: %3")

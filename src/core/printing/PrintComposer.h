@@ -29,6 +29,9 @@ struct PrintSummary {
     int pages = 0;   // pages the device received: sheets times the copies the composer drew
     int labels = 0;  // cells drawn, counted once per sheet
     int records = 0; // data records printed (replicated design with data lists)
+    // Labels (counted as labels is) with a text that shrink to fit could not fit even at its
+    // smallest size: printed cut. Told after the job; the run itself went through.
+    int cutLabels = 0;
     // A run that fails after sheets were delivered ends the job with those sheets, so that they
     // still reach the device, and says where it stopped: the run's sheet that failed (0: the
     // run did not stop), the run's last sheet and why.
@@ -40,6 +43,11 @@ struct PrintSummary {
     // object; the run itself went through.
     QStringList warnings;
 };
+
+// "가장 작은 크기에서도 글자가 잘린 라벨: N장" (empty when none was cut), for the editor.
+QString cutLabelsMessage(const PrintSummary &summary);
+// The same in plain English, for the command line.
+QString plainCutLabelsMessage(const PrintSummary &summary);
 
 // "N장 인쇄, M번째 장에서 중지: 이유" for a run that stopped part-way.
 QString stoppedRunMessage(const PrintSummary &summary);

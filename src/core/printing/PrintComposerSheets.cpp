@@ -223,6 +223,8 @@ bool PrintComposer::drawReplicatedCell(Run &run, const CellPlacement &cell)
         context.barcodeRecord = &mBarcodeData->values();
     context.printDate = run.printDate;
     context.serial = labelSerial(mDesign, run.labelIndex++);
+    QList<const LabelObject *> cut;
+    context.cutTexts = &cut;
     bool ranOut = false;
     const std::vector<DesignBinding> &bindings = mPrinters->bindings;
     for (size_t i = 0; i < mDesign.size(); ++i) {
@@ -280,6 +282,8 @@ bool PrintComposer::drawReplicatedCell(Run &run, const CellPlacement &cell)
         }
     }
     painter.restore();
+    if (!cut.isEmpty() && run.countThisCopy)
+        ++run.summary.cutLabels;
     if (labelData || barcodeData) {
         if (labelData)
             mLabelData->next();
@@ -336,6 +340,8 @@ void PrintComposer::drawPerCellObjects(Run &run, const LabelCell &panel, const C
         context.barcodeRecord = &mBarcodeData->values();
     context.printDate = run.printDate;
     context.serial = labelSerial(panel.objects(), run.labelIndex);
+    QList<const LabelObject *> cut;
+    context.cutTexts = &cut;
     for (const std::unique_ptr<LabelObject> &object : panel.objects()) {
         const ObjectTypeCode code = object->typeCode();
         if (code == ObjectTypeCode::SerialNumber) {
@@ -364,6 +370,8 @@ void PrintComposer::drawPerCellObjects(Run &run, const LabelCell &panel, const C
         drawObjectInCell(painter, *object, cell, context);
     }
     painter.restore();
+    if (!cut.isEmpty() && run.countThisCopy)
+        ++run.summary.cutLabels;
 }
 
 } // namespace quill

@@ -74,7 +74,8 @@ QString PlaceholderProblem::koreanMessage() const
 QString PlaceholderProblem::plainMessage() const
 {
     if (!syntaxError.isEmpty())
-        return where(*this, false) + QStringLiteral(": malformed placeholder: ") + syntaxError;
+        return where(*this, false) + QStringLiteral(": malformed placeholder: ")
+            + plainSyntaxError;
     return QStringLiteral("%1: unknown field {%2}: the %3 data list has no such field")
         .arg(where(*this, false), field,
              barcode ? QStringLiteral("barcode") : QStringLiteral("label"));
@@ -107,6 +108,7 @@ QList<PlaceholderProblem> cellPlaceholderProblems(const LabelCell &cell,
         problem.barcode = text->barcode;
         if (!parsed.ok()) {
             problem.syntaxError = parsed.error;
+            problem.plainSyntaxError = parsed.plainError;
             problems.append(problem);
             continue;
         }

@@ -19,7 +19,8 @@ struct PlaceholderProblem {
     int object = 0;      // position of the object in its cell, from 1
     bool barcode = false; // the text is a barcode's, filled from the barcode data list
     QString field;       // the field no list has; empty for a syntax error
-    QString syntaxError; // Korean, from parsePlaceholders
+    QString syntaxError;      // Korean, from parsePlaceholders
+    QString plainSyntaxError; // the same in plain English
 
     // "글상자 2: 필드 {전화}가 라벨 데이터목록에 없습니다." and the like, for the editor.
     QString koreanMessage() const;
