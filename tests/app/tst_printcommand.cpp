@@ -3,13 +3,13 @@
 #include "print/PrintCommand.h"
 #include "print/PrintFrm.h"
 #include "print/PrinterGroup.h"
+#include "MainWindowFixture.h"
 #include "ModalAnswer.h"
 
 #include "datalists/DataListFile.h"
 #include "document/DocumentFile.h"
 #include "document/DocumentRecords.h"
 #include "document/LabelDocument.h"
-#include "document/SampleSheet.h"
 #include "objects/ObjectClasses.h"
 #include "objects/ZR_GuideLabel.h"
 #include "objects/ZR_SerialNumber.h"
@@ -36,6 +36,7 @@
 #include <QtTest>
 
 using namespace quill;
+using quilltest::sampleSheet;
 
 namespace {
 
@@ -45,36 +46,6 @@ struct SinkRecord {
     std::optional<PrinterSettings> settings;
     SheetJob job;
     int sheets = 0;
-};
-
-// Records the job and counts sheets; draws into a small image that nobody looks at.
-class RecordingSink : public SheetSink {
-public:
-    explicit RecordingSink(SinkRecord &record) : mRecord(record) { }
-    Status beginJob(const SheetJob &job) override
-    {
-        mRecord.job = job;
-        return {};
-    }
-    Result<QPainter *> beginSheet() override
-    {
-        ++mRecord.sheets;
-        mPainter.begin(&mImage);
-        return &mPainter;
-    }
-    Status endSheet() override
-    {
-        mPainter.end();
-        return {};
-    }
-    Status endJob() override { return {}; }
-    DeviceMetrics metrics() const override { return {}; }
-    bool printsCopies() const override { return true; }
-
-private:
-    SinkRecord &mRecord;
-    QImage mImage {64, 64, QImage::Format_RGB32};
-    QPainter mPainter;
 };
 
 // A printer that takes sheets into a PDF file and fails at one of them, as a jam would.
@@ -123,12 +94,6 @@ std::unique_ptr<TZR_SerialNumber> serialNumber(int start, int end, int step)
     return serial;
 }
 
-TZR_LabelSize sampleSheet()
-{
-    TZR_LabelSize sheet;
-    sheet.fillFromCatalogueRecord(sampleSheetRecord(), QString(), true);
-    return sheet;
-}
 
 QString run(const QString &program, const QStringList &args)
 {
@@ -302,7 +267,7 @@ void TestPrintCommand::init()
         = [this](const QString &printer,
               const std::optional<PrinterSettings> &settings) -> std::unique_ptr<SheetSink> {
         mRuns.append(SinkRecord {printer, settings, {}, 0});
-        return std::make_unique<RecordingSink>(mRuns.last());
+        return std::make_unique<quilltest::CountingSink>(mRuns.last().sheets, &mRuns.last().job);
     };
 }
 

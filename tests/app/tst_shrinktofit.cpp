@@ -2,12 +2,12 @@
 // box's or a field label's shrinking on and off and choose its smallest size, each one undo
 // step, and the menus show the selected object's setting.
 #include "editor/MainWindow.h"
+#include "MainWindowFixture.h"
 
 #include "document/DocumentFile.h"
 #include "document/DocumentRecords.h"
 #include "document/EditHistory.h"
 #include "document/LabelCell.h"
-#include "document/SampleSheet.h"
 #include "editor/EditingController.h"
 #include "editor/EditorActions.h"
 #include "objects/ObjectClasses.h"
@@ -19,20 +19,11 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace quill;
 
 namespace {
-
-TZR_LabelSize sampleSheet()
-{
-    TZR_LabelSize sheet;
-    sheet.fillFromCatalogueRecord(sampleSheetRecord(), QString(), true);
-    return sheet;
-}
 
 std::unique_ptr<LabelObject> makeObject(const QString &kind)
 {
@@ -81,9 +72,7 @@ private:
     std::unique_ptr<MainWindow> window();
     LabelObject *place(MainWindow &w, const QString &kind);
 
-    QTemporaryDir mDir;
-    CaptionFile mCaptions{QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/label.dat")};
-    std::unique_ptr<QSettings> mSettings;
+    quilltest::MainWindowFixture mFixture;
 };
 
 void ShrinkToFitMenusTest::initTestCase()
@@ -94,35 +83,13 @@ void ShrinkToFitMenusTest::initTestCase()
 
 void ShrinkToFitMenusTest::init()
 {
-    const QString ini = mDir.filePath(QStringLiteral("settings.ini"));
-    QFile::remove(ini);
-    QFile::remove(mDir.filePath(QStringLiteral("saved.qbl")));
-    mSettings = std::make_unique<QSettings>(ini, QSettings::IniFormat);
+    mFixture.reset();
 }
 
 std::unique_ptr<MainWindow> ShrinkToFitMenusTest::window()
 {
-    const AppFolders folders(QStringLiteral(QUILL_SOURCE_RESOURCE_DIR), mDir.filePath(QStringLiteral("home")));
-    if (!folders.seed())
-        return nullptr;
-    EditorEnvironment env = EditorEnvironment::system(mCaptions, mSettings.get(), folders);
-    env.tempFolder = mDir.filePath(QStringLiteral("Temp"));
-    env.print = PrintServices();
-    env.print.printerNames = [] { return QStringList(); };
-    env.print.showMessage = [](QWidget *, const QString &) {};
-    env.documents.tell = env.print.showMessage;
-    env.documents.ask = [](QWidget *, const QString &, const QString &, bool) {
-        return DocumentServices::Answer::No;
-    };
-    env.documents.savePath = [this](QWidget *, const QString &, const QString &, const QString &) {
-        return mDir.filePath(QStringLiteral("saved.qbl"));
-    };
-    env.documents.chooseSheet = [](QWidget *) { return std::optional<TZR_LabelSize>(sampleSheet()); };
-    env.prompts.warn = [](QWidget *, const QString &, const QString &) {};
-    auto w = std::make_unique<MainWindow>(env);
-    w->resize(1000, 800);
-    w->show();
-    if (!w->newDocument(sampleSheet()))
+    auto w = mFixture.window();
+    if (!w)
         return nullptr;
     // Changes of properties are undo steps when the settings ask for it (off by default).
     w->history().setFlags({true, true, true});
@@ -207,7 +174,7 @@ void ShrinkToFitMenusTest::smallestSizeIsOneStepAndSaved()
 
     w->actions().action(EditorCommand::Save)->trigger();
     LabelDocument back;
-    QVERIFY(readDocument(back, mDir.filePath(QStringLiteral("saved.qbl"))));
+    QVERIFY(readDocument(back, mFixture.savedFile()));
     const LabelCell *saved = back.cell(1, 1);
     QVERIFY(saved);
     QCOMPARE(saved->objectCount(), 1);

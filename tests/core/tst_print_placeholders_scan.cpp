@@ -10,39 +10,21 @@
 #include "printing/PrintComposer.h"
 #include "printing/PrintDataList.h"
 
-#include <QProcess>
+#include "SheetScan.h"
+
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <ZXing/ReadBarcode.h>
-
 using namespace quill;
+using namespace sheetscan;
 
 namespace {
-
-constexpr double MmPerInch = 25.4;
-constexpr int Dpi = 300;
-constexpr int Columns = 3;
-constexpr int Rows = 7;
-constexpr int Cells = Columns * Rows;
-constexpr double LeftMm = 7.2, TopMm = 15.1, CellWmm = 63.5, CellHmm = 38.1, GapMm = 2.5;
 
 // serialStart 0: no serial number object, {serial} is the job's label number.
 void buildDesign(LabelDocument &document, int serialStart, int count)
 {
-    TZR_LabelSize sheet;
-    sheet.setPageWidth(210 / MmPerInch);
-    sheet.setPageHeight(297 / MmPerInch);
-    sheet.setColumns(Columns);
-    sheet.setRows(Rows);
-    sheet.setWidth(CellWmm / MmPerInch);
-    sheet.setHeight(CellHmm / MmPerInch);
-    sheet.setLeftMargin(float(LeftMm / MmPerInch));
-    sheet.setTopMargin(float(TopMm / MmPerInch));
-    sheet.setHorizSpace(float(GapMm / MmPerInch));
-    document.newDocument(sheet);
-    LabelCell &cell = *document.currentCellPanel();
+    LabelCell &cell = newSheetDocument(document);
 
     auto linear = std::make_unique<TZR_Barcode>();
     linear->setCodeType(TZR_Barcode::Code128);
@@ -86,24 +68,6 @@ PrintDataList names(int count)
     for (int i = 1; i <= count; ++i)
         table.rows << QVariantList{name(i)};
     return PrintDataList(table, false);
-}
-
-QString decode(const QImage &image, ZXing::BarcodeFormat format)
-{
-    ZXing::DecodeHints hints;
-    hints.setFormats(format);
-    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(),
-                                ZXing::ImageFormat::Lum, int(gray.bytesPerLine()));
-    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
-    return result.isValid() ? QString::fromStdString(result.text()) : QString();
-}
-
-QImage cellImage(const QImage &sheet, int r, int c)
-{
-    const auto px = [](double mm) { return int(mm / MmPerInch * Dpi); };
-    return sheet.copy(QRect(px(LeftMm + c * (CellWmm + GapMm)), px(TopMm + r * CellHmm),
-                            px(CellWmm), px(CellHmm)));
 }
 
 } // namespace
@@ -154,19 +118,13 @@ void TestPrintPlaceholdersScan::numberedLabelsScanInOrder()
     QCOMPARE(summary.value().sheets, sheets);
     QCOMPARE(summary.value().labels, count);
 
-    QProcess raster;
-    raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(Dpi),
-                                              QStringLiteral("-gray"), pdf,
-                                              dir.filePath(QStringLiteral("sheet"))});
-    QVERIFY(raster.waitForFinished(600000));
-    QCOMPARE(raster.exitCode(), 0);
-    const QStringList pages = QDir(dir.path()).entryList({QStringLiteral("sheet*")}, QDir::Files,
-                                                         QDir::Name);
-    QCOMPARE(pages.size(), sheets);
+    const Raster raster = rasterise(pdf, dir.path(), Colours::Grey, 600000);
+    QVERIFY2(raster.error.isEmpty(), qPrintable(raster.error));
+    QCOMPARE(raster.pages.size(), sheets);
 
     int label = 0;
     for (int s = 0; s < sheets; ++s) {
-        const QImage image(dir.filePath(pages[s]));
+        const QImage image(raster.pages[s]);
         QVERIFY(!image.isNull());
         for (int cell = 0; cell < Cells; ++cell) {
             const int position = s * Cells + cell + 1; // over all sheets
