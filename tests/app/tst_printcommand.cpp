@@ -3,6 +3,7 @@
 #include "print/PrintCommand.h"
 #include "print/PrintFrm.h"
 #include "print/PrinterGroup.h"
+#include "../core/PrintedPdf.h"
 #include "MainWindowFixture.h"
 #include "ModalAnswer.h"
 
@@ -37,6 +38,7 @@
 
 using namespace quill;
 using quilltest::sampleSheet;
+using namespace printedpdf;
 
 namespace {
 
@@ -95,51 +97,16 @@ std::unique_ptr<TZR_SerialNumber> serialNumber(int start, int end, int step)
 }
 
 
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess process;
-    process.start(program, args);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pdfPages(const QString &pdf)
-{
-    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
-    return pages.match(run(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
-}
-
-// Record number -> the cell (row by row from 1) its "RECnnn" word lies in on a PDF page.
-QMap<int, int> recordCells(const QString &pdf, int page, const TZR_LabelSize &sheet)
-{
-    const QString n = QString::number(page);
-    const QString html = run(QStringLiteral("pdftotext"),
-        {QStringLiteral("-bbox"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, pdf,
-            QStringLiteral("-")});
-    const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>REC(\\d+)</word>"));
-    const double unit = sheet.measureUnit() == muMillimeters ? 72.0 / 25.4 : 72.0; // points
-    QMap<int, int> cells;
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        const double x = m.captured(1).toDouble() / unit - sheet.leftMargin();
-        const double y = m.captured(2).toDouble() / unit - sheet.topMargin();
-        const int column = int(x / (sheet.width() + sheet.horizSpace()));
-        const int row = int(y / (sheet.height() + sheet.vertSpace()));
-        cells.insert(m.captured(3).toInt(), row * sheet.columns() + column + 1);
-    }
-    return cells;
-}
-
 // Whether a PDF page shows blue ink (the cut marks).
 bool hasBlueInk(const QString &pdf, int page)
 {
     QTemporaryDir dir;
     const QString n = QString::number(page);
     const QString base = dir.filePath(QStringLiteral("page"));
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"),
-                                        QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                                        QStringLiteral("-f"), n, QStringLiteral("-l"), n, pdf, base});
+    toolOutput(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                QStringLiteral("-singlefile"), QStringLiteral("-f"), n, QStringLiteral("-l"), n,
+                pdf, base});
     const QImage image(base + QStringLiteral(".png"));
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
@@ -446,8 +413,8 @@ void TestPrintCommand::cliPrintsTheDialogsLayout()
 
     // Every word at the same place on every page.
     const auto layout = [](const QString &pdf) {
-        QString words = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf,
-                                                          QStringLiteral("-")});
+        QString words = toolOutput(QStringLiteral("pdftotext"),
+                                   {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
         return words.mid(words.indexOf(QStringLiteral("<doc>")));
     };
     QCOMPARE(pdfPages(fromCli), 4);
