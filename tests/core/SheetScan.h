@@ -6,6 +6,9 @@
 #include "document/LabelCell.h"
 #include "document/LabelDocument.h"
 #include "document/ZR_LabelSize.h"
+#include "printing/PdfSheetSink.h"
+#include "printing/PrintComposer.h"
+#include "printing/PrintDataList.h"
 
 #include <QDir>
 #include <QImage>
@@ -43,6 +46,19 @@ inline LabelCell &newSheetDocument(LabelDocument &document)
     sheet.setHorizSpace(float(GapMm / MmPerInch));
     document.newDocument(sheet);
     return *document.currentCellPanel();
+}
+
+// Prints the document's design once per record into the PDF file pdf, its field labels from
+// labels and its barcodes from barcodes (which may be the same list), as the print command does.
+inline Result<PrintSummary> printToPdf(LabelDocument &document, PrintDataList *labels,
+                                       PrintDataList *barcodes, const QString &pdf)
+{
+    PrintComposer composer(document);
+    composer.setLabelData(labels);
+    composer.setBarcodeData(barcodes);
+    composer.setReplicated(true);
+    PdfSheetSink sink(pdf);
+    return composer.print(sink);
 }
 
 // The sheets of a PDF as pdftoppm wrote them into folder (PNG in colour, PGM in grey), in

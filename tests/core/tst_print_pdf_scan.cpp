@@ -109,15 +109,11 @@ void TestPrintPdfScan::everyLabelScans()
     QFETCH(bool, oneList);
     PrintDataList labelData = records(count);
     PrintDataList barcodeData = records(count);
-    PrintComposer composer(document);
-    composer.setLabelData(&labelData);
-    composer.setBarcodeData(oneList ? &labelData : &barcodeData);
-    composer.setReplicated(true);
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("labels.pdf"));
-    PdfSheetSink sink(pdf);
-    const Result<PrintSummary> summary = composer.print(sink);
+    const Result<PrintSummary> summary
+        = printToPdf(document, &labelData, oneList ? &labelData : &barcodeData, pdf);
     QVERIFY2(summary.ok(), qPrintable(summary.ok() ? QString() : summary.error().message));
     QCOMPARE(summary.value().sheets, 2);
 
@@ -185,15 +181,10 @@ void TestPrintPdfScan::listsOfDifferentLengths()
     label.setFromLabel(quint16(startCell));
     PrintDataList labelData = codes(labelRecords, QStringLiteral("LB"));
     PrintDataList barcodeData = codes(barcodeRecords, QStringLiteral("BC"));
-    PrintComposer composer(document);
-    composer.setLabelData(&labelData);
-    composer.setBarcodeData(&barcodeData);
-    composer.setReplicated(true);
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("labels.pdf"));
-    PdfSheetSink sink(pdf);
-    const Result<PrintSummary> summary = composer.print(sink);
+    const Result<PrintSummary> summary = printToPdf(document, &labelData, &barcodeData, pdf);
     QVERIFY2(summary.ok(), qPrintable(summary.ok() ? QString() : summary.error().message));
     QCOMPARE(summary.value().sheets, sheets);
     QCOMPARE(summary.value().records, qMax(labelRecords, barcodeRecords));

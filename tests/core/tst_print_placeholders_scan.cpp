@@ -104,15 +104,10 @@ void TestPrintPlaceholdersScan::numberedLabelsScanInOrder()
     document.workLabel().setFromLabel(quint16(startCell));
     document.workLabel().setStartColumn(quint16(startCell));
     PrintDataList labelData = names(count);
-    PrintComposer composer(document);
-    composer.setLabelData(&labelData);
-    composer.setBarcodeData(&labelData);
-    composer.setReplicated(true);
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("labels.pdf"));
-    PdfSheetSink sink(pdf);
-    const Result<PrintSummary> summary = composer.print(sink);
+    const Result<PrintSummary> summary = printToPdf(document, &labelData, &labelData, pdf);
     QVERIFY2(summary.ok(), qPrintable(summary.ok() ? QString() : summary.error().message));
     const int sheets = (startCell - 1 + count + Cells - 1) / Cells;
     QCOMPARE(summary.value().sheets, sheets);
