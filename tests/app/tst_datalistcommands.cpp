@@ -2,6 +2,8 @@
 // windows creates bound field labels or a barcode in the current cell (at 100 % whatever the
 // zoom, one undo step), the document takes the sent list, the work area shows its records,
 // and the record stepper walks them.
+#include "MainWindowFixture.h"
+
 #include "editor/MainWindow.h"
 
 #include "datalists/DBAdminFrm.h"
@@ -34,16 +36,10 @@
 #include <QtTest>
 
 using namespace quill;
+using quilltest::sampleSheet;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-TZR_LabelSize sampleSheet()
-{
-    TZR_LabelSize sheet;
-    sheet.fillFromCatalogueRecord(sampleSheetRecord(), QString(), true);
-    return sheet;
-}
 
 template<typename T> T *child(QObject &parent, const char *name)
 {
