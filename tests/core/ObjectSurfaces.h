@@ -21,6 +21,18 @@ namespace quill::testing {
 
 constexpr int kSurfaceMargin = 24; // around the object on both surfaces, pixels at 100 %
 
+// The cell that puts an object of bounds box the margin in from the surface's corner, at k
+// device pixels per object pixel (the object lies at its own Left and Top within the cell).
+inline CellPlacement surfaceCell(const QRect &box, double k)
+{
+    CellPlacement cell;
+    cell.kx = cell.ky = k;
+    cell.rect = QRectF((kSurfaceMargin - box.left()) * k, (kSurfaceMargin - box.top()) * k,
+                       (box.right() + 1 + kSurfaceMargin) * k,
+                       (box.bottom() + 1 + kSurfaceMargin) * k);
+    return cell;
+}
+
 // The object drawn as the work area, thumbnails and the command line draw it: the painter
 // scaled by the zoom, translated to the object and clipped to it (unless clip is false, to see
 // whether anything would be cut).
@@ -61,13 +73,7 @@ inline QList<QImage> objectPrinted(const LabelObject &object, const QList<int> &
         Result<QPainter *> painter = sink.beginSheet();
         if (!painter.ok())
             return {};
-        const double k = PdfSheetSink::Resolution / 96.0;
-        // The cell starts the margin in and the object at its own Left and Top within it.
-        CellPlacement cell;
-        cell.kx = cell.ky = k;
-        cell.rect = QRectF((kSurfaceMargin - box.left()) * k, (kSurfaceMargin - box.top()) * k,
-                           (box.right() + 1 + kSurfaceMargin) * k,
-                           (box.bottom() + 1 + kSurfaceMargin) * k);
+        const CellPlacement cell = surfaceCell(box, PdfSheetSink::Resolution / 96.0);
         PaintContext context;
         context.target = PaintContext::Target::Printer;
         context.dpiX = context.dpiY = PdfSheetSink::Resolution;

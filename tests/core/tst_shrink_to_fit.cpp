@@ -335,13 +335,8 @@ void ShrinkToFitTest::eachPrintedLabelFitsItsOwnValue()
                      qCeil((box.height() + 2 * kSurfaceMargin) * k), QImage::Format_ARGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
-        CellPlacement cell;
-        cell.kx = cell.ky = k;
-        cell.rect = QRectF((kSurfaceMargin - box.left()) * k, (kSurfaceMargin - box.top()) * k,
-                           (box.right() + 1 + kSurfaceMargin) * k,
-                           (box.bottom() + 1 + kSurfaceMargin) * k);
         FieldLabelPrinter printer;
-        printer.draw(painter, *label, value, cell, PaintContext{});
+        printer.draw(painter, *label, value, surfaceCell(box, k), PaintContext{});
         painter.end();
         return image;
     };
