@@ -143,12 +143,7 @@ std::unique_ptr<MainWindow> DataListCommandsTest::window()
         auto *manager = qobject_cast<TDBAdminFrm *>(&dialog);
         return manager && mManagerAnswer ? mManagerAnswer(*manager) : int(QDialog::Rejected);
     };
-    auto w = std::make_unique<MainWindow>(env);
-    w->resize(1000, 800);
-    w->show();
-    if (!w->newDocument(sampleSheet()))
-        return nullptr;
-    return w;
+    return quilltest::MainWindowFixture::show(env);
 }
 
 void DataListCommandsTest::answerManager(const QList<int> &rows, DBAdminCommand command)
