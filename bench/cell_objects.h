@@ -1,9 +1,13 @@
-// The cells the editing benchmarks work in: a plain sheet of cells of a given size, and a cell
-// filled with a mix of Korean text boxes and shapes of every kind, spread over it.
+// The cells the editing benchmarks work in: a plain sheet of cells of a given size, a cell
+// filled with a mix of Korean text boxes and shapes of every kind, spread over it, and such a
+// cell alone in a document with its undo history and editor.
 #pragma once
 
+#include "document/EditHistory.h"
 #include "document/LabelCell.h"
+#include "document/LabelDocument.h"
 #include "document/ZR_LabelSize.h"
+#include "editing/CellEditor.h"
 #include "objects/ZR_TextEdit.h"
 #include "objects/ZR_VantorShape.h"
 
@@ -54,5 +58,26 @@ inline void fill(quill::LabelCell &cell, int count, QSize spread = {})
         }
     }
 }
+
+// A one-cell document of 2.5 x 1.5 inches holding count objects (fill() with spread), its undo
+// history and the editor over it, made in that order as the editor makes them; snapshots and
+// clipboard files go to tempFolder. ok is false when the document could not be made.
+struct EditedCell {
+    EditedCell(const QString &tempFolder, int count, QSize spread = {})
+    {
+        if (!document.newDocument(plainSheet(1, 1, 2.5, 1.5)).ok())
+            return;
+        fill(*document.currentCellPanel(), count, spread);
+        history = std::make_unique<quill::EditHistory>(tempFolder);
+        history->setDocument(&document);
+        editor = std::make_unique<quill::CellEditor>(document, history.get(), tempFolder);
+        ok = true;
+    }
+
+    quill::LabelDocument document;
+    std::unique_ptr<quill::EditHistory> history;
+    std::unique_ptr<quill::CellEditor> editor;
+    bool ok = false;
+};
 
 } // namespace cellbench

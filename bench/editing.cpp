@@ -48,13 +48,11 @@ int main(int argc, char **argv)
     QTemporaryDir temp;
     QTextStream out(stdout);
 
-    LabelDocument document;
-    if (!document.newDocument(cellbench::plainSheet(1, 1, 2.5, 1.5)).ok())
+    cellbench::EditedCell cell(temp.filePath(QStringLiteral("Temp")), 100);
+    if (!cell.ok)
         return 1;
-    cellbench::fill(*document.currentCellPanel(), 100);
-    EditHistory history(temp.filePath(QStringLiteral("Temp")));
-    history.setDocument(&document);
-    CellEditor editor(document, &history, temp.filePath(QStringLiteral("Temp")));
+    LabelDocument &document = cell.document;
+    CellEditor &editor = *cell.editor;
     TZR_WorkSpace view;
     view.resize(800, 500);
     view.setDocument(&document);

@@ -30,13 +30,12 @@ int main(int argc, char **argv)
     QTemporaryDir temp;
     QTextStream out(stdout);
 
-    LabelDocument document;
-    if (!document.newDocument(cellbench::plainSheet(1, 1, 2.5, 1.5)).ok())
+    cellbench::EditedCell cell(temp.filePath(QStringLiteral("Temp")), 100, QSize(400, 200));
+    if (!cell.ok)
         return 1;
-    cellbench::fill(*document.currentCellPanel(), 100, QSize(400, 200));
-    EditHistory history(temp.filePath(QStringLiteral("Temp")));
-    history.setDocument(&document);
-    CellEditor editor(document, &history, temp.filePath(QStringLiteral("Temp")));
+    LabelDocument &document = cell.document;
+    EditHistory &history = *cell.history;
+    CellEditor &editor = *cell.editor;
     LabelObject *target = document.currentCellPanel()->object(50);
 
     // One edit of one object, recorded as its own step (the undo limit drops the oldest).
