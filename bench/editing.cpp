@@ -1,6 +1,8 @@
 // Times editing by hand: a drag over a cell of 100 objects at 300 % (one pointer move: the tool's
 // work and the repaint of what changed), select all and a nudge of those 100 objects with the
 // undo step and the redraw, and one undo and redo in a 65-cell document.
+#include "cell_objects.h"
+
 #include "editor/SelectionTool.h"
 #include "editor/ZR_WorkSpace.h"
 
@@ -24,40 +26,6 @@ namespace {
 
 constexpr int Rounds = 100;
 
-TZR_LabelSize sheet(int rows, int columns, double width, double height)
-{
-    TZR_LabelSize s;
-    s.setWidth(width);
-    s.setHeight(height);
-    s.setRows(quint16(rows));
-    s.setColumns(quint16(columns));
-    s.setPageWidth(columns * width);
-    s.setPageHeight(rows * height);
-    s.setColor(0xFFFFFF);
-    return s;
-}
-
-void fill(LabelCell &cell, int count)
-{
-    const QSize size = cell.bounds().size();
-    for (int i = 0; i < count; ++i) {
-        const QRect box((i * 37) % (size.width() - 60), (i * 23) % (size.height() - 20), 60, 20);
-        if (i % 2) {
-            auto text = std::make_unique<TZR_TextEdit>();
-            text->setBounds(box);
-            text->setFontName(QStringLiteral("굴림"));
-            text->setFontSize(9);
-            text->setWwfMemo({QStringLiteral("서울시 강남구 %1").arg(i)});
-            cell.addObject(std::move(text));
-        } else {
-            auto shape = std::make_unique<TZR_VantorShape>();
-            shape->setBounds(box);
-            shape->setShape(i % 19);
-            cell.addObject(std::move(shape));
-        }
-    }
-}
-
 WorkSpacePointer pointerAt(const TZR_WorkSpace &view, QPoint viewport, Qt::MouseButtons held)
 {
     WorkSpacePointer p;
@@ -80,13 +48,11 @@ int main(int argc, char **argv)
     QTemporaryDir temp;
     QTextStream out(stdout);
 
-    LabelDocument document;
-    if (!document.newDocument(sheet(1, 1, 2.5, 1.5)).ok())
+    cellbench::EditedCell cell(temp.filePath(QStringLiteral("Temp")), 100);
+    if (!cell.ok)
         return 1;
-    fill(*document.currentCellPanel(), 100);
-    EditHistory history(temp.filePath(QStringLiteral("Temp")));
-    history.setDocument(&document);
-    CellEditor editor(document, &history, temp.filePath(QStringLiteral("Temp")));
+    LabelDocument &document = cell.document;
+    CellEditor &editor = *cell.editor;
     TZR_WorkSpace view;
     view.resize(800, 500);
     view.setDocument(&document);
@@ -133,10 +99,10 @@ int main(int argc, char **argv)
 
     // One undo and one redo in a 5 x 13 sheet with 4 objects in each cell, 40 in the current.
     LabelDocument page;
-    if (!page.newDocument(sheet(13, 5, 1.6, 0.8)).ok())
+    if (!page.newDocument(cellbench::plainSheet(13, 5, 1.6, 0.8)).ok())
         return 1;
     for (int n = 1; n <= 65; ++n)
-        fill(*page.cell(1, n), n == 1 ? 40 : 4);
+        cellbench::fill(*page.cell(1, n), n == 1 ? 40 : 4);
     EditHistory pageHistory(temp.filePath(QStringLiteral("Temp2")));
     pageHistory.setDocument(&page);
     CellEditor pageEditor(page, &pageHistory, temp.filePath(QStringLiteral("Temp2")));

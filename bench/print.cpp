@@ -3,7 +3,7 @@
 // with QPdfWriter alone (bench_print_baseline, run beside this one), and watches memory. Both
 // read the records from the same CSV file: the composer through the print job's data lists
 // (one list for labels and barcodes, held once, compactly), the baseline a line at a time.
-#include "print_records.h"
+#include "print_design.h"
 
 #include "document/LabelDocument.h"
 #include "objects/FontSubstitution.h"
@@ -28,23 +28,11 @@ using namespace quill;
 
 namespace {
 
-const QStringList kFields{QStringLiteral("NAME"), QStringLiteral("ADDR"), QStringLiteral("ZIP"),
-                          QStringLiteral("CODE")};
+using printbench::kFields;
 
 void buildDesign(LabelDocument &document)
 {
-    TZR_LabelSize sheet;
-    sheet.setPageWidth(210 / 25.4);
-    sheet.setPageHeight(297 / 25.4);
-    sheet.setColumns(printbench::Columns);
-    sheet.setRows(printbench::Rows);
-    sheet.setWidth(printbench::CellWidthMm / 25.4);
-    sheet.setHeight(printbench::CellHeightMm / 25.4);
-    sheet.setLeftMargin(float(printbench::LeftMarginMm / 25.4));
-    sheet.setTopMargin(float(printbench::TopMarginMm / 25.4));
-    sheet.setHorizSpace(float(printbench::HorizSpaceMm / 25.4));
-    document.newDocument(sheet);
-    LabelCell &cell = *document.currentCellPanel();
+    LabelCell &cell = printbench::newProductDocument(document);
     for (int f = 0; f < 3; ++f) {
         auto label = std::make_unique<TZR_GuideLabel>();
         label->setFieldName(kFields[f]);

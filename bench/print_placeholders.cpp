@@ -1,7 +1,7 @@
 // Times 10,000 labels whose text box fills two placeholders and whose Code 128 barcode prints
 // "{serial:8}", against the same job designed with two field labels and a field-bound barcode.
 // The lower bound of the figure is 1.2 times the field label job.
-#include "print_records.h"
+#include "print_design.h"
 
 #include "document/LabelDocument.h"
 #include "objects/FontSubstitution.h"
@@ -21,23 +21,11 @@ using namespace quill;
 
 namespace {
 
-const QStringList kFields{QStringLiteral("NAME"), QStringLiteral("ADDR"), QStringLiteral("ZIP"),
-                          QStringLiteral("CODE")};
+using printbench::kFields;
 
 void buildDesign(LabelDocument &document, bool placeholders)
 {
-    TZR_LabelSize sheet;
-    sheet.setPageWidth(210 / 25.4);
-    sheet.setPageHeight(297 / 25.4);
-    sheet.setColumns(printbench::Columns);
-    sheet.setRows(printbench::Rows);
-    sheet.setWidth(printbench::CellWidthMm / 25.4);
-    sheet.setHeight(printbench::CellHeightMm / 25.4);
-    sheet.setLeftMargin(float(printbench::LeftMarginMm / 25.4));
-    sheet.setTopMargin(float(printbench::TopMarginMm / 25.4));
-    sheet.setHorizSpace(float(printbench::HorizSpaceMm / 25.4));
-    document.newDocument(sheet);
-    LabelCell &cell = *document.currentCellPanel();
+    LabelCell &cell = printbench::newProductDocument(document);
     auto barcode = std::make_unique<TZR_Barcode>();
     barcode->setCodeType(TZR_Barcode::Code128);
     barcode->setBounds(QRect(10, 80, 170, 50));

@@ -1,6 +1,8 @@
 // Times a change made in the property panel in a cell of 100 objects: the value checked and
 // stored as one undo step, the panel showing the selection again and the work area redrawn,
 // for one selected object and for all 100.
+#include "cell_objects.h"
+
 #include "editor/PropertyPanel.h"
 #include "editor/ZR_WorkSpace.h"
 
@@ -24,40 +26,6 @@ using namespace quill;
 namespace {
 
 constexpr int Rounds = 100;
-
-TZR_LabelSize sheet(double width, double height)
-{
-    TZR_LabelSize s;
-    s.setWidth(width);
-    s.setHeight(height);
-    s.setRows(1);
-    s.setColumns(1);
-    s.setPageWidth(width);
-    s.setPageHeight(height);
-    s.setColor(0xFFFFFF);
-    return s;
-}
-
-void fill(LabelCell &cell, int count)
-{
-    const QSize size = cell.bounds().size();
-    for (int i = 0; i < count; ++i) {
-        const QRect box((i * 37) % (size.width() - 60), (i * 23) % (size.height() - 20), 60, 20);
-        if (i % 2) {
-            auto text = std::make_unique<TZR_TextEdit>();
-            text->setBounds(box);
-            text->setFontName(QStringLiteral("굴림"));
-            text->setFontSize(9);
-            text->setWwfMemo({QStringLiteral("서울시 강남구 %1").arg(i)});
-            cell.addObject(std::move(text));
-        } else {
-            auto shape = std::make_unique<TZR_VantorShape>();
-            shape->setBounds(box);
-            shape->setShape(i % 19);
-            cell.addObject(std::move(shape));
-        }
-    }
-}
 
 // One round: a new value typed into a row, then the whole view drawn again (no view: the
 // change alone, with its undo step and the panel shown again).
@@ -96,13 +64,11 @@ int main(int argc, char **argv)
     QTemporaryDir temp;
     QTextStream out(stdout);
 
-    LabelDocument document;
-    if (!document.newDocument(sheet(2.5, 1.5)).ok())
+    cellbench::EditedCell cell(temp.filePath(QStringLiteral("Temp")), 100);
+    if (!cell.ok)
         return 1;
-    fill(*document.currentCellPanel(), 100);
-    EditHistory history(temp.filePath(QStringLiteral("Temp")));
-    history.setDocument(&document);
-    CellEditor editor(document, &history, temp.filePath(QStringLiteral("Temp")));
+    LabelDocument &document = cell.document;
+    CellEditor &editor = *cell.editor;
     TZR_WorkSpace view;
     view.resize(800, 500);
     view.setDocument(&document);

@@ -1,6 +1,8 @@
 // Times the undo steps of the core: one recorded edit in a cell of 100 objects (the cell's
 // objects copied before and after the change), a run of nudges merging into one step, and one
 // undo and redo of that edit. No widgets: the editor's door, CellEditor, over a document.
+#include "cell_objects.h"
+
 #include "document/EditHistory.h"
 #include "document/LabelDocument.h"
 #include "editing/CellEditor.h"
@@ -19,26 +21,6 @@ namespace {
 
 constexpr int Rounds = 200;
 
-void fill(LabelCell &cell, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        const QRect box((i * 37) % 400, (i * 23) % 200, 60, 20);
-        if (i % 2) {
-            auto text = std::make_unique<TZR_TextEdit>();
-            text->setBounds(box);
-            text->setFontName(QStringLiteral("굴림"));
-            text->setFontSize(9);
-            text->setWwfMemo({QStringLiteral("서울시 강남구 %1").arg(i)});
-            cell.addObject(std::move(text));
-        } else {
-            auto shape = std::make_unique<TZR_VantorShape>();
-            shape->setBounds(box);
-            shape->setShape(i % 19);
-            cell.addObject(std::move(shape));
-        }
-    }
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -48,20 +30,12 @@ int main(int argc, char **argv)
     QTemporaryDir temp;
     QTextStream out(stdout);
 
-    TZR_LabelSize sheet;
-    sheet.setWidth(2.5);
-    sheet.setHeight(1.5);
-    sheet.setRows(1);
-    sheet.setColumns(1);
-    sheet.setPageWidth(2.5);
-    sheet.setPageHeight(1.5);
-    LabelDocument document;
-    if (!document.newDocument(sheet).ok())
+    cellbench::EditedCell cell(temp.filePath(QStringLiteral("Temp")), 100, QSize(400, 200));
+    if (!cell.ok)
         return 1;
-    fill(*document.currentCellPanel(), 100);
-    EditHistory history(temp.filePath(QStringLiteral("Temp")));
-    history.setDocument(&document);
-    CellEditor editor(document, &history, temp.filePath(QStringLiteral("Temp")));
+    LabelDocument &document = cell.document;
+    EditHistory &history = *cell.history;
+    CellEditor &editor = *cell.editor;
     LabelObject *target = document.currentCellPanel()->object(50);
 
     // One edit of one object, recorded as its own step (the undo limit drops the oldest).

@@ -2,6 +2,8 @@
 // changing the zoom of that cell, and drawing all thumbnails of a 65-cell page; against a
 // baseline of 100 plain filled and framed rectangles with one line of text each, drawn with
 // QPainter into an image of the same size.
+#include "cell_objects.h"
+
 #include "editor/OverviewSheetView.h"
 #include "editor/ZR_WorkSpace.h"
 
@@ -73,19 +75,6 @@ void fill(LabelCell &cell, int count)
         cell.addObject(mixedObject(i, cell.bounds().size()));
 }
 
-TZR_LabelSize sheet(int rows, int columns, double width, double height)
-{
-    TZR_LabelSize s;
-    s.setWidth(width);
-    s.setHeight(height);
-    s.setRows(quint16(rows));
-    s.setColumns(quint16(columns));
-    s.setPageWidth(columns * width);
-    s.setPageHeight(rows * height);
-    s.setColor(0xFFFFFF); // white paper
-    return s;
-}
-
 double baseline(const QSize &size, int objects)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -129,7 +118,7 @@ int main(int argc, char **argv)
 
     // One 2.5 x 1.5 inch cell with 100 objects, shown at 300 % (720 x 432 pixels).
     LabelDocument document;
-    if (!document.newDocument(sheet(1, 1, 2.5, 1.5)).ok())
+    if (!document.newDocument(cellbench::plainSheet(1, 1, 2.5, 1.5)).ok())
         return 1;
     fill(*document.currentCellPanel(), 100);
     TZR_WorkSpace view;
@@ -159,7 +148,7 @@ int main(int argc, char **argv)
 
     // A 5 x 13 sheet of small cells, 4 objects in each.
     LabelDocument page;
-    if (!page.newDocument(sheet(13, 5, 1.6, 0.8)).ok())
+    if (!page.newDocument(cellbench::plainSheet(13, 5, 1.6, 0.8)).ok())
         return 1;
     for (int n = 1; n <= 65; ++n)
         fill(*page.cell(1, n), 4);

@@ -2,6 +2,8 @@
 // windows creates bound field labels or a barcode in the current cell (at 100 % whatever the
 // zoom, one undo step), the document takes the sent list, the work area shows its records,
 // and the record stepper walks them.
+#include "MainWindowFixture.h"
+
 #include "editor/MainWindow.h"
 
 #include "datalists/DBAdminFrm.h"
@@ -34,16 +36,10 @@
 #include <QtTest>
 
 using namespace quill;
+using quilltest::sampleSheet;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-TZR_LabelSize sampleSheet()
-{
-    TZR_LabelSize sheet;
-    sheet.fillFromCatalogueRecord(sampleSheetRecord(), QString(), true);
-    return sheet;
-}
 
 template<typename T> T *child(QObject &parent, const char *name)
 {
@@ -147,12 +143,7 @@ std::unique_ptr<MainWindow> DataListCommandsTest::window()
         auto *manager = qobject_cast<TDBAdminFrm *>(&dialog);
         return manager && mManagerAnswer ? mManagerAnswer(*manager) : int(QDialog::Rejected);
     };
-    auto w = std::make_unique<MainWindow>(env);
-    w->resize(1000, 800);
-    w->show();
-    if (!w->newDocument(sampleSheet()))
-        return nullptr;
-    return w;
+    return quilltest::MainWindowFixture::show(env);
 }
 
 void DataListCommandsTest::answerManager(const QList<int> &rows, DBAdminCommand command)

@@ -1,5 +1,7 @@
 // The document commands: the save question on New, Open and close, Save and Save as with their
 // names, failed saves that keep the old file, damaged files opened only in part and on request.
+#include "MainWindowFixture.h"
+
 #include "editor/DocumentController.h"
 
 #include "document/DocumentFile.h"
@@ -19,16 +21,10 @@
 #include <unistd.h>
 
 using namespace quill;
+using quilltest::sampleSheet;
 using Answer = DocumentServices::Answer;
 
 namespace {
-
-TZR_LabelSize sampleSheet()
-{
-    TZR_LabelSize sheet;
-    sheet.fillFromCatalogueRecord(sampleSheetRecord(), QString(), true);
-    return sheet;
-}
 
 void addText(LabelDocument &document, const QString &text)
 {

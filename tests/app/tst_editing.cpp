@@ -2,11 +2,11 @@
 // moves and resizes them exactly, keys nudge and delete, the clipboard copies at 100 %, and
 // every change is marked and can be undone.
 #include "editor/MainWindow.h"
+#include "EditorWindowFixture.h"
 
 #include "document/DocumentRecords.h"
 #include "document/EditHistory.h"
 #include "document/LabelCell.h"
-#include "document/SampleSheet.h"
 #include "editor/DocumentController.h"
 #include "editor/EditMenuCommands.h"
 #include "editor/EditingController.h"
@@ -31,29 +31,12 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSpinBox>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace quill;
 
-namespace {
-
-TZR_LabelSize sampleSheet()
-{
-    TZR_LabelSize sheet;
-    sheet.fillFromCatalogueRecord(sampleSheetRecord(), QString(), true);
-    return sheet;
-}
-
-void sendMouse(QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButton button,
-               Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QMouseEvent event(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, buttons, modifiers);
-    QApplication::sendEvent(w, &event);
-}
-
-} // namespace
+using quilltest::sampleSheet;
+using quilltest::sendMouse;
 
 class EditingTest : public QObject {
     Q_OBJECT
@@ -98,10 +81,7 @@ private:
     void click(MainWindow &w, QPointF cell, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     LabelObject *addShape(MainWindow &w, const QRect &bounds);
 
-    QTemporaryDir mDir;
-    CaptionFile mCaptions{QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/label.dat")};
-    std::unique_ptr<QSettings> mSettings;
-    QStringList mMessages;
+    quilltest::MainWindowFixture mFixture;
     QString mPicture;
     bool mAnswerYes = false;
     int mDialogs = 0;
@@ -116,10 +96,7 @@ void EditingTest::initTestCase()
 
 void EditingTest::init()
 {
-    const QString ini = mDir.filePath(QStringLiteral("settings.ini"));
-    QFile::remove(ini);
-    mSettings = std::make_unique<QSettings>(ini, QSettings::IniFormat);
-    mMessages.clear();
+    mFixture.reset();
     mPicture.clear();
     mAnswerYes = false;
     mDialogs = 0;
@@ -128,41 +105,23 @@ void EditingTest::init()
 
 std::unique_ptr<MainWindow> EditingTest::window()
 {
-    const AppFolders folders(QStringLiteral(QUILL_SOURCE_RESOURCE_DIR), mDir.filePath(QStringLiteral("home")));
-    if (!folders.seed())
+    std::optional<EditorEnvironment> env = mFixture.environment();
+    if (!env)
         return nullptr;
-    EditorEnvironment env = EditorEnvironment::system(mCaptions, mSettings.get(), folders);
-    env.tempFolder = mDir.filePath(QStringLiteral("Temp"));
-    env.print = PrintServices();
-    env.print.printerNames = [] { return QStringList(); };
-    env.print.showMessage = [this](QWidget *, const QString &text) { mMessages << text; };
-    env.documents.tell = env.print.showMessage;
-    env.documents.ask = [](QWidget *, const QString &, const QString &, bool) {
-        return DocumentServices::Answer::No;
-    };
-    env.documents.savePath = [this](QWidget *, const QString &, const QString &, const QString &) {
-        return mDir.filePath(QStringLiteral("typed.qbl"));
-    };
-    env.documents.chooseSheet = [](QWidget *) { return std::optional<TZR_LabelSize>(sampleSheet()); };
-    env.prompts.warn = [this](QWidget *, const QString &, const QString &text) { mMessages << text; };
-    env.prompts.askYesNo = [this](QWidget *, const QString &, const QString &) { return mAnswerYes; };
-    env.choosePicture = [this](QWidget *, const QString &) { return mPicture; };
-    env.execObjectDialog = [this](QDialog &dialog) {
+    env->prompts.askYesNo = [this](QWidget *, const QString &, const QString &) { return mAnswerYes; };
+    env->choosePicture = [this](QWidget *, const QString &) { return mPicture; };
+    env->execObjectDialog = [this](QDialog &dialog) {
         ++mDialogs;
         if (mDialogAnswer)
             return mDialogAnswer(dialog);
         return true;
     };
-    env.format.chooseColour = [](const QColor &) { return std::optional<QColor>(Qt::red); };
-    env.format.chooseLineWidth = [] { return std::optional<int>(7); };
-    auto w = std::make_unique<MainWindow>(env);
-    w->resize(1000, 800);
-    w->show();
-    if (!w->newDocument(sampleSheet()))
-        return nullptr;
+    env->format.chooseColour = [](const QColor &) { return std::optional<QColor>(Qt::red); };
+    env->format.chooseLineWidth = [] { return std::optional<int>(7); };
+    auto w = mFixture.show(*env);
     // A new document starts at the zoom that fits the window; these tests work in pixels at
     // actual size.
-    if (!w->workSpace()->setZoom(100))
+    if (!w || !w->workSpace()->setZoom(100))
         return nullptr;
     return w;
 }
@@ -278,26 +237,26 @@ void EditingTest::pictureCommandReadsThePictureFirst()
     auto w = window();
     QVERIFY(w);
     LabelCell *cell = w->document().currentCellPanel();
-    mPicture = mDir.filePath(QStringLiteral("broken.png"));
+    mPicture = mFixture.dir.filePath(QStringLiteral("broken.png"));
     QFile broken(mPicture);
     QVERIFY(broken.open(QIODevice::WriteOnly));
     broken.write("not a picture at all");
     broken.close();
     w->actions().action(EditorCommand::ToolImage)->trigger();
     QCOMPARE(cell->objectCount(), 0);
-    QCOMPARE(mMessages.size(), 1);
+    QCOMPARE(mFixture.messages.size(), 1);
     QVERIFY(!w->document().isModified());
 
     // PNG, which documents cannot hold as such, is kept as a bitmap; a BMP as it is.
     QImage red(40, 30, QImage::Format_RGB32);
     red.fill(Qt::red);
     for (const char *suffix : {"png", "bmp"}) {
-        mPicture = mDir.filePath(QStringLiteral("red.") + QLatin1String(suffix));
+        mPicture = mFixture.dir.filePath(QStringLiteral("red.") + QLatin1String(suffix));
         QVERIFY(red.save(mPicture));
         w->actions().action(EditorCommand::ToolImage)->trigger();
     }
     QCOMPARE(cell->objectCount(), 2);
-    QCOMPARE(mMessages.size(), 1);
+    QCOMPARE(mFixture.messages.size(), 1);
     auto *image = dynamic_cast<TZR_DBImage *>(cell->object(1)); // the last placed, selected
     QVERIFY(image);
     QVERIFY(!image->pictureData().isEmpty());
@@ -572,7 +531,7 @@ void EditingTest::typingUnderWayIsSaved()
     QTest::keyClicks(w->editing().textEditor().editWidget(), QStringLiteral("abc"));
     w->actions().action(EditorCommand::Save)->trigger();
     QVERIFY(!w->editing().textEditor().isEditing());
-    QVERIFY(QFile::exists(mDir.filePath(QStringLiteral("typed.qbl"))));
+    QVERIFY(QFile::exists(mFixture.savedFile()));
     QVERIFY(!w->document().isModified());
     auto *box = dynamic_cast<TZR_TextEdit *>(w->document().currentCellPanel()->object(0));
     QVERIFY(box);
@@ -619,13 +578,15 @@ void EditingTest::fieldBoundCopiesAreRefused()
     LabelObject *b = w->document().currentCellPanel()->addObject(std::move(barcode));
     w->editing().editor().selectOnly(b);
     w->actions().action(EditorCommand::Cut)->trigger();
-    QCOMPARE(mMessages.size(), 1);
-    QCOMPARE(mMessages.first(), mCaptions.read(QStringLiteral("MainMessage"), QStringLiteral("CopyError")));
+    QCOMPARE(mFixture.messages.size(), 1);
+    QCOMPARE(mFixture.messages.first(),
+             mFixture.captions.read(QStringLiteral("MainMessage"), QStringLiteral("CopyError")));
     // The refused cut deletes nothing.
     QCOMPARE(w->document().currentCellPanel()->objectCount(), 1);
     drag(*w, {20, 20}, {60, 40}, Qt::ControlModifier);
-    QCOMPARE(mMessages.size(), 2);
-    QCOMPARE(mMessages.last(), mCaptions.read(QStringLiteral("MainMessage"), QStringLiteral("MoveCopyError")));
+    QCOMPARE(mFixture.messages.size(), 2);
+    QCOMPARE(mFixture.messages.last(),
+             mFixture.captions.read(QStringLiteral("MainMessage"), QStringLiteral("MoveCopyError")));
     QCOMPARE(w->document().currentCellPanel()->objectCount(), 1);
 }
 
@@ -659,7 +620,8 @@ void EditingTest::alignNeedsTwoObjects()
     LabelObject *a = addShape(*w, QRect(40, 20, 40, 30));
     w->editing().editor().selectOnly(a);
     w->actions().action(EditorCommand::AlignObjectsLeft)->trigger();
-    QCOMPARE(mMessages, QStringList{mCaptions.read(QStringLiteral("MainMessage"), QStringLiteral("SelectError"))});
+    QCOMPARE(mFixture.messages, QStringList{mFixture.captions.read(QStringLiteral("MainMessage"),
+                                                                   QStringLiteral("SelectError"))});
     QCOMPARE(a->bounds().left(), 40);
 }
 
@@ -697,7 +659,7 @@ void EditingTest::orientationMarksFollowTheSheet()
     // saved document's portrait sheet, not the landscape of the document before it.
     portrait->trigger();
     QCOMPARE(marks(), showsPortrait);
-    QFile::remove(mDir.filePath(QStringLiteral("typed.qbl"))); // left by another test
+    QFile::remove(mFixture.savedFile()); // left by another test
     QString saved;
     connect(&w->documents(), &DocumentController::saved, this,
             [&saved](const QString &path) { saved = path; });
@@ -761,7 +723,7 @@ void EditingTest::fontSizeBoxRefusesBadNumbers()
                                QStringLiteral("abc")}) {
         QVERIFY(!format.applyFontSize(bad));
     }
-    QCOMPARE(mMessages.size(), 4);
+    QCOMPARE(mFixture.messages.size(), 4);
     QVERIFY(!w->document().isModified());
     QVERIFY(format.applyFontSize(QStringLiteral("12")));
     auto *text = static_cast<TZR_TextEdit *>(b);

@@ -2,11 +2,11 @@
 // into the document is what their captions say, the menus and colour buttons show the selected
 // object, and the font dialog changes only what was changed in it.
 #include "editor/MainWindow.h"
+#include "MainWindowFixture.h"
 
 #include "document/DocumentFile.h"
 #include "document/DocumentRecords.h"
 #include "document/LabelCell.h"
-#include "document/SampleSheet.h"
 #include "document/StandardProperties.h"
 #include "editor/EditingController.h"
 #include "editor/EditorActions.h"
@@ -18,20 +18,11 @@
 #include "objects/ZR_VantorShape.h"
 
 #include <QAction>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace quill;
 
 namespace {
-
-TZR_LabelSize sampleSheet()
-{
-    TZR_LabelSize sheet;
-    sheet.fillFromCatalogueRecord(sampleSheetRecord(), QString(), true);
-    return sheet;
-}
 
 enum class Kind { Rectangle, Line, Table, TextBox, FieldLabel };
 
@@ -87,9 +78,7 @@ private:
     std::unique_ptr<MainWindow> window();
     LabelObject *place(MainWindow &w, Kind kind);
 
-    QTemporaryDir mDir;
-    CaptionFile mCaptions{QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/label.dat")};
-    std::unique_ptr<QSettings> mSettings;
+    quilltest::MainWindowFixture mFixture;
     std::function<std::optional<QFont>(const QFont &)> mFontAnswer;
     QList<QFont> mFontsOffered;
 };
@@ -102,43 +91,21 @@ void FormatMenusTest::initTestCase()
 
 void FormatMenusTest::init()
 {
-    const QString ini = mDir.filePath(QStringLiteral("settings.ini"));
-    QFile::remove(ini);
-    QFile::remove(mDir.filePath(QStringLiteral("saved.qbl")));
-    mSettings = std::make_unique<QSettings>(ini, QSettings::IniFormat);
+    mFixture.reset();
     mFontAnswer = nullptr;
     mFontsOffered.clear();
 }
 
 std::unique_ptr<MainWindow> FormatMenusTest::window()
 {
-    const AppFolders folders(QStringLiteral(QUILL_SOURCE_RESOURCE_DIR), mDir.filePath(QStringLiteral("home")));
-    if (!folders.seed())
+    std::optional<EditorEnvironment> env = mFixture.environment();
+    if (!env)
         return nullptr;
-    EditorEnvironment env = EditorEnvironment::system(mCaptions, mSettings.get(), folders);
-    env.tempFolder = mDir.filePath(QStringLiteral("Temp"));
-    env.print = PrintServices();
-    env.print.printerNames = [] { return QStringList(); };
-    env.print.showMessage = [](QWidget *, const QString &) {};
-    env.documents.tell = env.print.showMessage;
-    env.documents.ask = [](QWidget *, const QString &, const QString &, bool) {
-        return DocumentServices::Answer::No;
-    };
-    env.documents.savePath = [this](QWidget *, const QString &, const QString &, const QString &) {
-        return mDir.filePath(QStringLiteral("saved.qbl"));
-    };
-    env.documents.chooseSheet = [](QWidget *) { return std::optional<TZR_LabelSize>(sampleSheet()); };
-    env.prompts.warn = [](QWidget *, const QString &, const QString &) {};
-    env.format.chooseFont = [this](const QFont &initial) -> std::optional<QFont> {
+    env->format.chooseFont = [this](const QFont &initial) -> std::optional<QFont> {
         mFontsOffered << initial;
         return mFontAnswer ? mFontAnswer(initial) : std::nullopt;
     };
-    auto w = std::make_unique<MainWindow>(env);
-    w->resize(1000, 800);
-    w->show();
-    if (!w->newDocument(sampleSheet()))
-        return nullptr;
-    return w;
+    return mFixture.show(*env);
 }
 
 LabelObject *FormatMenusTest::place(MainWindow &w, Kind kind)
@@ -186,7 +153,7 @@ void FormatMenusTest::lineStyleItemsSaveTheirPattern()
     w->actions().action(EditorCommand::Save)->trigger();
 
     LabelDocument back;
-    QVERIFY(readDocument(back, mDir.filePath(QStringLiteral("saved.qbl"))));
+    QVERIFY(readDocument(back, mFixture.savedFile()));
     const LabelCell *cell = back.cell(1, 1);
     QVERIFY(cell);
     QCOMPARE(cell->objectCount(), 1);

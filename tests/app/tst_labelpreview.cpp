@@ -5,9 +5,9 @@
 #include "print/PreviewLayout.h"
 #include "print/PreviewPaintBox.h"
 #include "print/SelectPrintPageFrm.h"
+#include "MainWindowFixture.h"
 
 #include "document/LabelDocument.h"
-#include "document/SampleSheet.h"
 #include "objects/ZR_GuideLabel.h"
 #include "printing/PdfTarget.h"
 #include "printing/PrintDataList.h"
@@ -29,31 +29,6 @@ using namespace quill;
 
 namespace {
 
-// Counts what a run sends; draws into a small image that nobody looks at.
-class RecordingSink : public SheetSink {
-public:
-    explicit RecordingSink(int &sheets) : mSheets(sheets) { }
-    Status beginJob(const SheetJob &) override { return {}; }
-    Result<QPainter *> beginSheet() override
-    {
-        ++mSheets;
-        mPainter.begin(&mImage);
-        return &mPainter;
-    }
-    Status endSheet() override
-    {
-        mPainter.end();
-        return {};
-    }
-    Status endJob() override { return {}; }
-    DeviceMetrics metrics() const override { return {}; }
-
-private:
-    int &mSheets;
-    QImage mImage {64, 64, QImage::Format_RGB32};
-    QPainter mPainter;
-};
-
 // A document on the sample sheet (A4, 3 x 7 cells), its data and its composer.
 struct Preview {
     LabelDocument document;
@@ -68,10 +43,7 @@ std::unique_ptr<Preview> makePreview(
     int records, const std::function<void(TZR_WorkLabel &)> &options = {})
 {
     auto p = std::make_unique<Preview>();
-    TZR_LabelSize sheet;
-    if (!sheet.fillFromCatalogueRecord(sampleSheetRecord(), QString(), true).ok())
-        return nullptr;
-    if (!p->document.newDocument(sheet))
+    if (!p->document.newDocument(quilltest::sampleSheet()))
         return nullptr;
     p->composer = std::make_unique<PrintComposer>(p->document);
     if (records > 0) {
@@ -179,7 +151,8 @@ void TestLabelPreview::init()
     mServices.makeSink = [this](const QString &printer,
                              const std::optional<PrinterSettings> &) -> std::unique_ptr<SheetSink> {
         mSinks << printer;
-        return std::make_unique<RecordingSink>(mSheets);
+        // A printer that leaves copies to the run: each copy comes as sheets of its own.
+        return std::make_unique<quilltest::CountingSink>(mSheets, nullptr, false);
     };
 }
 

@@ -1,6 +1,8 @@
 // The main window as the user meets it: caption and sheet summary, the commands wired to their
 // parts, the save question on close, the modified mark, recent files, the zoom after Open and
 // the current record shown by field-bound objects.
+#include "MainWindowFixture.h"
+
 #include "editor/MainWindow.h"
 
 #include "document/DocumentFile.h"
@@ -32,18 +34,8 @@
 #include <QtTest>
 
 using namespace quill;
+using quilltest::sampleSheet;
 using Answer = DocumentServices::Answer;
-
-namespace {
-
-TZR_LabelSize sampleSheet()
-{
-    TZR_LabelSize sheet;
-    sheet.fillFromCatalogueRecord(sampleSheetRecord(), QString(), true);
-    return sheet;
-}
-
-} // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT

@@ -1,4 +1,6 @@
 // The gradient, word art and picture properties dialogs, driven through their controls.
+#include "../core/PaintProbe.h"
+
 #include "ModalAnswer.h"
 
 #include "imaging/DecodedPicture.h"
@@ -27,6 +29,7 @@
 #include <QtTest>
 
 using namespace quill;
+using quill::testing::encodedImage;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -65,15 +68,6 @@ QImage filled(int w, int h, QColor colour)
     QImage image(w, h, QImage::Format_RGB888);
     image.fill(colour);
     return image;
-}
-
-QByteArray encoded(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, format).write(image);
-    return bytes;
 }
 
 std::unique_ptr<TZR_DBImage> imageObject(const QRect &bounds, const QByteArray &picture)
@@ -293,7 +287,7 @@ void TestObjectFormsGraphics::imageOpensOnItsPicture()
 void TestObjectFormsGraphics::ratioLockKeepsTheRatio()
 {
     // A 40 x 20 picture: 10.58 x 5.29 millimetres.
-    const QByteArray jpeg = pictureDataFromFile(encoded(filled(40, 20, Qt::blue), "jpeg"), u"jpg"_s).value();
+    const QByteArray jpeg = pictureDataFromFile(encodedImage(filled(40, 20, Qt::blue), "jpeg"), u"jpg"_s).value();
     const auto image = imageObject(QRect(0, 0, 80, 40), jpeg);
     TImageFrm form(mCaptions, *image);
     form.show();
@@ -401,7 +395,7 @@ void TestObjectFormsGraphics::loadsPictureFiles()
     const QString path = mDir.filePath(name);
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(encoded(picture, format.constData()));
+    file.write(encodedImage(picture, format.constData()));
     file.close();
 
     const auto image = imageObject(QRect(0, 0, 40, 40), bitmap(filled(40, 40, Qt::red)));

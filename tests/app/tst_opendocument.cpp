@@ -1,5 +1,7 @@
 // Opening a document in the main window: a sound file replaces the open document; a damaged one
 // or a refused offer of its readable part leaves it as it was.
+#include "MainWindowFixture.h"
+
 #include "editor/MainWindow.h"
 
 #include "document/DocumentFile.h"
@@ -17,6 +19,7 @@
 #include <QtTest>
 
 using namespace quill;
+using quilltest::sampleSheet;
 
 namespace {
 
@@ -27,13 +30,6 @@ std::unique_ptr<TZR_TextEdit> textBox(const QString &text)
     box->setWwfMemo({text});
     box->setBounds(QRect(10, 10, 150, 24));
     return box;
-}
-
-TZR_LabelSize sampleSheet()
-{
-    TZR_LabelSize sheet;
-    sheet.fillFromCatalogueRecord(sampleSheetRecord(), QString(), true);
-    return sheet;
 }
 
 // The sample sheet with a text box and a table of rows x rows cells in a 100 x 50 box.

@@ -2,12 +2,12 @@
 // the Insert menu) and in the barcode dialogs, "자리표시자 사용" in the text pop-up menu, the
 // record stepper's {serial} in the work area, and the print refusing an unknown field.
 #include "editor/MainWindow.h"
+#include "MainWindowFixture.h"
 
 #include "datalists/DataListFile.h"
 #include "document/DocumentRecords.h"
 #include "document/EditHistory.h"
 #include "document/LabelCell.h"
-#include "document/SampleSheet.h"
 #include "editor/EditingController.h"
 #include "editor/CellThumbnails.h"
 #include "editor/EditorActions.h"
@@ -34,8 +34,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
@@ -43,39 +41,6 @@
 using namespace quill;
 
 namespace {
-
-TZR_LabelSize sampleSheet()
-{
-    TZR_LabelSize sheet;
-    sheet.fillFromCatalogueRecord(sampleSheetRecord(), QString(), true);
-    return sheet;
-}
-
-// Counts the sheets a print run would send to the printer.
-class CountingSink : public SheetSink {
-public:
-    explicit CountingSink(int &sheets) : mSheets(sheets) { }
-    Status beginJob(const SheetJob &) override { return {}; }
-    Result<QPainter *> beginSheet() override
-    {
-        ++mSheets;
-        mPainter.begin(&mImage);
-        return &mPainter;
-    }
-    Status endSheet() override
-    {
-        mPainter.end();
-        return {};
-    }
-    Status endJob() override { return {}; }
-    DeviceMetrics metrics() const override { return {}; }
-    bool printsCopies() const override { return true; }
-
-private:
-    int &mSheets;
-    QImage mImage {64, 64, QImage::Format_RGB32};
-    QPainter mPainter;
-};
 
 QAction *findAction(const QMenu *menu, const QString &name)
 {
@@ -123,10 +88,7 @@ private:
     void bindLists(MainWindow &w);
     QTextEdit *startTyping(MainWindow &w, TZR_TextEdit *box);
 
-    QTemporaryDir mDir;
-    CaptionFile mCaptions {QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/label.dat")};
-    std::unique_ptr<QSettings> mSettings;
-    QStringList mMessages;
+    quilltest::MainWindowFixture mFixture;
     std::function<bool(QDialog &)> mDialogAnswer;
     int mSheets = 0;
 };
@@ -139,49 +101,35 @@ void PlaceholderMenusTest::initTestCase()
 
 void PlaceholderMenusTest::init()
 {
-    const QString ini = mDir.filePath(QStringLiteral("settings.ini"));
-    QFile::remove(ini);
-    mSettings = std::make_unique<QSettings>(ini, QSettings::IniFormat);
-    mMessages.clear();
+    mFixture.reset();
     mDialogAnswer = nullptr;
     mSheets = 0;
 }
 
 std::unique_ptr<MainWindow> PlaceholderMenusTest::window()
 {
-    const AppFolders folders(QStringLiteral(QUILL_SOURCE_RESOURCE_DIR), mDir.filePath(QStringLiteral("home")));
-    if (!folders.seed())
+    std::optional<EditorEnvironment> env = mFixture.environment();
+    if (!env)
         return nullptr;
-    EditorEnvironment env = EditorEnvironment::system(mCaptions, mSettings.get(), folders);
-    env.tempFolder = mDir.filePath(QStringLiteral("Temp"));
-    env.print = PrintServices();
-    env.print.printerNames = [] { return QStringList {QStringLiteral("Office")}; };
-    env.print.defaultPrinter = [] { return QStringLiteral("Office"); };
-    env.print.queryStatus = [](const QString &name) -> Result<PrinterStatusRecord> {
+    env->print.printerNames = [] { return QStringList {QStringLiteral("Office")}; };
+    env->print.defaultPrinter = [] { return QStringLiteral("Office"); };
+    env->print.queryStatus = [](const QString &name) -> Result<PrinterStatusRecord> {
         return PrinterStatusRecord {name, QStringLiteral("driver"), QStringLiteral("ipp://x"),
                                     printerStatusText(0)};
     };
-    env.print.showMessage = [this](QWidget *, const QString &text) { mMessages << text; };
-    env.print.confirm = [](QWidget *, const QString &) { return true; };
+    env->print.confirm = [](QWidget *, const QString &) { return true; };
     // The print dialog prints as it opens.
-    env.print.execDialog = [](QDialog &dialog) {
+    env->print.execDialog = [](QDialog &dialog) {
         if (auto *print = dialog.findChild<QPushButton *>(QStringLiteral("Button1")))
             print->click();
         return dialog.result() == QDialog::Accepted;
     };
-    env.print.makeSink = [this](const QString &, const std::optional<PrinterSettings> &) {
-        return std::unique_ptr<SheetSink>(std::make_unique<CountingSink>(mSheets));
+    env->print.makeSink = [this](const QString &, const std::optional<PrinterSettings> &) {
+        return std::unique_ptr<SheetSink>(std::make_unique<quilltest::CountingSink>(mSheets));
     };
-    env.documents.tell = env.print.showMessage;
-    env.documents.ask = [](QWidget *, const QString &, const QString &, bool) {
-        return DocumentServices::Answer::No;
-    };
-    env.prompts.warn = [this](QWidget *, const QString &, const QString &text) { mMessages << text; };
-    env.execObjectDialog = [this](QDialog &dialog) { return mDialogAnswer ? mDialogAnswer(dialog) : false; };
-    auto w = std::make_unique<MainWindow>(env);
-    w->resize(1000, 800);
-    w->show();
-    if (!w->newDocument(sampleSheet()))
+    env->execObjectDialog = [this](QDialog &dialog) { return mDialogAnswer ? mDialogAnswer(dialog) : false; };
+    auto w = mFixture.show(*env);
+    if (!w)
         return nullptr;
     w->history().setFlags({true, true, true});
     return w;
@@ -194,7 +142,7 @@ QString PlaceholderMenusTest::list(const QString &name, const QList<QVariantList
     for (const QString &field : fields)
         table.fields.append({field, FieldType::Text, 20});
     table.rows = rows;
-    const QString path = mDir.filePath(name);
+    const QString path = mFixture.dir.filePath(name);
     return writeDataList(path, table) ? path : QString();
 }
 
@@ -528,16 +476,17 @@ void PlaceholderMenusTest::printRefusesAnUnknownField()
     box->setPlaceholders(true);
     w->actions().action(EditorCommand::Print)->trigger();
     QCOMPARE(mSheets, 0);
-    QVERIFY2(!mMessages.isEmpty(), "no message before printing");
-    QVERIFY2(mMessages.last().contains(QStringLiteral("{주소}")), qPrintable(mMessages.join(u'\n')));
-    QVERIFY(mMessages.last().contains(QStringLiteral("라벨 데이터목록")));
+    QVERIFY2(!mFixture.messages.isEmpty(), "no message before printing");
+    QVERIFY2(mFixture.messages.last().contains(QStringLiteral("{주소}")),
+             qPrintable(mFixture.messages.join(u'\n')));
+    QVERIFY(mFixture.messages.last().contains(QStringLiteral("라벨 데이터목록")));
 
     // With a field the list has, the same print runs.
-    mMessages.clear();
+    mFixture.messages.clear();
     box->setWwfMemo({QStringLiteral("{이름} 귀하")});
     box->setWwtMemo(box->wwfMemo());
     w->actions().action(EditorCommand::Print)->trigger();
-    QVERIFY2(mSheets > 0, qPrintable(mMessages.join(u'\n')));
+    QVERIFY2(mSheets > 0, qPrintable(mFixture.messages.join(u'\n')));
 }
 
 QTEST_MAIN(PlaceholderMenusTest)

@@ -3,13 +3,14 @@
 #include "print/PrintCommand.h"
 #include "print/PrintFrm.h"
 #include "print/PrinterGroup.h"
+#include "../core/PrintedPdf.h"
+#include "MainWindowFixture.h"
 #include "ModalAnswer.h"
 
 #include "datalists/DataListFile.h"
 #include "document/DocumentFile.h"
 #include "document/DocumentRecords.h"
 #include "document/LabelDocument.h"
-#include "document/SampleSheet.h"
 #include "objects/ObjectClasses.h"
 #include "objects/ZR_GuideLabel.h"
 #include "objects/ZR_SerialNumber.h"
@@ -36,6 +37,8 @@
 #include <QtTest>
 
 using namespace quill;
+using quilltest::sampleSheet;
+using namespace printedpdf;
 
 namespace {
 
@@ -45,36 +48,6 @@ struct SinkRecord {
     std::optional<PrinterSettings> settings;
     SheetJob job;
     int sheets = 0;
-};
-
-// Records the job and counts sheets; draws into a small image that nobody looks at.
-class RecordingSink : public SheetSink {
-public:
-    explicit RecordingSink(SinkRecord &record) : mRecord(record) { }
-    Status beginJob(const SheetJob &job) override
-    {
-        mRecord.job = job;
-        return {};
-    }
-    Result<QPainter *> beginSheet() override
-    {
-        ++mRecord.sheets;
-        mPainter.begin(&mImage);
-        return &mPainter;
-    }
-    Status endSheet() override
-    {
-        mPainter.end();
-        return {};
-    }
-    Status endJob() override { return {}; }
-    DeviceMetrics metrics() const override { return {}; }
-    bool printsCopies() const override { return true; }
-
-private:
-    SinkRecord &mRecord;
-    QImage mImage {64, 64, QImage::Format_RGB32};
-    QPainter mPainter;
 };
 
 // A printer that takes sheets into a PDF file and fails at one of them, as a jam would.
@@ -123,48 +96,6 @@ std::unique_ptr<TZR_SerialNumber> serialNumber(int start, int end, int step)
     return serial;
 }
 
-TZR_LabelSize sampleSheet()
-{
-    TZR_LabelSize sheet;
-    sheet.fillFromCatalogueRecord(sampleSheetRecord(), QString(), true);
-    return sheet;
-}
-
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess process;
-    process.start(program, args);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pdfPages(const QString &pdf)
-{
-    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
-    return pages.match(run(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
-}
-
-// Record number -> the cell (row by row from 1) its "RECnnn" word lies in on a PDF page.
-QMap<int, int> recordCells(const QString &pdf, int page, const TZR_LabelSize &sheet)
-{
-    const QString n = QString::number(page);
-    const QString html = run(QStringLiteral("pdftotext"),
-        {QStringLiteral("-bbox"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, pdf,
-            QStringLiteral("-")});
-    const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>REC(\\d+)</word>"));
-    const double unit = sheet.measureUnit() == muMillimeters ? 72.0 / 25.4 : 72.0; // points
-    QMap<int, int> cells;
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        const double x = m.captured(1).toDouble() / unit - sheet.leftMargin();
-        const double y = m.captured(2).toDouble() / unit - sheet.topMargin();
-        const int column = int(x / (sheet.width() + sheet.horizSpace()));
-        const int row = int(y / (sheet.height() + sheet.vertSpace()));
-        cells.insert(m.captured(3).toInt(), row * sheet.columns() + column + 1);
-    }
-    return cells;
-}
 
 // Whether a PDF page shows blue ink (the cut marks).
 bool hasBlueInk(const QString &pdf, int page)
@@ -172,9 +103,10 @@ bool hasBlueInk(const QString &pdf, int page)
     QTemporaryDir dir;
     const QString n = QString::number(page);
     const QString base = dir.filePath(QStringLiteral("page"));
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"),
-                                        QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                                        QStringLiteral("-f"), n, QStringLiteral("-l"), n, pdf, base});
+    toolOutput(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                QStringLiteral("-singlefile"), QStringLiteral("-f"), n, QStringLiteral("-l"), n,
+                pdf, base});
     const QImage image(base + QStringLiteral(".png"));
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
@@ -302,7 +234,7 @@ void TestPrintCommand::init()
         = [this](const QString &printer,
               const std::optional<PrinterSettings> &settings) -> std::unique_ptr<SheetSink> {
         mRuns.append(SinkRecord {printer, settings, {}, 0});
-        return std::make_unique<RecordingSink>(mRuns.last());
+        return std::make_unique<quilltest::CountingSink>(mRuns.last().sheets, &mRuns.last().job);
     };
 }
 
@@ -481,8 +413,8 @@ void TestPrintCommand::cliPrintsTheDialogsLayout()
 
     // Every word at the same place on every page.
     const auto layout = [](const QString &pdf) {
-        QString words = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf,
-                                                          QStringLiteral("-")});
+        QString words = toolOutput(QStringLiteral("pdftotext"),
+                                   {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
         return words.mid(words.indexOf(QStringLiteral("<doc>")));
     };
     QCOMPARE(pdfPages(fromCli), 4);

@@ -3,12 +3,12 @@
 // step, and the menus show the selected object's setting. A text cut even at the smallest size
 // is marked in the work area, said in the status bar and counted when printed.
 #include "editor/MainWindow.h"
+#include "MainWindowFixture.h"
 
 #include "document/DocumentFile.h"
 #include "document/DocumentRecords.h"
 #include "document/EditHistory.h"
 #include "document/LabelCell.h"
-#include "document/SampleSheet.h"
 #include "editor/EditingController.h"
 #include "editor/EditorActions.h"
 #include "editor/ZR_WorkSpace.h"
@@ -25,20 +25,11 @@
 #include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace quill;
 
 namespace {
-
-TZR_LabelSize sampleSheet()
-{
-    TZR_LabelSize sheet;
-    sheet.fillFromCatalogueRecord(sampleSheetRecord(), QString(), true);
-    return sheet;
-}
 
 std::unique_ptr<LabelObject> makeObject(const QString &kind)
 {
@@ -58,32 +49,6 @@ std::unique_ptr<LabelObject> makeObject(const QString &kind)
     object->setBounds(QRect(20, 20, 60, 30));
     return object;
 }
-
-// A printer that only counts the sheets it is sent.
-class CountingSink : public SheetSink {
-public:
-    explicit CountingSink(int &sheets) : mSheets(sheets) { }
-    Status beginJob(const SheetJob &) override { return {}; }
-    Result<QPainter *> beginSheet() override
-    {
-        ++mSheets;
-        mPainter.begin(&mImage);
-        return &mPainter;
-    }
-    Status endSheet() override
-    {
-        mPainter.end();
-        return {};
-    }
-    Status endJob() override { return {}; }
-    DeviceMetrics metrics() const override { return {}; }
-    bool printsCopies() const override { return true; }
-
-private:
-    int &mSheets;
-    QImage mImage {64, 64, QImage::Format_RGB32};
-    QPainter mPainter;
-};
 
 void setText(LabelObject &object, const QString &text)
 {
@@ -125,10 +90,7 @@ private:
     std::unique_ptr<MainWindow> window();
     LabelObject *place(MainWindow &w, const QString &kind);
 
-    QTemporaryDir mDir;
-    CaptionFile mCaptions{QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/label.dat")};
-    std::unique_ptr<QSettings> mSettings;
-    QStringList mMessages;
+    quilltest::MainWindowFixture mFixture;
     int mSheets = 0;
 };
 
@@ -140,51 +102,32 @@ void ShrinkToFitMenusTest::initTestCase()
 
 void ShrinkToFitMenusTest::init()
 {
-    const QString ini = mDir.filePath(QStringLiteral("settings.ini"));
-    QFile::remove(ini);
-    QFile::remove(mDir.filePath(QStringLiteral("saved.qbl")));
-    mSettings = std::make_unique<QSettings>(ini, QSettings::IniFormat);
-    mMessages.clear();
+    mFixture.reset();
     mSheets = 0;
 }
 
 std::unique_ptr<MainWindow> ShrinkToFitMenusTest::window()
 {
-    const AppFolders folders(QStringLiteral(QUILL_SOURCE_RESOURCE_DIR), mDir.filePath(QStringLiteral("home")));
-    if (!folders.seed())
+    std::optional<EditorEnvironment> env = mFixture.environment();
+    if (!env)
         return nullptr;
-    EditorEnvironment env = EditorEnvironment::system(mCaptions, mSettings.get(), folders);
-    env.tempFolder = mDir.filePath(QStringLiteral("Temp"));
-    env.print = PrintServices();
-    env.print.printerNames = [] { return QStringList {QStringLiteral("Office")}; };
-    env.print.defaultPrinter = [] { return QStringLiteral("Office"); };
-    env.print.queryStatus = [](const QString &name) -> Result<PrinterStatusRecord> {
+    // One printer whose print dialog prints as it opens, its sheets counted.
+    env->print.printerNames = [] { return QStringList {QStringLiteral("Office")}; };
+    env->print.defaultPrinter = [] { return QStringLiteral("Office"); };
+    env->print.queryStatus = [](const QString &name) -> Result<PrinterStatusRecord> {
         return PrinterStatusRecord {name, QStringLiteral("driver"), QStringLiteral("ipp://x"),
                                     printerStatusText(0)};
     };
-    env.print.showMessage = [this](QWidget *, const QString &text) { mMessages << text; };
-    // The print dialog prints as it opens.
-    env.print.execDialog = [](QDialog &dialog) {
+    env->print.execDialog = [](QDialog &dialog) {
         if (auto *print = dialog.findChild<QPushButton *>(QStringLiteral("Button1")))
             print->click();
         return dialog.result() == QDialog::Accepted;
     };
-    env.print.makeSink = [this](const QString &, const std::optional<PrinterSettings> &) {
-        return std::unique_ptr<SheetSink>(std::make_unique<CountingSink>(mSheets));
+    env->print.makeSink = [this](const QString &, const std::optional<PrinterSettings> &) {
+        return std::unique_ptr<SheetSink>(std::make_unique<quilltest::CountingSink>(mSheets));
     };
-    env.documents.tell = env.print.showMessage;
-    env.documents.ask = [](QWidget *, const QString &, const QString &, bool) {
-        return DocumentServices::Answer::No;
-    };
-    env.documents.savePath = [this](QWidget *, const QString &, const QString &, const QString &) {
-        return mDir.filePath(QStringLiteral("saved.qbl"));
-    };
-    env.documents.chooseSheet = [](QWidget *) { return std::optional<TZR_LabelSize>(sampleSheet()); };
-    env.prompts.warn = [](QWidget *, const QString &, const QString &) {};
-    auto w = std::make_unique<MainWindow>(env);
-    w->resize(1000, 800);
-    w->show();
-    if (!w->newDocument(sampleSheet()))
+    auto w = quilltest::MainWindowFixture::show(*env);
+    if (!w)
         return nullptr;
     // Changes of properties are undo steps when the settings ask for it (off by default).
     w->history().setFlags({true, true, true});
@@ -269,7 +212,7 @@ void ShrinkToFitMenusTest::smallestSizeIsOneStepAndSaved()
 
     w->actions().action(EditorCommand::Save)->trigger();
     LabelDocument back;
-    QVERIFY(readDocument(back, mDir.filePath(QStringLiteral("saved.qbl"))));
+    QVERIFY(readDocument(back, mFixture.savedFile()));
     const LabelCell *saved = back.cell(1, 1);
     QVERIFY(saved);
     QCOMPARE(saved->objectCount(), 1);
@@ -332,8 +275,8 @@ void ShrinkToFitMenusTest::cutTextIsMarkedToldAndCounted()
     // Printing says how many labels were cut (one cell holds the object).
     w->actions().action(EditorCommand::Print)->trigger();
     QVERIFY(mSheets > 0);
-    QVERIFY2(mMessages.join(u'\n').contains(QStringLiteral("라벨 1장의 글자가 잘려")),
-             qPrintable(mMessages.join(u'\n')));
+    QVERIFY2(mFixture.messages.join(u'\n').contains(QStringLiteral("라벨 1장의 글자가 잘려")),
+             qPrintable(mFixture.messages.join(u'\n')));
 
     // A text that fits at some size: no mark, no line, nothing told.
     setText(*object, QStringLiteral("서울"));
@@ -341,9 +284,9 @@ void ShrinkToFitMenusTest::cutTextIsMarkedToldAndCounted()
     QVERIFY(corner() != qRgb(255, 0, 0));
     QVERIFY(view->cutTexts().isEmpty());
     QVERIFY(!status->isVisible());
-    mMessages.clear();
+    mFixture.messages.clear();
     w->actions().action(EditorCommand::Print)->trigger();
-    QVERIFY2(!mMessages.join(u'\n').contains(QStringLiteral("잘려")), qPrintable(mMessages.join(u'\n')));
+    QVERIFY2(!mFixture.messages.join(u'\n').contains(QStringLiteral("잘려")), qPrintable(mFixture.messages.join(u'\n')));
 }
 
 QTEST_MAIN(ShrinkToFitMenusTest)

@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+#include <QTest>
 
 #include <memory>
 
@@ -158,6 +159,22 @@ inline std::unique_ptr<PersistentObject> jsonRoundTrip(const PersistentObject &o
         return nullptr;
     }
     return copy;
+}
+
+// Checks that object comes back whole from its record (every property that is written, and
+// the same bytes when written again) and from its JSON form. A failure ends the running test
+// function's check here and is recorded for it.
+inline void verifyRoundTrips(const PersistentObject &object)
+{
+    QString problem;
+    std::unique_ptr<PersistentObject> read = streamRoundTrip(object, &problem);
+    QVERIFY2(read, qPrintable(problem));
+    QCOMPARE(firstDifference(object, *read, true), QString());
+    QCOMPARE(recordBytes(*read), recordBytes(object));
+
+    std::unique_ptr<PersistentObject> fromJson = jsonRoundTrip(object, &problem);
+    QVERIFY2(fromJson, qPrintable(problem));
+    QCOMPARE(firstDifference(object, *fromJson, false), QString());
 }
 
 } // namespace quill::testing

@@ -1,8 +1,12 @@
-// Pixel probes for drawing tests: blank images, dark-pixel boxes and colour counts.
+// Pixel probes for drawing tests: blank images, dark-pixel boxes and colour counts, and
+// pictures encoded as a file of a format would hold them.
 #pragma once
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
 #include <QRect>
 
@@ -46,6 +50,16 @@ inline int countNear(const QImage &image, const QColor &colour, int tolerance = 
         for (int x = 0; x < image.width(); ++x)
             n += near(image, x, y, colour, tolerance) ? 1 : 0;
     return n;
+}
+
+// The bytes of image written in format ("PNG", "BMP", "JPEG"...), as a picture file holds them.
+inline QByteArray encodedImage(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, format).write(image);
+    return bytes;
 }
 
 } // namespace quill::testing

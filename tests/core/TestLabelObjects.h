@@ -1,11 +1,13 @@
 // Small stand-in label classes for tests of files that hold objects (snapshots, clipboard):
-// one class per type code with bounds, a caption and a field name, registered by class name.
+// one class per type code with bounds, a caption and a field name, registered by class name;
+// and a small sheet to hold them.
 #pragma once
 
 #include "document/LabelObject.h"
 #include "document/ObjectTypeCode.h"
 #include "document/PropertyTable.h"
 #include "document/StandardProperties.h"
+#include "document/ZR_LabelSize.h"
 
 #include <QHash>
 
@@ -64,6 +66,19 @@ inline std::unique_ptr<StandInObject> makeObject(ObjectTypeCode code, const QRec
 inline QString captionOf(const LabelObject *object)
 {
     return object ? object->textValue(QStringLiteral("Caption")) : QString();
+}
+
+// A sheet of 2 columns and 3 rows of 2 x 1 inch cells on a 4.5 x 3.5 inch page.
+inline TZR_LabelSize sheet2x3()
+{
+    TZR_LabelSize sheet;
+    sheet.setRows(3);
+    sheet.setColumns(2);
+    sheet.setWidth(2.0);
+    sheet.setHeight(1.0);
+    sheet.setPageWidth(4.5);
+    sheet.setPageHeight(3.5);
+    return sheet;
 }
 
 } // namespace quill::testing

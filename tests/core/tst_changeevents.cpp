@@ -16,18 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TZR_LabelSize sheet2x3()
-{
-    TZR_LabelSize sheet;
-    sheet.setRows(3);
-    sheet.setColumns(2);
-    sheet.setWidth(2.0);
-    sheet.setHeight(1.0);
-    sheet.setPageWidth(4.5);
-    sheet.setPageHeight(3.5);
-    return sheet;
-}
-
 QString text(const ChangeEvent &event)
 {
     return QStringLiteral("%1{%2,%3}")

@@ -14,18 +14,6 @@ using namespace quill::testing;
 
 namespace {
 
-TZR_LabelSize sheet3x2()
-{
-    TZR_LabelSize sheet;
-    sheet.setRows(3);
-    sheet.setColumns(2);
-    sheet.setWidth(2.0);
-    sheet.setHeight(1.0);
-    sheet.setPageWidth(4.5);
-    sheet.setPageHeight(3.5);
-    return sheet;
-}
-
 std::vector<const LabelObject *> selectionOf(std::initializer_list<const LabelObject *> objects)
 {
     return std::vector<const LabelObject *>(objects);
@@ -235,7 +223,7 @@ void TestClipboard::dragCopyRefusesFieldBoundObjects()
 void TestClipboard::masterApplyFillsEveryOtherCell()
 {
     LabelDocument doc;
-    QVERIFY(doc.newDocument(sheet3x2()).ok());
+    QVERIFY(doc.newDocument(sheet2x3()).ok());
     QVERIFY(doc.addPage());
     QVERIFY(doc.selectCell(4, 1));
     LabelCell *current = doc.currentCellPanel();
@@ -264,7 +252,7 @@ void TestClipboard::masterApplyFillsEveryOtherCell()
 void TestClipboard::masterApplyRefusals()
 {
     LabelDocument doc;
-    QVERIFY(doc.newDocument(sheet3x2()).ok());
+    QVERIFY(doc.newDocument(sheet2x3()).ok());
     Result<int> none = mClipboard->masterApply(doc, {});
     QVERIFY(!none.ok());
     QCOMPARE(none.error().message, u"마스터 적용할 개체를 먼저 선택해 주십시오."_qs);

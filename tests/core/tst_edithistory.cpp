@@ -20,18 +20,6 @@ using namespace quill::testing;
 
 namespace {
 
-TZR_LabelSize sheet2x3()
-{
-    TZR_LabelSize sheet;
-    sheet.setRows(3);
-    sheet.setColumns(2);
-    sheet.setWidth(2.0);
-    sheet.setHeight(1.0);
-    sheet.setPageWidth(4.5);
-    sheet.setPageHeight(3.5);
-    return sheet;
-}
-
 // The captions of a cell's objects, back to front.
 QStringList captions(const LabelCell *cell)
 {

@@ -1,5 +1,7 @@
 // Tests of the arrange commands: aligning, drawing order, quarter turns of every object kind,
 // turned and mirrored pictures, and turning the sheet to portrait and back.
+#include "PaintProbe.h"
+
 #include "TestLabelObjects.h"
 
 #include "document/InnerCutOutline.h"
@@ -34,15 +36,6 @@ Q_DECLARE_METATYPE(std::vector<QRect>)
 namespace {
 
 using Rects = std::vector<QRect>;
-
-QByteArray encoded(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, format).write(image);
-    return bytes;
-}
 
 // 3 x 2 pixels, every one of its own colour, so that any misplaced pixel shows.
 QImage sixColours()
@@ -549,7 +542,7 @@ void TestEditingArrange::imageFrameTurns()
     QVERIFY(image.pictureData().isEmpty());
 
     // A picture that cannot be decoded stays as it is; the frame still turns.
-    const QByteArray damaged = payloadOf(encoded(sixColours(), "bmp"), u"bmp"_s).left(40);
+    const QByteArray damaged = payloadOf(encodedImage(sixColours(), "bmp"), u"bmp"_s).left(40);
     image.setPictureData(damaged);
     QVERIFY(ArrangeCommands::rotate(image, Turn::Right));
     QCOMPARE(image.bounds().size(), QSize(103, 41));
@@ -562,8 +555,8 @@ void TestEditingArrange::picturePixels_data()
     QTest::addColumn<int>("operation");
     QTest::addColumn<QString>("className");
 
-    const QByteArray bitmap = payloadOf(encoded(sixColours(), "bmp"), u"bmp"_s);
-    const QByteArray icon = payloadOf(encoded(sixColours(), "ico"), u"ico"_s);
+    const QByteArray bitmap = payloadOf(encodedImage(sixColours(), "bmp"), u"bmp"_s);
+    const QByteArray icon = payloadOf(encodedImage(sixColours(), "ico"), u"ico"_s);
     const QByteArray gif = gifPayload();
     const char *names[] = {"turn left", "turn right", "mirror left-right", "mirror up-down"};
     for (int operation = 0; operation < 4; ++operation) {
@@ -605,7 +598,7 @@ void TestEditingArrange::jpegStaysJpeg()
     QImage picture(40, 20, QImage::Format_RGB32);
     picture.fill(Qt::white);
     TZR_DBImage image;
-    image.setPictureData(payloadOf(encoded(picture, "jpeg"), u"jpg"_s));
+    image.setPictureData(payloadOf(encodedImage(picture, "jpeg"), u"jpg"_s));
     QVERIFY(ArrangeCommands::rotate(image, Turn::Right));
     QCOMPARE(classNameOf(image.pictureData()), u"TJPEGImage"_s);
     QCOMPARE(imageOf(image.pictureData()).size(), QSize(20, 40));
@@ -616,7 +609,7 @@ void TestEditingArrange::jpegStaysJpeg()
 void TestEditingArrange::clippedSourceTurnsToo()
 {
     // With a source, the clipped display is what shows: it turns with the picture.
-    const QByteArray bitmap = payloadOf(encoded(sixColours(), "bmp"), u"bmp"_s);
+    const QByteArray bitmap = payloadOf(encodedImage(sixColours(), "bmp"), u"bmp"_s);
     TZR_DBImage image;
     image.setSrcImageData(bitmap);
     QVERIFY(ArrangeCommands::rotate(image, Turn::Left));

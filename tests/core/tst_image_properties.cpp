@@ -1,6 +1,8 @@
 // Tests of the picture properties dialog's computations: millimetres and scales, the
 // aspect-ratio lock, the fitted preview, which pictures can be adjusted, picture files,
 // brightness and contrast, and the confirmed result.
+#include "PaintProbe.h"
+
 #include "imaging/DecodedPicture.h"
 #include "imaging/PictureData.h"
 #include "objects/ImageProperties.h"
@@ -13,6 +15,7 @@
 #include <QTest>
 
 using namespace quill;
+using quill::testing::encodedImage;
 using namespace quill::imagesizing;
 using namespace Qt::StringLiterals;
 
@@ -23,15 +26,6 @@ QImage filled(int w, int h, QColor colour)
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(colour);
     return image;
-}
-
-QByteArray encoded(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, format).write(image);
-    return bytes;
 }
 
 QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
@@ -151,7 +145,7 @@ void TestImageProperties::adjustablePictures()
     QCOMPARE(raster.image.pixelColor(3, 1), QColor(Qt::red));
 
     // A JPEG is adjusted through its 24-bit copy like a bitmap.
-    image.setPictureData(pictureDataFromFile(encoded(filled(6, 3, Qt::blue), "jpeg"), u"jpg"_s).value());
+    image.setPictureData(pictureDataFromFile(encodedImage(filled(6, 3, Qt::blue), "jpeg"), u"jpg"_s).value());
     QCOMPARE(adjustablePicture(image).kind, AdjustablePicture::Kind::Raster);
     QCOMPARE(adjustablePicture(image).image.size(), QSize(6, 3));
 
@@ -179,17 +173,17 @@ void TestImageProperties::pictureFiles()
     const QImage picture = filled(8, 5, QColor(0, 128, 255));
 
     // PNG has no graphic class of its own; it is read by its content.
-    const QString png = writeFile(dir, u"picture.PNG"_s, encoded(picture, "png"));
+    const QString png = writeFile(dir, u"picture.PNG"_s, encodedImage(picture, "png"));
     Result<QImage> read = readPictureFile(png);
     QVERIFY2(read.ok(), qPrintable(read.error().message));
     QCOMPARE(read.value().size(), QSize(8, 5));
     QCOMPARE(read.value().format(), QImage::Format_RGB888);
     QCOMPARE(read.value().pixelColor(7, 4), QColor(0, 128, 255));
 
-    const QString bmp = writeFile(dir, u"picture.bmp"_s, encoded(picture, "bmp"));
+    const QString bmp = writeFile(dir, u"picture.bmp"_s, encodedImage(picture, "bmp"));
     QVERIFY(readPictureFile(bmp).ok());
     // A PNG named .bmp is still read.
-    const QString misnamed = writeFile(dir, u"misnamed.bmp"_s, encoded(picture, "png"));
+    const QString misnamed = writeFile(dir, u"misnamed.bmp"_s, encodedImage(picture, "png"));
     QVERIFY(readPictureFile(misnamed).ok());
 
     const QString damaged = writeFile(dir, u"damaged.jpg"_s, "this is no picture");
@@ -220,7 +214,7 @@ void TestImageProperties::confirmedResult()
 {
     TZR_DBImage image;
     image.setBounds(QRect(7, 9, 105, 105));
-    const QByteArray jpeg = pictureDataFromFile(encoded(filled(6, 3, Qt::blue), "jpeg"), u"jpg"_s).value();
+    const QByteArray jpeg = pictureDataFromFile(encodedImage(filled(6, 3, Qt::blue), "jpeg"), u"jpg"_s).value();
     image.setPictureData(jpeg);
 
     QVERIFY(!applyImageProperties(image, QImage(), true, 50, 25).ok());

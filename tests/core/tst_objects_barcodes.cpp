@@ -153,15 +153,7 @@ void TestObjectsBarcodes::everyPropertyRoundTrips()
     for (int i = 0; i < info.properties.size(); ++i)
         QVERIFY2(object->value(i) != fresh->value(i), qPrintable(info.properties[i].name));
 
-    QString problem;
-    std::unique_ptr<PersistentObject> read = streamRoundTrip(*object, &problem);
-    QVERIFY2(read, qPrintable(problem));
-    QCOMPARE(firstDifference(*object, *read, true), QString());
-    QCOMPARE(recordBytes(*read), recordBytes(*object));
-
-    std::unique_ptr<PersistentObject> fromJson = jsonRoundTrip(*object, &problem);
-    QVERIFY2(fromJson, qPrintable(problem));
-    QCOMPARE(firstDifference(*object, *fromJson, false), QString());
+    verifyRoundTrips(*object);
 }
 
 void TestObjectsBarcodes::wordFieldsKeepLowBits_data()

@@ -226,15 +226,7 @@ void TestObjectsGraphics::everyPropertyRoundTrips()
             QVERIFY2(object->value(i) != fresh->value(i), qPrintable(name));
     }
 
-    QString problem;
-    std::unique_ptr<PersistentObject> read = streamRoundTrip(*object, &problem);
-    QVERIFY2(read, qPrintable(problem));
-    QCOMPARE(firstDifference(*object, *read, true), QString());
-    QCOMPARE(recordBytes(*read), recordBytes(*object));
-
-    std::unique_ptr<PersistentObject> fromJson = jsonRoundTrip(*object, &problem);
-    QVERIFY2(fromJson, qPrintable(problem));
-    QCOMPARE(firstDifference(*object, *fromJson, false), QString());
+    verifyRoundTrips(*object);
 }
 
 void TestObjectsGraphics::wordArtLayOutStyleRoundTrips_data()

@@ -249,16 +249,7 @@ void TestObjectsText::everyPropertyRoundTrips()
             QVERIFY2(object->value(i) != fresh->value(i), qPrintable(name));
     }
 
-    QString problem;
-    std::unique_ptr<PersistentObject> read = streamRoundTrip(*object, &problem);
-    QVERIFY2(read, qPrintable(problem));
-    QCOMPARE(firstDifference(*object, *read, true), QString());
-    // A second write gives the same bytes.
-    QCOMPARE(recordBytes(*read), recordBytes(*object));
-
-    std::unique_ptr<PersistentObject> fromJson = jsonRoundTrip(*object, &problem);
-    QVERIFY2(fromJson, qPrintable(problem));
-    QCOMPARE(firstDifference(*object, *fromJson, false), QString());
+    verifyRoundTrips(*object);
 }
 
 void TestObjectsText::valuesKeptAgainstDeclaredDefaults_data()

@@ -1,4 +1,6 @@
 // Tests of decoding every picture kind from its payload, damaged pictures, and turned payloads.
+#include "PaintProbe.h"
+
 #include "imaging/AniCursor.h"
 #include "imaging/DecodedPicture.h"
 #include "imaging/PictureData.h"
@@ -11,18 +13,10 @@
 #include <QtEndian>
 
 using namespace quill;
+using quill::testing::encodedImage;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray encoded(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, format).write(image);
-    return bytes;
-}
 
 // 4 x 3: two red columns, then two blue ones (the GIF fixture has the same picture).
 QImage redBlue()
@@ -154,7 +148,7 @@ QByteArray gifFixture()
 
 QByteArray iconFile()
 {
-    return encoded(redBlue().scaled(16, 12), "ico");
+    return encodedImage(redBlue().scaled(16, 12), "ico");
 }
 
 QByteArray asCursor(QByteArray icon)
@@ -192,8 +186,8 @@ void TestPictures::decodesEveryKind_data()
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("tolerance");
-    QTest::newRow("bmp") << encoded(redBlue(), "bmp") << u"bmp"_s << QSize(4, 3) << 0;
-    QTest::newRow("jpeg") << encoded(redBlue().scaled(32, 24), "jpeg") << u".JPG"_s << QSize(32, 24)
+    QTest::newRow("bmp") << encodedImage(redBlue(), "bmp") << u"bmp"_s << QSize(4, 3) << 0;
+    QTest::newRow("jpeg") << encodedImage(redBlue().scaled(32, 24), "jpeg") << u".JPG"_s << QSize(32, 24)
                           << 40;
     QTest::newRow("gif") << gifFixture() << u"gif"_s << QSize(4, 3) << 0;
     QTest::newRow("icon") << iconFile() << u"ico"_s << QSize(16, 12) << 0;
@@ -237,7 +231,7 @@ void TestPictures::damagedPicturesGiveErrors_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("extension");
-    const QByteArray bmp = encoded(redBlue().scaled(40, 30), "bmp");
+    const QByteArray bmp = encodedImage(redBlue().scaled(40, 30), "bmp");
     QTest::newRow("bmp cut in its pixels") << bmp.left(bmp.size() / 2) << u"bmp"_s;
     QTest::newRow("bmp header only") << bmp.left(20) << u"bmp"_s;
     QTest::newRow("jpeg garbage") << QByteArray("\xFF\xD8\xFF\xE0garbage-garbage-garbage")
@@ -294,8 +288,8 @@ void TestPictures::damagedPicturesGiveErrors()
 // gives an error; the decoders never read past the bytes they are given.
 void TestPictures::everyTruncationAndCorruptionIsSurvived()
 {
-    const std::pair<QByteArray, QString> files[] = {{encoded(redBlue(), "bmp"), u"bmp"_s},
-        {encoded(redBlue(), "jpeg"), u"jpg"_s}, {gifFixture(), u"gif"_s}, {iconFile(), u"ico"_s},
+    const std::pair<QByteArray, QString> files[] = {{encodedImage(redBlue(), "bmp"), u"bmp"_s},
+        {encodedImage(redBlue(), "jpeg"), u"jpg"_s}, {gifFixture(), u"gif"_s}, {iconFile(), u"ico"_s},
         {aniFile(iconFile()), u"ani"_s}, {emfFile(), u"emf"_s}, {wmfFile(), u"wmf"_s}};
     for (const auto &[file, extension] : files) {
         int truncatedDecoded = 0;
@@ -315,7 +309,7 @@ void TestPictures::everyTruncationAndCorruptionIsSurvived()
 
 void TestPictures::payloadBytesStayAsStored()
 {
-    for (const auto &[file, extension] : {std::pair {encoded(redBlue(), "jpeg"), u"jpg"_s},
+    for (const auto &[file, extension] : {std::pair {encodedImage(redBlue(), "jpeg"), u"jpg"_s},
              std::pair {emfFile(), u"emf"_s}, std::pair {aniFile(iconFile()), u"ani"_s}}) {
         const QByteArray payload = pictureDataFromFile(file, extension).value();
         const QByteArray before = payload;
@@ -360,7 +354,7 @@ void TestPictures::aniWalkerChecksEveryChunk()
 
 void TestPictures::turnedPayloadsKeepTheirKind()
 {
-    const QByteArray bitmap = pictureDataFromFile(encoded(redBlue(), "bmp"), u"bmp"_s).value();
+    const QByteArray bitmap = pictureDataFromFile(encodedImage(redBlue(), "bmp"), u"bmp"_s).value();
     const Result<QByteArray> left = turnPicturePayload(bitmap, PictureTurn::Left);
     QVERIFY(left.ok());
     QCOMPARE(splitPictureData(left.value()).value().className, u"TBitmap"_s);
@@ -369,7 +363,7 @@ void TestPictures::turnedPayloadsKeepTheirKind()
     QCOMPARE(turned.pixelColor(0, 0), QColor(Qt::blue)); // the right edge comes to the top
     QCOMPARE(turned.pixelColor(0, 3), QColor(Qt::red));
     const QByteArray jpeg
-        = pictureDataFromFile(encoded(redBlue().scaled(40, 30), "jpeg"), u"jpg"_s).value();
+        = pictureDataFromFile(encodedImage(redBlue().scaled(40, 30), "jpeg"), u"jpg"_s).value();
     const Result<QByteArray> mirrored = turnPicturePayload(jpeg, PictureTurn::MirrorLeftRight);
     QVERIFY(mirrored.ok());
     QCOMPARE(splitPictureData(mirrored.value()).value().className, u"TJPEGImage"_s);

@@ -1,4 +1,6 @@
 // The print composer: sheet arithmetic, and composed sheets checked in PDF output.
+#include "PrintedPdf.h"
+
 #include "document/LabelDocument.h"
 #include "objects/ZR_GuideLabel.h"
 #include "objects/ZR_SerialNumber.h"
@@ -16,6 +18,7 @@
 #include <QtTest>
 
 using namespace quill;
+using namespace printedpdf;
 
 namespace {
 
@@ -69,44 +72,13 @@ std::unique_ptr<TZR_TextEdit> textBox(const QString &text, const QRect &bounds)
     return box;
 }
 
-// Records "REC001".."RECnnn" in a field NAME.
-PrintDataList records(int count)
-{
-    DataTable table;
-    table.fields << DataField{QStringLiteral("NAME"), FieldType::Text, 20};
-    for (int i = 1; i <= count; ++i)
-        table.rows << QVariantList{QStringLiteral("REC%1").arg(i, 3, 10, QLatin1Char('0'))};
-    return PrintDataList(table, false);
-}
-
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int pdfPages(const QString &pdf)
-{
-    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
-    return pages.match(run(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
-}
-
-QString pageText(const QString &pdf, int page)
-{
-    const QString n = QString::number(page);
-    return run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n,
-                                              pdf, QStringLiteral("-")});
-}
-
 // The words of a page with their top-left corners in points.
 QHash<QString, QPointF> wordPositions(const QString &pdf, int page)
 {
     const QString n = QString::number(page);
-    const QString html = run(QStringLiteral("pdftotext"),
-                             {QStringLiteral("-bbox"), QStringLiteral("-f"), n,
-                              QStringLiteral("-l"), n, pdf, QStringLiteral("-")});
+    const QString html = toolOutput(QStringLiteral("pdftotext"),
+                                    {QStringLiteral("-bbox"), QStringLiteral("-f"), n,
+                                     QStringLiteral("-l"), n, pdf, QStringLiteral("-")});
     const QRegularExpression word(
         QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
     QHash<QString, QPointF> words;
@@ -314,7 +286,7 @@ void TestPrintComposer::replicatedRecords()
     label.setFromLabel(quint16(start));
     label.setPartPrint(partCount > 0);
     label.setLabelCount(quint16(qMax(1, partCount)));
-    PrintDataList data = records(recordCount);
+    PrintDataList data = numberedRecords(recordCount);
     PrintComposer composer(*document);
     composer.setLabelData(&data);
     QVERIFY(PrintComposer::needsReplication(*document->currentCellPanel()));
@@ -328,7 +300,7 @@ void TestPrintComposer::replicatedRecords()
     QCOMPARE(summary.value().sheets, int(pages.size()));
     int printed = 0;
     for (int p = 0; p < pages.size(); ++p) {
-        QCOMPARE(numbersIn(pageText(pdf, p + 1), QStringLiteral("REC"), 3), pages[p]);
+        QCOMPARE(numbersIn(pdfPageText(pdf, p + 1), QStringLiteral("REC"), 3), pages[p]);
         printed += int(pages[p].size());
     }
     QCOMPARE(summary.value().records, printed);
@@ -350,7 +322,7 @@ void TestPrintComposer::serialNumbersAcrossSheets()
     const QRegularExpression serial(QStringLiteral("SN(\\d+)"));
     QList<QList<int>> found(2);
     for (int p = 0; p < 2; ++p) {
-        for (auto it = serial.globalMatch(pageText(pdf, p + 1)); it.hasNext();)
+        for (auto it = serial.globalMatch(pdfPageText(pdf, p + 1)); it.hasNext();)
             found[p] << it.next().captured(1).toInt();
         std::sort(found[p].begin(), found[p].end());
     }
@@ -404,7 +376,7 @@ void TestPrintComposer::copiesRepeatEachSheet()
     QVERIFY(document);
     document->currentCellPanel()->addObject(fieldLabel(QStringLiteral("NAME"), {10, 10, 200, 20}));
     document->workLabel().setPrintSheet(2);
-    PrintDataList data = records(30);
+    PrintDataList data = numberedRecords(30);
     PrintComposer composer(*document);
     composer.setLabelData(&data);
     composer.setReplicated(true);
@@ -417,7 +389,7 @@ void TestPrintComposer::copiesRepeatEachSheet()
     QCOMPARE(pdfPages(pdf), 4);
     const QList<QList<int>> expected{range(1, 21), range(1, 21), range(22, 30), range(22, 30)};
     for (int p = 0; p < 4; ++p)
-        QCOMPARE(numbersIn(pageText(pdf, p + 1), QStringLiteral("REC"), 3), expected[p]);
+        QCOMPARE(numbersIn(pdfPageText(pdf, p + 1), QStringLiteral("REC"), 3), expected[p]);
 }
 
 void TestPrintComposer::perCellLandscapeRunsUpTheColumns()
@@ -470,7 +442,7 @@ void TestPrintComposer::perCellSkipsSheetsWithoutCells()
     QCOMPARE(summary.value().sheets, 1);
     QCOMPARE(summary.value().labels, 5);
     QCOMPARE(pdfPages(pdf), 1);
-    QVERIFY(pageText(pdf, 1).contains(QStringLiteral("PAGETWO")));
+    QVERIFY(pdfPageText(pdf, 1).contains(QStringLiteral("PAGETWO")));
 }
 
 void TestPrintComposer::cutMarksAtCellsBeforeTheStart()
@@ -536,7 +508,7 @@ void TestPrintComposer::fieldLabelsWrapAndBlankTheEmptyText()
     QVERIFY2(at.value(QStringLiteral("deltaJR")).y() > at.value(QStringLiteral("alpha")).y() + 5,
              "the long value wraps onto further lines");
     QVERIFY(at.contains(QStringLiteral("zetaJR")));
-    QVERIFY(!pageText(pdf, 1).contains(QStringLiteral("NULLTEXT")));
+    QVERIFY(!pdfPageText(pdf, 1).contains(QStringLiteral("NULLTEXT")));
 }
 
 void TestPrintComposer::colourRestoredAfterFailure()
@@ -593,7 +565,7 @@ void TestPrintComposer::failedSheetKeepsTheSheetsBefore()
     LabelDocument *document = newDocument(sheet21());
     QVERIFY(document);
     document->currentCellPanel()->addObject(fieldLabel(QStringLiteral("name"), {10, 10, 200, 20}));
-    PrintDataList data = records(100);
+    PrintDataList data = numberedRecords(100);
     PrintComposer composer(*document);
     composer.setLabelData(&data);
     composer.setReplicated(true);
@@ -623,7 +595,7 @@ void TestPrintComposer::failedSheetKeepsTheSheetsBefore()
                  .arg(failAt));
     QCOMPARE(pdfPages(pdf), int(delivered.size()));
     for (int p = 0; p < delivered.size(); ++p)
-        QCOMPARE(numbersIn(pageText(pdf, p + 1), QStringLiteral("REC"), 3), delivered[p]);
+        QCOMPARE(numbersIn(pdfPageText(pdf, p + 1), QStringLiteral("REC"), 3), delivered[p]);
 
     // Printing again from the sheet that failed carries on with its records.
     data.moveTo(1);
@@ -634,7 +606,7 @@ void TestPrintComposer::failedSheetKeepsTheSheetsBefore()
     QVERIFY(!resumed.value().stopped());
     QCOMPARE(pdfPages(rest), s.lastSheet - s.stoppedAt + 1);
     const int first = (failAt - 1) * 21 + 1;
-    QCOMPARE(numbersIn(pageText(rest, 1), QStringLiteral("REC"), 3),
+    QCOMPARE(numbersIn(pdfPageText(rest, 1), QStringLiteral("REC"), 3),
              range(first, qMin(first + 20, 100)));
 }
 

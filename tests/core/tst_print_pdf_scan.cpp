@@ -9,38 +9,25 @@
 #include "printing/PrintComposer.h"
 #include "printing/PrintDataList.h"
 
+#include "SheetScan.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <ZXing/ReadBarcode.h>
-
 using namespace quill;
+using namespace sheetscan;
 
 namespace {
 
-constexpr double MmPerInch = 25.4;
-constexpr int Dpi = 300;
-constexpr int Columns = 3;
-constexpr int Rows = 7;
-constexpr double LeftMm = 7.2, TopMm = 15.1, CellWmm = 63.5, CellHmm = 38.1, GapMm = 2.5;
+// The print dialog's offsets these jobs set (1.0 mm to the right, 0.5 mm down).
+const QPointF OffsetMm(1.0, 0.5);
 
 void buildDesign(LabelDocument &document)
 {
-    TZR_LabelSize sheet;
-    sheet.setPageWidth(210 / MmPerInch);
-    sheet.setPageHeight(297 / MmPerInch);
-    sheet.setColumns(Columns);
-    sheet.setRows(Rows);
-    sheet.setWidth(CellWmm / MmPerInch);
-    sheet.setHeight(CellHmm / MmPerInch);
-    sheet.setLeftMargin(float(LeftMm / MmPerInch));
-    sheet.setTopMargin(float(TopMm / MmPerInch));
-    sheet.setHorizSpace(float(GapMm / MmPerInch));
-    document.newDocument(sheet);
-    LabelCell &cell = *document.currentCellPanel();
+    LabelCell &cell = newSheetDocument(document);
 
     auto linear = std::make_unique<TZR_Barcode>();
     linear->setCodeType(TZR_Barcode::Code128);
@@ -88,28 +75,6 @@ PrintDataList codes(int count, const QString &prefix)
     return PrintDataList(table, false);
 }
 
-QString decode(const QImage &image, ZXing::BarcodeFormat format)
-{
-    ZXing::DecodeHints hints;
-    hints.setFormats(format);
-    hints.setTryHarder(true);
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    const ZXing::ImageView view(rgb.constBits(), rgb.width(), rgb.height(), ZXing::ImageFormat::BGRX,
-                                int(rgb.bytesPerLine()));
-    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
-    return result.isValid() ? QString::fromStdString(result.text()) : QString();
-}
-
-// The cell at row r, column c of a sheet scanned at Dpi, as the sheet specification places it
-// (the print dialog's offsets of 1.0 and 0.5 mm included).
-QImage cellImage(const QImage &sheet, int r, int c)
-{
-    const auto px = [](double mm) { return int(mm / MmPerInch * Dpi); };
-    const QRect rect(px(LeftMm + 1.0 + c * (CellWmm + GapMm)), px(TopMm + 0.5 + r * CellHmm),
-                     px(CellWmm), px(CellHmm));
-    return sheet.copy(rect);
-}
-
 } // namespace
 
 class TestPrintPdfScan : public QObject {
@@ -120,26 +85,7 @@ private slots:
     void everyLabelScans();
     void listsOfDifferentLengths_data();
     void listsOfDifferentLengths();
-
-private:
-    // The sheets of a PDF at Dpi, in order.
-    QList<QImage> rasterise(const QString &pdf, const QTemporaryDir &dir);
 };
-
-QList<QImage> TestPrintPdfScan::rasterise(const QString &pdf, const QTemporaryDir &dir)
-{
-    QProcess raster;
-    raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(Dpi),
-                                              QStringLiteral("-png"), pdf,
-                                              dir.filePath(QStringLiteral("sheet"))});
-    if (!raster.waitForFinished(120000) || raster.exitCode() != 0)
-        return {};
-    QList<QImage> sheets;
-    for (const QString &name : QDir(dir.path()).entryList({QStringLiteral("sheet*.png")},
-                                                          QDir::Files, QDir::Name))
-        sheets << QImage(dir.filePath(name));
-    return sheets;
-}
 
 void TestPrintPdfScan::everyLabelScans_data()
 {
@@ -163,35 +109,26 @@ void TestPrintPdfScan::everyLabelScans()
     QFETCH(bool, oneList);
     PrintDataList labelData = records(count);
     PrintDataList barcodeData = records(count);
-    PrintComposer composer(document);
-    composer.setLabelData(&labelData);
-    composer.setBarcodeData(oneList ? &labelData : &barcodeData);
-    composer.setReplicated(true);
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("labels.pdf"));
-    PdfSheetSink sink(pdf);
-    const Result<PrintSummary> summary = composer.print(sink);
+    const Result<PrintSummary> summary
+        = printToPdf(document, &labelData, oneList ? &labelData : &barcodeData, pdf);
     QVERIFY2(summary.ok(), qPrintable(summary.ok() ? QString() : summary.error().message));
     QCOMPARE(summary.value().sheets, 2);
 
-    QProcess raster;
-    raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(Dpi),
-                                              QStringLiteral("-png"), pdf,
-                                              dir.filePath(QStringLiteral("sheet"))});
-    QVERIFY(raster.waitForFinished(120000));
-    QCOMPARE(raster.exitCode(), 0);
-    const QStringList pages = QDir(dir.path()).entryList({QStringLiteral("sheet*.png")}, QDir::Files,
-                                                         QDir::Name);
+    const Raster raster = rasterise(pdf, dir.path(), Colours::Colour);
+    QVERIFY2(raster.error.isEmpty(), qPrintable(raster.error));
+    const QStringList &pages = raster.pages;
     QCOMPARE(pages.size(), 2);
 
     int checked = 0;
     for (int sheet = 0; sheet < pages.size(); ++sheet) {
-        const QImage image(dir.filePath(pages[sheet]));
+        const QImage image(pages[sheet]);
         QVERIFY(!image.isNull());
-        for (int cell = 0; cell < Columns * Rows; ++cell) {
-            const int n = sheet * Columns * Rows + cell + 1;
-            const QImage picture = cellImage(image, cell / Columns, cell % Columns);
+        for (int cell = 0; cell < Cells; ++cell) {
+            const int n = sheet * Cells + cell + 1;
+            const QImage picture = cellImage(image, cell / Columns, cell % Columns, OffsetMm);
             if (n > count) {
                 QCOMPARE(decode(picture, ZXing::BarcodeFormat::Code128), QString());
                 continue;
@@ -244,24 +181,21 @@ void TestPrintPdfScan::listsOfDifferentLengths()
     label.setFromLabel(quint16(startCell));
     PrintDataList labelData = codes(labelRecords, QStringLiteral("LB"));
     PrintDataList barcodeData = codes(barcodeRecords, QStringLiteral("BC"));
-    PrintComposer composer(document);
-    composer.setLabelData(&labelData);
-    composer.setBarcodeData(&barcodeData);
-    composer.setReplicated(true);
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("labels.pdf"));
-    PdfSheetSink sink(pdf);
-    const Result<PrintSummary> summary = composer.print(sink);
+    const Result<PrintSummary> summary = printToPdf(document, &labelData, &barcodeData, pdf);
     QVERIFY2(summary.ok(), qPrintable(summary.ok() ? QString() : summary.error().message));
     QCOMPARE(summary.value().sheets, sheets);
     QCOMPARE(summary.value().records, qMax(labelRecords, barcodeRecords));
-    const QList<QImage> images = rasterise(pdf, dir);
-    QCOMPARE(images.size(), sheets);
+    const Raster raster = rasterise(pdf, dir.path(), Colours::Colour);
+    QVERIFY2(raster.error.isEmpty(), qPrintable(raster.error));
+    QCOMPARE(raster.pages.size(), sheets);
 
-    const int cells = Columns * Rows;
     const QRegularExpression token(QStringLiteral("LB(\\d{6})"));
     for (int sheet = 0; sheet < sheets; ++sheet) {
+        const QImage image(raster.pages[sheet]);
+        QVERIFY(!image.isNull());
         QProcess text;
         const QString page = QString::number(sheet + 1);
         text.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), page, QStringLiteral("-l"),
@@ -273,12 +207,13 @@ void TestPrintPdfScan::listsOfDifferentLengths()
             labelsOnPage << it.next().captured(1).toInt();
         std::sort(labelsOnPage.begin(), labelsOnPage.end());
         QList<int> expectedLabels;
-        for (int cell = 0; cell < cells; ++cell) {
+        for (int cell = 0; cell < Cells; ++cell) {
             // The record of this cell: counted from the start cell across the sheets.
-            const int n = sheet * cells + cell + 1 - (startCell - 1);
+            const int n = sheet * Cells + cell + 1 - (startCell - 1);
             const QString where = QStringLiteral("sheet %1 cell %2").arg(sheet + 1).arg(cell + 1);
-            const QString symbol = decode(cellImage(images[sheet], cell / Columns, cell % Columns),
-                                          ZXing::BarcodeFormat::Code128);
+            const QString symbol = decode(
+                cellImage(image, cell / Columns, cell % Columns, OffsetMm),
+                ZXing::BarcodeFormat::Code128);
             const QString expected = n >= 1 && n <= barcodeRecords
                 ? QStringLiteral("BC%1").arg(n, 6, 10, QLatin1Char('0'))
                 : QString();

@@ -10,39 +10,21 @@
 #include "printing/PrintComposer.h"
 #include "printing/PrintDataList.h"
 
-#include <QProcess>
+#include "SheetScan.h"
+
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <ZXing/ReadBarcode.h>
-
 using namespace quill;
+using namespace sheetscan;
 
 namespace {
-
-constexpr double MmPerInch = 25.4;
-constexpr int Dpi = 300;
-constexpr int Columns = 3;
-constexpr int Rows = 7;
-constexpr int Cells = Columns * Rows;
-constexpr double LeftMm = 7.2, TopMm = 15.1, CellWmm = 63.5, CellHmm = 38.1, GapMm = 2.5;
 
 // serialStart 0: no serial number object, {serial} is the job's label number.
 void buildDesign(LabelDocument &document, int serialStart, int count)
 {
-    TZR_LabelSize sheet;
-    sheet.setPageWidth(210 / MmPerInch);
-    sheet.setPageHeight(297 / MmPerInch);
-    sheet.setColumns(Columns);
-    sheet.setRows(Rows);
-    sheet.setWidth(CellWmm / MmPerInch);
-    sheet.setHeight(CellHmm / MmPerInch);
-    sheet.setLeftMargin(float(LeftMm / MmPerInch));
-    sheet.setTopMargin(float(TopMm / MmPerInch));
-    sheet.setHorizSpace(float(GapMm / MmPerInch));
-    document.newDocument(sheet);
-    LabelCell &cell = *document.currentCellPanel();
+    LabelCell &cell = newSheetDocument(document);
 
     auto linear = std::make_unique<TZR_Barcode>();
     linear->setCodeType(TZR_Barcode::Code128);
@@ -88,24 +70,6 @@ PrintDataList names(int count)
     return PrintDataList(table, false);
 }
 
-QString decode(const QImage &image, ZXing::BarcodeFormat format)
-{
-    ZXing::DecodeHints hints;
-    hints.setFormats(format);
-    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(),
-                                ZXing::ImageFormat::Lum, int(gray.bytesPerLine()));
-    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
-    return result.isValid() ? QString::fromStdString(result.text()) : QString();
-}
-
-QImage cellImage(const QImage &sheet, int r, int c)
-{
-    const auto px = [](double mm) { return int(mm / MmPerInch * Dpi); };
-    return sheet.copy(QRect(px(LeftMm + c * (CellWmm + GapMm)), px(TopMm + r * CellHmm),
-                            px(CellWmm), px(CellHmm)));
-}
-
 } // namespace
 
 class TestPrintPlaceholdersScan : public QObject {
@@ -140,33 +104,22 @@ void TestPrintPlaceholdersScan::numberedLabelsScanInOrder()
     document.workLabel().setFromLabel(quint16(startCell));
     document.workLabel().setStartColumn(quint16(startCell));
     PrintDataList labelData = names(count);
-    PrintComposer composer(document);
-    composer.setLabelData(&labelData);
-    composer.setBarcodeData(&labelData);
-    composer.setReplicated(true);
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("labels.pdf"));
-    PdfSheetSink sink(pdf);
-    const Result<PrintSummary> summary = composer.print(sink);
+    const Result<PrintSummary> summary = printToPdf(document, &labelData, &labelData, pdf);
     QVERIFY2(summary.ok(), qPrintable(summary.ok() ? QString() : summary.error().message));
     const int sheets = (startCell - 1 + count + Cells - 1) / Cells;
     QCOMPARE(summary.value().sheets, sheets);
     QCOMPARE(summary.value().labels, count);
 
-    QProcess raster;
-    raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(Dpi),
-                                              QStringLiteral("-gray"), pdf,
-                                              dir.filePath(QStringLiteral("sheet"))});
-    QVERIFY(raster.waitForFinished(600000));
-    QCOMPARE(raster.exitCode(), 0);
-    const QStringList pages = QDir(dir.path()).entryList({QStringLiteral("sheet*")}, QDir::Files,
-                                                         QDir::Name);
-    QCOMPARE(pages.size(), sheets);
+    const Raster raster = rasterise(pdf, dir.path(), Colours::Grey, 600000);
+    QVERIFY2(raster.error.isEmpty(), qPrintable(raster.error));
+    QCOMPARE(raster.pages.size(), sheets);
 
     int label = 0;
     for (int s = 0; s < sheets; ++s) {
-        const QImage image(dir.filePath(pages[s]));
+        const QImage image(raster.pages[s]);
         QVERIFY(!image.isNull());
         for (int cell = 0; cell < Cells; ++cell) {
             const int position = s * Cells + cell + 1; // over all sheets

@@ -1,5 +1,7 @@
 // A print job from the dialog's options (shared by the print dialog and quilllabel-cli print):
 // what the options mean for the run and its preview, and where its PDF goes.
+#include "PrintedPdf.h"
+
 #include "document/LabelDocument.h"
 #include "document/SampleSheet.h"
 #include "objects/ZR_GuideLabel.h"
@@ -18,6 +20,7 @@
 #include <QtTest>
 
 using namespace quill;
+using namespace printedpdf;
 
 namespace {
 
@@ -37,53 +40,6 @@ std::unique_ptr<TZR_TextEdit> textBox(const QString &text)
     box->setWwfMemo({text});
     box->setBounds(QRect(20, 20, 200, 60));
     return box;
-}
-
-// "REC001".."RECnnn" in NAME.
-PrintDataList records(int count)
-{
-    DataTable table;
-    table.fields << DataField{QStringLiteral("NAME"), FieldType::Text, 20};
-    for (int i = 1; i <= count; ++i)
-        table.rows << QVariantList{QStringLiteral("REC%1").arg(i, 3, 10, QLatin1Char('0'))};
-    return PrintDataList(table, false);
-}
-
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int pdfPages(const QString &pdf)
-{
-    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
-    return pages.match(run(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
-}
-
-// The cell number (row by row from 1) under every "RECnnn" word of a PDF page.
-QMap<int, int> recordCells(const QString &pdf, int page, const TZR_LabelSize &sheet)
-{
-    const QString n = QString::number(page);
-    const QString html = run(QStringLiteral("pdftotext"),
-                             {QStringLiteral("-bbox"), QStringLiteral("-f"), n,
-                              QStringLiteral("-l"), n, pdf, QStringLiteral("-")});
-    const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>REC(\\d+)</word>"));
-    // Points per sheet unit (the sample sheet's lengths are inches).
-    const double unit = sheet.measureUnit() == muMillimeters ? 72.0 / 25.4 : 72.0;
-    QMap<int, int> cells;
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        const double x = m.captured(1).toDouble() / unit - sheet.leftMargin();
-        const double y = m.captured(2).toDouble() / unit - sheet.topMargin();
-        const int column = int(x / (sheet.width() + sheet.horizSpace()));
-        const int row = int(y / (sheet.height() + sheet.vertSpace()));
-        cells.insert(m.captured(3).toInt(), row * sheet.columns() + column + 1);
-    }
-    return cells;
 }
 
 TZR_LabelSize sampleSheet()
@@ -243,7 +199,7 @@ void TestPrintRun::sheetCountFollowsStartAndCount()
     PrintDialogSettings options;
     if (design == 0) {
         document.currentCellPanel()->addObject(fieldLabel(QStringLiteral("NAME")));
-        lists.label = records(50);
+        lists.label = numberedRecords(50);
     } else {
         document.currentCellPanel()->addObject(textBox(QStringLiteral("TEXT")));
         if (design == 1)
@@ -271,7 +227,7 @@ void TestPrintRun::startCellAndCountReachThePdf()
     QVERIFY(document.newDocument(sampleSheet()));
     document.currentCellPanel()->addObject(fieldLabel(QStringLiteral("NAME")));
     PrintDataLists lists;
-    lists.label = records(50);
+    lists.label = numberedRecords(50);
     PrintDialogSettings options;
     options.range = PrintDialogSettings::Range::Part;
     options.partFrom = 5;
@@ -304,7 +260,7 @@ void TestPrintRun::previewOfTheOptionsLeavesTheDocumentAlone()
     QVERIFY(document.newDocument(sampleSheet()));
     document.currentCellPanel()->addObject(fieldLabel(QStringLiteral("NAME")));
     PrintDataLists lists;
-    lists.label = records(50);
+    lists.label = numberedRecords(50);
     lists.label.moveTo(7);
     const TZR_WorkLabel before = document.workLabel();
     PrintDialogSettings options;

@@ -1,5 +1,7 @@
 // Text that shrinks to fit its box: the size chosen, the same on screen and on paper, each
 // printed label fitted to its own value, and documents that never used it written as before.
+#include "ObjectSurfaces.h"
+
 #include "document/DocumentFile.h"
 #include "document/DocumentJson.h"
 #include "document/DocumentRecords.h"
@@ -31,14 +33,13 @@
 #include <cmath>
 
 using namespace quill;
+using namespace quill::testing;
 
 namespace {
 
 const QString kAddress = QStringLiteral("서울특별시 강남구 테헤란로 152 101동 218호");
 const QString kLatin = QStringLiteral("1600 Amphitheatre Parkway, Mountain View");
 const QString kFamily = QStringLiteral("NanumGothic");
-
-constexpr int kMargin = 24; // around the object on the test surfaces, pixels at 100 %
 
 // Ink (pixels darker than light grey) of an image whose scale maps object pixels to image
 // pixels, back in object pixels relative to the object's top-left corner.
@@ -55,73 +56,9 @@ QRectF inkBox(const QImage &source, double scale)
     }
     if (box.isEmpty())
         return {};
-    const double margin = kMargin * scale;
+    const double margin = kSurfaceMargin * scale;
     return QRectF((box.left() - margin) / scale, (box.top() - margin) / scale,
                   box.width() / scale, box.height() / scale);
-}
-
-// The object as the work area draws it at a zoom, clipped to its box (unless clip is false,
-// to see whether anything would be cut).
-QImage workArea(const LabelObject &object, int zoom, bool clip = true)
-{
-    const double scale = zoom / 100.0;
-    const QRect box = object.bounds();
-    QImage image(qCeil((box.width() + 2 * kMargin) * scale),
-                 qCeil((box.height() + 2 * kMargin) * scale), QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.scale(scale, scale);
-    painter.translate(kMargin, kMargin);
-    if (clip)
-        painter.setClipRect(QRect(0, 0, box.width(), box.height()), Qt::IntersectClip);
-    PaintContext context;
-    context.zoom = zoom;
-    object.paint(painter, context);
-    painter.end();
-    return image;
-}
-
-// The object printed into a PDF as a print run draws it (a field label through the field
-// label printer with its caption as the record's value), rasterised by pdftoppm.
-QImage printed(const LabelObject &object, int dpi)
-{
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("label.pdf"));
-    const QRect box = object.bounds();
-    {
-        PdfSheetSink sink(pdf);
-        if (!sink.beginJob({(box.width() + 2.0 * kMargin) / 96.0,
-                            (box.height() + 2.0 * kMargin) / 96.0, false, 1,
-                            QStringLiteral("shrink")}))
-            return {};
-        Result<QPainter *> painter = sink.beginSheet();
-        if (!painter.ok())
-            return {};
-        const double k = PdfSheetSink::Resolution / 96.0;
-        CellPlacement cell;
-        cell.kx = cell.ky = k;
-        cell.rect = QRectF((kMargin - box.left()) * k, (kMargin - box.top()) * k,
-                           (box.right() + 1 + kMargin) * k, (box.bottom() + 1 + kMargin) * k);
-        PaintContext context;
-        context.target = PaintContext::Target::Printer;
-        context.dpiX = context.dpiY = PdfSheetSink::Resolution;
-        if (object.typeCode() == ObjectTypeCode::GuideLabel) {
-            const auto &label = static_cast<const TZR_GuideLabel &>(object);
-            FieldLabelPrinter printer;
-            printer.draw(*painter.value(), label, label.caption(), cell, context);
-        } else {
-            drawObjectInCell(*painter.value(), object, cell, context);
-        }
-        if (!sink.endSheet() || !sink.endJob())
-            return {};
-    }
-    const QString prefix = dir.filePath(QStringLiteral("page"));
-    QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi),
-                                         QStringLiteral("-gray"), QStringLiteral("-singlefile"),
-                                         pdf, prefix});
-    p.waitForFinished(60000);
-    return QImage(prefix + QStringLiteral(".pgm"));
 }
 
 // The independent reading of the rule: try the set size, then every half point from just
@@ -365,8 +302,8 @@ void ShrinkToFitTest::sameWidthInWorkAreaAndPdf()
     QVERIFY2(fittedPoints < 10.0, qPrintable(QString::number(fittedPoints)));
     const QRect bounds = object->bounds();
 
-    const QRectF screen = inkBox(workArea(*object, 100), 1.0);
-    const QRectF paper = inkBox(printed(*object, 300), 300.0 / 96.0);
+    const QRectF screen = inkBox(objectOnScreen(*object, 100), 1.0);
+    const QRectF paper = inkBox(objectPrinted(*object, {300}).value(0), 300.0 / 96.0);
     QVERIFY(!screen.isEmpty());
     QVERIFY(!paper.isEmpty());
     // The text is inside its box on both (a pixel for anti-aliased edges).
@@ -394,16 +331,12 @@ void ShrinkToFitTest::eachPrintedLabelFitsItsOwnValue()
         label->setShrinkToFit(shrink);
         const QRect box = label->bounds();
         constexpr double k = 3.0;
-        QImage image(qCeil((box.width() + 2 * kMargin) * k), qCeil((box.height() + 2 * kMargin) * k),
-                     QImage::Format_ARGB32);
+        QImage image(qCeil((box.width() + 2 * kSurfaceMargin) * k),
+                     qCeil((box.height() + 2 * kSurfaceMargin) * k), QImage::Format_ARGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
-        CellPlacement cell;
-        cell.kx = cell.ky = k;
-        cell.rect = QRectF((kMargin - box.left()) * k, (kMargin - box.top()) * k,
-                           (box.right() + 1 + kMargin) * k, (box.bottom() + 1 + kMargin) * k);
         FieldLabelPrinter printer;
-        printer.draw(painter, *label, value, cell, PaintContext{});
+        printer.draw(painter, *label, value, surfaceCell(box, k), PaintContext{});
         painter.end();
         return image;
     };
@@ -544,7 +477,7 @@ void ShrinkToFitTest::turnedTextFitsAlongItsLength()
     // Drawn, the whole text is inside the box (a pixel for anti-aliased edges).
     const QRect bounds = object->bounds();
     const double scale = 3.0;
-    const QImage image = workArea(*object, 300, false);
+    const QImage image = objectOnScreen(*object, 300, false);
     const QRectF ink = inkBox(image, scale);
     QVERIFY(!ink.isEmpty());
     const double length = (angle == 180) ? ink.width() : ink.height();
@@ -664,8 +597,8 @@ void ShrinkToFitTest::settingSurvivesSaveAndOpen()
     QVERIFY(!readPlain.shrinkToFit());
     // And drawn as before saving.
     QCOMPARE(readLabel.fittedText(kLatin).points, 8.0);
-    QCOMPARE(workArea(readBox, 100),
-             workArea(*document.cell(1, 1)->objects()[0], 100));
+    QCOMPARE(objectOnScreen(readBox, 100),
+             objectOnScreen(*document.cell(1, 1)->objects()[0], 100));
 
     // Through the command line's JSON as well.
     Result<ReadReport> report = readDocumentBytes(back, bytesOf(document), QStringLiteral("/d/x.qbl"));

@@ -1,6 +1,7 @@
 // Text is laid out once: the work area at every zoom and a printed PDF, rasterised at 300 and
 // 600 dpi, show the same lines, as wide and starting at the same place, with the last glyph
 // inside the box; and field labels made by a send are wide enough for their longest value.
+#include "ObjectSurfaces.h"
 #include "PaintProbe.h"
 
 #include "document/StandardProperties.h"
@@ -29,9 +30,6 @@ const QString kAddress = QStringLiteral("서울특별시 강남구 테헤란로 
 const QString kLatin = QStringLiteral("1600 Amphitheatre Parkway, Mountain View");
 const QString kMixed = QStringLiteral("Kim O'Neil 귀하 (주)퀼라벨 No.42");
 
-// Where an object sits on the test surfaces: a margin of 24 pixels at 100 % all round.
-constexpr int kMargin = 24;
-
 // The ink of a surface mapped back to object pixels at 100 %.
 struct Ink {
     QRectF box;    // bounding box of the dark pixels, in object pixels
@@ -58,7 +56,7 @@ Ink inkOf(const QImage &source, double scale, int angle, double lineHeight = 0.0
         }
     }
     Ink ink;
-    const double margin = kMargin * scale;
+    const double margin = kSurfaceMargin * scale;
     ink.box = QRectF((box.left() - margin) / scale, (box.top() - margin) / scale,
                      box.width() / scale, box.height() / scale);
     // A line is a run of inked rows at least a quarter of a line high: a descender or a comma
@@ -73,78 +71,6 @@ Ink inkOf(const QImage &source, double scale, int angle, double lineHeight = 0.0
         run = 0;
     }
     return ink;
-}
-
-// The object drawn as the work area, thumbnails and the command line draw it: the painter
-// scaled by the zoom, translated to the object and clipped to it (unless clip is false, to see
-// whether anything would be cut).
-QImage screenImage(const LabelObject &object, int zoom, bool clip = true)
-{
-    const double scale = zoom / 100.0;
-    const QRect box = object.bounds();
-    QImage image(qCeil((box.width() + 2 * kMargin) * scale),
-                 qCeil((box.height() + 2 * kMargin) * scale), QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.scale(scale, scale);
-    painter.translate(kMargin, kMargin);
-    if (clip)
-        painter.setClipRect(QRect(0, 0, box.width(), box.height()), Qt::IntersectClip);
-    PaintContext context;
-    context.zoom = zoom;
-    object.paint(painter, context);
-    painter.end();
-    return image;
-}
-
-// The object printed into a PDF the way a print run draws it (a field label with the record's
-// text through the field label printer), each page rasterised by pdftoppm at the given
-// resolutions.
-QList<QImage> printedImages(const LabelObject &object, const QList<int> &dpis)
-{
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("label.pdf"));
-    const QRect box = object.bounds();
-    const QRect page(0, 0, box.width() + 2 * kMargin, box.height() + 2 * kMargin);
-    {
-        PdfSheetSink sink(pdf);
-        if (!sink.beginJob({page.width() / 96.0, page.height() / 96.0, false, 1,
-                            QStringLiteral("layout")}))
-            return {};
-        Result<QPainter *> painter = sink.beginSheet();
-        if (!painter.ok())
-            return {};
-        const double k = PdfSheetSink::Resolution / 96.0;
-        // The cell starts kMargin in and the object at its own Left and Top within it.
-        CellPlacement cell;
-        cell.kx = cell.ky = k;
-        cell.rect = QRectF((kMargin - box.left()) * k, (kMargin - box.top()) * k,
-                           (box.right() + 1 + kMargin) * k, (box.bottom() + 1 + kMargin) * k);
-        PaintContext context;
-        context.target = PaintContext::Target::Printer;
-        context.dpiX = context.dpiY = PdfSheetSink::Resolution;
-        if (object.typeCode() == ObjectTypeCode::GuideLabel) {
-            const auto &label = static_cast<const TZR_GuideLabel &>(object);
-            FieldLabelPrinter printer;
-            printer.draw(*painter.value(), label, label.caption(), cell, context);
-        } else {
-            drawObjectInCell(*painter.value(), object, cell, context);
-        }
-        if (!sink.endSheet() || !sink.endJob())
-            return {};
-    }
-    QList<QImage> images;
-    for (int dpi : dpis) {
-        const QString prefix = dir.filePath(QStringLiteral("page%1").arg(dpi));
-        QProcess p;
-        p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi),
-                                             QStringLiteral("-gray"), QStringLiteral("-singlefile"),
-                                             pdf, prefix});
-        p.waitForFinished(60000);
-        images << QImage(prefix + QStringLiteral(".pgm"));
-    }
-    return images;
 }
 
 quint32 styleBits(const QString &style)
@@ -280,7 +206,7 @@ void TextLayoutTest::sameOnEverySurface()
 
     // The reference: the work area at 300 %, not clipped, so nothing can hide outside the box.
     const double lineHeight = TextLayout(fontForObject(*object)).lineHeight();
-    const Ink reference = inkOf(screenImage(*object, 300, false), 3.0, angle, lineHeight);
+    const Ink reference = inkOf(objectOnScreen(*object, 300, false), 3.0, angle, lineHeight);
     QVERIFY2(inside.contains(reference.box),
              qPrintable(QStringLiteral("ink %1,%2 %3x%4 outside the box %5x%6")
                             .arg(reference.box.x()).arg(reference.box.y())
@@ -319,7 +245,7 @@ void TextLayoutTest::sameOnEverySurface()
                      qPrintable(QStringLiteral("%1: %2 lines").arg(QLatin1String(surface)).arg(ink.lines)));
     };
     for (int zoom : {60, 100, 150}) {
-        compare(inkOf(screenImage(*object, zoom), zoom / 100.0, angle, lineHeight), zoom / 100.0,
+        compare(inkOf(objectOnScreen(*object, zoom), zoom / 100.0, angle, lineHeight), zoom / 100.0,
                 qPrintable(QStringLiteral("%1 %").arg(zoom)));
         if (QTest::currentTestFailed())
             return;
@@ -327,7 +253,7 @@ void TextLayoutTest::sameOnEverySurface()
     if (!mPdfToPpm)
         QSKIP("pdftoppm is not installed");
     const QList<int> dpis{300, 600};
-    const QList<QImage> printed = printedImages(*object, dpis);
+    const QList<QImage> printed = objectPrinted(*object, dpis);
     QCOMPARE(printed.size(), dpis.size());
     for (int i = 0; i < dpis.size(); ++i) {
         QVERIFY(!printed[i].isNull());
@@ -358,8 +284,8 @@ void TextLayoutTest::storedHeightIsTheDrawnSize()
 
         label.setCaption(kAddress);
         label.setBounds(QRect(QPoint(0, 0), label.sizeForTexts({kAddress}, 10000)));
-        const Ink at100 = inkOf(screenImage(label, 100), 1.0, 0);
-        const Ink at200 = inkOf(screenImage(label, 200), 2.0, 0);
+        const Ink at100 = inkOf(objectOnScreen(label, 100), 1.0, 0);
+        const Ink at200 = inkOf(objectOnScreen(label, 200), 2.0, 0);
         QVERIFY2(qAbs(at100.box.width() - at200.box.width()) <= 0.005 * label.bounds().width() + 2,
                  qPrintable(QStringLiteral("%1 at 100 %, %2 at 200 %")
                                 .arg(at100.box.width()).arg(at200.box.width())));
@@ -439,7 +365,7 @@ void TextLayoutTest::sentLabelsFitTheLongestValue()
     // Every record prints whole: its ink, as the print run draws it, lies inside the label.
     for (const QHash<QString, QString> &record : std::as_const(context.records)) {
         address.setCaption(record.value(QStringLiteral("Address")));
-        const Ink ink = inkOf(screenImage(address, 300, false), 3.0, 0);
+        const Ink ink = inkOf(objectOnScreen(address, 300, false), 3.0, 0);
         const QRectF inside(-1.0, -1.0, address.bounds().width() + 2.0,
                             address.bounds().height() + 2.0);
         QVERIFY2(inside.contains(ink.box),

@@ -66,18 +66,8 @@ void Tbarcode2Frm::buildControls(const FormCaptions &text)
     mMode->setObjectName(QStringLiteral("Cbo_BarcodeMode"));
     (new QVBoxLayout(modeGroup))->addWidget(mMode);
 
-    auto *valueGroup = group(QStringLiteral("Grp_BarcodeValue"),
-        text("Grp_BarcodeValue", QStringLiteral("바코드 값")), this);
-    mValue = new QLineEdit(valueGroup);
-    mValue->setObjectName(QStringLiteral("Edt_BarcodeValue"));
-    makeDataPlaceholders(mPlaceholders, valueGroup,
+    auto *valueGroup = makeDataGroup(text, mPlaceholders, mValue, this,
         [this](const QString &placeholder) { insertPlaceholder(placeholder); });
-    auto *valueRow = new QHBoxLayout;
-    valueRow->addWidget(mValue, 1);
-    valueRow->addWidget(mPlaceholders.button);
-    auto *valueColumn = new QVBoxLayout(valueGroup);
-    valueColumn->addLayout(valueRow);
-    valueColumn->addWidget(mPlaceholders.note);
 
     auto *optionGroup
         = group(QStringLiteral("Grp_Options"), text("Grp_Options", QStringLiteral("설정")), this);
@@ -220,32 +210,21 @@ void Tbarcode2Frm::showColors()
 
 void Tbarcode2Frm::refresh()
 {
-    const bool bound = !mPlaceholders.fields.isEmpty();
-    const BarcodeFormStatus status = barcodeFormStatus(*mCopy,
-        BarcodeDataSample {bound ? &mPlaceholders.record : nullptr, mPlaceholders.emptyFieldText});
-    showNote(mPlaceholders, status.note);
-    mAcceptable = status.acceptable;
-    showStatus(mStatus, status);
-    mButtons.ok->setEnabled(mAcceptable);
+    mAcceptable = showDataStatus(
+        barcodeFormStatus(*mCopy, dataSample(mPlaceholders)), mPlaceholders, mStatus, mButtons);
     mPreview->update();
 }
 
 void Tbarcode2Frm::setDataList(const QStringList &fields, const QHash<QString, QString> &record,
                               const QString &emptyFieldText)
 {
-    mPlaceholders.fields = fields;
-    mPlaceholders.record = record;
-    mPlaceholders.emptyFieldText = emptyFieldText;
-    mPreview->setBarcodeRecord(fields.isEmpty() ? nullptr : &mPlaceholders.record, emptyFieldText);
+    takeDataList(mPlaceholders, *mPreview, fields, record, emptyFieldText);
     refresh();
 }
 
-// A placeholder from "필드 넣기" turns the copy's placeholders on, as the menu says it does.
 void Tbarcode2Frm::insertPlaceholder(const QString &placeholder)
 {
-    const bool wasOn = mCopy->placeholders();
-    mCopy->setPlaceholders(true);
-    insertIntoValue(mValue, placeholder, wasOn);
+    insertBarcodePlaceholder(*mCopy, mValue, placeholder);
     refresh();
 }
 

@@ -3,6 +3,7 @@
 #include "common/ActionCaptions.h"
 #include "common/PlaceholderMenu.h"
 #include "objects/BarcodeFormChecks.h"
+#include "objects/BarcodePlaceholderStatus.h"
 #include "objects/PlaceholderSetting.h"
 #include "shell/CaptionFile.h"
 
@@ -212,6 +213,23 @@ void makeDataPlaceholders(DataPlaceholders &parts, QWidget *parent,
     parts.note->hide();
 }
 
+QGroupBox *makeDataGroup(const FormCaptions &text, DataPlaceholders &parts, QLineEdit *&value,
+                         QWidget *parent, const std::function<void(const QString &)> &insert)
+{
+    auto *group = new QGroupBox(text("Grp_BarcodeValue", QStringLiteral("바코드 값")), parent);
+    group->setObjectName(QStringLiteral("Grp_BarcodeValue"));
+    value = new QLineEdit(group);
+    value->setObjectName(QStringLiteral("Edt_BarcodeValue"));
+    makeDataPlaceholders(parts, group, insert);
+    auto *valueRow = new QHBoxLayout;
+    valueRow->addWidget(value, 1);
+    valueRow->addWidget(parts.button);
+    auto *valueColumn = new QVBoxLayout(group);
+    valueColumn->addLayout(valueRow);
+    valueColumn->addWidget(parts.note);
+    return group;
+}
+
 void insertIntoValue(QLineEdit *value, const QString &placeholder, bool wasOn)
 {
     if (!wasOn) {
@@ -232,6 +250,30 @@ void showNote(const DataPlaceholders &parts, const QString &note)
 {
     parts.note->setText(note);
     parts.note->setVisible(!note.isEmpty());
+}
+
+void takeDataList(DataPlaceholders &parts, ObjectPreviewBox &preview, const QStringList &fields,
+                  const QHash<QString, QString> &record, const QString &emptyFieldText)
+{
+    parts.fields = fields;
+    parts.record = record;
+    parts.emptyFieldText = emptyFieldText;
+    preview.setBarcodeRecord(fields.isEmpty() ? nullptr : &parts.record, emptyFieldText);
+}
+
+BarcodeDataSample dataSample(const DataPlaceholders &parts)
+{
+    const bool bound = !parts.fields.isEmpty();
+    return BarcodeDataSample {bound ? &parts.record : nullptr, parts.emptyFieldText};
+}
+
+bool showDataStatus(const BarcodeFormStatus &status, const DataPlaceholders &parts,
+                    const StatusLine &line, const ButtonRow &buttons)
+{
+    showNote(parts, status.note);
+    showStatus(line, status);
+    buttons.ok->setEnabled(status.acceptable);
+    return status.acceptable;
 }
 
 } // namespace quill

@@ -20,6 +20,7 @@ namespace quill {
 
 class CaptionFile;
 class LabelObject;
+struct BarcodeDataSample;
 struct BarcodeFormStatus;
 
 // Draws an object with its own painting, scaled to fit and centred on white: what the label
@@ -100,9 +101,33 @@ struct DataPlaceholders {
 // insert is called with the chosen placeholder text.
 void makeDataPlaceholders(DataPlaceholders &parts, QWidget *parent,
                           const std::function<void(const QString &)> &insert);
+// The group "바코드 값" (Grp_BarcodeValue): the data box Edt_BarcodeValue, put into value, with
+// the placeholder aids made by makeDataPlaceholders beside and under it.
+QGroupBox *makeDataGroup(const FormCaptions &text, DataPlaceholders &parts, QLineEdit *&value,
+                         QWidget *parent, const std::function<void(const QString &)> &insert);
 // Inserts placeholder at value's caret, in place of its selection. wasOn false: the braces
 // already in the box are doubled first, so that they stay literal once placeholders are on.
 void insertIntoValue(QLineEdit *value, const QString &placeholder, bool wasOn);
 void showNote(const DataPlaceholders &parts, const QString &note);
+
+// Keeps the barcode data list (its fields, empty when none is bound, the record the work
+// area shows and the empty-field text) and has the preview fill placeholders from that record.
+void takeDataList(DataPlaceholders &parts, ObjectPreviewBox &preview, const QStringList &fields,
+                  const QHash<QString, QString> &record, const QString &emptyFieldText);
+// What the status check fills placeholders from: the kept record, none while no list is bound.
+BarcodeDataSample dataSample(const DataPlaceholders &parts);
+// Shows a check of the data: the note under the data box, the status line and OK enabled
+// only while the data can be taken. Returns whether they can.
+bool showDataStatus(const BarcodeFormStatus &status, const DataPlaceholders &parts,
+                    const StatusLine &line, const ButtonRow &buttons);
+// A placeholder from "필드 넣기" turns the copy's placeholders on, as the menu says it does,
+// and goes into the data box (Barcode: a 1D or 2D barcode).
+template <class Barcode>
+void insertBarcodePlaceholder(Barcode &copy, QLineEdit *value, const QString &placeholder)
+{
+    const bool wasOn = copy.placeholders();
+    copy.setPlaceholders(true);
+    insertIntoValue(value, placeholder, wasOn);
+}
 
 } // namespace quill

@@ -56,18 +56,8 @@ void TbarcodeFrm::buildControls(const FormCaptions &text)
     mType->setObjectName(QStringLiteral("Cbo_BarcodeType"));
     (new QVBoxLayout(typeGroup))->addWidget(mType);
 
-    auto *valueGroup = group(QStringLiteral("Grp_BarcodeValue"),
-        text("Grp_BarcodeValue", QStringLiteral("바코드 값")), this);
-    mValue = new QLineEdit(valueGroup);
-    mValue->setObjectName(QStringLiteral("Edt_BarcodeValue"));
-    makeDataPlaceholders(mPlaceholders, valueGroup,
+    auto *valueGroup = makeDataGroup(text, mPlaceholders, mValue, this,
         [this](const QString &placeholder) { insertPlaceholder(placeholder); });
-    auto *valueRow = new QHBoxLayout;
-    valueRow->addWidget(mValue, 1);
-    valueRow->addWidget(mPlaceholders.button);
-    auto *valueColumn = new QVBoxLayout(valueGroup);
-    valueColumn->addLayout(valueRow);
-    valueColumn->addWidget(mPlaceholders.note);
 
     auto *optionGroup
         = group(QStringLiteral("Grp_Options"), text("Grp_Options", QStringLiteral("표시")), this);
@@ -196,32 +186,21 @@ void TbarcodeFrm::connectControls()
 
 void TbarcodeFrm::refresh()
 {
-    const bool bound = !mPlaceholders.fields.isEmpty();
-    const BarcodeFormStatus status = barcodeFormStatus(*mCopy,
-        BarcodeDataSample {bound ? &mPlaceholders.record : nullptr, mPlaceholders.emptyFieldText});
-    showNote(mPlaceholders, status.note);
-    mAcceptable = status.acceptable;
-    showStatus(mStatus, status);
-    mButtons.ok->setEnabled(mAcceptable);
+    mAcceptable = showDataStatus(
+        barcodeFormStatus(*mCopy, dataSample(mPlaceholders)), mPlaceholders, mStatus, mButtons);
     mPreview->update();
 }
 
 void TbarcodeFrm::setDataList(const QStringList &fields, const QHash<QString, QString> &record,
                               const QString &emptyFieldText)
 {
-    mPlaceholders.fields = fields;
-    mPlaceholders.record = record;
-    mPlaceholders.emptyFieldText = emptyFieldText;
-    mPreview->setBarcodeRecord(fields.isEmpty() ? nullptr : &mPlaceholders.record, emptyFieldText);
+    takeDataList(mPlaceholders, *mPreview, fields, record, emptyFieldText);
     refresh();
 }
 
-// A placeholder from "필드 넣기" turns the copy's placeholders on, as the menu says it does.
 void TbarcodeFrm::insertPlaceholder(const QString &placeholder)
 {
-    const bool wasOn = mCopy->placeholders();
-    mCopy->setPlaceholders(true);
-    insertIntoValue(mValue, placeholder, wasOn);
+    insertBarcodePlaceholder(*mCopy, mValue, placeholder);
     refresh();
 }
 
