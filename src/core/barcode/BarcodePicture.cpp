@@ -1,5 +1,7 @@
 #include "BarcodePicture.h"
 
+#include "objects/TextLayout.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTransform>
@@ -25,10 +27,10 @@ void BarcodePicture::addPath(const QPainterPath &path, const QColor &color)
 }
 
 void BarcodePicture::addText(const QString &text, const QFont &font, double scale,
-                             const QPointF &origin, const QColor &color)
+                             const QPointF &origin, const QColor &color, double advance)
 {
     if (!text.isEmpty() && scale > 0)
-        mTexts.append({text, font, scale, origin, color});
+        mTexts.append({text, font, scale, origin, color, advance});
 }
 
 QStringList BarcodePicture::texts() const
@@ -69,6 +71,48 @@ QRectF BarcodePicture::contentBounds() const
         bounds = bounds.united(QRectF(t.origin + box.topLeft() * t.scale, box.size() * t.scale));
     }
     return bounds;
+}
+
+namespace {
+
+// The layout of the texts' font: most pictures of a run share one font, measured once.
+const TextLayout &textLayoutFor(const QFont &font)
+{
+    thread_local QFont last;
+    thread_local std::unique_ptr<TextLayout> layout;
+    if (!layout || !(last == font)) {
+        last = font;
+        layout = std::make_unique<TextLayout>(font);
+    }
+    return *layout;
+}
+
+} // namespace
+
+std::optional<QRectF> BarcodePicture::reach(double textMargin) const
+{
+    if (mQuarterTurns != 0)
+        return std::nullopt;
+    QRectF all;
+    if (mBackground.isValid())
+        all = QRectF(QPointF(0, 0), mSize);
+    for (const ColoredRect &r : mRects)
+        all |= r.rect;
+    for (const ColoredPath &p : mPaths)
+        all |= p.path.boundingRect();
+    for (const TextItem &t : mTexts) {
+        if (t.advance < 0)
+            return std::nullopt;
+        // The text is drawn with its font as it is (pixels of its own size), scaled by scale.
+        const std::optional<TextLayout::Reach> most = textLayoutFor(t.font).reachOf(t.text);
+        if (!most)
+            return std::nullopt;
+        const QRectF text(QPointF(t.origin.x() - most->left * t.scale, t.origin.y() - most->above * t.scale),
+                          QPointF(t.origin.x() + t.advance + most->right * t.scale,
+                                  t.origin.y() + most->below * t.scale));
+        all |= text.adjusted(-textMargin, -textMargin, textMargin, textMargin);
+    }
+    return all;
 }
 
 namespace {

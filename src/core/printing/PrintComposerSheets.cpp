@@ -217,9 +217,11 @@ bool PrintComposer::drawReplicatedCell(Run &run, const CellPlacement &cell)
     context.emptyFieldText = mEmptyFieldText;
     const bool labelData = mLabelData && mLabelData->isActive();
     const bool barcodeData = mBarcodeData && mBarcodeData->isActive();
-    if (labelData)
+    // Field labels and bound barcodes take their values by the field indexes bound for the
+    // run; the records by field name are made only for objects that look fields up themselves.
+    if (labelData && mPrinters->objectsReadRecords)
         context.labelRecord = &mLabelData->values();
-    if (barcodeData)
+    if (barcodeData && mPrinters->objectsReadRecords)
         context.barcodeRecord = &mBarcodeData->values();
     context.printDate = run.printDate;
     context.serial = labelSerial(mDesign, run.labelIndex++);
@@ -248,7 +250,7 @@ bool PrintComposer::drawReplicatedCell(Run &run, const CellPlacement &cell)
             if (Status ok = checkFilledBarcode(barcode, context); !ok)
                 run.failure = ok;
             else
-                drawObjectInCell(painter, barcode, cell, context);
+                drawBarcodeInCell(painter, barcode, cell, context);
             break;
         }
         case ObjectTypeCode::Barcode2D: {
