@@ -145,7 +145,13 @@ void BarcodePicture::draw(QPainter &painter, const QRectF &target) const
 {
     if (mSize.width() <= 0 || mSize.height() <= 0 || target.isEmpty())
         return;
-    painter.save();
+    // No save()/restore(): restoring the whole state makes a PDF restate all of it (a barcode
+    // on every printed label); the few settings changed here are put back one by one.
+    const QTransform oldTransform = painter.transform();
+    const QPen oldPen = painter.pen();
+    const QBrush oldBrush = painter.brush();
+    const QFont oldFont = painter.font();
+    const bool oldAntialiasing = painter.testRenderHint(QPainter::Antialiasing);
     // Frame millimetres onto the target, then the layout frame turned into the frame.
     painter.translate(target.topLeft());
     painter.scale(target.width() / mSize.width(), target.height() / mSize.height());
@@ -173,16 +179,20 @@ void BarcodePicture::draw(QPainter &painter, const QRectF &target) const
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (const ColoredPath &p : mPaths)
         painter.fillPath(p.path, p.color);
+    const QTransform frame = painter.transform();
     for (const TextItem &t : mTexts) {
-        painter.save();
+        painter.setTransform(frame);
         painter.translate(t.origin);
         painter.scale(t.scale, t.scale);
         painter.setFont(t.font);
         painter.setPen(t.color);
         painter.drawText(QPointF(0, 0), t.text);
-        painter.restore();
     }
-    painter.restore();
+    painter.setTransform(oldTransform);
+    painter.setPen(oldPen);
+    painter.setBrush(oldBrush);
+    painter.setFont(oldFont);
+    painter.setRenderHint(QPainter::Antialiasing, oldAntialiasing);
 }
 
 } // namespace quill

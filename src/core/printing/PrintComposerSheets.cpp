@@ -208,8 +208,9 @@ Status PrintComposer::composeReplicatedSheet(Run &run, int sheet)
 
 bool PrintComposer::drawReplicatedCell(Run &run, const CellPlacement &cell)
 {
+    // No save()/restore() around the label: every object is drawn leaving the painter as it
+    // found it, and a restore would make a PDF restate the whole state once per label.
     QPainter &painter = *run.painter;
-    painter.save();
     PaintContext context;
     context.target = PaintContext::Target::Printer;
     context.dpiX = run.metrics.dpiX;
@@ -281,7 +282,6 @@ bool PrintComposer::drawReplicatedCell(Run &run, const CellPlacement &cell)
         default: drawObjectInCell(painter, object, cell, context); break;
         }
     }
-    painter.restore();
     if (labelData || barcodeData) {
         if (labelData)
             mLabelData->next();
