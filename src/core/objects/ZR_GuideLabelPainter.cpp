@@ -162,12 +162,12 @@ TZR_CustomGuideLabel::PlacedText TZR_CustomGuideLabel::placeText(const QString &
         }
     }
     if (fitted)
-        placed.owned = std::move(fitted);
+        placed.owned = fitted;
     else if (!given)
         placed.owned = std::make_shared<const TextLayout>(fontForObject(*this));
     placed.layout = placed.owned ? placed.owned.get() : given;
     const TextLayout &layout = *placed.layout;
-    if (lines.isEmpty()) {
+    if (!fitted) {
         const int along = (escapement == 90 || escapement == 270) ? h : w;
         lines = layout.lines(text, lineRoom(p, along), style.wordWrap);
     }
@@ -185,7 +185,9 @@ TZR_CustomGuideLabel::PlacedText TZR_CustomGuideLabel::placeText(const QString &
 
 std::optional<QRectF> TZR_CustomGuideLabel::PlacedText::reach() const
 {
-    if (style.framed || style.escapement != 0)
+    // A shrunk text's layout is shared between threads by the fitting's cache: it is not
+    // measured here (its measures are kept in the layout).
+    if (style.framed || style.escapement != 0 || style.shrinks)
         return std::nullopt;
     QRectF all;
     for (size_t i = 0; i < lines.size(); ++i) {
