@@ -71,7 +71,12 @@ void TZR_Barcode::paint(QPainter &painter, const PaintContext &context) const
 
 const BarcodePicture &TZR_Barcode::picture(const PaintContext &context) const
 {
-    return mRendering.render(controlSettings(context)).picture();
+    return picture(controlSettings(context));
+}
+
+const BarcodePicture &TZR_Barcode::picture(const BarcodeSettings &settings) const
+{
+    return mRendering.render(settings).picture();
 }
 
 } // namespace quill

@@ -81,13 +81,18 @@ void drawObjectInCell(QPainter &painter, const LabelObject &object, const CellPl
                 [&](QPainter &p) { object.paint(p, context); });
 }
 
-void drawBarcodeInCell(QPainter &painter, const TZR_Barcode &barcode, const CellPlacement &cell,
-                       const PaintContext &context)
+void BarcodePrinter::draw(QPainter &painter, const TZR_Barcode &barcode, const CellPlacement &cell,
+                          const PaintContext &context)
 {
-    const QRect own = barcode.bounds();
+    auto found = mBarcodes.find(&barcode);
+    if (found == mBarcodes.end())
+        found = mBarcodes.emplace(&barcode, Barcode{barcode.bounds(), barcode.controlSettings(context)}).first;
+    Barcode &entry = found->second;
+    const QRect own = entry.bounds;
     if (own.width() <= 0 || own.height() <= 0)
         return;
-    const BarcodePicture &picture = barcode.picture(context);
+    entry.settings.caption = barcode.shownCaption(context);
+    const BarcodePicture &picture = barcode.picture(entry.settings);
     const QRectF box(0, 0, own.width(), own.height());
     // Texts are kept TextMargin device pixels inside; bars and modules are exact rectangles,
     // drawn the same with or without a clip on their edge.

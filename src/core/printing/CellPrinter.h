@@ -2,6 +2,7 @@
 // wrapped text, cut marks and the preview's cell outlines.
 #pragma once
 
+#include "barcode/BarcodeControl.h"
 #include "document/PaintContext.h"
 #include "objects/ZR_CustomGuideLabel.h"
 
@@ -38,9 +39,23 @@ QRect objectDeviceRect(const CellPlacement &cell, const QRect &bounds100);
 // clipped to that rectangle within the cell.
 void drawObjectInCell(QPainter &painter, const LabelObject &object, const CellPlacement &cell,
                       const PaintContext &context);
-// The same for a barcode; unclipped when its picture provably stays inside its rectangle.
-void drawBarcodeInCell(QPainter &painter, const TZR_Barcode &barcode, const CellPlacement &cell,
-                       const PaintContext &context);
+// Prints one-dimensional barcodes of the replicated design: unclipped when the picture
+// provably stays inside the barcode's rectangle. Each barcode's control settings are made once
+// per run; only the data changes from label to label.
+class BarcodePrinter {
+public:
+    void draw(QPainter &painter, const TZR_Barcode &barcode, const CellPlacement &cell,
+              const PaintContext &context);
+    // Forgets the barcodes: a new run brings new copies of the design.
+    void clear() { mBarcodes.clear(); }
+
+private:
+    struct Barcode {
+        QRect bounds;
+        BarcodeSettings settings;
+    };
+    std::unordered_map<const TZR_Barcode *, Barcode> mBarcodes;
+};
 
 // Prints a field label of the replicated design with the text of the current record: the
 // label's own drawing (paintText()), so that the text breaks, starts and is clipped on paper

@@ -301,6 +301,7 @@ void PrintComposer::bindDesign()
     std::vector<DesignBinding> &bindings = mPrinters->bindings;
     bindings.assign(mDesign.size(), DesignBinding());
     mPrinters->fieldLabels.clear();
+    mPrinters->barcodes.clear();
     mPrinters->objectsReadRecords = false;
     for (size_t i = 0; i < mDesign.size(); ++i) {
         const LabelObject &object = *mDesign[i];

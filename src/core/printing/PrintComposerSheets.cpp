@@ -251,7 +251,7 @@ bool PrintComposer::drawReplicatedCell(Run &run, const CellPlacement &cell)
             if (Status ok = checkFilledBarcode(barcode, context); !ok)
                 run.failure = ok;
             else
-                drawBarcodeInCell(painter, barcode, cell, context);
+                mPrinters->barcodes.draw(painter, barcode, cell, context);
             break;
         }
         case ObjectTypeCode::Barcode2D: {
