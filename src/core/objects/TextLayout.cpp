@@ -5,6 +5,7 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QTextLayout>
+#include <QVarLengthArray>
 
 namespace quill {
 
@@ -67,9 +68,13 @@ double TextLayout::referenceOffset(const Line &line, TextReference reference) co
 
 const TextLayout::GlyphReach &TextLayout::reach(char16_t c) const
 {
-    auto it = mReach.find(c);
-    if (it != mReach.end())
-        return *it;
+    if (c < mLatin1Known.size() && mLatin1Known[c])
+        return mLatin1Reach[c];
+    if (c >= mLatin1Known.size()) {
+        auto it = mReach.find(c);
+        if (it != mReach.end())
+            return *it;
+    }
     GlyphReach r;
     if (mPlainFont < 0) {
         // A style the font file lacks is made up when drawn (slanted or thickened outlines),
@@ -95,6 +100,10 @@ const TextLayout::GlyphReach &TextLayout::reach(char16_t c) const
             r.right = float(qMax(0.0, box.right() - r.advance));
         }
     }
+    if (c < mLatin1Known.size()) {
+        mLatin1Known[c] = true;
+        return mLatin1Reach[c] = r;
+    }
     return *mReach.insert(c, r);
 }
 
@@ -106,18 +115,20 @@ std::optional<TextLayout::Reach> TextLayout::reachOf(QStringView text) const
     const float kerning = float(kKerningAllowance * mReference.pixelSize());
     Reach most;
     double before = 0;
+    QVarLengthArray<GlyphReach, 64> glyphs;
     for (const QChar c : text) {
-        const GlyphReach &r = reach(c.unicode());
+        const GlyphReach r = reach(c.unicode());
         if (!r.known)
             return std::nullopt;
         most.above = qMax(most.above, double(r.above));
         most.below = qMax(most.below, double(r.below));
         most.left = qMax(most.left, r.left - before);
         before += qMax(0.0f, r.advance - kerning);
+        glyphs.append(r);
     }
     double after = 0;
-    for (qsizetype i = text.size() - 1; i >= 0; --i) {
-        const GlyphReach &r = reach(text[i].unicode());
+    for (qsizetype i = glyphs.size() - 1; i >= 0; --i) {
+        const GlyphReach &r = glyphs[i];
         most.right = qMax(most.right, r.right - after);
         after += qMax(0.0f, r.advance - kerning);
     }

@@ -14,6 +14,7 @@
 #include <QRectF>
 #include <QTextLayout>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -114,7 +115,9 @@ private:
     QFont mReference; // the font at ReferenceScale times its size
     double mAscent = 0.0;
     double mDescent = 0.0;
-    // Filled as characters are met (printing measures every label's text).
+    // Filled as characters are met (printing measures every label's text); Latin-1 in a table.
+    mutable std::array<GlyphReach, 256> mLatin1Reach{};
+    mutable std::array<bool, 256> mLatin1Known{};
     mutable QHash<char16_t, GlyphReach> mReach;
     mutable int mPlainFont = -1; // -1 not yet known, 0 synthetic or unreadable, 1 plain
 };
