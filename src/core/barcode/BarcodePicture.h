@@ -9,6 +9,8 @@
 #include <QSizeF>
 #include <QStringList>
 
+#include <optional>
+
 class QPainter;
 
 namespace quill {
@@ -39,8 +41,9 @@ public:
     // Human-readable text: drawn with font (any pixel size) scaled by scale, its baseline
     // starting at origin. Kept as text so that drawing uses the target's glyph cache and PDF
     // output keeps it as text.
+    // advance: the text's width in millimetres as laid out (negative: not known).
     void addText(const QString &text, const QFont &font, double scale, const QPointF &origin,
-                 const QColor &color);
+                 const QColor &color, double advance = -1);
 
     // The human-readable texts in drawing order.
     QStringList texts() const;
@@ -51,6 +54,12 @@ public:
     QList<QRectF> pathBounds() const;
     // The union of all shapes' bounds in the layout frame.
     QRectF contentBounds() const;
+
+    // Where the drawing can reach, in frame millimetres: the shapes and the texts' lines
+    // widened by what their glyphs can reach beyond them. Nothing when that cannot be told (a
+    // turned picture, a text of unknown width or with characters of another font).
+    // Texts are widened by textMargin millimetres more each way.
+    std::optional<QRectF> reach(double textMargin = 0) const;
 
     // Fills the background (unless transparent) and the shapes, stretched over target.
     void draw(QPainter &painter, const QRectF &target) const;
@@ -77,6 +86,7 @@ private:
         double scale = 1;
         QPointF origin;
         QColor color;
+        double advance = -1;
     };
     QList<ColoredPath> mPaths;
     QList<TextItem> mTexts;

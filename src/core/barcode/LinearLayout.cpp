@@ -195,7 +195,7 @@ void layoutLinear(const zint_vector &v, const BarcodeSettings &s, const LinearSy
             left = run.align == 0 ? anchor - w / 2 : (run.align == 1 ? anchor : anchor - w);
         }
         picture.addText(run.text, font.font, scale,
-                        QPointF(std::clamp(left, 0.0, frame.width() - w), baseline), s.foreColor);
+                        QPointF(std::clamp(left, 0.0, frame.width() - w), baseline), s.foreColor, w);
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTextLayout>
+#include <QVarLengthArray>
 
 namespace quill {
 
@@ -20,25 +22,135 @@ QTextOption layoutOption(bool wrap)
     return option;
 }
 
-// One line laid out without a width limit, its top at y = 0.
-struct SingleLine {
-    explicit SingleLine(const QString &text, const QFont &font) : layout(text, font)
-    {
-        layout.setTextOption(layoutOption(false));
-        // Keeps the glyphs shaped for the layout: without it endLayout() drops them and
-        // draw() shapes the whole line a second time.
-        layout.setCacheEnabled(true);
-        layout.beginLayout();
-        line = layout.createLine();
-        if (line.isValid())
-            line.setPosition(QPointF(0, 0));
-        layout.endLayout();
-    }
-    QTextLayout layout;
-    QTextLine line;
-};
+// Kerning may bring a glyph closer to the one before it: the share of the font's size allowed
+// for that, and for ligatures drawing two characters as one glyph.
+constexpr double kKerningAllowance = 0.1;
+
+bool isPlainCharacter(char16_t c)
+{
+    const QChar ch(c);
+    if (ch.isSurrogate() || ch.isMark() || (ch.category() == QChar::Other_Control && c != u'\t'))
+        return false;
+    // Conjoining jamo are composed into syllables by the shaper: glyphs not of one character.
+    return !(c >= 0x1100 && c <= 0x11FF) && !(c >= 0xA960 && c <= 0xA97F)
+        && !(c >= 0xD7B0 && c <= 0xD7FF);
+}
 
 } // namespace
+
+TextLayout::Line::Line(const QString &text, const QFont &font) : mLayout(text, font)
+{
+    mLayout.setTextOption(layoutOption(false));
+    // Keeps the glyphs shaped for the layout: without it endLayout() drops them and draw()
+    // shapes the whole line a second time.
+    mLayout.setCacheEnabled(true);
+    mLayout.beginLayout();
+    mLine = mLayout.createLine();
+    if (mLine.isValid())
+        mLine.setPosition(QPointF(0, 0));
+    mLayout.endLayout();
+    mEmpty = text.isEmpty() || !mLine.isValid();
+}
+
+std::unique_ptr<TextLayout::Line> TextLayout::shape(const QString &line) const
+{
+    return std::make_unique<Line>(line, mReference);
+}
+
+double TextLayout::referenceOffset(const Line &line, TextReference reference) const
+{
+    if (reference == TextReference::Right)
+        return -line.mLine.horizontalAdvance();
+    if (reference == TextReference::Centre)
+        return -line.mLine.horizontalAdvance() / 2.0;
+    return 0.0;
+}
+
+const TextLayout::GlyphReach &TextLayout::reach(char16_t c) const
+{
+    if (c < mLatin1Known.size() && mLatin1Known[c])
+        return mLatin1Reach[c];
+    if (c >= mLatin1Known.size()) {
+        auto it = mReach.find(c);
+        if (it != mReach.end())
+            return *it;
+    }
+    GlyphReach r;
+    if (mPlainFont < 0) {
+        // A style the font file lacks is made up when drawn (slanted or thickened outlines),
+        // beyond what its glyphs' boxes say.
+        const QRawFont raw = QRawFont::fromFont(mReference);
+        mPlainFont = raw.isValid() && !(mReference.italic() && raw.style() == QFont::StyleNormal)
+                && raw.weight() >= mReference.weight() && mReference.stretch() <= 100
+                && mReference.letterSpacing() == 0 && mReference.wordSpacing() == 0
+            ? 1
+            : 0;
+    }
+    if (mPlainFont == 1 && isPlainCharacter(c)) {
+        const QRawFont raw = QRawFont::fromFont(mReference);
+        const QList<quint32> glyphs = raw.glyphIndexesForString(QString(QChar(c)));
+        if (glyphs.size() == 1 && glyphs.first() != 0) {
+            const QRectF box = raw.boundingRect(glyphs.first());
+            const QList<QPointF> advance = raw.advancesForGlyphIndexes(glyphs);
+            r.known = true;
+            r.advance = float(advance.value(0).x());
+            r.above = float(qMax(0.0, -box.top()));
+            r.below = float(qMax(0.0, box.bottom()));
+            r.left = float(qMax(0.0, -box.left()));
+            r.right = float(qMax(0.0, box.right() - r.advance));
+        }
+    }
+    if (c < mLatin1Known.size()) {
+        mLatin1Known[c] = true;
+        return mLatin1Reach[c] = r;
+    }
+    return *mReach.insert(c, r);
+}
+
+std::optional<TextLayout::Reach> TextLayout::reachOf(QStringView text) const
+{
+    // A glyph reaching left of its pen position reaches beyond the line's start only by what
+    // the glyphs before it do not cover (each advance less what kerning may take), and the same
+    // to the right of the line's end.
+    const float kerning = float(kKerningAllowance * mReference.pixelSize());
+    Reach most;
+    double before = 0;
+    QVarLengthArray<GlyphReach, 64> glyphs;
+    for (const QChar c : text) {
+        const GlyphReach r = reach(c.unicode());
+        if (!r.known)
+            return std::nullopt;
+        most.above = qMax(most.above, double(r.above));
+        most.below = qMax(most.below, double(r.below));
+        most.left = qMax(most.left, r.left - before);
+        before += qMax(0.0f, r.advance - kerning);
+        glyphs.append(r);
+    }
+    double after = 0;
+    for (qsizetype i = glyphs.size() - 1; i >= 0; --i) {
+        const GlyphReach &r = glyphs[i];
+        most.right = qMax(most.right, r.right - after);
+        after += qMax(0.0f, r.advance - kerning);
+    }
+    return Reach{most.above * kToObject, most.below * kToObject, most.left * kToObject,
+                 most.right * kToObject};
+}
+
+std::optional<QRectF> TextLayout::inkBounds(const Line &line, const QPointF &at,
+                                            TextReference reference) const
+{
+    if (line.isEmpty())
+        return QRectF();
+    const std::optional<Reach> most = reachOf(line.mLayout.text());
+    if (!most)
+        return std::nullopt;
+    // As draw() places the line: its left end at dx, its baseline at the font's ascent.
+    const double left = at.x() + referenceOffset(line, reference) * kToObject;
+    const double baseline = at.y() + mAscent;
+    return QRectF(QPointF(left - most->left, baseline - most->above),
+                  QPointF(left + line.mLine.horizontalAdvance() * kToObject + most->right,
+                          baseline + most->below));
+}
 
 double TextLayout::pixelSizeOf(const QFont &font100)
 {
@@ -64,8 +176,8 @@ double TextLayout::width(const QString &line) const
 {
     if (line.isEmpty())
         return 0.0;
-    const SingleLine single(line, mReference);
-    return single.line.isValid() ? single.line.horizontalAdvance() * kToObject : 0.0;
+    const Line single(line, mReference);
+    return single.mLine.isValid() ? single.mLine.horizontalAdvance() * kToObject : 0.0;
 }
 
 QStringList TextLayout::paragraphs(const QString &text)
@@ -117,17 +229,19 @@ void TextLayout::draw(QPainter &painter, const QColor &color, const QPointF &at,
 {
     if (text.isEmpty())
         return;
-    const SingleLine single(text, mReference);
-    if (!single.line.isValid())
+    const Line line(text, mReference);
+    draw(painter, color, at, angle, reference, line);
+}
+
+void TextLayout::draw(QPainter &painter, const QColor &color, const QPointF &at, int angle,
+                      TextReference reference, const Line &line) const
+{
+    if (line.isEmpty())
         return;
-    double dx = 0.0;
-    if (reference == TextReference::Right)
-        dx = -single.line.horizontalAdvance();
-    else if (reference == TextReference::Centre)
-        dx = -single.line.horizontalAdvance() / 2.0;
+    const double dx = referenceOffset(line, reference);
     // The top of the line is the font's own ascent above the baseline, also when a fallback
     // font for some characters makes the laid-out line taller.
-    const double dy = mAscent * ReferenceScale - single.line.ascent();
+    const double dy = mAscent * ReferenceScale - line.mLine.ascent();
     const QPen oldPen = painter.pen();
     painter.setPen(color);
     // No save()/restore(): restoring the whole state would make a PDF restate its clip path
@@ -138,7 +252,7 @@ void TextLayout::draw(QPainter &painter, const QColor &color, const QPointF &at,
     if (angle != 0)
         painter.rotate(-angle);
     painter.scale(kToObject, kToObject);
-    single.layout.draw(&painter, QPointF(dx, dy));
+    line.mLayout.draw(&painter, QPointF(dx, dy));
     painter.setTransform(oldTransform);
     painter.setPen(oldPen);
 }

@@ -10,7 +10,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <QHash>
+#include <QRectF>
+#include <QTextLayout>
+
+#include <array>
 #include <memory>
+#include <optional>
 
 class QPainter;
 
@@ -65,10 +71,55 @@ public:
     void draw(QPainter &painter, const QColor &color, const QPointF &at, int angle,
               TextReference reference, const QString &line) const;
 
+    // One line shaped once: measured (inkBounds) before it is drawn, without a second shaping.
+    class Line {
+    public:
+        Line(const QString &text, const QFont &font);
+        Line(const Line &) = delete;
+        Line &operator=(const Line &) = delete;
+        bool isEmpty() const { return mEmpty; }
+
+    private:
+        friend class TextLayout;
+        QTextLayout mLayout;
+        QTextLine mLine;
+        bool mEmpty = true;
+    };
+    std::unique_ptr<Line> shape(const QString &line) const;
+    void draw(QPainter &painter, const QColor &color, const QPointF &at, int angle,
+              TextReference reference, const Line &line) const;
+    // Where the glyphs of line, drawn unturned as draw() places it, can reach (object pixels):
+    // the line's advance and baseline widened by the largest overhang of its characters'
+    // glyphs (and a margin for kerning and ligatures). Nothing when that cannot be told: a
+    // character drawn by another font, a combining mark, a made-up (synthetic) style.
+    std::optional<QRectF> inkBounds(const Line &line, const QPointF &at,
+                                    TextReference reference) const;
+    // How far the glyphs of text can reach beyond its line's box (the advance along, ascent and
+    // descent across; object pixels): above and below the baseline, left of the start and right
+    // of the end. Nothing when that cannot be told (see inkBounds()).
+    struct Reach {
+        double above = 0, below = 0, left = 0, right = 0;
+    };
+    std::optional<Reach> reachOf(QStringView text) const;
+
 private:
+    // A character's glyph beyond its pen box, in reference pixels (each >= 0).
+    struct GlyphReach {
+        bool known = false;
+        float above = 0, below = 0, left = 0, right = 0;
+        float advance = 0;
+    };
+    const GlyphReach &reach(char16_t c) const;
+    double referenceOffset(const Line &line, TextReference reference) const;
+
     QFont mReference; // the font at ReferenceScale times its size
     double mAscent = 0.0;
     double mDescent = 0.0;
+    // Filled as characters are met (printing measures every label's text); Latin-1 in a table.
+    mutable std::array<GlyphReach, 256> mLatin1Reach{};
+    mutable std::array<bool, 256> mLatin1Known{};
+    mutable QHash<char16_t, GlyphReach> mReach;
+    mutable int mPlainFont = -1; // -1 not yet known, 0 synthetic or unreadable, 1 plain
 };
 
 // A text shrunk to fit its box: the font's size lowered, in steps of half a point, to the

@@ -85,6 +85,11 @@ public:
     // Draws the picture of the barcode control for the current settings over (0, 0)-(Width,
     // Height); data a symbology cannot encode draw nothing.
     void paint(QPainter &painter, const PaintContext &context) const override;
+    // What paint() draws, stretched over the object's own pixels (0, 0, Width, Height).
+    const BarcodePicture &picture(const PaintContext &context) const;
+    // The same for settings made by controlSettings() (a print run makes them once and
+    // changes only the data from label to label).
+    const BarcodePicture &picture(const BarcodeSettings &settings) const;
     // The data drawn in a context: the bound field's value in the barcode record when FieldName
     // is set and the record has that field, else Caption (filled when placeholders are on).
     QString shownCaption(const PaintContext &context = {}) const;

@@ -66,8 +66,17 @@ void TZR_Barcode::paint(QPainter &painter, const PaintContext &context) const
     const QRect box = bounds();
     if (box.width() <= 0 || box.height() <= 0)
         return;
-    const BarcodePicture &picture = mRendering.render(controlSettings(context)).picture();
-    picture.draw(painter, QRectF(0, 0, box.width(), box.height()));
+    picture(context).draw(painter, QRectF(0, 0, box.width(), box.height()));
+}
+
+const BarcodePicture &TZR_Barcode::picture(const PaintContext &context) const
+{
+    return picture(controlSettings(context));
+}
+
+const BarcodePicture &TZR_Barcode::picture(const BarcodeSettings &settings) const
+{
+    return mRendering.render(settings).picture();
 }
 
 } // namespace quill

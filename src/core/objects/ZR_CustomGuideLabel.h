@@ -1,18 +1,19 @@
 // Base of the field label and the serial number: one rotated text line with optional frame.
 #pragma once
 
+#include "TextLayout.h"
 #include "document/ColorNames.h"
 #include "document/LabelObject.h"
 
+#include <QColor>
 #include <QSize>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace quill {
-
-class TextLayout;
-struct FittedText;
 
 // Persisted data shared by the field label family. Not a class of its own in documents: only
 // its descendants are created and registered. Escapement stays in 0..359.
@@ -73,6 +74,39 @@ public:
     // size of shrink to fit (PaintContext::cutTexts).
     void paintText(QPainter &painter, const QString &text, const TextLayout *layout = nullptr,
                    QList<const LabelObject *> *cutTexts = nullptr) const;
+
+    // paintText() in steps, for printing: the label's drawing settings read once per run, then
+    // for each label the text shaped and placed, and drawn; so that a printer can tell whether
+    // the text stays inside the label before it draws it.
+    struct TextStyle {
+        int width = 0;
+        int height = 0;
+        int penWidth = 0;
+        int escapement = 0;
+        int alignment = 0;
+        bool framed = false;
+        bool wordWrap = false;
+        bool shrinks = false;
+        bool indexGuide = false;
+        QColor color;
+    };
+    struct PlacedText {
+        TextStyle style;
+        std::shared_ptr<const TextLayout> owned; // the layout when none was given
+        const TextLayout *layout = nullptr;
+        std::vector<std::unique_ptr<TextLayout::Line>> lines;
+        QPointF at;   // where the first line is drawn
+        QPointF step; // from one line to the next
+        TextReference reference = TextReference::Left;
+        bool cut = false; // shrinking to the smallest size still left the text cut
+        // Where the drawing can reach in the label's own pixels; nothing when that cannot be
+        // told (turned text, a frame, characters of another font).
+        std::optional<QRectF> reach() const;
+    };
+    TextStyle textStyle() const;
+    PlacedText placeText(const QString &text, const TextLayout *layout,
+                         const TextStyle &style) const;
+    void drawPlaced(QPainter &painter, const PlacedText &placed) const;
 
     // text as paintText() draws it: at the font's size, or, when the class has ShrinkToFit and
     // it is on and the text does not fit, at the largest size that fits (each printed label

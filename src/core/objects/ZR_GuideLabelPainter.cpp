@@ -120,45 +120,101 @@ void TZR_CustomGuideLabel::paintText(QPainter &painter, const QString &text,
                                      const TextLayout *given,
                                      QList<const LabelObject *> *cutTexts) const
 {
-    const QRect box = bounds();
-    const int w = box.width();
-    const int h = box.height();
-    const int p = penWidth();
-    const int escapement = this->escapement();
-    const bool framed = guideLine();
+    const PlacedText placed = placeText(text, given, textStyle());
+    if (placed.cut && cutTexts)
+        cutTexts->append(this);
+    drawPlaced(painter, placed);
+}
 
-    if (framed)
-        painter.fillRect(QRect(0, 0, w, h), toQColor(TColor(intValue(QUILL_PROPERTY("Color")))));
+TZR_CustomGuideLabel::TextStyle TZR_CustomGuideLabel::textStyle() const
+{
+    TextStyle style;
+    const QRect box = bounds();
+    style.width = box.width();
+    style.height = box.height();
+    style.penWidth = penWidth();
+    style.escapement = escapement();
+    style.alignment = value(QUILL_PROPERTY("Alignment")).toInt();
+    style.framed = guideLine();
+    const int wrap = QUILL_PROPERTY("WordWrap").indexIn(PersistentObject::classInfo());
+    style.wordWrap = wrap >= 0 && value(wrap).toBool();
+    style.shrinks = shrinksToFit(*this);
+    style.indexGuide = indexGuide();
+    style.color = toQColor(TColor(intValue(QUILL_PROPERTY("Font.Color"))));
+    return style;
+}
+
+TZR_CustomGuideLabel::PlacedText TZR_CustomGuideLabel::placeText(const QString &text,
+                                                                 const TextLayout *given,
+                                                                 const TextStyle &style) const
+{
+    PlacedText placed;
+    placed.style = style;
+    const int w = style.width;
+    const int h = style.height;
+    const int p = style.penWidth;
+    const int escapement = style.escapement;
 
     // The stored font height at 100 % on every surface; the painter's transform scales it.
-    std::optional<TextLayout> own;
-    std::shared_ptr<const TextLayout> fitted;
     QStringList lines;
-    if (shrinksToFit(*this)) {
+    std::shared_ptr<const TextLayout> fitted;
+    if (style.shrinks) {
         FittedText fit = fittedText(text);
-        if (!fit.fits && cutTexts)
-            cutTexts->append(this);
+        placed.cut = !fit.fits;
         if (fit.shrunk) {
             fitted = std::move(fit.layout);
             lines = std::move(fit.lines);
         }
     }
-    if (!fitted && !given)
-        own.emplace(fontForObject(*this));
-    const TextLayout &layout = fitted ? *fitted : given ? *given : *own;
-    if (!fitted)
-        lines = layoutLines(layout, text);
-    const int alignment = value(QUILL_PROPERTY("Alignment")).toInt();
-    QPointF at = textOrigin(escapement, p, w, h) + alignOffset(escapement, alignment, p, w, h);
+    if (fitted)
+        placed.owned = fitted;
+    else if (!given)
+        placed.owned = std::make_shared<const TextLayout>(fontForObject(*this));
+    placed.layout = placed.owned ? placed.owned.get() : given;
+    const TextLayout &layout = *placed.layout;
+    if (!fitted) {
+        const int along = (escapement == 90 || escapement == 270) ? h : w;
+        lines = layout.lines(text, lineRoom(p, along), style.wordWrap);
+    }
+    placed.at = textOrigin(escapement, p, w, h) + alignOffset(escapement, style.alignment, p, w, h);
     const double lineHeight = layout.lineHeight();
-    if (indexGuide())
-        at = indexGuidePoint(at, escapement, lineHeight * qMax<qsizetype>(1, lines.size()), w, h);
-    const QPointF step = lineStep(escapement) * lineHeight;
-    const QColor color = toQColor(TColor(intValue(QUILL_PROPERTY("Font.Color"))));
-    for (int i = 0; i < lines.size(); ++i)
-        layout.draw(painter, color, at + step * i, escapement, textReference(alignment), lines[i]);
+    if (style.indexGuide)
+        placed.at = indexGuidePoint(placed.at, escapement, lineHeight * qMax<qsizetype>(1, lines.size()), w, h);
+    placed.step = lineStep(escapement) * lineHeight;
+    placed.reference = textReference(style.alignment);
+    placed.lines.reserve(size_t(lines.size()));
+    for (const QString &line : std::as_const(lines))
+        placed.lines.push_back(layout.shape(line));
+    return placed;
+}
 
-    if (!framed)
+std::optional<QRectF> TZR_CustomGuideLabel::PlacedText::reach() const
+{
+    // A shrunk text's layout is shared between threads by the fitting's cache: it is not
+    // measured here (its measures are kept in the layout).
+    if (style.framed || style.escapement != 0 || style.shrinks)
+        return std::nullopt;
+    QRectF all;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::optional<QRectF> ink = layout->inkBounds(*lines[i], at + step * double(i), reference);
+        if (!ink)
+            return std::nullopt;
+        all |= *ink;
+    }
+    return all;
+}
+
+void TZR_CustomGuideLabel::drawPlaced(QPainter &painter, const PlacedText &placed) const
+{
+    const TextStyle &style = placed.style;
+    const int w = style.width;
+    const int h = style.height;
+    if (style.framed)
+        painter.fillRect(QRect(0, 0, w, h), toQColor(TColor(intValue(QUILL_PROPERTY("Color")))));
+    for (size_t i = 0; i < placed.lines.size(); ++i)
+        placed.layout->draw(painter, style.color, placed.at + placed.step * double(i),
+                            style.escapement, placed.reference, *placed.lines[i]);
+    if (!style.framed)
         return;
     painter.setPen(objectPen(*this));
     painter.setBrush(Qt::NoBrush);

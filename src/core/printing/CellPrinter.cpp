@@ -5,7 +5,9 @@
 #include "document/Rounding.h"
 #include "document/ZR_LabelSize.h"
 #include "objects/FontSubstitution.h"
+#include "barcode/BarcodePicture.h"
 #include "objects/TextLayout.h"
+#include "objects/ZR_Barcode.h"
 #include "objects/ZR_GuideLabel.h"
 
 #include <QPainter>
@@ -23,10 +25,19 @@ QRect objectDeviceRect(const CellPlacement &cell, const QRect &bounds100)
 
 namespace {
 
+// Device pixels a text's glyphs are kept inside an unclipped rectangle: rasterising snaps or
+// smooths outlines by a pixel, and a clip edge that near would change the pixels it touches.
+constexpr double TextMargin = 4.0;
+
 // Runs paint with the painter mapping the object's own 100 % pixels onto its device rectangle
-// in the cell, clipped to that rectangle within the cell.
+// in the cell, clipped to that rectangle within the cell. A drawing whose reach (own pixels)
+// is known to stay inside that clip, and margin device pixels away from its edges, is drawn
+// without it: in a PDF every clip restates the graphics state twice (set and dropped), a good
+// part of printing a label. paint must then leave the painter's state as it found it, but for
+// the transform.
+template <typename Paint>
 void paintInCell(QPainter &painter, const QRect &own, const CellPlacement &cell,
-                 const std::function<void(QPainter &)> &paint)
+                 const std::optional<QRectF> &reach, double margin, Paint &&paint)
 {
     if (own.width() <= 0 || own.height() <= 0)
         return;
@@ -38,10 +49,25 @@ void paintInCell(QPainter &painter, const QRect &own, const CellPlacement &cell,
     const QRectF clip = QRectF(target) & cell.rect;
     if (clip.isEmpty())
         return;
+    const double sx = double(target.width()) / own.width();
+    const double sy = double(target.height()) / own.height();
+    if (reach) {
+        const QRectF drawn = QRectF(target.x() + reach->x() * sx, target.y() + reach->y() * sy,
+                                    reach->width() * sx, reach->height() * sy)
+                                 .adjusted(-margin, -margin, margin, margin);
+        if (reach->isNull() || clip.contains(drawn)) {
+            const QTransform saved = painter.transform();
+            painter.translate(target.topLeft());
+            painter.scale(sx, sy);
+            paint(painter);
+            painter.setTransform(saved);
+            return;
+        }
+    }
     painter.save();
     painter.setClipRect(clip, Qt::IntersectClip);
     painter.translate(target.topLeft());
-    painter.scale(double(target.width()) / own.width(), double(target.height()) / own.height());
+    painter.scale(sx, sy);
     paint(painter);
     painter.restore();
 }
@@ -51,8 +77,34 @@ void paintInCell(QPainter &painter, const QRect &own, const CellPlacement &cell,
 void drawObjectInCell(QPainter &painter, const LabelObject &object, const CellPlacement &cell,
                       const PaintContext &context)
 {
-    paintInCell(painter, object.bounds(), cell,
+    paintInCell(painter, object.bounds(), cell, std::nullopt, 0.0,
                 [&](QPainter &p) { object.paint(p, context); });
+}
+
+void BarcodePrinter::draw(QPainter &painter, const TZR_Barcode &barcode, const CellPlacement &cell,
+                          const PaintContext &context)
+{
+    auto found = mBarcodes.find(&barcode);
+    if (found == mBarcodes.end())
+        found = mBarcodes.emplace(&barcode, Barcode{barcode.bounds(), barcode.controlSettings(context)}).first;
+    Barcode &entry = found->second;
+    const QRect own = entry.bounds;
+    if (own.width() <= 0 || own.height() <= 0)
+        return;
+    entry.settings.caption = barcode.shownCaption(context);
+    const BarcodePicture &picture = barcode.picture(entry.settings);
+    const QRectF box(0, 0, own.width(), own.height());
+    // Texts are kept TextMargin device pixels inside; bars and modules are exact rectangles,
+    // drawn the same with or without a clip on their edge.
+    const double mmPerDevicePixel = picture.size().width() / (own.width() * cell.kx);
+    std::optional<QRectF> reach = picture.reach(TextMargin * mmPerDevicePixel);
+    if (reach && picture.size().width() > 0 && picture.size().height() > 0) {
+        // Frame millimetres onto the object's pixels, as draw() stretches them.
+        const double kx = box.width() / picture.size().width();
+        const double ky = box.height() / picture.size().height();
+        reach = QRectF(reach->x() * kx, reach->y() * ky, reach->width() * kx, reach->height() * ky);
+    }
+    paintInCell(painter, own, cell, reach, 0.0, [&](QPainter &p) { picture.draw(p, box); });
 }
 
 FieldLabelPrinter::FieldLabelPrinter() = default;
@@ -62,11 +114,17 @@ FieldLabelPrinter::~FieldLabelPrinter() = default;
 void FieldLabelPrinter::draw(QPainter &painter, const TZR_GuideLabel &label, const QString &text,
                              const CellPlacement &cell, const PaintContext &context)
 {
-    std::unique_ptr<TextLayout> &layout = mLayouts[&label];
-    if (!layout)
-        layout = std::make_unique<TextLayout>(fontForObject(label));
-    paintInCell(painter, label.bounds(), cell,
-                [&](QPainter &p) { label.paintText(p, text, layout.get(), context.cutTexts); });
+    Label &entry = mLabels[&label];
+    if (!entry.layout) {
+        entry.layout = std::make_unique<TextLayout>(fontForObject(label));
+        entry.bounds = label.bounds();
+        entry.style = label.textStyle();
+    }
+    const TZR_CustomGuideLabel::PlacedText placed = label.placeText(text, entry.layout.get(), entry.style);
+    if (placed.cut && context.cutTexts)
+        context.cutTexts->append(&label);
+    paintInCell(painter, entry.bounds, cell, placed.reach(), TextMargin,
+                [&](QPainter &p) { label.drawPlaced(p, placed); });
 }
 
 void drawCutMarks(QPainter &painter, const QRectF &cell, double arm)

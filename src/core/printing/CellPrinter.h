@@ -2,7 +2,9 @@
 // wrapped text, cut marks and the preview's cell outlines.
 #pragma once
 
+#include "barcode/BarcodeControl.h"
 #include "document/PaintContext.h"
+#include "objects/ZR_CustomGuideLabel.h"
 
 #include <QRectF>
 #include <functional>
@@ -13,7 +15,9 @@ class QPainter;
 
 namespace quill {
 
+class BarcodePicture;
 class LabelObject;
+class TZR_Barcode;
 class TZR_GuideLabel;
 class TextLayout;
 class TZR_LabelSize;
@@ -35,6 +39,23 @@ QRect objectDeviceRect(const CellPlacement &cell, const QRect &bounds100);
 // clipped to that rectangle within the cell.
 void drawObjectInCell(QPainter &painter, const LabelObject &object, const CellPlacement &cell,
                       const PaintContext &context);
+// Prints one-dimensional barcodes of the replicated design: unclipped when the picture
+// provably stays inside the barcode's rectangle. Each barcode's control settings are made once
+// per run; only the data changes from label to label.
+class BarcodePrinter {
+public:
+    void draw(QPainter &painter, const TZR_Barcode &barcode, const CellPlacement &cell,
+              const PaintContext &context);
+    // Forgets the barcodes: a new run brings new copies of the design.
+    void clear() { mBarcodes.clear(); }
+
+private:
+    struct Barcode {
+        QRect bounds;
+        BarcodeSettings settings;
+    };
+    std::unordered_map<const TZR_Barcode *, Barcode> mBarcodes;
+};
 
 // Prints a field label of the replicated design with the text of the current record: the
 // label's own drawing (paintText()), so that the text breaks, starts and is clipped on paper
@@ -46,11 +67,18 @@ public:
 
     void draw(QPainter &painter, const TZR_GuideLabel &label, const QString &text,
               const CellPlacement &cell, const PaintContext &context);
+    // Forgets the labels: a new run brings new copies of the design.
+    void clear() { mLabels.clear(); }
 
 private:
-    // The font of every label of the design, set up once per run; the labels outlive the
-    // printer (one run).
-    std::unordered_map<const TZR_GuideLabel *, std::unique_ptr<TextLayout>> mLayouts;
+    // The font, rectangle and drawing settings of every label of the design, read once per
+    // run; the labels outlive the run.
+    struct Label {
+        std::unique_ptr<TextLayout> layout;
+        QRect bounds;
+        TZR_CustomGuideLabel::TextStyle style;
+    };
+    std::unordered_map<const TZR_GuideLabel *, Label> mLabels;
 };
 
 // Cut marks of a cell: blue arms of length arm (device pixels) across each corner.

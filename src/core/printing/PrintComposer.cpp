@@ -22,6 +22,18 @@ quint16 toWord(qint64 v)
     return quint16(qBound(qint64(0), v, qint64(MaxWord)));
 }
 
+// The field a bound barcode read from its record by name: the one named exactly so (the last
+// of such, as the record keeps it), otherwise the first named so without regard to case.
+int recordFieldIndex(const PrintDataList &list, const QString &field)
+{
+    const QList<DataField> &fields = list.fields();
+    for (qsizetype i = fields.size() - 1; i >= 0; --i) {
+        if (fields.at(i).name == field)
+            return int(i);
+    }
+    return list.fieldIndex(field);
+}
+
 QString boundFieldName(const LabelObject &object)
 {
     switch (object.typeCode()) {
@@ -306,15 +318,23 @@ void PrintComposer::bindDesign()
 {
     std::vector<DesignBinding> &bindings = mPrinters->bindings;
     bindings.assign(mDesign.size(), DesignBinding());
+    mPrinters->fieldLabels.clear();
+    mPrinters->barcodes.clear();
+    mPrinters->objectsReadRecords = false;
     for (size_t i = 0; i < mDesign.size(); ++i) {
         const LabelObject &object = *mDesign[i];
         DesignBinding &b = bindings[i];
         const QString field = boundFieldName(object);
         b.bound = !field.isEmpty();
-        const bool label = object.typeCode() == ObjectTypeCode::GuideLabel;
+        const ObjectTypeCode code = object.typeCode();
+        const bool label = code == ObjectTypeCode::GuideLabel;
+        const bool barcode = code == ObjectTypeCode::Barcode || code == ObjectTypeCode::Barcode2D;
+        // A barcode's own placeholders are filled from the record by field name.
+        if (!label && !(barcode && !usesPlaceholders(object)))
+            mPrinters->objectsReadRecords = true;
         const PrintDataList *list = label ? mLabelData : mBarcodeData;
         if (b.bound && list && list->isActive())
-            b.field = list->fieldIndex(field);
+            b.field = barcode ? recordFieldIndex(*list, field) : list->fieldIndex(field);
         if (label) {
             const auto &fieldLabel = static_cast<const TZR_GuideLabel &>(object);
             b.suffix = fieldLabel.addHono();

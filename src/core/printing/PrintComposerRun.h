@@ -51,7 +51,11 @@ struct DesignBinding {
 
 struct PrintComposer::Printers {
     FieldLabelPrinter fieldLabels;
+    BarcodePrinter barcodes;
     std::vector<DesignBinding> bindings; // by index in the replicated design
+    // Some object of the design reads the current records by field name (placeholders, a
+    // text box, pictures): the paint context then carries them.
+    bool objectsReadRecords = true;
 };
 
 // Sets the sheet's paper colour to white for a run and puts it back afterwards, also when

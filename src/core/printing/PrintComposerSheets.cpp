@@ -208,8 +208,9 @@ Status PrintComposer::composeReplicatedSheet(Run &run, int sheet)
 
 bool PrintComposer::drawReplicatedCell(Run &run, const CellPlacement &cell)
 {
+    // No save()/restore() around the label: every object is drawn leaving the painter as it
+    // found it, and a restore would make a PDF restate the whole state once per label.
     QPainter &painter = *run.painter;
-    painter.save();
     PaintContext context;
     context.target = PaintContext::Target::Printer;
     context.dpiX = run.metrics.dpiX;
@@ -217,9 +218,11 @@ bool PrintComposer::drawReplicatedCell(Run &run, const CellPlacement &cell)
     context.emptyFieldText = mEmptyFieldText;
     const bool labelData = mLabelData && mLabelData->isActive();
     const bool barcodeData = mBarcodeData && mBarcodeData->isActive();
-    if (labelData)
+    // Field labels and bound barcodes take their values by the field indexes bound for the
+    // run; the records by field name are made only for objects that look fields up themselves.
+    if (labelData && mPrinters->objectsReadRecords)
         context.labelRecord = &mLabelData->values();
-    if (barcodeData)
+    if (barcodeData && mPrinters->objectsReadRecords)
         context.barcodeRecord = &mBarcodeData->values();
     context.printDate = run.printDate;
     context.serial = labelSerial(mDesign, run.labelIndex++);
@@ -250,7 +253,7 @@ bool PrintComposer::drawReplicatedCell(Run &run, const CellPlacement &cell)
             if (Status ok = checkFilledBarcode(barcode, context); !ok)
                 run.failure = ok;
             else
-                drawObjectInCell(painter, barcode, cell, context);
+                mPrinters->barcodes.draw(painter, barcode, cell, context);
             break;
         }
         case ObjectTypeCode::Barcode2D: {
@@ -281,7 +284,6 @@ bool PrintComposer::drawReplicatedCell(Run &run, const CellPlacement &cell)
         default: drawObjectInCell(painter, object, cell, context); break;
         }
     }
-    painter.restore();
     if (!cut.isEmpty() && run.countThisCopy)
         ++run.summary.cutLabels;
     if (labelData || barcodeData) {
