@@ -76,6 +76,15 @@ void compareStreamed(const DataTable &table, const QString &path)
             return;
     }
     QVERIFY(list.status().ok());
+    // Every record once when the whole list is walked a block at a time.
+    int walked = 0;
+    QVERIFY(list.forEachBlock([&](const CompactRecords &block, int first) {
+        if (first != walked || block.recordCount() == 0)
+            return false;
+        walked += block.recordCount();
+        return true;
+    }));
+    QCOMPARE(walked, table.rowCount());
 }
 
 // A list of count records, some values quoted across lines, with blank lines and both line

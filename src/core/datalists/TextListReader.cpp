@@ -2,6 +2,7 @@
 
 #include "FileSupport.h"
 #include "ListLimits.h"
+#include "RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,9 @@ constexpr qint64 ReadSize = 64 * 1024;
 
 Result<std::shared_ptr<const TextListReader>> TextListReader::open(const QString &path)
 {
+    // A pipe or a device would give other bytes when read again.
+    if (Status s = checkRegularFile(path); !s)
+        return s.error();
     auto reader = std::make_shared<TextListReader>();
     reader->mPath = path;
     const QFileInfo before(path);
@@ -27,6 +31,8 @@ Result<std::shared_ptr<const TextListReader>> TextListReader::open(const QString
     Result<DataTable> table = scanTextFile(
         path,
         [&](qsizetype row, const TextRecordStart &start) {
+            if (row == 0)
+                reader->mStarts.clear(); // read again from the start, in CP949
             if (row % BlockRecords == 0)
                 reader->mStarts.append(start);
             reader->mCount = int(row + 1);
