@@ -2,7 +2,8 @@
 // Code 128 barcode per label) to PDF, against a program that draws the same texts and symbols
 // with QPdfWriter alone (bench_print_baseline, run beside this one), and watches memory. Both
 // read the records from the same CSV file: the composer through the print job's data lists
-// (one list for labels and barcodes, held once, compactly), the baseline a line at a time.
+// (one list for labels and barcodes, read from the file a block of records at a time), the
+// baseline a line at a time.
 #include "print_design.h"
 
 #include "document/LabelDocument.h"

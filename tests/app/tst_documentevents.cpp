@@ -12,11 +12,15 @@
 #include "editor/EditingController.h"
 #include "editor/EditorActions.h"
 #include "editor/TextInPlaceEditor.h"
+#include "editor/ZR_WorkSpace.h"
+#include "editor/ZoomMenus.h"
 #include "editor/prvLabelWorkForm.h"
 #include "objects/ObjectClasses.h"
 #include "objects/ZR_TextEdit.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -49,6 +53,8 @@ private slots:
     void init() { mFixture.reset(); }
     void typingEndsBeforeItsCellGoes_data();
     void typingEndsBeforeItsCellGoes();
+    void undoAfterTypingEnded_data();
+    void undoAfterTypingEnded();
     void changesOutsideTheWorkAreaAreSteps_data();
     void changesOutsideTheWorkAreaAreSteps();
 
@@ -142,6 +148,52 @@ void DocumentEventsTest::typingEndsBeforeItsCellGoes()
     QVERIFY(w->editing().textEditor().box() == nullptr);
     for (const LabelObject *selected : w->editing().editor().selection().constObjects())
         QVERIFY(doc.currentCellPanel()->indexOf(selected) >= 0);
+}
+
+// A box typed at 150 % after an object was selected and its pop-up menu shown, typing ended,
+// then undone and redone, and undone again with the box selected: the typed box goes and comes
+// back each time and the selection never keeps a box that left the cell.
+void DocumentEventsTest::undoAfterTypingEnded_data()
+{
+    QTest::addColumn<bool>("selectFirst");
+    QTest::newRow("nothing selected") << false;
+    QTest::newRow("an object selected, its menu shown") << true;
+}
+
+void DocumentEventsTest::undoAfterTypingEnded()
+{
+    QFETCH(bool, selectFirst);
+    auto w = mFixture.window();
+    QVERIFY(w);
+    w->zoomBox()->applyZoom(150);
+    LabelCell *cell = w->document().currentCellPanel();
+    QVERIFY(w->editing().placeAt(ObjectTypeCode::VantorShape, 0, QRect(200, 10, 30, 30)));
+    CellEditor &editor = w->editing().editor();
+    if (selectFirst) {
+        editor.selectOnly(cell->object(cell->objectCount() - 1));
+        QMenu *menu = w->actions().contextMenu(EditorContextMenu::Shape);
+        menu->popup(w->workSpace()->viewport()->mapToGlobal(QPoint(40, 40)));
+        QCoreApplication::processEvents();
+        menu->close();
+    }
+    w->actions().action(EditorCommand::ToolText)->trigger();
+    auto *edit = qobject_cast<QTextEdit *>(w->editing().textEditor().editWidget());
+    QVERIFY(edit);
+    edit->insertPlainText(QStringLiteral("홍길동 귀하\n서울 강남구"));
+    w->editing().endTextEditing();
+    QCOMPARE(typedText(cell), QStringLiteral("홍길동 귀하\n서울 강남구"));
+    editor.selectOnly(const_cast<TZR_TextEdit *>(textBox(cell)));
+    for (int round = 0; round < 2; ++round) {
+        w->actions().action(EditorCommand::Undo)->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY(!textBox(cell));
+        QCOMPARE(cell->objectCount(), 1);
+        for (const LabelObject *selected : editor.selection().constObjects())
+            QVERIFY(cell->indexOf(selected) >= 0);
+        w->actions().action(EditorCommand::Redo)->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY(textBox(cell));
+    }
 }
 
 void DocumentEventsTest::changesOutsideTheWorkAreaAreSteps_data()

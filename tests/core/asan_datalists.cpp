@@ -4,6 +4,7 @@
 // other programs made. Every read must end in a table or an error with a message, never in a
 // crash, an overrun, undefined behaviour, a leak or a hang.
 #include "datalists/DataListFile.h"
+#include "datalists/TextListReader.h"
 #include "datalists/ZipArchive.h"
 #include "datalists/ZipWriter.h"
 
@@ -106,6 +107,33 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// A text list as a print run reads it, a block of records at a time: the values the table
+// reader read, or the same error.
+QString readFromFileProblem(const QString &path)
+{
+    const auto table = readDataList(path);
+    const auto reader = TextListReader::open(path);
+    if (!table || !reader)
+        return table.ok() == reader.ok() ? QString() : QStringLiteral("read from the file: %1").arg(
+                   table ? reader.error().message : QStringLiteral("read where the table reader failed"));
+    const DataTable &t = table.value();
+    if (reader.value()->recordCount() != t.rowCount())
+        return QStringLiteral("read from the file: %1 records for %2").arg(reader.value()->recordCount()).arg(t.rowCount());
+    for (int b = 0; b < reader.value()->blockCount(); ++b) {
+        const auto block = reader.value()->readBlock(b);
+        if (!block)
+            return QStringLiteral("read from the file: block %1: %2").arg(b).arg(block.error().message);
+        for (int r = 0; r < block.value().recordCount(); ++r) {
+            const int row = b * TextListReader::BlockRecords + r;
+            for (int f = 0; f < t.columnCount(); ++f) {
+                if (block.value().text(r, f) != t.text(row, f))
+                    return QStringLiteral("read from the file: record %1 field %2 differs").arg(row).arg(f);
+            }
+        }
+    }
+    return {};
+}
+
 // Reads a list every way the program does: the table list, the first table, each table by name.
 // Returns an empty text when each read ended in a sound table or an error with a message.
 QString readProblem(const QString &path)
@@ -129,7 +157,7 @@ QString readProblem(const QString &path)
                     .arg(r).arg(name).arg(t.rows.at(r).size()).arg(t.fields.size());
         }
     }
-    return {};
+    return dataListFormat(path) == DataListFormat::Text ? readFromFileProblem(path) : QString();
 }
 
 // Deterministic spread positions: a linear congruential sequence over [0, size).

@@ -1,10 +1,14 @@
-// Data lists held compactly for printing: the same fields, values and warnings as the table
-// readers give, and one list shared by the label and barcode roles.
+// Data lists as print runs read them, held compactly or (text lists) read from the file a
+// block at a time: the same fields, values and warnings as the table readers give, in order
+// and out of it, and one list shared by the label and barcode roles.
 #include "datalists/CompactRecords.h"
 #include "datalists/DataListFile.h"
 #include "datalists/TextFile.h"
+#include "datalists/TextListReader.h"
+#include "document/LabelDocument.h"
 #include "printing/PrintJob.h"
 #include "printing/QuantityField.h"
+#include "shell/CaptionFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -38,6 +42,73 @@ void compareLists(const DataTable &table, const CompactRecords &records)
     }
 }
 
+// The list as a print run reads it from the file: every value in order, then again out of
+// order (backwards and by jumps across blocks), as the table reader reads it.
+void compareStreamed(const DataTable &table, const QString &path)
+{
+    Result<PrintDataList> opened = PrintDataList::open(path);
+    QVERIFY2(opened.ok(), qPrintable(opened.error().message));
+    PrintDataList &list = opened.value();
+    QCOMPARE(list.fields().size(), table.fields.size());
+    for (int f = 0; f < table.columnCount(); ++f)
+        QCOMPARE(list.fields().at(f).name, table.fields.at(f).name);
+    QCOMPARE(list.table().warnings, table.warnings);
+    QCOMPARE(list.recordCount(), table.rowCount());
+    const auto sameRecord = [&](int n) {
+        QCOMPARE(list.recordNumber(), n);
+        for (int f = 0; f < table.columnCount(); ++f)
+            QCOMPARE(list.valueAt(f).toString(), table.text(n - 1, f));
+        QCOMPARE(list.values().value(table.fields.last().name), table.text(n - 1, table.columnCount() - 1));
+    };
+    int n = 0;
+    for (bool more = list.recordCount() > 0; more; more = list.next()) {
+        sameRecord(++n);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(n, table.rowCount());
+    QVERIFY(list.valueAt(0).isEmpty()); // past the end
+    const int step = qMax(1, table.rowCount() / 40);
+    for (int r = table.rowCount(); r >= 1; r -= step) {
+        list.moveTo(r);
+        sameRecord(r);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY(list.status().ok());
+    // Every record once when the whole list is walked a block at a time.
+    int walked = 0;
+    QVERIFY(list.forEachBlock([&](const CompactRecords &block, int first) {
+        if (first != walked || block.recordCount() == 0)
+            return false;
+        walked += block.recordCount();
+        return true;
+    }));
+    QCOMPARE(walked, table.rowCount());
+}
+
+// A list of count records, some values quoted across lines, with blank lines and both line
+// ends, in encoding (.txt: CP949 when it fits).
+QByteArray bigList(int count, bool korean)
+{
+    QString text = QStringLiteral("ID,NAME,NOTE\r\n");
+    for (int i = 1; i <= count; ++i) {
+        const QString name = korean ? QStringLiteral("김민준%1").arg(i) : QStringLiteral("name %1").arg(i);
+        QString note;
+        if (i % 7 == 0)
+            note = QStringLiteral("\"%1 line one,\r\nline \"\"two\"\"\n\"").arg(i);
+        else if (i % 11 == 0)
+            note = QStringLiteral("\"\"");
+        else
+            note = QString(i % 5, u'x');
+        text += QStringLiteral("%1,%2,%3").arg(i).arg(name, note);
+        text += i % 3 == 0 ? QStringLiteral("\n") : QStringLiteral("\r\n");
+        if (i % 50 == 0)
+            text += QStringLiteral("\r\n"); // a blank line
+    }
+    return korean ? toCp949(text) : text.toUtf8();
+}
+
 } // namespace
 
 class TestCompactRecords : public QObject {
@@ -46,6 +117,11 @@ private slots:
     void textListAsTheTableReaderReadsIt_data();
     void textListAsTheTableReaderReadsIt();
     void cp949AfterTheFirstBlockIsReadOnce();
+    void textListReadFromTheFileBlockByBlock_data();
+    void textListReadFromTheFileBlockByBlock();
+    void aListChangedWhileReadGivesAnErrorNotOtherRecords_data();
+    void aListChangedWhileReadGivesAnErrorNotOtherRecords();
+    void quantityFieldOfAListReadFromTheFile();
     void tableValuesAsText();
     void secondListOfTheSameFileSharesTheRecords();
     void quantityCandidatesAsFromTheTable();
@@ -81,6 +157,7 @@ void TestCompactRecords::textListAsTheTableReaderReadsIt()
     const Result<CompactRecords> compact = readDataListCompact(path);
     QVERIFY(compact.ok());
     compareLists(table.value(), compact.value());
+    compareStreamed(table.value(), path);
 }
 
 // A list whose first MiB is ASCII and whose Korean CP949 text comes later is read as UTF-8
@@ -105,6 +182,121 @@ void TestCompactRecords::cp949AfterTheFirstBlockIsReadOnce()
     QCOMPARE(compact.value().recordCount(), source.rowCount());
     QCOMPARE(compact.value().text(80000, 0), QStringLiteral("김민준"));
     compareLists(readDataList(path).value(), compact.value());
+    compareStreamed(readDataList(path).value(), path);
+}
+
+void TestCompactRecords::textListReadFromTheFileBlockByBlock_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("suffix");
+    // Blocks hold TextListReader::BlockRecords records: these lists are many blocks long.
+    QTest::newRow("UTF-8, quoted line breaks, blank lines") << bigList(2000, false) << "csv";
+    QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF") + bigList(700, false) << "csv";
+    QTest::newRow("CP949 over 1 MiB") << bigList(40000, true) << "txt";
+    QByteArray crOnly = bigList(600, false);
+    crOnly.replace("\r\n", "\r").replace('\n', '\r');
+    QTest::newRow("lone CR line ends") << crOnly << "csv";
+    QByteArray feff = "A,B\n";
+    for (int i = 0; i < 600; ++i)
+        feff += QByteArray("\xEF\xBB\xBF") + QByteArray::number(i) + ",v\n"; // a value starting with U+FEFF
+    QTest::newRow("U+FEFF at record starts") << feff << "csv";
+    QByteArray longRows = "A,B\n";
+    for (int i = 0; i < 600; ++i)
+        longRows += i % 97 == 0 ? QByteArray::number(i) + ",b,c,d\n" : QByteArray::number(i) + "\n";
+    QTest::newRow("rows longer and shorter than the header") << longRows << "csv";
+    QTest::newRow("no final line break") << bigList(300, false).chopped(2) << "csv";
+}
+
+void TestCompactRecords::textListReadFromTheFileBlockByBlock()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, suffix);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("list.") + suffix);
+    writeBytes(path, bytes);
+    const Result<DataTable> table = readDataList(path);
+    QVERIFY2(table.ok(), qPrintable(table.error().message));
+    QVERIFY(table.value().rowCount() > TextListReader::BlockRecords);
+    compareStreamed(table.value(), path);
+}
+
+// The file changes under a list read from it: the blocks read after are refused, and the
+// list has no values rather than other records' values.
+void TestCompactRecords::aListChangedWhileReadGivesAnErrorNotOtherRecords_data()
+{
+    QTest::addColumn<QByteArray>("replacement");
+    const QByteArray original = bigList(1000, false);
+    QTest::newRow("truncated") << original.first(original.size() / 2);
+    QByteArray edited = original;
+    edited.replace("name 700", "name 70"); // shorter by a byte: the records after move
+    QTest::newRow("edited") << edited;
+    QTest::newRow("emptied") << QByteArray();
+}
+
+void TestCompactRecords::aListChangedWhileReadGivesAnErrorNotOtherRecords()
+{
+    QFETCH(QByteArray, replacement);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("list.csv"));
+    writeBytes(path, bigList(1000, false));
+    Result<PrintDataList> opened = PrintDataList::open(path);
+    QVERIFY(opened.ok());
+    PrintDataList &list = opened.value();
+    QCOMPARE(list.value(QStringLiteral("NAME")), QStringLiteral("name 1"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(replacement);
+    file.close();
+    // The same time as before, to the second: the size tells.
+    list.moveTo(900);
+    QVERIFY(!list.status());
+    QVERIFY(list.status().error().message.contains(QStringLiteral("바뀌었습니다")));
+    QVERIFY(list.status().error().message.contains(path));
+    QVERIFY(list.valueAt(1).isEmpty());
+    QVERIFY(list.value(QStringLiteral("NAME")).isEmpty());
+    list.moveTo(1);
+    QVERIFY(list.valueAt(1).isEmpty());
+    QVERIFY(!list.status());
+}
+
+// Printing each record as often as a field says does not copy the records of a list read
+// from its file; a bad quantity is told with its record's number, past the first block too.
+void TestCompactRecords::quantityFieldOfAListReadFromTheFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("list.csv"));
+    QByteArray bytes = "NAME,QTY\n";
+    int total = 0;
+    for (int i = 1; i <= 600; ++i) {
+        bytes += "n" + QByteArray::number(i) + ',' + QByteArray::number(i % 3) + '\n';
+        total += i % 3;
+    }
+    writeBytes(path, bytes);
+    Result<PrintDataLists> lists = openDocumentDataLists(LabelDocument(), path, path);
+    QVERIFY(lists.ok());
+    QCOMPARE(quantityFieldCandidates(lists.value().label), QStringList{QStringLiteral("QTY")});
+    QVERIFY(applyQuantityField(lists.value(), QStringLiteral("qty")));
+    PrintDataList &label = lists.value().label;
+    QCOMPARE(label.recordCount(), total);
+    QCOMPARE(lists.value().barcode.recordCount(), total);
+    const DataTable expanded = expandByQuantity(readDataList(path).value(), QStringLiteral("QTY")).value();
+    QCOMPARE(expanded.rowCount(), total);
+    int n = 0;
+    do {
+        QCOMPARE(label.value(QStringLiteral("NAME")), expanded.text(n++, 0));
+    } while (label.next());
+    QCOMPARE(n, total);
+    label.moveTo(total);
+    QCOMPARE(label.value(QStringLiteral("NAME")), QStringLiteral("n599"));
+
+    bytes.replace("n400,1", "n400,x");
+    writeBytes(path, bytes);
+    Result<PrintDataLists> bad = openDocumentDataLists(LabelDocument(), path);
+    QVERIFY(bad.ok());
+    QCOMPARE(quantityFieldCandidates(bad.value().label), QStringList());
+    const Status refused = applyQuantityField(bad.value(), QStringLiteral("QTY"));
+    QVERIFY(!refused);
+    QVERIFY(refused.error().message.contains(QStringLiteral("400번째")));
 }
 
 void TestCompactRecords::tableValuesAsText()
@@ -144,8 +336,8 @@ void TestCompactRecords::secondListOfTheSameFileSharesTheRecords()
     first.value().moveTo(3);
     Result<PrintDataList> second = openSecondDataList(first.value(), {path, {}}, {}, path, {});
     QVERIFY(second.ok());
-    // The same characters in memory, read once; each list keeps its own position.
-    QCOMPARE(second.value().records().value(0, 0).data(), first.value().records().value(0, 0).data());
+    // The file is read (and indexed) once; each list keeps its own position.
+    QVERIFY(second.value().sharesRecordsWith(first.value()));
     QCOMPARE(second.value().recordNumber(), 1);
     QCOMPARE(first.value().recordNumber(), 3);
     QCOMPARE(second.value().valueAt(second.value().fieldIndex(QStringLiteral("name"))).toString(),
@@ -158,6 +350,7 @@ void TestCompactRecords::secondListOfTheSameFileSharesTheRecords()
     QVERIFY(third.ok());
     QCOMPARE(third.value().recordCount(), 1);
     QCOMPARE(third.value().value(QStringLiteral("NAME")), QStringLiteral("Choi"));
+    QVERIFY(!third.value().sharesRecordsWith(first.value()));
 }
 
 void TestCompactRecords::quantityCandidatesAsFromTheTable()

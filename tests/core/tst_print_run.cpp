@@ -8,6 +8,7 @@
 #include "objects/ZR_TextEdit.h"
 #include "printing/PdfSheetSink.h"
 #include "printing/PdfTarget.h"
+#include "printing/PrintJob.h"
 #include "printing/PrintRun.h"
 #include "printing/SheetArithmetic.h"
 
@@ -42,6 +43,20 @@ std::unique_ptr<TZR_TextEdit> textBox(const QString &text)
     return box;
 }
 
+// "REC001".."RECnnn" in NAME (numberedRecords(count)), in a text list file.
+QString recordsFile(const QString &path, int count)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write("NAME
+");
+    for (int i = 1; i <= count; ++i)
+        file.write(QStringLiteral("REC%1
+").arg(i, 3, 10, QLatin1Char('0')).toLatin1());
+    return path;
+}
+
 TZR_LabelSize sampleSheet()
 {
     TZR_LabelSize sheet;
@@ -66,6 +81,8 @@ private slots:
     void sheetCountFollowsStartAndCount();
     void startCellAndCountReachThePdf();
     void previewOfTheOptionsLeavesTheDocumentAlone();
+    void aTextListPrintsFromItsFileFromAnySheet();
+    void aTextListChangedWhilePrintingStopsTheRun();
 
 private:
     QTemporaryDir mDir;
@@ -297,6 +314,68 @@ void TestPrintRun::previewOfTheOptionsLeavesTheDocumentAlone()
     QCOMPARE(after.leftMargin(), before.leftMargin());
     QCOMPARE(after.printEndPage(), before.printEndPage());
     QCOMPARE(lists.label.recordNumber(), 7);
+}
+
+
+// A text list is read from its file a block of records at a time: sheets printed from the
+// middle of the list (the first record read out of order, blocks crossed on the way) hold the
+// records a list held in memory gives them.
+void TestPrintRun::aTextListPrintsFromItsFileFromAnySheet()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils (pdftotext, pdfinfo) are not installed");
+    LabelDocument document;
+    QVERIFY(document.newDocument(sampleSheet()));
+    document.currentCellPanel()->addObject(fieldLabel(QStringLiteral("NAME")));
+    const QString list = recordsFile(mDir.filePath(QStringLiteral("records.csv")), 600);
+    Result<PrintDataList> label = openPrintDataList(list, {}, {});
+    QVERIFY(label.ok());
+    PrintDataLists lists;
+    lists.label = std::move(label).value();
+    PrintComposer composer(document);
+    QVERIFY(setUpPrintRun(composer, document, lists, PrintDialogSettings(), QString()));
+    const int cells = document.labelSize().cellCount();
+    const int sheet = 256 / cells + 1; // holds the last record of the first block and the next
+    const QString pdf = mDir.filePath(QStringLiteral("from-file.pdf"));
+    PdfSheetSink sink(pdf);
+    const Result<PrintSummary> summary = runPrintJob(composer, sink, SheetRange{sheet, sheet + 1});
+    QVERIFY2(summary.ok(), qPrintable(summary.error().message));
+    QCOMPARE(summary.value().sheets, 2);
+    for (int page = 1; page <= 2; ++page) {
+        const QMap<int, int> found = recordCells(pdf, page, document.labelSize());
+        QCOMPARE(found.size(), cells);
+        const int first = (sheet + page - 2) * cells + 1;
+        for (int cell = 1; cell <= cells; ++cell)
+            QCOMPARE(found.key(cell), first + cell - 1);
+    }
+}
+
+// The list's file is cut short after the first sheet: the run stops where it would need
+// records it has not read yet (the next block), with a message naming the file, and keeps
+// the sheets printed before; no label gets another record's text.
+void TestPrintRun::aTextListChangedWhilePrintingStopsTheRun()
+{
+    LabelDocument document;
+    QVERIFY(document.newDocument(sampleSheet()));
+    document.currentCellPanel()->addObject(fieldLabel(QStringLiteral("NAME")));
+    const QString list = recordsFile(mDir.filePath(QStringLiteral("changing.csv")), 1000);
+    Result<PrintDataLists> lists = openDocumentDataLists(document, list, list);
+    QVERIFY(lists.ok());
+    PrintComposer composer(document);
+    QVERIFY(setUpPrintRun(composer, document, lists.value(), PrintDialogSettings(), QString()));
+    composer.setProgress([&](int sheet, int) {
+        if (sheet == 1)
+            recordsFile(list, 100);
+    });
+    const QString pdf = mDir.filePath(QStringLiteral("changing.pdf"));
+    PdfSheetSink sink(pdf);
+    const Result<PrintSummary> summary = runPrintJob(composer, sink);
+    QVERIFY2(summary.ok(), qPrintable(summary.error().message));
+    const int cells = document.labelSize().cellCount();
+    QCOMPARE(summary.value().stoppedAt, 256 / cells + 1);
+    QVERIFY(summary.value().stopReason.contains(QStringLiteral("바뀌었습니다")));
+    QVERIFY(summary.value().stopReason.contains(list));
+    QCOMPARE(summary.value().sheets, 256 / cells);
 }
 
 QTEST_MAIN(TestPrintRun)

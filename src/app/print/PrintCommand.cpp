@@ -55,7 +55,7 @@ QStringList quantityFields(const PrintDataLists &lists)
     for (const PrintDataList *list : {&lists.label, &lists.barcode}) {
         if (!list->isActive())
             continue;
-        for (const QString &name : quantityFieldCandidates(list->records()))
+        for (const QString &name : quantityFieldCandidates(*list))
             if (!fields.contains(name, Qt::CaseInsensitive))
                 fields << name;
     }

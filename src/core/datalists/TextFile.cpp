@@ -141,6 +141,10 @@ public:
     virtual void add(QStringList &record) = 0;
     // Drops what was added (the file is read again in another encoding).
     virtual void clear() = 0;
+    // A target that wants to know where each record starts gets start kept up to date; the
+    // text is then fed a line at a time (a record can only end at a line break).
+    virtual bool wantsStarts() const { return false; }
+    TextRecordStart start;
 };
 
 class TableRows : public TextRecordTarget {
@@ -155,6 +159,17 @@ public:
     }
     void clear() override { rows.clear(); }
     QList<QVariantList> rows;
+};
+
+// Keeps no record: hands on where each one starts.
+class RecordStarts : public TextRecordTarget {
+public:
+    explicit RecordStarts(const std::function<void(qsizetype, const TextRecordStart &)> &to) : onRecord(to) {}
+    void add(QStringList &) override { onRecord(rows++, start); }
+    void clear() override { rows = 0; }
+    bool wantsStarts() const override { return true; }
+    const std::function<void(qsizetype, const TextRecordStart &)> &onRecord;
+    qsizetype rows = 0;
 };
 
 class CompactRows : public TextRecordTarget {
@@ -241,18 +256,30 @@ constexpr qint64 BlockSize = 1 << 20;
 
 enum class Encoding { Utf8WithBom, Utf8, Cp949 };
 
-// The end of the last whole character of CP949 bytes (a lead byte 0x81..0xFE takes a trail).
-qsizetype cp949Boundary(const QByteArray &bytes)
+// Feeds whole characters to the parser a line at a time, so that the byte where each record
+// starts is known: a line break byte is never part of a UTF-8 or CP949 character. A CP949
+// lead byte takes the next byte along, as cp949Boundary() and decodeCp949() read it.
+template <typename Decode, typename Feed>
+void feedLines(QByteArrayView bytes, bool cp949, CsvParser &parser, TextRecordStart &start,
+               qint64 &offset, const Decode &decode, const Feed &feed)
 {
-    qsizetype end = 0;
-    while (end < bytes.size()) {
-        const quint8 b = quint8(bytes.at(end));
-        const qsizetype step = b >= 0x81 && b <= 0xFE ? 2 : 1;
-        if (end + step > bytes.size())
-            break;
-        end += step;
+    qsizetype from = 0;
+    const auto piece = [&](qsizetype end) {
+        feed(decode(bytes.sliced(from, end - from)));
+        offset += end - from;
+        from = end;
+        if (parser.atRecordBoundary())
+            start = {offset, parser.resumePoint()};
+    };
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const quint8 b = quint8(bytes.at(i));
+        if (cp949 && b >= 0x81 && b <= 0xFE)
+            ++i;
+        else if (b == '\r' || b == '\n')
+            piece(i + 1);
     }
-    return end;
+    if (from < bytes.size())
+        piece(bytes.size());
 }
 
 // Reads the file from its start in the given encoding, handing the records to target; the
@@ -279,6 +306,11 @@ Result<DataTable> readRecords(QFile &file, const QString &path, Encoding encodin
     };
     const Error tooMuchText = fileError(
         path, QStringLiteral("too large (more than %1 characters of values)").arg(MaxListText));
+    const bool lines = target.wantsStarts();
+    qint64 offset = 0;
+    target.start = {};
+    const auto fromCp949 = [](QByteArrayView b) { return decodeCp949(b.data(), b.size()); };
+    const auto fromUtf8 = [&utf8](QByteArrayView b) { return QString(utf8.decode(b)); };
     for (;;) {
         const QByteArray block = file.read(BlockSize);
         if (block.isEmpty())
@@ -288,8 +320,17 @@ Result<DataTable> readRecords(QFile &file, const QString &path, Encoding encodin
         if (encoding == Encoding::Cp949) {
             pending += block;
             const qsizetype end = cp949Boundary(pending);
-            feed(decodeCp949(pending.constData(), end));
+            if (lines)
+                feedLines(QByteArrayView(pending).first(end), true, parser, target.start, offset, fromCp949, feed);
+            else
+                feed(decodeCp949(pending.constData(), end));
             pending.remove(0, end);
+        } else if (lines) {
+            feedLines(block, false, parser, target.start, offset, fromUtf8, feed);
+            if (encoding == Encoding::Utf8 && utf8.hasError()) {
+                *notUtf8 = true;
+                return Error(QString());
+            }
         } else {
             const QString text = utf8.decode(block);
             if (encoding == Encoding::Utf8 && utf8.hasError()) {
@@ -329,7 +370,8 @@ Result<DataTable> readRecords(QFile &file, const QString &path, Encoding encodin
 }
 
 // The fields of the text list at path (no rows), its records handed to target.
-Result<DataTable> readTextRecords(const QString &path, qsizetype maxRows, TextRecordTarget &target)
+Result<DataTable> readTextRecords(const QString &path, qsizetype maxRows, TextRecordTarget &target,
+                                  bool *cp949 = nullptr)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -342,12 +384,40 @@ Result<DataTable> readTextRecords(const QString &path, qsizetype maxRows, TextRe
     const Encoding encoding = first.startsWith("\xEF\xBB\xBF") ? Encoding::Utf8WithBom : Encoding::Utf8;
     bool notUtf8 = false;
     Result<DataTable> table = readRecords(file, path, encoding, maxRows, &notUtf8, target);
-    if (notUtf8)
+    if (notUtf8) {
+        if (cp949)
+            *cp949 = true;
         return readRecords(file, path, Encoding::Cp949, maxRows, &notUtf8, target);
+    }
     return table;
 }
 
 } // namespace
+
+qsizetype cp949Boundary(const QByteArray &bytes)
+{
+    qsizetype end = 0;
+    while (end < bytes.size()) {
+        const quint8 b = quint8(bytes.at(end));
+        const qsizetype step = b >= 0x81 && b <= 0xFE ? 2 : 1;
+        if (end + step > bytes.size())
+            break;
+        end += step;
+    }
+    return end;
+}
+
+Result<DataTable> scanTextFile(const QString &path,
+                               const std::function<void(qsizetype, const TextRecordStart &)> &onRecord,
+                               TextEncoding *encoding)
+{
+    RecordStarts starts(onRecord);
+    bool cp949 = false;
+    Result<DataTable> table = readTextRecords(path, -1, starts, &cp949);
+    if (encoding)
+        *encoding = cp949 ? TextEncoding::Cp949 : TextEncoding::Utf8;
+    return table;
+}
 
 Result<DataTable> readTextFile(const QString &path, qsizetype maxRows)
 {

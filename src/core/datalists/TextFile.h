@@ -26,6 +26,26 @@ public:
     void feed(QStringView text);
     void finish(); // ends the last record when the text has no final line break
     bool stopped() const { return mStopped; }
+
+    // What a parser carries from one record to the next: reading can start again at a record
+    // boundary of the same text (a list read in parts) and give the same records.
+    struct Resume {
+        int line = 1;
+        bool prevCr = false, skipLf = false; // a "\r" just ended a record; a "\n" after it is skipped
+    };
+    // True between two records: everything fed so far was handed on.
+    bool atRecordBoundary() const
+    {
+        return !mQuoted && !mQuotePending && !mAny && mValue.isEmpty() && mRecord.isEmpty();
+    }
+    Resume resumePoint() const { return {mLine, mPrevCr, mSkipLf}; }
+    // Continues as if the text before the boundary the point was taken at had been fed.
+    void resumeAt(const Resume &point)
+    {
+        mLine = mRecordLine = point.line;
+        mPrevCr = point.prevCr;
+        mSkipLf = point.skipLf;
+    }
     // The line of the record that had too many values; 0 when none had.
     int tooWideLine() const { return mTooWideLine; }
 
@@ -53,6 +73,25 @@ QList<QStringList> parseCsv(const QString &text, QList<int> *lines = nullptr);
 // list past the limits of SheetGrid.h (columns, cells, characters) is refused with the limit
 // named. maxRows >= 0 stops reading after that many records.
 Result<DataTable> readTextFile(const QString &path, qsizetype maxRows = -1);
+
+// How a text list's bytes are read: decided once from the whole file (UTF-8 when all of it is).
+enum class TextEncoding { Utf8, Cp949 };
+
+// Where a record of a text list starts: its first byte and the parser's state there.
+struct TextRecordStart {
+    qint64 offset = 0;
+    CsvParser::Resume state;
+};
+
+// Reads the text list at path as readTextFile() does (the same checks, fields and warnings)
+// but keeps no record: onRecord gets each record's number (from 0) and start instead, so that
+// a reader can later go back to it. encoding receives how the bytes were decoded.
+Result<DataTable> scanTextFile(const QString &path,
+                               const std::function<void(qsizetype row, const TextRecordStart &start)> &onRecord,
+                               TextEncoding *encoding);
+
+// The end of the last whole character of CP949 bytes (a lead byte 0x81..0xFE takes a trail).
+qsizetype cp949Boundary(const QByteArray &bytes);
 
 // Writes CSV: UTF-8 with BOM for .csv; CP949 for .txt when every character fits, else UTF-8
 // with BOM. Atomic.

@@ -144,6 +144,8 @@ void PrintComposer::positionDataLists(Run &run, int sheet)
             list->moveTo(int(run.record));
         else
             list->moveAfterLast();
+        if (!list->status())
+            run.failure = list->status();
     }
 }
 
@@ -175,7 +177,7 @@ Status PrintComposer::composeReplicatedSheet(Run &run, int sheet)
     positionDataLists(run, sheet);
     setSerialNumbersForSheet(sheet);
     run.labelIndex = sheetmath::sheetFirstRecord(sheet, paper.cellCount(), label.fromLabel());
-    Status status;
+    Status status = run.failure; // a list that could not be read prints no label
     bool ended = run.dataExhausted;
     for (int r = 0; r < paper.rows() && !ended && status; ++r) {
         for (int c = 0; c < paper.columns() && !ended && status; ++c) {
@@ -292,6 +294,11 @@ bool PrintComposer::drawReplicatedCell(Run &run, const CellPlacement &cell)
         // One list may serve both roles; it still moves one record per label.
         if (barcodeData && mBarcodeData != mLabelData)
             mBarcodeData->next();
+        // A list whose file changed stops the run before a label is drawn without its record.
+        for (const PrintDataList *list : {mLabelData, mBarcodeData}) {
+            if (list && list->isActive() && !list->status())
+                run.failure = list->status();
+        }
         if (run.countThisCopy)
             ++run.summary.records;
         ++run.record;

@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace quill {
 
 PrintDataList::PrintDataList(const DataTable &table, bool dbf)
@@ -12,7 +14,14 @@ PrintDataList::PrintDataList(const DataTable &table, bool dbf)
 }
 
 PrintDataList::PrintDataList(CompactRecords records, bool dbf)
-    : mRecords(std::move(records)), mActive(true), mDbf(dbf)
+    : mRecords(std::move(records)), mCount(mRecords.recordCount()), mActive(true), mDbf(dbf)
+{
+    first();
+}
+
+PrintDataList::PrintDataList(std::shared_ptr<const TextListReader> reader)
+    : mRecords(reader->header()), mHeldFirst(-1), mReader(std::move(reader)),
+      mCount(mReader->recordCount()), mActive(true)
 {
     first();
 }
@@ -21,11 +30,62 @@ Result<PrintDataList> PrintDataList::open(const QString &path, const QString &ta
 {
     if (!QFileInfo::exists(path))
         return Error(path + QStringLiteral(" 파일을 찾을 수 없습니다."), path);
+    // A text list has one table; a table name given for it is not looked at (as by the reader).
+    if (dataListFormat(path) == DataListFormat::Text) {
+        Result<std::shared_ptr<const TextListReader>> reader = TextListReader::open(path);
+        if (!reader)
+            return reader.error();
+        PrintDataList list(std::move(reader).value());
+        if (!list.status())
+            return list.status().error();
+        return list;
+    }
     Result<CompactRecords> read = readDataListCompact(path, table);
     if (!read)
         return read.error();
     const bool dbf = QFileInfo(path).suffix().compare(QLatin1String("dbf"), Qt::CaseInsensitive) == 0;
     return PrintDataList(std::move(read).value(), dbf);
+}
+
+bool PrintDataList::sharesRecordsWith(const PrintDataList &other) const
+{
+    if (mReader || other.mReader)
+        return mReader == other.mReader;
+    return mActive && other.mActive && mRecords.fieldCount() > 0
+           && mRecords.value(0, 0).data() == other.mRecords.value(0, 0).data();
+}
+
+int PrintDataList::sourceRecord(int current) const
+{
+    if (current <= 0)
+        return -1;
+    if (!mRepeatEnds)
+        return current - 1;
+    // The record whose repeats hold label current: the first end past current - 1.
+    const auto at = std::upper_bound(mRepeatEnds->cbegin(), mRepeatEnds->cend(), current - 1);
+    return int(at - mRepeatEnds->cbegin());
+}
+
+void PrintDataList::settle()
+{
+    mSource = sourceRecord(mCurrent);
+    if (!mReader || mSource < 0 || !mStatus)
+        return;
+    const int block = mSource / TextListReader::BlockRecords;
+    const int first = block * TextListReader::BlockRecords;
+    if (first == mHeldFirst)
+        return;
+    Result<CompactRecords> read = mReader->readBlock(block);
+    if (!read) {
+        // No value of another record, nor of a half-read one: empty from here on.
+        mStatus = read.error();
+        mRecords = mReader->header();
+        mHeldFirst = -1;
+        mSource = -1;
+        return;
+    }
+    mRecords = std::move(read).value();
+    mHeldFirst = first;
 }
 
 void PrintDataList::moveTo(int n)
@@ -38,11 +98,13 @@ void PrintDataList::moveTo(int n)
         return;
     }
     mCurrent = count > 0 ? target : 0;
+    settle();
 }
 
 void PrintDataList::first()
 {
     mCurrent = recordCount() > 0 ? 1 : 0;
+    settle();
 }
 
 void PrintDataList::moveBy(int delta)
@@ -51,37 +113,96 @@ void PrintDataList::moveBy(int delta)
     if (count == 0)
         return;
     mCurrent = qBound(1, qMax(mCurrent, 1) + delta, count);
+    settle();
 }
 
 bool PrintDataList::next()
 {
     if (mCurrent == 0 || mCurrent >= recordCount()) {
         mCurrent = 0;
+        settle();
         return false;
     }
     ++mCurrent;
+    settle();
     return true;
+}
+
+void PrintDataList::moveAfterLast()
+{
+    mCurrent = 0;
+    settle();
+}
+
+Status PrintDataList::forEachBlock(const BlockReceiver &receiver) const
+{
+    if (!mActive)
+        return {};
+    if (!mReader) {
+        receiver(mRecords, 0);
+        return {};
+    }
+    for (int block = 0; block < mReader->blockCount(); ++block) {
+        Result<CompactRecords> read = mReader->readBlock(block);
+        if (!read)
+            return read.error();
+        if (!receiver(read.value(), block * TextListReader::BlockRecords))
+            break;
+    }
+    return {};
+}
+
+void PrintDataList::repeatRecords(QList<int> ends)
+{
+    mRepeatEnds = std::make_shared<const QList<int>>(std::move(ends));
+    mCount = mRepeatEnds->isEmpty() ? 0 : mRepeatEnds->last();
+    first();
+}
+
+DataTable PrintDataList::table() const
+{
+    DataTable table;
+    table.name = mRecords.name;
+    table.warnings = mRecords.warnings;
+    table.fields = mRecords.fields();
+    if (!mActive || recordCount() == 0)
+        return table;
+    // Each label's record in the list's order (a repeated record once per label).
+    PrintDataList walk = *this;
+    walk.first();
+    do {
+        QVariantList row;
+        row.reserve(table.fields.size());
+        for (int f = 0; f < table.fields.size(); ++f) {
+            const QStringView v = walk.valueAt(f);
+            row.append(v.isEmpty() ? QVariant() : QVariant(v.toString()));
+        }
+        table.rows.append(std::move(row));
+    } while (walk.next());
+    if (!walk.status())
+        table.rows.clear();
+    return table;
 }
 
 QString PrintDataList::value(const QString &field) const
 {
-    if (mCurrent <= 0)
+    if (mSource < 0)
         return {};
-    return mRecords.text(mCurrent - 1, mRecords.fieldIndex(field));
+    return valueAt(mRecords.fieldIndex(field)).toString();
 }
 
 const QHash<QString, QString> &PrintDataList::values() const
 {
-    if (mValuesOf == mCurrent)
+    if (mValuesOf == mSource && mValuesBlock == mHeldFirst)
         return mValues;
     // Asked once per label: the entries of the previous record are overwritten in place, not
     // built again (a list with the same name twice has fewer entries than fields: rebuilt).
     if (mValues.size() != mRecords.fieldCount())
         mValues.clear();
-    const int row = mCurrent - 1;
     for (int f = 0; f < mRecords.fieldCount(); ++f)
-        mValues.insert(mRecords.fields().at(f).name, mCurrent > 0 ? mRecords.text(row, f) : QString());
-    mValuesOf = mCurrent;
+        mValues.insert(mRecords.fields().at(f).name, valueAt(f).toString());
+    mValuesOf = mSource;
+    mValuesBlock = mHeldFirst;
     return mValues;
 }
 

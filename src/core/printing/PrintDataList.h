@@ -4,20 +4,30 @@
 #include "Result.h"
 #include "datalists/CompactRecords.h"
 #include "datalists/DataTable.h"
+#include "datalists/TextListReader.h"
 
 #include <QHash>
 #include <QString>
+
+#include <functional>
+#include <memory>
 
 namespace quill {
 
 // Records are numbered from 1. A list read from a ".dbf" file is positioned by counting records
 // from its first one (deleted records are not part of the list), never by the file's own
 // record numbers.
+//
+// A text list is read from its file a block at a time (TextListReader): the list keeps the
+// block of the current record, so a run in order reads the file once more, and memory does
+// not grow with the list. Other formats are held whole, compactly. Copies share the file's
+// index (or the held records) and each keeps its own position and block.
 class PrintDataList {
 public:
     PrintDataList() = default;
     PrintDataList(const DataTable &table, bool dbf);
     PrintDataList(CompactRecords records, bool dbf);
+    explicit PrintDataList(std::shared_ptr<const TextListReader> reader);
 
     // Reads the list at path (table: the table or sheet; empty for the first one). The ".dbf"
     // flag follows the extension, compared without regard to case.
@@ -25,12 +35,27 @@ public:
 
     bool isActive() const { return mActive; }
     bool isDbf() const { return mDbf; }
-    int recordCount() const { return mActive ? mRecords.recordCount() : 0; }
-    // The records are held compactly (see CompactRecords): table() builds a table of them,
-    // for the few users that need one (a quantity field's expansion).
-    DataTable table() const { return mRecords.toTable(); }
+    int recordCount() const { return mActive ? mCount : 0; }
+    // A table of every record (read from the file for a text list), for the few users that
+    // need one; empty when the file can no longer be read.
+    DataTable table() const;
     const QList<DataField> &fields() const { return mRecords.fields(); }
-    const CompactRecords &records() const { return mRecords; }
+    // True when both lists read the same records (held or from the same reading of a file).
+    bool sharesRecordsWith(const PrintDataList &other) const;
+
+    // Hands every record in order, a block at a time: the block and the number (from 0) of
+    // the block's first record in it; stops when the receiver returns false. The list's own
+    // position is not moved. Fails when a text list's file changed.
+    using BlockReceiver = std::function<bool(const CompactRecords &block, int first)>;
+    Status forEachBlock(const BlockReceiver &receiver) const;
+
+    // Each record printed as many times as ends says: record r (from 0) is printed
+    // ends[r] - ends[r - 1] times (0 for none); the list then has ends.last() records.
+    void repeatRecords(QList<int> ends);
+
+    // Fine until a block of a text list could not be read (the file changed while printing);
+    // the values are empty from then on.
+    const Status &status() const { return mStatus; }
 
     // Current record number (1..recordCount), or 0 when the list is past its end or empty.
     int recordNumber() const { return mCurrent; }
@@ -44,7 +69,7 @@ public:
     bool next();
 
     // Moves past the last record, where every value is empty.
-    void moveAfterLast() { mCurrent = 0; }
+    void moveAfterLast();
     // The text of a field (found without regard to case) in the current record; empty past
     // the end or for an unknown field.
     QString value(const QString &field) const;
@@ -55,19 +80,31 @@ public:
     // -1. Valid while the list lives.
     QStringView valueAt(int field) const
     {
-        return mCurrent > 0 ? mRecords.value(mCurrent - 1, field) : QStringView();
+        return mSource >= 0 ? mRecords.value(mSource - mHeldFirst, field) : QStringView();
     }
 
     // Field name -> text of the current record; empty texts past the end.
     const QHash<QString, QString> &values() const;
 
 private:
-    CompactRecords mRecords;
+    // Makes mSource the record of mCurrent and loads its block.
+    void settle();
+    int sourceRecord(int current) const;
+
+    CompactRecords mRecords;   // every record, or the current block of a text list
+    int mHeldFirst = 0;        // the number (from 0) of the first record in mRecords
+    std::shared_ptr<const TextListReader> mReader;
+    std::shared_ptr<const QList<int>> mRepeatEnds; // see repeatRecords()
+    int mCount = 0;
+    int mSource = -1;          // the record (from 0) of the current position; -1: none
+    Status mStatus;
     bool mActive = false;
     bool mDbf = false;
     int mCurrent = 0;
+    // values() of record mValuesOf (from 0; -1 past the end) read in block mValuesBlock.
     mutable QHash<QString, QString> mValues;
-    mutable int mValuesOf = -1;
+    mutable int mValuesOf = -2;
+    mutable int mValuesBlock = -2;
 };
 
 } // namespace quill

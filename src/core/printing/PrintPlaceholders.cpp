@@ -86,7 +86,7 @@ QStringList listFieldNames(const PrintDataList *list)
     QStringList names;
     if (!list || !list->isActive())
         return names;
-    for (const DataField &field : list->table().fields)
+    for (const DataField &field : list->fields())
         names.append(field.name);
     return names;
 }

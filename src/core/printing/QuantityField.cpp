@@ -89,6 +89,35 @@ QStringList quantityFieldCandidates(const CompactRecords &records)
     return candidates(records, records.fields());
 }
 
+QStringList quantityFieldCandidates(const PrintDataList &list)
+{
+    if (!list.isActive())
+        return {};
+    // One reading of the records for all the fields: a text list is read from its file.
+    const QList<DataField> &fields = list.fields();
+    QList<bool> any(fields.size(), false), whole(fields.size(), true);
+    const Status read = list.forEachBlock([&](const CompactRecords &block, int) {
+        for (int f = 0; f < fields.size(); ++f) {
+            if (fields.at(f).type != FieldType::Text || !whole.at(f))
+                continue;
+            for (int r = 0; r < block.recordCount() && whole.at(f); ++r) {
+                const QStringView value = block.value(r, f);
+                if (value.trimmed().isEmpty())
+                    continue;
+                whole[f] = wholeNumber(value.toString()).has_value();
+                any[f] = true;
+            }
+        }
+        return true;
+    });
+    QStringList names;
+    for (int f = 0; f < fields.size() && read; ++f) {
+        if (isNumberField(fields.at(f).type) || (fields.at(f).type == FieldType::Text && any.at(f) && whole.at(f)))
+            names << fields.at(f).name;
+    }
+    return names;
+}
+
 Result<DataTable> expandByQuantity(const DataTable &table, const QString &field)
 {
     const int column = table.fieldIndex(field);
@@ -115,16 +144,58 @@ Result<DataTable> expandByQuantity(const DataTable &table, const QString &field)
     return expanded;
 }
 
+namespace {
+
+// The repeats of each record of list (see PrintDataList::repeatRecords()), checked as
+// expandByQuantity() checks them.
+Result<QList<int>> quantityEnds(const PrintDataList &list, int column)
+{
+    QList<int> ends;
+    qint64 total = 0;
+    std::optional<Error> bad;
+    const Status read = list.forEachBlock([&](const CompactRecords &block, int first) {
+        for (int r = 0; r < block.recordCount(); ++r) {
+            const QStringView text = block.value(r, column);
+            const std::optional<qint64> n = text.isEmpty() ? std::nullopt : wholeNumber(text.toString());
+            const int record = first + r + 1;
+            if (!n || *n < 0) {
+                bad = badQuantity(record, list.fields().at(column).name, text.toString());
+                return false;
+            }
+            total += *n;
+            if (total > MaxQuantityRecords) {
+                bad = Error(QStringLiteral("수량 필드 %1의 합계가 %2장을 넘습니다 (%3번째 자료까지). "
+                                           "수량을 확인 하십시오.")
+                                .arg(list.fields().at(column).name)
+                                .arg(MaxQuantityRecords)
+                                .arg(record));
+                return false;
+            }
+            ends.append(int(total));
+        }
+        return true;
+    });
+    if (!read)
+        return read.error();
+    if (bad)
+        return *bad;
+    return ends;
+}
+
+} // namespace
+
 Status applyQuantityField(PrintDataLists &lists, const QString &field)
 {
     bool applied = false;
     for (PrintDataList *list : {&lists.label, &lists.barcode}) {
         if (!list->isActive() || list->fieldIndex(field) < 0)
             continue;
-        Result<DataTable> expanded = expandByQuantity(list->table(), field);
-        if (!expanded)
-            return expanded.error();
-        *list = PrintDataList(std::move(expanded).value(), list->isDbf());
+        // Each label maps to its record: the records are not copied, and a text list stays
+        // on its file.
+        Result<QList<int>> ends = quantityEnds(*list, list->fieldIndex(field));
+        if (!ends)
+            return ends.error();
+        list->repeatRecords(std::move(ends).value());
         applied = true;
     }
     if (!applied)

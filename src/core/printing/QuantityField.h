@@ -11,6 +11,7 @@
 
 namespace quill {
 
+class PrintDataList;
 struct PrintDataLists;
 
 // The most labels a quantity expansion may ask for: a typing slip in the quantity column
@@ -21,6 +22,7 @@ constexpr qint64 MaxQuantityRecords = 1000000;
 // every non-empty value is a whole number (spreadsheets and text lists store numbers as text).
 QStringList quantityFieldCandidates(const DataTable &table);
 QStringList quantityFieldCandidates(const CompactRecords &records);
+QStringList quantityFieldCandidates(const PrintDataList &list);
 
 // The table with each record repeated N times, N the record's value of field: a whole number
 // from 0 (0 prints the record not at all). A value that is not a whole number, a negative one,
@@ -28,7 +30,7 @@ QStringList quantityFieldCandidates(const CompactRecords &records);
 Result<DataTable> expandByQuantity(const DataTable &table, const QString &field);
 
 // Applies the quantity field to the lists of a print run: every active list holding the field
-// is expanded. Fails when neither list holds it (the user chose a field of another list).
+// prints each record that many times (PrintDataList::repeatRecords()). Fails when neither list holds it (the user chose a field of another list).
 Status applyQuantityField(PrintDataLists &lists, const QString &field);
 
 } // namespace quill

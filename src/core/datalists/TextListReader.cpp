@@ -1,0 +1,112 @@
+#include "TextListReader.h"
+
+#include "FileSupport.h"
+#include "ListLimits.h"
+#include "RegularFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace quill {
+
+namespace {
+
+// Blocks are read in pieces of this size: a block of records of an address list is a few
+// tens of KiB.
+constexpr qint64 ReadSize = 64 * 1024;
+
+} // namespace
+
+Result<std::shared_ptr<const TextListReader>> TextListReader::open(const QString &path)
+{
+    // A pipe or a device would give other bytes when read again.
+    if (Status s = checkRegularFile(path); !s)
+        return s.error();
+    auto reader = std::make_shared<TextListReader>();
+    reader->mPath = path;
+    const QFileInfo before(path);
+    reader->mSize = before.size();
+    reader->mModified = before.lastModified();
+    Result<DataTable> table = scanTextFile(
+        path,
+        [&](qsizetype row, const TextRecordStart &start) {
+            if (row == 0)
+                reader->mStarts.clear(); // read again from the start, in CP949
+            if (row % BlockRecords == 0)
+                reader->mStarts.append(start);
+            reader->mCount = int(row + 1);
+        },
+        &reader->mEncoding);
+    if (!table)
+        return table.error();
+    // A file written while it was being read is read again by whoever prints it next.
+    const QFileInfo after(path);
+    if (after.size() != reader->mSize || after.lastModified() != reader->mModified)
+        return reader->changed();
+    reader->mStarts.squeeze();
+    reader->mHeader = CompactRecords(table.value());
+    return std::shared_ptr<const TextListReader>(std::move(reader));
+}
+
+Error TextListReader::changed() const
+{
+    return Error(QStringLiteral("데이터목록 파일이 읽는 중에 바뀌었습니다. 파일을 확인하고 다시 "
+                                "인쇄 하십시오.\n%1").arg(mPath),
+                 mPath);
+}
+
+Result<CompactRecords> TextListReader::readBlock(int block) const
+{
+    if (block < 0 || block >= mStarts.size())
+        return CompactRecords(mHeader);
+    QFile file(mPath);
+    const QFileInfo now(mPath);
+    if (now.size() != mSize || now.lastModified() != mModified || !file.open(QIODevice::ReadOnly))
+        return changed();
+    const TextRecordStart &start = mStarts.at(block);
+    if (!file.seek(start.offset))
+        return changed();
+    const int expected = qMin(BlockRecords, mCount - block * BlockRecords);
+    CompactRecords records = mHeader;
+    // The same parser as the first reading, taken up where this block's first record starts.
+    CsvParser parser(
+        [&](QStringList record, int) {
+            if (record.isEmpty())
+                return true; // a blank line, as the first reading skipped it
+            records.append(record);
+            return records.recordCount() < expected;
+        },
+        MaxListColumns);
+    parser.resumeAt(start.state);
+    // The first reading's decoder took the byte order mark off the file's start only.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    QByteArray pending; // CP949 bytes of a character split between two reads
+    while (!parser.stopped()) {
+        const QByteArray bytes = file.read(ReadSize);
+        if (bytes.isEmpty())
+            break;
+        if (bytes.contains('\0'))
+            return changed();
+        if (mEncoding == TextEncoding::Cp949) {
+            pending += bytes;
+            const qsizetype end = cp949Boundary(pending);
+            parser.feed(decodeCp949(pending.constData(), end));
+            pending.remove(0, end);
+        } else {
+            parser.feed(QString(utf8.decode(bytes)));
+        }
+    }
+    if (file.error() != QFileDevice::NoError)
+        return changed();
+    if (!parser.stopped()) {
+        if (!pending.isEmpty())
+            parser.feed(decodeCp949(pending));
+        parser.finish();
+    }
+    if (records.recordCount() != expected)
+        return changed();
+    return records;
+}
+
+} // namespace quill
