@@ -24,6 +24,17 @@ function(quill_precompile_headers target kind)
   target_precompile_headers(${target} PRIVATE ${QUILL_PCH_${kind}_HEADERS})
 endfunction()
 
+# quill_reuse_core_headers(TARGET): a small target over the core (the command-line tool, the
+# printer output, the table generator) compiles with the core's precompiled headers instead of
+# parsing Qt's headers for each source or building a set of its own. It takes the core's own
+# definitions too; its extra ones (QT_PRINTSUPPORT_LIB) do not occur in those headers, so GCC
+# accepts them; were that ever wrong, -Winvalid-pch (an error here) says so.
+function(quill_reuse_core_headers target)
+  # GCC takes the headers only where every macro defined when they were made is defined alike.
+  target_compile_definitions(${target} PRIVATE $<TARGET_PROPERTY:quill_core,COMPILE_DEFINITIONS>)
+  target_precompile_headers(${target} REUSE_FROM quill_core)
+endfunction()
+
 # quill_test_compile_options(TARGET): a test's own code is compiled without optimisation. The
 # code under test is the libraries', compiled as the programs have it; optimising the long test
 # functions (QCOMPARE expands to a branch and a call each) took two thirds of a test's compile

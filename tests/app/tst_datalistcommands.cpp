@@ -74,6 +74,7 @@ private slots:
     void labelSendCreatesBoundLabelsAtAnyZoom();
     void barcodeSendOfTheWholeList();
     void recordStepperWalksTheRecords();
+    void steppingAfterTheListFileChanged();
     void visitLeavesSerialNumbersAlone();
 
 private:
@@ -261,6 +262,35 @@ void DataListCommandsTest::recordStepperWalksTheRecords()
     QCOMPARE(shownName(), u"이영희"_s);
     // Stepping shows another record; it changes nothing in the document.
     QVERIFY(!w->document().isModified());
+}
+
+// The list's file is edited in another program while the editor shows it: stepping to a record
+// in a part of the list not read yet shows the file as it is now, not empty fields.
+void DataListCommandsTest::steppingAfterTheListFileChanged()
+{
+    const auto writeNames = [this](const QString &prefix, int count) {
+        DataTable table;
+        table.fields = {{u"이름"_s, FieldType::Text, 20}};
+        for (int i = 1; i <= count; ++i)
+            table.rows << QVariantList{prefix + QString::number(i).rightJustified(3, u'0')};
+        const QString path = mDir.filePath(u"names.csv"_s);
+        return writeDataList(path, table) ? path : QString();
+    };
+    const QString path = writeNames(u"가"_s, 600);
+    QVERIFY(!path.isEmpty());
+    auto w = window();
+    QVERIFY(w);
+    w->document().setLabelDataList(path, {});
+    w->actions().action(EditorCommand::DataListManage)->trigger();
+    RecordStepper &stepper = w->recordStepper();
+    QCOMPARE(stepper.recordCount(), 600);
+    const auto shownName = [&w] { return w->workSpace()->paintContext().labelRecord->value(u"이름"_s); };
+    QCOMPARE(shownName(), u"가001"_s);
+    QVERIFY(!writeNames(u"나"_s, 601).isEmpty());
+    child<QSpinBox>(stepper, "RecordNumberBox")->setValue(590);
+    QCOMPARE(shownName(), u"나590"_s);
+    QCOMPARE(stepper.recordCount(), 601);
+    QCOMPARE(stepper.record(), 590);
 }
 
 void DataListCommandsTest::visitLeavesSerialNumbersAlone()

@@ -13,7 +13,7 @@
 #include "editor/EditorActions.h"
 #include "editor/TextInPlaceEditor.h"
 #include "editor/ZR_WorkSpace.h"
-#include "editor/ZoomMenus.h"
+#include "editor/ZoomPercentBox.h"
 #include "editor/prvLabelWorkForm.h"
 #include "objects/ObjectClasses.h"
 #include "objects/ZR_TextEdit.h"

@@ -49,11 +49,9 @@ QString recordsFile(const QString &path, int count)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {};
-    file.write("NAME
-");
+    file.write("NAME\r\n");
     for (int i = 1; i <= count; ++i)
-        file.write(QStringLiteral("REC%1
-").arg(i, 3, 10, QLatin1Char('0')).toLatin1());
+        file.write(QStringLiteral("REC%1\r\n").arg(i, 3, 10, QLatin1Char('0')).toLatin1());
     return path;
 }
 

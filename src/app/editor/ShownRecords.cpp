@@ -59,6 +59,15 @@ void ShownRecords::showRecord(int record)
     };
     mLabelRecord = valuesOf(mLists->label);
     mBarcodeRecord = valuesOf(mLists->barcode);
+    // A list read from its file a block at a time fails when the file was changed since it was
+    // opened (edited in another program): it is read anew, so the work area shows the file as
+    // it is now rather than empty fields.
+    if (!mReopening && (!mLists->label.status().ok() || !mLists->barcode.status().ok())) {
+        mReopening = true;
+        refresh();
+        mReopening = false;
+        return;
+    }
     // One value for both: the thumbnails draw what the work area draws.
     ShownValues shown;
     shown.serial = qMax(1, record);

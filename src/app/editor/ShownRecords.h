@@ -51,6 +51,7 @@ private:
     RecordStepper &mStepper;
     const CaptionFile &mCaptions;
     std::unique_ptr<PrintDataLists> mLists;
+    bool mReopening = false; // refresh() after a list's file changed, not again from within
     QHash<QString, QString> mLabelRecord;
     QHash<QString, QString> mBarcodeRecord;
 };
