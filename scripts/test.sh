@@ -6,4 +6,6 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
 scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
-cd build && ctest --output-on-failure -j2
+# Three at a time on two cores: the scripted sessions spend most of their time waiting for the
+# windows they drive, so a third test keeps the cores busy meanwhile.
+cd build && ctest --output-on-failure -j3
