@@ -8,14 +8,17 @@
 
 #include "document/SampleSheet.h"
 #include "document/ZR_LabelSize.h"
+#include "print/PrintServices.h"
 #include "printing/SheetSink.h"
 #include "shell/AppFolders.h"
 #include "shell/CaptionFile.h"
 
 #include <QFile>
 #include <QtGlobal>
+#include <QDialog>
 #include <QImage>
 #include <QPainter>
+#include <QPushButton>
 #include <QSettings>
 #include <QSize>
 #include <QStringList>
@@ -121,6 +124,27 @@ struct MainWindowFixture {
             messages << text;
         };
         return env;
+    }
+
+    // One printer, "Office", whose print dialog prints as it opens, its sheets counted in
+    // sheets: for tests that print through the real print command.
+    static void printToCountingOffice(quill::EditorEnvironment &env, int &sheets)
+    {
+        using namespace quill;
+        env.print.printerNames = [] { return QStringList {QStringLiteral("Office")}; };
+        env.print.defaultPrinter = [] { return QStringLiteral("Office"); };
+        env.print.queryStatus = [](const QString &name) -> Result<PrinterStatusRecord> {
+            return PrinterStatusRecord {name, QStringLiteral("driver"), QStringLiteral("ipp://x"),
+                                        printerStatusText(0)};
+        };
+        env.print.execDialog = [](QDialog &dialog) {
+            if (auto *print = dialog.findChild<QPushButton *>(QStringLiteral("Button1")))
+                print->click();
+            return dialog.result() == QDialog::Accepted;
+        };
+        env.print.makeSink = [&sheets](const QString &, const std::optional<PrinterSettings> &) {
+            return std::unique_ptr<SheetSink>(std::make_unique<CountingSink>(sheets));
+        };
     }
 
     // The window over env, shown at size with a new document on the sample sheet; null when

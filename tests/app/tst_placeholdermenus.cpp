@@ -111,22 +111,8 @@ std::unique_ptr<MainWindow> PlaceholderMenusTest::window()
     std::optional<EditorEnvironment> env = mFixture.environment();
     if (!env)
         return nullptr;
-    env->print.printerNames = [] { return QStringList {QStringLiteral("Office")}; };
-    env->print.defaultPrinter = [] { return QStringLiteral("Office"); };
-    env->print.queryStatus = [](const QString &name) -> Result<PrinterStatusRecord> {
-        return PrinterStatusRecord {name, QStringLiteral("driver"), QStringLiteral("ipp://x"),
-                                    printerStatusText(0)};
-    };
+    quilltest::MainWindowFixture::printToCountingOffice(*env, mSheets);
     env->print.confirm = [](QWidget *, const QString &) { return true; };
-    // The print dialog prints as it opens.
-    env->print.execDialog = [](QDialog &dialog) {
-        if (auto *print = dialog.findChild<QPushButton *>(QStringLiteral("Button1")))
-            print->click();
-        return dialog.result() == QDialog::Accepted;
-    };
-    env->print.makeSink = [this](const QString &, const std::optional<PrinterSettings> &) {
-        return std::unique_ptr<SheetSink>(std::make_unique<quilltest::CountingSink>(mSheets));
-    };
     env->execObjectDialog = [this](QDialog &dialog) { return mDialogAnswer ? mDialogAnswer(dialog) : false; };
     auto w = mFixture.show(*env);
     if (!w)

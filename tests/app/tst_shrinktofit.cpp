@@ -111,21 +111,7 @@ std::unique_ptr<MainWindow> ShrinkToFitMenusTest::window()
     std::optional<EditorEnvironment> env = mFixture.environment();
     if (!env)
         return nullptr;
-    // One printer whose print dialog prints as it opens, its sheets counted.
-    env->print.printerNames = [] { return QStringList {QStringLiteral("Office")}; };
-    env->print.defaultPrinter = [] { return QStringLiteral("Office"); };
-    env->print.queryStatus = [](const QString &name) -> Result<PrinterStatusRecord> {
-        return PrinterStatusRecord {name, QStringLiteral("driver"), QStringLiteral("ipp://x"),
-                                    printerStatusText(0)};
-    };
-    env->print.execDialog = [](QDialog &dialog) {
-        if (auto *print = dialog.findChild<QPushButton *>(QStringLiteral("Button1")))
-            print->click();
-        return dialog.result() == QDialog::Accepted;
-    };
-    env->print.makeSink = [this](const QString &, const std::optional<PrinterSettings> &) {
-        return std::unique_ptr<SheetSink>(std::make_unique<quilltest::CountingSink>(mSheets));
-    };
+    quilltest::MainWindowFixture::printToCountingOffice(*env, mSheets);
     auto w = quilltest::MainWindowFixture::show(*env);
     if (!w)
         return nullptr;

@@ -3,6 +3,8 @@
 // every label's barcodes back share it, so that they measure the cells the same way.
 #pragma once
 
+#include "TestSheets.h"
+
 #include "document/LabelCell.h"
 #include "document/LabelDocument.h"
 #include "document/ZR_LabelSize.h"
@@ -31,20 +33,11 @@ constexpr int Rows = 7;
 constexpr int Cells = Columns * Rows;
 constexpr double LeftMm = 7.2, TopMm = 15.1, CellWmm = 63.5, CellHmm = 38.1, GapMm = 2.5;
 
-// Starts document afresh on the sheet above, with an empty current cell to design.
+// Starts document afresh on the sheet above (quill::testing::sheet21()), with an empty current
+// cell to design.
 inline LabelCell &newSheetDocument(LabelDocument &document)
 {
-    TZR_LabelSize sheet;
-    sheet.setPageWidth(210 / MmPerInch);
-    sheet.setPageHeight(297 / MmPerInch);
-    sheet.setColumns(Columns);
-    sheet.setRows(Rows);
-    sheet.setWidth(CellWmm / MmPerInch);
-    sheet.setHeight(CellHmm / MmPerInch);
-    sheet.setLeftMargin(float(LeftMm / MmPerInch));
-    sheet.setTopMargin(float(TopMm / MmPerInch));
-    sheet.setHorizSpace(float(GapMm / MmPerInch));
-    document.newDocument(sheet);
+    document.newDocument(quill::testing::sheet21());
     return *document.currentCellPanel();
 }
 

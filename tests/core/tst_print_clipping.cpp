@@ -1,6 +1,8 @@
 // Printed field labels and barcodes keep to their rectangles: a text longer than its label is
 // cut at the label's edge, and every label looks in the PDF exactly as when each object is
 // clipped to its rectangle (the composer leaves the clip out where nothing can reach it).
+#include "TestSheets.h"
+
 #include "document/LabelDocument.h"
 #include "objects/ZR_Barcode.h"
 #include "objects/ZR_GuideLabel.h"
@@ -20,27 +22,12 @@
 #include <functional>
 
 using namespace quill;
+using quill::testing::sheet21;
 
 namespace {
 
 constexpr double MmPerInch = 25.4;
 constexpr int RasterDpi = 300;
-
-// A4 with 3 x 7 cells of 63.5 x 38.1 mm.
-TZR_LabelSize sheet21()
-{
-    TZR_LabelSize s;
-    s.setPageWidth(210 / MmPerInch);
-    s.setPageHeight(297 / MmPerInch);
-    s.setColumns(3);
-    s.setRows(7);
-    s.setWidth(63.5 / MmPerInch);
-    s.setHeight(38.1 / MmPerInch);
-    s.setLeftMargin(float(7.2 / MmPerInch));
-    s.setTopMargin(float(15.1 / MmPerInch));
-    s.setHorizSpace(float(2.5 / MmPerInch));
-    return s;
-}
 
 // Page 1 of pdf in grey at RasterDpi, or a null image.
 QImage raster(const QString &pdf)

@@ -1,6 +1,8 @@
 // The print composer: sheet arithmetic, and composed sheets checked in PDF output.
 #include "PrintedPdf.h"
 
+#include "TestSheets.h"
+
 #include "document/LabelDocument.h"
 #include "objects/ZR_GuideLabel.h"
 #include "objects/ZR_SerialNumber.h"
@@ -18,27 +20,12 @@
 #include <QtTest>
 
 using namespace quill;
+using quill::testing::sheet21;
 using namespace printedpdf;
 
 namespace {
 
 constexpr double MmPerInch = 25.4;
-
-// A4 with 3 x 7 cells of 63.5 x 38.1 mm.
-TZR_LabelSize sheet21()
-{
-    TZR_LabelSize s;
-    s.setPageWidth(210 / MmPerInch);
-    s.setPageHeight(297 / MmPerInch);
-    s.setColumns(3);
-    s.setRows(7);
-    s.setWidth(63.5 / MmPerInch);
-    s.setHeight(38.1 / MmPerInch);
-    s.setLeftMargin(float(7.2 / MmPerInch));
-    s.setTopMargin(float(15.1 / MmPerInch));
-    s.setHorizSpace(float(2.5 / MmPerInch));
-    return s;
-}
 
 std::unique_ptr<TZR_GuideLabel> fieldLabel(const QString &field, const QRect &bounds)
 {

@@ -107,12 +107,7 @@ void TZR_WorkSpace::setFieldValues(const QHash<QString, QString> &labelRecord,
                                    const QHash<QString, QString> &barcodeRecord,
                                    const QString &emptyFieldText)
 {
-    ShownValues values = mShown;
-    values.labelRecord = labelRecord;
-    values.barcodeRecord = barcodeRecord;
-    values.emptyFieldText = emptyFieldText;
-    values.hasRecords = true;
-    setShownValues(values);
+    setShownValues(mShown.withRecords(labelRecord, barcodeRecord, emptyFieldText));
 }
 
 void TZR_WorkSpace::clearFieldValues()

@@ -18,4 +18,16 @@ PaintContext ShownValues::paintContext(int zoom, double dpiX, double dpiY) const
     return context;
 }
 
+ShownValues ShownValues::withRecords(const QHash<QString, QString> &label,
+                                     const QHash<QString, QString> &barcode,
+                                     const QString &emptyText) const
+{
+    ShownValues values = *this;
+    values.labelRecord = label;
+    values.barcodeRecord = barcode;
+    values.emptyFieldText = emptyText;
+    values.hasRecords = true;
+    return values;
+}
+
 } // namespace quill

@@ -23,6 +23,11 @@ struct ShownValues {
     // object's records (so it must outlive the context).
     PaintContext paintContext(int zoom, double dpiX, double dpiY) const;
 
+    // These values with the records given (field-bound objects draw them; the serial stays).
+    ShownValues withRecords(const QHash<QString, QString> &label,
+                            const QHash<QString, QString> &barcode,
+                            const QString &emptyText) const;
+
     bool operator==(const ShownValues &other) const = default;
 };
 
