@@ -86,9 +86,32 @@ public:
     unsigned int sheetCount = 0;
 };
 
+// Why a file that is not a compound document cannot be a workbook freexl reads, or empty when
+// it is one. freexl takes anything for a compound document and can spend a long time on what
+// it finds; Excel 2.x-4.0 saved a bare stream of records, which it cannot read at all.
+std::string notACompoundDocument(const char *path)
+{
+    static const unsigned char Signature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+    unsigned char head[8] = {};
+    std::FILE *file = std::fopen(path, "rb");
+    if (!file)
+        return "the file cannot be opened";
+    const std::size_t n = std::fread(head, 1, sizeof head, file);
+    std::fclose(file);
+    if (n == sizeof head && std::memcmp(head, Signature, sizeof head) == 0)
+        return {};
+    // A beginning-of-file record: 0x0009, 0x0209, 0x0409 (BIFF2-4) or 0x0809 (BIFF5 and later).
+    if (n >= 2 && head[0] == 0x09 && (head[1] == 0x00 || head[1] == 0x02 || head[1] == 0x04))
+        return "an Excel 2.x-4.0 worksheet, which cannot be read: save it as Excel 97-2003 "
+               "(.xls) or .xlsx in a spreadsheet program and open that";
+    return "not an Excel 97-2003 workbook (the file does not begin as one)";
+}
+
 // Opens the workbook; 0 when it lists at least one sheet, else the exit code (message printed).
 int openWorkbook(const char *path, Workbook &book)
 {
+    if (const std::string why = notACompoundDocument(path); !why.empty())
+        return fail(ExitWorkbookUnreadable, why);
     const int rc = freexl_open(path, &book.handle);
     if (rc != FREEXL_OK)
         return fail(ExitWorkbookUnreadable,

@@ -454,27 +454,33 @@ void TestDataListFormats::accessAndUnknownFormatsAreNotWritten()
 void TestDataListFormats::sharedFixturesOpen_data()
 {
     QTest::addColumn<QString>("relative");
-    QTest::addColumn<bool>("readable"); // false: older workbooks the reader refuses with a message
-    QTest::newRow("nwind") << QStringLiteral("access/nwind.mdb") << true;
-    QTest::newRow("dates mdb") << QStringLiteral("access/DateTestDatabase.mdb") << true;
-    QTest::newRow("profiles") << QStringLiteral("excel/profiles.xls") << true;
-    QTest::newRow("namesdemo") << QStringLiteral("excel/namesdemo.xls") << true;
-    QTest::newRow("ragged") << QStringLiteral("excel/ragged.xls") << true;
-    QTest::newRow("Formate") << QStringLiteral("excel/Formate.xls") << false;
-    QTest::newRow("biff4") << QStringLiteral("excel/biff4_no_format_no_window2.xls") << false;
-    QTest::newRow("sample xlsx") << QStringLiteral("excel/sample.xlsx") << true;
+    // Empty: readable. Otherwise older workbooks the reader refuses, with what its message says.
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("nwind") << QStringLiteral("access/nwind.mdb") << QString();
+    QTest::newRow("dates mdb") << QStringLiteral("access/DateTestDatabase.mdb") << QString();
+    QTest::newRow("profiles") << QStringLiteral("excel/profiles.xls") << QString();
+    QTest::newRow("namesdemo") << QStringLiteral("excel/namesdemo.xls") << QString();
+    QTest::newRow("ragged") << QStringLiteral("excel/ragged.xls") << QString();
+    QTest::newRow("Formate") << QStringLiteral("excel/Formate.xls") << QStringLiteral("no sheets");
+    // Excel 4.0 saved a bare stream of records: told as such, without freexl's long search.
+    QTest::newRow("biff4") << QStringLiteral("excel/biff4_no_format_no_window2.xls")
+                           << QStringLiteral("an Excel 2.x-4.0 worksheet, which cannot be read");
+    QTest::newRow("sample xlsx") << QStringLiteral("excel/sample.xlsx") << QString();
 }
 
 void TestDataListFormats::sharedFixturesOpen()
 {
     QFETCH(QString, relative);
-    QFETCH(bool, readable);
+    QFETCH(QString, refusal);
     const QString path = QStringLiteral(QUILL_SHARED_FIXTURES_DIR) + u'/' + relative;
     if (!QFile::exists(path))
         QSKIP("shared fixture not present");
     auto tables = dataListTables(path);
-    if (!readable && !tables.ok()) {
-        QVERIFY(tables.error().message.startsWith(QFileInfo(path).fileName() + u':'));
+    if (!refusal.isEmpty()) {
+        QVERIFY(!tables.ok());
+        QVERIFY2(tables.error().message.startsWith(QFileInfo(path).fileName() + u':'),
+                 qPrintable(tables.error().message));
+        QVERIFY2(tables.error().message.contains(refusal), qPrintable(tables.error().message));
         return;
     }
     QVERIFY2(tables.ok(), qPrintable(tables.error().message));
