@@ -38,10 +38,12 @@ endfunction()
 # quill_test_compile_options(TARGET): a test's own code is compiled without optimisation. The
 # code under test is the libraries', compiled as the programs have it; optimising the long test
 # functions (QCOMPARE expands to a branch and a call each) took two thirds of a test's compile
-# time and bought nothing. Tests that want speed of their own (the sanitizer builds) set theirs.
+# time and bought nothing. Nor is it given debug information: a failed check names its file and
+# line itself, and the line tables of a test's code were a fifth of its compile time (the code
+# under test keeps its own). Tests that want speed of their own (the sanitizer builds) set theirs.
 function(quill_test_compile_options target)
   if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-    target_compile_options(${target} PRIVATE -O0)
+    target_compile_options(${target} PRIVATE -O0 -g0)
   endif()
 endfunction()
 

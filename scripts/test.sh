@@ -4,8 +4,26 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
-scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
-# Three at a time on two cores: the scripted sessions spend most of their time waiting for the
-# windows they drive, so a third test keeps the cores busy meanwhile.
-cd build && ctest --output-on-failure -j3
+# The programs first (built already after the main job). The tests labelled "programs" need
+# nothing else, and the scripted sessions among them mostly wait for the windows they drive: they
+# run while the test executables are built, the build at a lower priority so that the sessions'
+# windows answer in time.
+scripts/build.sh quilllabel-cli quilllabel quill-xls-reader quill_resources
+log=build/programs-tests.log
+(cd build && ctest --output-on-failure -j2 -L programs >"${log#build/}" 2>&1) &
+programs=$!
+built=0
+nice -n 10 scripts/build.sh || built=$?
+first=0
+wait "$programs" || first=$?
+cat "$log"
+[ "$built" -eq 0 ] || { echo "The build failed." >&2; exit "$built"; }
+# Three at a time on two cores: a third test keeps the cores busy while another waits.
+rest=0
+(cd build && ctest --output-on-failure -j3 -LE programs) || rest=$?
+if [ "$first" -ne 0 ]; then
+  echo "Tests of the programs failed: see above, or $log." >&2
+  exit "$first"
+fi
+exit "$rest"
