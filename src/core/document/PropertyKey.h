@@ -13,7 +13,8 @@ struct ClassInfo;
 // Accessors read the same few properties of every object once per label when printing; looking
 // each name up in the class's hash every time (hashing and comparing the string, building a
 // QVariant for the key) was a measurable part of a print run. A key keeps the position found in
-// up to four classes; a class that does not fit is looked up by name as before.
+// each class table (a slot per table); a table that shares its slot with an earlier one is
+// looked up by name as before.
 //
 // Keys are constant-initialised (no start-up code) and safe to share between threads: each
 // slot holds the class's serial number and the position in one atomic word.
@@ -30,7 +31,11 @@ public:
     int indexIn(const ClassInfo &info) const;
 
 private:
-    static constexpr int SlotCount = 4;
+    // A slot per class table (their serial numbers count up from 1; about sixty tables are
+    // built): a key used by every class, such as the bounds' "Left", read for each object drawn,
+    // kept missing with four slots shared by the classes of a mixed cell, and every miss is a
+    // hash of the name.
+    static constexpr int SlotCount = 64;
     QStringView mName;
     mutable std::atomic<quint64> mSlots[SlotCount] = {};
 };
