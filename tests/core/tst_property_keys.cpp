@@ -19,6 +19,7 @@ namespace {
 
 constinit const PropertyKey kTarget(u"Target");
 constinit const PropertyKey kMissing(u"Missing");
+constexpr int ClassCount = 129;
 
 // Class number n: n filler properties, then Target (start value 100 + n), then Other.
 ClassInfo classWithTargetAt(int n)
@@ -37,7 +38,8 @@ class PropertyKeysTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // More classes than a key keeps positions for, asked in turn and in changing orders.
+    // More classes than a key has slots for (64), asked in turn and in changing orders; tables
+    // built one after another whose numbers differ by 64 share a slot.
     void positionsPerClass_data();
     void positionsPerClass();
     void tableIndexedAgain();
@@ -48,16 +50,19 @@ private slots:
 void PropertyKeysTest::positionsPerClass_data()
 {
     QTest::addColumn<QList<int>>("order");
-    QTest::newRow("each once") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8};
-    QTest::newRow("back and forth") << QList<int>{0, 8, 1, 7, 0, 8, 2, 6, 3, 5, 4, 4, 0};
-    QTest::newRow("same slot in turn") << QList<int>{0, 4, 8, 0, 4, 8, 1, 5, 1, 5};
+    QList<int> each;
+    for (int n = 0; n < ClassCount; ++n)
+        each.append(n);
+    QTest::newRow("each once") << each;
+    QTest::newRow("back and forth") << QList<int>{0, 128, 1, 127, 0, 128, 2, 66, 3, 65, 64, 64, 0};
+    QTest::newRow("same slot in turn") << QList<int>{0, 64, 128, 0, 64, 128, 1, 65, 1, 65};
 }
 
 void PropertyKeysTest::positionsPerClass()
 {
     QFETCH(QList<int>, order);
     std::vector<ClassInfo> classes;
-    for (int n = 0; n < 9; ++n)
+    for (int n = 0; n < ClassCount; ++n)
         classes.push_back(classWithTargetAt(n));
     for (int round = 0; round < 3; ++round) {
         for (int n : order) {
