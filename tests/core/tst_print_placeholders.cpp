@@ -10,6 +10,7 @@
 #include "printing/PdfSheetSink.h"
 #include "printing/PrintComposer.h"
 #include "printing/PrintDataList.h"
+#include "TestSheets.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -20,21 +21,10 @@ using namespace quill;
 
 namespace {
 
-constexpr double MmPerInch = 25.4;
-
 // One label of 90 x 30 mm per sheet, so that page n of the PDF is label n.
 bool newSingleLabelDocument(LabelDocument &document)
 {
-    TZR_LabelSize s;
-    s.setPageWidth(100 / MmPerInch);
-    s.setPageHeight(40 / MmPerInch);
-    s.setColumns(1);
-    s.setRows(1);
-    s.setWidth(90 / MmPerInch);
-    s.setHeight(30 / MmPerInch);
-    s.setLeftMargin(float(5 / MmPerInch));
-    s.setTopMargin(float(5 / MmPerInch));
-    return document.newDocument(s).ok();
+    return document.newDocument(testing::sheetOf({100, 40, 1, 1, 90, 30, 5, 5})).ok();
 }
 
 std::unique_ptr<TZR_TextEdit> textBox(const QString &text, bool placeholders)

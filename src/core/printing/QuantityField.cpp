@@ -44,27 +44,41 @@ bool holdsWholeNumbers(const DataTable &table, int field)
     return any;
 }
 
-bool holdsWholeNumbers(const CompactRecords &records, int field)
-{
+// Whether a text field's values are quantities: every value that is not blank a whole number,
+// and at least one such value. Fed a value at a time, so that a list read in blocks is tallied
+// as one held whole.
+struct WholeNumberTally {
     bool any = false;
-    for (int r = 0; r < records.recordCount(); ++r) {
-        const QStringView value = records.value(r, field);
-        if (value.trimmed().isEmpty())
-            continue;
-        if (!wholeNumber(value.toString()))
-            return false;
+    bool whole = true;
+    void add(QStringView value)
+    {
+        if (!whole || value.trimmed().isEmpty())
+            return;
+        whole = wholeNumber(value.toString()).has_value();
         any = true;
     }
-    return any;
+    bool holds() const { return any && whole; }
+};
+
+// Tallies the text fields' values (a number field is a candidate whatever it holds).
+void tally(const CompactRecords &records, QList<WholeNumberTally> &fields)
+{
+    for (int f = 0; f < fields.size(); ++f) {
+        if (records.fields().at(f).type != FieldType::Text)
+            continue;
+        for (int r = 0; r < records.recordCount() && fields.at(f).whole; ++r)
+            fields[f].add(records.value(r, f));
+    }
 }
 
-template <typename Records>
-QStringList candidates(const Records &records, const QList<DataField> &fields)
+// The fields that can be a quantity field: number fields, and text fields holding quantities.
+template <typename HoldsWholeNumbers>
+QStringList candidates(const QList<DataField> &fields, const HoldsWholeNumbers &holds)
 {
     QStringList names;
     for (int f = 0; f < fields.size(); ++f) {
         const DataField &field = fields.at(f);
-        if (isNumberField(field.type) || (field.type == FieldType::Text && holdsWholeNumbers(records, f)))
+        if (isNumberField(field.type) || (field.type == FieldType::Text && holds(f)))
             names << field.name;
     }
     return names;
@@ -81,12 +95,14 @@ Error badQuantity(int record, const QString &field, const QString &text)
 
 QStringList quantityFieldCandidates(const DataTable &table)
 {
-    return candidates(table, table.fields);
+    return candidates(table.fields, [&](int f) { return holdsWholeNumbers(table, f); });
 }
 
 QStringList quantityFieldCandidates(const CompactRecords &records)
 {
-    return candidates(records, records.fields());
+    QList<WholeNumberTally> fields(records.fieldCount());
+    tally(records, fields);
+    return candidates(records.fields(), [&](int f) { return fields.at(f).holds(); });
 }
 
 QStringList quantityFieldCandidates(const PrintDataList &list)
@@ -94,28 +110,14 @@ QStringList quantityFieldCandidates(const PrintDataList &list)
     if (!list.isActive())
         return {};
     // One reading of the records for all the fields: a text list is read from its file.
-    const QList<DataField> &fields = list.fields();
-    QList<bool> any(fields.size(), false), whole(fields.size(), true);
+    QList<WholeNumberTally> fields(list.fields().size());
     const Status read = list.forEachBlock([&](const CompactRecords &block, int) {
-        for (int f = 0; f < fields.size(); ++f) {
-            if (fields.at(f).type != FieldType::Text || !whole.at(f))
-                continue;
-            for (int r = 0; r < block.recordCount() && whole.at(f); ++r) {
-                const QStringView value = block.value(r, f);
-                if (value.trimmed().isEmpty())
-                    continue;
-                whole[f] = wholeNumber(value.toString()).has_value();
-                any[f] = true;
-            }
-        }
+        tally(block, fields);
         return true;
     });
-    QStringList names;
-    for (int f = 0; f < fields.size() && read; ++f) {
-        if (isNumberField(fields.at(f).type) || (fields.at(f).type == FieldType::Text && any.at(f) && whole.at(f)))
-            names << fields.at(f).name;
-    }
-    return names;
+    if (!read)
+        return {};
+    return candidates(list.fields(), [&](int f) { return fields.at(f).holds(); });
 }
 
 Result<DataTable> expandByQuantity(const DataTable &table, const QString &field)
