@@ -6,6 +6,8 @@
 #include "datalists/DataListFile.h"
 #include "datalists/DataSet.h"
 
+#include "MouseEvents.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QMouseEvent>
@@ -115,13 +117,6 @@ inline QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline void sendMouse(QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButton button,
-    Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
-{
-    QMouseEvent event(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, buttons, modifiers);
-    QApplication::sendEvent(w, &event);
 }
 
 // A click on a grid row (0-based) with the given button and keys.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "MainWindowFixture.h"
+#include "MouseEvents.h"
 
 #include "editor/MainWindow.h"
 
@@ -17,13 +18,6 @@
 #include <memory>
 
 namespace quilltest {
-
-inline void sendMouse(QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButton button,
-                      Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QMouseEvent event(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, buttons, modifiers);
-    QApplication::sendEvent(w, &event);
-}
 
 struct EditorWindowFixture : MainWindowFixture {
     QStringList questions;

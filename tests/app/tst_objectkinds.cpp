@@ -29,8 +29,6 @@
 using namespace quill;
 using quilltest::sendMouse;
 
-Q_DECLARE_METATYPE(quill::EditorCommand)
-
 namespace {
 
 QImage shownPicture(const QByteArray &payload)

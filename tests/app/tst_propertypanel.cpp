@@ -42,8 +42,6 @@
 using namespace quill;
 using F = PanelField;
 
-Q_DECLARE_METATYPE(PanelField)
-
 namespace {
 
 std::unique_ptr<LabelObject> make(ObjectTypeCode code)

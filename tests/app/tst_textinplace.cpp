@@ -24,8 +24,6 @@
 using namespace quill;
 using Ending = TextInPlaceEditor::Ending;
 
-Q_DECLARE_METATYPE(TextInPlaceEditor::Ending)
-
 namespace {
 
 const QString Placeholder = QStringLiteral("여기에 입력");

@@ -9,8 +9,6 @@ using namespace quill;
 using List = BarcodeKindListKind;
 using Group = BarcodeKindGroup;
 
-Q_DECLARE_METATYPE(BarcodeKindListKind)
-
 namespace {
 
 QString nameAt(List list, int index)

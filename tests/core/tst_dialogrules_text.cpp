@@ -11,9 +11,6 @@
 
 using namespace quill;
 
-Q_DECLARE_METATYPE(quill::SerialRangeProblem)
-Q_DECLARE_METATYPE(quill::ADDHonoProblem)
-
 namespace {
 
 // The numbers a print run shows: the current one, then one per successful advance (bounded).

@@ -30,9 +30,6 @@ using namespace quill;
 using namespace quill::testing;
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(AlignKind)
-Q_DECLARE_METATYPE(std::vector<QRect>)
-
 namespace {
 
 using Rects = std::vector<QRect>;

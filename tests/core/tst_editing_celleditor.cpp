@@ -39,8 +39,6 @@ using Command = std::function<void(CellEditor &)>;
 
 } // namespace
 
-Q_DECLARE_METATYPE(Command)
-
 class CellEditorTest : public QObject {
     Q_OBJECT
 private slots:

@@ -14,9 +14,6 @@
 using namespace quill;
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(FontStyleBit)
-Q_DECLARE_METATYPE(std::optional<int>)
-
 namespace {
 
 quint32 styleOf(const LabelObject &object)

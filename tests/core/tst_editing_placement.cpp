@@ -18,8 +18,6 @@
 using namespace quill;
 namespace place = quill::ObjectPlacement;
 
-Q_DECLARE_METATYPE(quill::ObjectTypeCode)
-
 namespace {
 
 // A stand-in for the random numbers: the lowest, the highest, or lo + 3 then lo + 7 (to tell

@@ -14,8 +14,6 @@
 using namespace quill;
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(quill::ProductQuery)
-
 namespace {
 
 struct Product {

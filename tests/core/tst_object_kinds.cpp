@@ -17,8 +17,6 @@
 using namespace quill;
 namespace place = quill::ObjectPlacement;
 
-Q_DECLARE_METATYPE(quill::ObjectTypeCode)
-
 namespace {
 
 std::unique_ptr<LabelObject> made(ObjectTypeCode code)

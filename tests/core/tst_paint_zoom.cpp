@@ -26,8 +26,6 @@
 using namespace quill;
 using namespace quill::testing;
 
-Q_DECLARE_METATYPE(std::function<std::unique_ptr<LabelObject>()>)
-
 namespace {
 
 using Maker = std::function<std::unique_ptr<LabelObject>()>;

@@ -7,6 +7,7 @@
 #include "document/DocumentJson.h"
 #include "document/LabelDocument.h"
 #include "objects/ObjectClasses.h"
+#include "objects/PlaceholderSetting.h"
 #include "objects/ZR_2DBarcode.h"
 #include "objects/ZR_Barcode.h"
 #include "objects/ZR_TextEdit.h"
@@ -47,17 +48,6 @@ QList<LabelObject *> placeholderObjects(const LabelDocument &document)
         }
     }
     return found;
-}
-
-bool placeholdersOn(const LabelObject &object)
-{
-    switch (object.typeCode()) {
-    case ObjectTypeCode::TextEdit: return static_cast<const TZR_TextEdit &>(object).placeholders();
-    case ObjectTypeCode::Barcode: return static_cast<const TZR_Barcode &>(object).placeholders();
-    case ObjectTypeCode::Barcode2D:
-        return static_cast<const TZR_2DBarcode &>(object).placeholders();
-    default: return false;
-    }
 }
 
 void setPlaceholders(LabelObject &object, bool on)

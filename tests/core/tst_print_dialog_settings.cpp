@@ -6,8 +6,6 @@
 
 using namespace quill;
 
-Q_DECLARE_METATYPE(PrintDialogSettings::Range)
-
 class TestPrintDialogSettings : public QObject {
     Q_OBJECT
 

@@ -26,9 +26,6 @@ using namespace quill;
 using F = PanelField;
 namespace PM = PropertyPanelModel;
 
-Q_DECLARE_METATYPE(PanelField)
-Q_DECLARE_METATYPE(RulerScale::TMeasureUnit)
-
 class PropertyPanelModelTest : public QObject {
     Q_OBJECT
 private slots:

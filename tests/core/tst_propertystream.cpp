@@ -14,8 +14,6 @@
 using namespace Qt::StringLiterals;
 using namespace quill;
 
-Q_DECLARE_METATYPE(quill::StreamValue)
-
 namespace {
 
 QByteArray hex(const char *digits)

@@ -11,8 +11,6 @@
 using namespace quill;
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(quill::EntryEditor)
-
 namespace {
 
 QString writeCaptions(const QTemporaryDir &dir, const QString &text)

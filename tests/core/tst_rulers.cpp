@@ -59,7 +59,7 @@ void TestRulers::labelledTicks()
     QFETCH(int, origin);
     QFETCH(QString, label);
     QFETCH(int, position);
-    const QList<Tick> list = ticks(TMeasureUnit(unit), zoom, origin, 0, 2000);
+    const QList<Tick> list = ticks(RulerScale::TMeasureUnit(unit), zoom, origin, 0, 2000);
     QCOMPARE(labelled(list, label).position, position);
     // Ticks are in order and never before the visible start.
     for (qsizetype i = 1; i < list.size(); ++i)
@@ -129,7 +129,7 @@ void TestRulers::readout()
     QFETCH(QPointF, cell);
     QFETCH(int, unit);
     QFETCH(QString, text);
-    QCOMPARE(pointerReadoutText(cell, TMeasureUnit(unit)), text);
+    QCOMPARE(pointerReadoutText(cell, RulerScale::TMeasureUnit(unit)), text);
 }
 
 QTEST_GUILESS_MAIN(TestRulers)

@@ -112,7 +112,7 @@ std::unique_ptr<TZR_GuideLabel> fieldLabel(const QString &text, int points, doub
     return label;
 }
 
-std::unique_ptr<TZR_TextEdit> textBox(const QString &text, int points, double fitPoints,
+std::unique_ptr<TZR_TextEdit> fittingTextBox(const QString &text, int points, double fitPoints,
                                       bool wrap, int width = 0)
 {
     auto box = std::make_unique<TZR_TextEdit>();
@@ -219,7 +219,7 @@ void ShrinkToFitTest::fittedSizes()
     std::unique_ptr<LabelObject> object;
     FittedText fitted;
     if (textBox) {
-        auto box = ::textBox(text, points, fitAt, wrap, 150);
+        auto box = fittingTextBox(text, points, fitAt, wrap, 150);
         box->setShrinkMinSize(smallest);
         fitted = box->fittedText();
         object = std::move(box);
@@ -291,7 +291,7 @@ void ShrinkToFitTest::sameWidthInWorkAreaAndPdf()
     std::unique_ptr<LabelObject> object;
     double fittedPoints = 0.0;
     if (textBox) {
-        auto box = ::textBox(text, 14, 8.0, wrap, 140);
+        auto box = fittingTextBox(text, 14, 8.0, wrap, 140);
         fittedPoints = box->fittedText().points;
         object = std::move(box);
     } else {
@@ -456,7 +456,7 @@ void ShrinkToFitTest::turnedTextFitsAlongItsLength()
     std::unique_ptr<LabelObject> object;
     double upright = 0.0;
     if (textBox) {
-        auto box = ::textBox(kAddress, 12, 7.0, false);
+        auto box = fittingTextBox(kAddress, 12, 7.0, false);
         upright = box->fittedText().points;
         box->setAngle(angle);
         object = std::move(box);
@@ -561,7 +561,7 @@ void ShrinkToFitTest::settingSurvivesSaveAndOpen()
     QVERIFY(document.newDocument(sheet));
     LabelCell *cell = document.cell(1, 1);
     QVERIFY(cell);
-    auto box = textBox(kAddress, 12, 8.0, false);
+    auto box = fittingTextBox(kAddress, 12, 8.0, false);
     box->setShrinkMinSize(7.5);
     // As in-place typing leaves a box: AutoSize on, which a shrinking box does not follow.
     box->setAutoSize(true);

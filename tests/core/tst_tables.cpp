@@ -20,7 +20,7 @@ std::unique_ptr<TZR_ShapeTable> makeTable(int width, int height, int columns = 3
     return table;
 }
 
-QList<int> widths(const TZR_ShapeTable &t)
+QList<int> columnWidths(const TZR_ShapeTable &t)
 {
     QList<int> out;
     for (qsizetype k = 0; k < qsizetype(t.columnsCnt().size()); ++k)
@@ -28,7 +28,7 @@ QList<int> widths(const TZR_ShapeTable &t)
     return out;
 }
 
-QList<int> heights(const TZR_ShapeTable &t)
+QList<int> rowHeights(const TZR_ShapeTable &t)
 {
     QList<int> out;
     for (qsizetype k = 0; k < qsizetype(t.rowsCnt().size()); ++k)
@@ -136,8 +136,8 @@ void TestTables::buildTilesInnerArea()
     QFETCH(int, columns);
     QFETCH(QList<int>, expected);
     auto t = makeTable(width, 62, columns, 3);
-    QCOMPARE(widths(*t), expected);
-    QCOMPARE(heights(*t), (QList<int>{20, 20, 20}));
+    QCOMPARE(columnWidths(*t), expected);
+    QCOMPARE(rowHeights(*t), (QList<int>{20, 20, 20}));
     QCOMPARE(brokenInvariant(*t), QString());
     QCOMPARE(qsizetype(t->cellDatas().size()), qsizetype(columns) * 3);
     QCOMPARE(cell(*t, 2, columns - 1).rowCnt(), 1);
@@ -195,14 +195,14 @@ void TestTables::rescaleOnResize()
 {
     auto t = makeTable(152, 62);
     t->setBounds(QRect(10, 10, 302, 62));
-    QCOMPARE(widths(*t), (QList<int>{100, 100, 100}));
-    QCOMPARE(heights(*t), (QList<int>{20, 20, 20}));
+    QCOMPARE(columnWidths(*t), (QList<int>{100, 100, 100}));
+    QCOMPARE(rowHeights(*t), (QList<int>{20, 20, 20}));
     QCOMPARE(brokenInvariant(*t), QString());
     // Truncation may leave the last column short of the border, never past it.
     t->setBounds(QRect(10, 10, 302, 31));
-    QCOMPARE(heights(*t), (QList<int>{9, 9, 9}));
+    QCOMPARE(rowHeights(*t), (QList<int>{9, 9, 9}));
     t->setBounds(QRect(10, 10, 200, 31));
-    QCOMPARE(widths(*t), (QList<int>{66, 66, 66}));
+    QCOMPARE(columnWidths(*t), (QList<int>{66, 66, 66}));
     QCOMPARE(brokenInvariant(*t), QString());
 }
 
@@ -210,13 +210,13 @@ void TestTables::zeroWidthRescaleRebuilds()
 {
     auto t = makeTable(152, 62);
     t->setBounds(QRect(0, 0, 2, 62));
-    QCOMPARE(widths(*t), (QList<int>{0, 0, 0}));
+    QCOMPARE(columnWidths(*t), (QList<int>{0, 0, 0}));
     t->setBounds(QRect(0, 0, 152, 62));
-    QCOMPARE(widths(*t), (QList<int>{50, 50, 50}));
+    QCOMPARE(columnWidths(*t), (QList<int>{50, 50, 50}));
     QCOMPARE(brokenInvariant(*t), QString());
     t->setBounds(QRect(0, 0, 152, 1));
     t->setBounds(QRect(0, 0, 152, 32));
-    QCOMPARE(heights(*t), (QList<int>{10, 10, 10}));
+    QCOMPARE(rowHeights(*t), (QList<int>{10, 10, 10}));
 }
 
 void TestTables::changeCounts_data()
@@ -245,8 +245,8 @@ void TestTables::changeCounts()
     auto t = makeTable(152, 62);
     t->changeColumns(columns);
     t->changeRows(rows);
-    QCOMPARE(::widths(*t), widths);
-    QCOMPARE(::heights(*t), heights);
+    QCOMPARE(columnWidths(*t), widths);
+    QCOMPARE(rowHeights(*t), heights);
     QCOMPARE(t->columns(), int(widths.size()));
     QCOMPARE(t->rows(), int(heights.size()));
     QCOMPARE(brokenInvariant(*t), QString());
@@ -349,7 +349,7 @@ void TestTables::damagedListsAreRebuilt()
     const QImage image = draw(*t); // draws a whole grid instead of reading past the lists
     QVERIFY(dark(image, 101, 10));
     t->buildGrid();
-    QCOMPARE(widths(*t), (QList<int>{50, 50, 50}));
+    QCOMPARE(columnWidths(*t), (QList<int>{50, 50, 50}));
     QCOMPARE(brokenInvariant(*t), QString());
 }
 

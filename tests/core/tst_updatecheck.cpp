@@ -10,8 +10,6 @@
 using namespace quill;
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(UpdateVerdict)
-
 class TestUpdateCheck : public QObject {
     Q_OBJECT
 

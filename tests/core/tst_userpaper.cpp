@@ -13,9 +13,6 @@
 using namespace quill;
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(quill::UserPaperField)
-Q_DECLARE_METATYPE(quill::UserPaper)
-
 namespace {
 
 UserPaper paperOf(UserPaperSheet sheet, double margins, int columns, int rows, double horiz = 0,

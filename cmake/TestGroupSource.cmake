@@ -1,0 +1,45 @@
+# cmake -DMANIFEST=FILE -DOUTPUT=FILE -P TestGroupSource.cmake: writes the source of a group of
+# tests (cmake/QuillTestGroups.cmake). MANIFEST has a line "NAME PATH" per test source (the path may hold spaces, the name not).
+#
+# Each test source is included in a namespace of its own, so that file-local helpers of the same
+# name in two tests (every test has its `namespace { ... }`, many a `sampleSheet()`) stay apart.
+# The headers those sources include are included first, at file scope, where they belong: when
+# the test source includes them again inside its namespace, their guards make that a no-op.
+# A test source must therefore not specialise a template of another namespace at file scope
+# (Q_DECLARE_METATYPE, which Qt 6 does not need for test data, is one), nor include a header
+# conditionally.
+file(STRINGS "${MANIFEST}" entries)
+set(headers)
+foreach(entry ${entries})
+  string(FIND "${entry}" " " at)
+  math(EXPR at "${at} + 1")
+  string(SUBSTRING "${entry}" ${at} -1 path)
+  file(STRINGS "${path}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  foreach(line ${lines})
+    string(REGEX MATCH "[<\"][^>\"]*[>\"]" header "${line}")
+    # The meta-object code belongs with its class, inside the test's namespace.
+    if(NOT header MATCHES "\\.moc\"$")
+      list(APPEND headers "${header}")
+    endif()
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES headers)
+
+set(text "// Made by the build (cmake/TestGroupSource.cmake) from ${MANIFEST}.\n")
+foreach(header ${headers})
+  string(APPEND text "#include ${header}\n")
+endforeach()
+string(APPEND text "#include \"TestGroup.h\"\n")
+foreach(entry ${entries})
+  string(FIND "${entry}" " " at)
+  string(SUBSTRING "${entry}" 0 ${at} name)
+  math(EXPR at "${at} + 1")
+  string(SUBSTRING "${entry}" ${at} -1 path)
+  string(APPEND text "\n#define QUILL_TEST_NAME \"${name}\"\nnamespace quill_test_${name} {\n"
+                     "#include \"${path}\"\n} // namespace quill_test_${name}\n#undef QUILL_TEST_NAME\n")
+endforeach()
+file(WRITE "${OUTPUT}.new" "${text}")
+# Rewritten only when it changed: the group is compiled again when one of its sources changes
+# anyway (they are its includes), and not for a change of the manifest's time alone.
+file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.new")

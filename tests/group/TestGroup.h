@@ -1,0 +1,28 @@
+#pragma once
+// Several test sources compiled as one: the group's source (made by cmake/TestGroupSource.cmake)
+// includes each test source in a namespace of its own and, through the macros below, turns its
+// QTEST_MAIN into an entry in a table instead of a main(). The executable's main() runs the one
+// test named by its first argument, as that test's own executable did: each test still runs in
+// a process of its own, with the application object, arguments and name it had.
+#include <QtTest>
+
+namespace quilltest {
+// The body of a former main(): makes the application object and runs the test class.
+using TestMain = int (*)(int argc, char **argv);
+// Enters the test NAME (the ctest name, e.g. "core_catalogue"); returns a value to initialise a
+// variable with, so that the entry is made before main() runs.
+int addTest(const char *name, TestMain main);
+} // namespace quilltest
+
+// QTest's main() macros all expand to QTEST_MAIN_WRAPPER with the application object's set-up.
+// The set-up and the rest are kept as they are; only the function they make differs.
+#undef QTEST_MAIN_WRAPPER
+#define QTEST_MAIN_WRAPPER(TestObject, ...)                                                        \
+    [[maybe_unused]] static const int quillTestEntry = ::quilltest::addTest(                      \
+        QUILL_TEST_NAME, [](int argc, char *argv[]) -> int {                                      \
+            QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                   \
+            __VA_ARGS__                                                                           \
+            TestObject tc;                                                                        \
+            QTEST_SET_MAIN_SOURCE_PATH                                                            \
+            return QTest::qExec(&tc, argc, argv);                                                 \
+        });
