@@ -4,15 +4,9 @@
 // QTEST_MAIN into an entry in a table instead of a main(). The executable's main() runs the one
 // test named by its first argument, as that test's own executable did: each test still runs in
 // a process of its own, with the application object, arguments and name it had.
-#include <QtTest>
+#include "TestGroupTable.h"
 
-namespace quilltest {
-// The body of a former main(): makes the application object and runs the test class.
-using TestMain = int (*)(int argc, char **argv);
-// Enters the test NAME (the ctest name, e.g. "core_catalogue"); returns a value to initialise a
-// variable with, so that the entry is made before main() runs.
-int addTest(const char *name, TestMain main);
-} // namespace quilltest
+#include <QtTest>
 
 // QTest's main() macros all expand to QTEST_MAIN_WRAPPER with the application object's set-up.
 // The set-up and the rest are kept as they are; only the function they make differs.

@@ -1,7 +1,8 @@
 // The main() of a group of tests (TestGroup.h): `GROUP TEST [QTest arguments...]` runs TEST.
-#include "TestGroup.h"
+#include "TestGroupTable.h"
 
 #include <QCoreApplication>
+#include <QString>
 
 #include <cstdio>
 #include <cstdlib>
