@@ -14,6 +14,13 @@ foreach(entry ${entries})
   string(FIND "${entry}" " " at)
   math(EXPR at "${at} + 1")
   string(SUBSTRING "${entry}" ${at} -1 path)
+  file(STRINGS "${path}" misplaced REGEX "^[ \t]*(Q_DECLARE_METATYPE|QT_BEGIN_NAMESPACE|template[ \t]*<>)")
+  if(misplaced)
+    list(GET misplaced 0 misplaced)
+    message(FATAL_ERROR "${path}: \"${misplaced}\" cannot stand in a test of a group, which is "
+      "compiled inside a namespace of its own: Qt 6 needs no Q_DECLARE_METATYPE for test data; "
+      "put a specialisation in a header the test includes.")
+  endif()
   file(STRINGS "${path}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
   foreach(line ${lines})
     string(REGEX MATCH "[<\"][^>\"]*[>\"]" header "${line}")
