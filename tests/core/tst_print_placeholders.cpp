@@ -234,6 +234,8 @@ void TestPrintPlaceholders::refusedBarcodeDataStopsTheRun()
 
     const QString pdf = mDir.filePath(QStringLiteral("ean.pdf"));
     PdfSheetSink sink(pdf);
+    // The sheet begun for the refused label is closed like any other.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("saved states")));
     const Result<PrintSummary> summary = composer.print(sink);
     // The first label was delivered; the run stopped at the second, naming its data.
     QVERIFY(summary.ok());

@@ -392,8 +392,15 @@ Result<PrintSummary> PrintComposer::runSheets(SheetSink &sink, int firstSheet, i
                                  : composePerCellSheet(run, sheet);
             stopped = run.stop;
         }
-        if (!status)
+        if (!status) {
             failedSheet = sheet;
+            // The sheet that failed was begun: it is closed as the sink expects (its painter
+            // state restored) but not counted, and the summary says the run stopped there.
+            if (run.painter) {
+                run.painter = nullptr;
+                sink.endSheet();
+            }
+        }
         run.stop = stopped;
         if (mProgress)
             mProgress(sheet, lastSheet);
