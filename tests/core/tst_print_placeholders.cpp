@@ -10,6 +10,7 @@
 #include "printing/PdfSheetSink.h"
 #include "printing/PrintComposer.h"
 #include "printing/PrintDataList.h"
+#include "PrintedPdf.h"
 #include "TestSheets.h"
 
 #include <QProcess>
@@ -71,6 +72,7 @@ private slots:
     void textBoxesPerLabel();
     void unknownFieldIsRefusedBeforePrinting_data();
     void unknownFieldIsRefusedBeforePrinting();
+    void refusedBarcodeDataStopsTheRun_data();
     void refusedBarcodeDataStopsTheRun();
     void workAreaShowsTheRecord();
     void autoSizedBoxHoldsTheFilledText();
@@ -215,34 +217,72 @@ void TestPrintPlaceholders::unknownFieldIsRefusedBeforePrinting()
     QVERIFY(!composer.preparePreview());
 }
 
+void TestPrintPlaceholders::refusedBarcodeDataStopsTheRun_data()
+{
+    QTest::addColumn<int>("rows"); // labels a sheet, one above the other
+    QTest::addColumn<QStringList>("records");
+    QTest::addColumn<QStringList>("pages"); // the names printed on each page
+    QTest::addColumn<int>("stoppedAt");
+    // The second record fills letters into the EAN-13 data.
+    QTest::newRow("a label a sheet: no sheet for the refused label")
+        << 1 << QStringList{QStringLiteral("Kim|3"), QStringLiteral("Lee|X"), QStringLiteral("Park|3")}
+        << QStringList{QStringLiteral("Kim")} << 2;
+    QTest::newRow("three a sheet: the labels before it delivered")
+        << 3
+        << QStringList{QStringLiteral("Kim|3"), QStringLiteral("Lee|3"), QStringLiteral("Park|X"),
+                       QStringLiteral("Choi|3")}
+        << QStringList{QStringLiteral("Kim Lee")} << 1;
+    QTest::newRow("three a sheet: refused first on the second sheet")
+        << 3
+        << QStringList{QStringLiteral("Kim|3"), QStringLiteral("Lee|3"), QStringLiteral("Park|3"),
+                       QStringLiteral("Choi|X")}
+        << QStringList{QStringLiteral("Kim Lee Park")} << 2;
+}
+
+// A label whose placeholders fill a barcode with data its kind refuses stops the run there,
+// naming the data: the labels before it are delivered, and nothing of it is printed (not its
+// text without its barcode, nor a sheet begun for it).
 void TestPrintPlaceholders::refusedBarcodeDataStopsTheRun()
 {
+    QFETCH(int, rows);
+    QFETCH(QStringList, records);
+    QFETCH(QStringList, pages);
+    QFETCH(int, stoppedAt);
+
     LabelDocument document;
-    QVERIFY(newSingleLabelDocument(document));
+    QVERIFY(document.newDocument(testing::sheetOf({100, 40.0 * rows, 1, rows, 90, 30, 5, 5})).ok());
+    // The name is drawn before the barcode, so that a label half drawn would show it.
+    document.currentCellPanel()->addObject(textBox(QStringLiteral("{이름}"), true));
     auto barcode = std::make_unique<TZR_Barcode>();
     barcode->setCodeType(TZR_Barcode::EAN13);
     barcode->setCaption(QStringLiteral("880123456789{부서}"));
     barcode->setPlaceholders(true);
-    barcode->setBounds(QRect(4, 4, 200, 60));
+    barcode->setBounds(QRect(4, 40, 200, 60));
     document.currentCellPanel()->addObject(std::move(barcode));
-    // The second record fills letters into the EAN-13 data.
-    PrintDataList data = list({QStringLiteral("a|3"), QStringLiteral("b|X"), QStringLiteral("c|3")});
+    PrintDataList data = list(records);
     PrintComposer composer(document);
+    composer.setLabelData(&data);
     composer.setBarcodeData(&data);
     composer.setReplicated(true);
     QVERIFY(composer.placeholderProblems().isEmpty());
 
     const QString pdf = mDir.filePath(QStringLiteral("ean.pdf"));
     PdfSheetSink sink(pdf);
-    // The sheet begun for the refused label is closed like any other.
+    // The sheet begun before the refused label is closed like any other.
     QTest::failOnWarning(QRegularExpression(QStringLiteral("saved states")));
     const Result<PrintSummary> summary = composer.print(sink);
-    // The first label was delivered; the run stopped at the second, naming its data.
-    QVERIFY(summary.ok());
-    QCOMPARE(summary.value().sheets, 1);
-    QCOMPARE(summary.value().stoppedAt, 2);
-    QVERIFY2(summary.value().stopReason.contains(QStringLiteral("880123456789X")),
-             qPrintable(summary.value().stopReason));
+    QVERIFY2(summary.ok(), qPrintable(summary.error().message));
+    const PrintSummary &s = summary.value();
+    QCOMPARE(s.stoppedAt, stoppedAt);
+    QVERIFY2(s.stopReason.contains(QStringLiteral("880123456789X")), qPrintable(s.stopReason));
+    QCOMPARE(s.labels, int(pages.join(u' ').split(u' ').size()));
+    QCOMPARE(printedpdf::pdfPages(pdf), int(pages.size()));
+    for (int p = 0; p < pages.size(); ++p) {
+        // Each name once, with its symbol's digits below it; no other name.
+        const QString text = pageText(pdf, p + 1);
+        const QStringList names = text.split(u' ').filter(QRegularExpression(QStringLiteral("^[A-Z][a-z]+$")));
+        QCOMPARE(names.join(u' '), pages[p]);
+    }
 }
 
 // The work area draws with the record of the record stepper in its context: the texts show it

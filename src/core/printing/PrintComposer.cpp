@@ -320,6 +320,7 @@ void PrintComposer::bindDesign()
     bindings.assign(mDesign.size(), DesignBinding());
     mPrinters->fieldLabels.clear();
     mPrinters->barcodes.clear();
+    mPrinters->filledBarcodes.clear();
     mPrinters->objectsReadRecords = false;
     for (size_t i = 0; i < mDesign.size(); ++i) {
         const LabelObject &object = *mDesign[i];
@@ -332,6 +333,8 @@ void PrintComposer::bindDesign()
         // A barcode's own placeholders are filled from the record by field name.
         if (!label && !(barcode && !usesPlaceholders(object)))
             mPrinters->objectsReadRecords = true;
+        if (barcode && usesPlaceholders(object))
+            mPrinters->filledBarcodes.push_back(i);
         const PrintDataList *list = label ? mLabelData : mBarcodeData;
         if (b.bound && list && list->isActive())
             b.field = barcode ? recordFieldIndex(*list, field) : list->fieldIndex(field);
@@ -394,11 +397,13 @@ Result<PrintSummary> PrintComposer::runSheets(SheetSink &sink, int firstSheet, i
         }
         if (!status) {
             failedSheet = sheet;
-            // The sheet that failed was begun: it is closed as the sink expects (its painter
-            // state restored) but not counted, and the summary says the run stopped there.
+            // The sheet that failed holds the labels drawn before the failure: it is closed as
+            // the sink expects (its painter state restored) and delivered with them, a page but
+            // not a sheet printed; the summary says the run stopped there.
             if (run.painter) {
                 run.painter = nullptr;
                 sink.endSheet();
+                ++run.summary.pages;
             }
         }
         run.stop = stopped;

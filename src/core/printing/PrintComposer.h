@@ -22,19 +22,22 @@ class LabelDocument;
 class LabelObject;
 class PrintDataList;
 struct CellPlacement;
+struct PaintContext;
 
 // What a run printed.
 struct PrintSummary {
     int sheets = 0;  // sheets composed and sent (a sheet on which no cell prints is not sent)
-    int pages = 0;   // pages the device received: sheets times the copies the composer drew
+    // Pages the device received: sheets times the copies the composer drew, and the sheet a run
+    // stopped on when labels were drawn on it before the failure.
+    int pages = 0;
     int labels = 0;  // cells drawn, counted once per sheet
     int records = 0; // data records printed (replicated design with data lists)
     // Labels (counted as labels is) with a text that shrink to fit could not fit even at its
     // smallest size: printed cut. Told after the job; the run itself went through.
     int cutLabels = 0;
-    // A run that fails after sheets were delivered ends the job with those sheets, so that they
-    // still reach the device, and says where it stopped: the run's sheet that failed (0: the
-    // run did not stop), the run's last sheet and why.
+    // A run that fails after labels were drawn ends the job with them, so that they still reach
+    // the device, and says where it stopped: the run's sheet that failed (0: the run did not
+    // stop), the run's last sheet and why.
     int stoppedAt = 0;
     int lastSheet = 0;
     QString stopReason;
@@ -137,6 +140,7 @@ private:
     Status composeReplicatedSheet(Run &run, int sheet);
     Status composePerCellSheet(Run &run, int sheet);
     bool drawReplicatedCell(Run &run, const CellPlacement &cell);
+    Status checkFilledBarcodes(const PaintContext &context) const;
     void drawPerCellObjects(Run &run, const LabelCell &panel, const CellPlacement &cell);
     void positionDataLists(Run &run, int sheet);
     void setSerialNumbersForSheet(int sheet);

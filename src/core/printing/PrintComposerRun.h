@@ -53,6 +53,9 @@ struct PrintComposer::Printers {
     FieldLabelPrinter fieldLabels;
     BarcodePrinter barcodes;
     std::vector<DesignBinding> bindings; // by index in the replicated design
+    // The barcodes whose own placeholders fill their data, by index in the design: checked
+    // before anything of a label is drawn.
+    std::vector<size_t> filledBarcodes;
     // Some object of the design reads the current records by field name (placeholders, a
     // text box, pictures): the paint context then carries them.
     bool objectsReadRecords = true;

@@ -64,6 +64,19 @@ Status checkFilledBarcode(const Barcode &barcode, const PaintContext &context)
 
 } // namespace
 
+Status PrintComposer::checkFilledBarcodes(const PaintContext &context) const
+{
+    for (size_t index : mPrinters->filledBarcodes) {
+        const LabelObject &object = *mDesign[index];
+        const Status ok = object.typeCode() == ObjectTypeCode::Barcode
+            ? checkFilledBarcode(static_cast<const TZR_Barcode &>(object), context)
+            : checkFilledBarcode(static_cast<const TZR_2DBarcode &>(object), context);
+        if (!ok)
+            return ok;
+    }
+    return {};
+}
+
 CellPlacement PrintComposer::placement(const Run &run, int row, int column, bool offsets) const
 {
     const TZR_WorkLabel &label = mDocument.workLabel();
@@ -187,11 +200,10 @@ Status PrintComposer::composeReplicatedSheet(Run &run, int sheet)
                     run.stop = true;
                     break;
                 }
-                status = ensureSheet(run);
-                if (!status)
-                    break;
                 ended = drawReplicatedCell(run, cell);
                 status = run.failure;
+                if (!status)
+                    break;
                 if (run.countThisCopy)
                     ++run.summary.labels;
                 if (label.partPrint())
@@ -210,9 +222,6 @@ Status PrintComposer::composeReplicatedSheet(Run &run, int sheet)
 
 bool PrintComposer::drawReplicatedCell(Run &run, const CellPlacement &cell)
 {
-    // No save()/restore() around the label: every object is drawn leaving the painter as it
-    // found it, and a restore would make a PDF restate the whole state once per label.
-    QPainter &painter = *run.painter;
     PaintContext context;
     context.target = PaintContext::Target::Printer;
     context.dpiX = run.metrics.dpiX;
@@ -228,6 +237,19 @@ bool PrintComposer::drawReplicatedCell(Run &run, const CellPlacement &cell)
         context.barcodeRecord = &mBarcodeData->values();
     context.printDate = run.printDate;
     context.serial = labelSerial(mDesign, run.labelIndex++);
+    // A label whose placeholders fill a barcode with data its kind cannot encode is not printed
+    // at all: not without its barcode, and not on a sheet begun for it alone.
+    if (Status ok = checkFilledBarcodes(context); !ok) {
+        run.failure = ok;
+        return false;
+    }
+    if (Status ok = ensureSheet(run); !ok) {
+        run.failure = ok;
+        return false;
+    }
+    // No save()/restore() around the label: every object is drawn leaving the painter as it
+    // found it, and a restore would make a PDF restate the whole state once per label.
+    QPainter &painter = *run.painter;
     QList<const LabelObject *> cut;
     context.cutTexts = &cut;
     bool ranOut = false;
@@ -252,20 +274,14 @@ bool PrintComposer::drawReplicatedCell(Run &run, const CellPlacement &cell)
             auto &barcode = static_cast<TZR_Barcode &>(object);
             if (barcodeData && binding.bound)
                 barcode.setCaption(mBarcodeData->valueAt(binding.field).toString());
-            if (Status ok = checkFilledBarcode(barcode, context); !ok)
-                run.failure = ok;
-            else
-                mPrinters->barcodes.draw(painter, barcode, cell, context);
+            mPrinters->barcodes.draw(painter, barcode, cell, context);
             break;
         }
         case ObjectTypeCode::Barcode2D: {
             auto &barcode = static_cast<TZR_2DBarcode &>(object);
             if (barcodeData && binding.bound)
                 barcode.setCaption(mBarcodeData->valueAt(binding.field).toString());
-            if (Status ok = checkFilledBarcode(barcode, context); !ok)
-                run.failure = ok;
-            else
-                drawObjectInCell(painter, barcode, cell, context);
+            drawObjectInCell(painter, barcode, cell, context);
             break;
         }
         case ObjectTypeCode::GuideLabel: {
