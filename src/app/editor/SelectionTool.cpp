@@ -58,9 +58,11 @@ LabelObject *SelectionTool::objectAt(const CellEditor &editor, const QPointF &ce
 std::vector<QRect> SelectionTool::selectionRects(const CellEditor &editor,
                                                  const TZR_WorkSpace &view)
 {
+    // The boxes the objects are drawn into, so that the grips sit on the drawn edges at every
+    // zoom (mapping the size instead put them a pixel off at 150 %).
     std::vector<QRect> rects;
     for (const LabelObject *object : editor.selection().objects())
-        rects.push_back(view.mapRectFromCell(object->bounds()));
+        rects.push_back(view.mapBoxFromCell(object->bounds()));
     return rects;
 }
 
