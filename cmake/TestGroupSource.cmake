@@ -1,5 +1,6 @@
 # cmake -DMANIFEST=FILE -DOUTPUT=FILE -P TestGroupSource.cmake: writes the source of a group of
-# tests (cmake/QuillTestGroups.cmake). MANIFEST has a line "NAME PATH" per test source (the path may hold spaces, the name not).
+# tests (quill_add_test_group in tests/CMakeLists.txt). MANIFEST has a line "NAME PATH" per test
+# source (the path may hold spaces, the name not).
 #
 # Each test source is included in a namespace of its own, so that file-local helpers of the same
 # name in two tests (every test has its `namespace { ... }`, many a `sampleSheet()`) stay apart.
@@ -9,11 +10,19 @@
 # (Q_DECLARE_METATYPE, which Qt 6 does not need for test data, is one), nor include a header
 # conditionally.
 file(STRINGS "${MANIFEST}" entries)
-set(headers)
+set(names)
+set(paths)
 foreach(entry ${entries})
   string(FIND "${entry}" " " at)
+  string(SUBSTRING "${entry}" 0 ${at} name)
   math(EXPR at "${at} + 1")
   string(SUBSTRING "${entry}" ${at} -1 path)
+  list(APPEND names "${name}")
+  list(APPEND paths "${path}")
+endforeach()
+
+set(headers)
+foreach(path ${paths})
   file(STRINGS "${path}" misplaced REGEX "^[ \t]*(Q_DECLARE_METATYPE|QT_BEGIN_NAMESPACE|template[ \t]*<>)")
   if(misplaced)
     list(GET misplaced 0 misplaced)
@@ -37,11 +46,7 @@ foreach(header ${headers})
   string(APPEND text "#include ${header}\n")
 endforeach()
 string(APPEND text "#include \"TestGroup.h\"\n")
-foreach(entry ${entries})
-  string(FIND "${entry}" " " at)
-  string(SUBSTRING "${entry}" 0 ${at} name)
-  math(EXPR at "${at} + 1")
-  string(SUBSTRING "${entry}" ${at} -1 path)
+foreach(name path IN ZIP_LISTS names paths)
   string(APPEND text "\n#define QUILL_TEST_NAME \"${name}\"\nnamespace quill_test_${name} {\n"
                      "#include \"${path}\"\n} // namespace quill_test_${name}\n#undef QUILL_TEST_NAME\n")
 endforeach()
