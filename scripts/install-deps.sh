@@ -10,13 +10,14 @@ packages=(
   g++ cmake ninja-build pkg-config git ccache lld
   qt6-base-dev qt6-svg-dev qt6-5compat-dev libqt6sql6-sqlite qt6-translations-l10n
   libzint-dev libzxing-dev pxlib-dev libshp-dev mdbtools-dev libfreexl-dev libxlsxwriter-dev zlib1g-dev
-  libemf2svg-dev libwmf-dev libjpeg-dev fonts-nanum libcups2-dev
+  libemf2svg-dev libwmf-dev libjpeg-dev fonts-nanum libcups2-dev libminizip-dev
 )
 # The tests, the sessions on a virtual display, printing through CUPS and the fuzz builds.
 test_packages=(
   xvfb xauth poppler-utils cups printer-driver-cups-pdf
   clang libclang-rt-14-dev
   xdotool x11-utils x11-xserver-utils zbar-tools imagemagick openbox
+  python3-openpyxl python3-dbfread python3-dbf sqlite3
 )
 case "${1:-}" in
   --tests) packages+=("${test_packages[@]}") ;;
@@ -37,5 +38,7 @@ fi
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
 echo "Installing: ${missing[*]}"
-$SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+# Another install (a fresh machine often runs one at boot) holds the lock: wait for it.
+lock=(-o DPkg::Lock::Timeout=600)
+$SUDO apt-get "${lock[@]}" update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get "${lock[@]}" install -y --no-install-recommends "${missing[@]}"

@@ -6,7 +6,7 @@
 
 #include "datalists/DataListFile.h"
 #include "datalists/SqlEngine.h"
-#include "datalists/WriteBack.h"
+#include "datalists/ListWriteBack.h"
 
 namespace quill::cli {
 namespace {
@@ -82,7 +82,8 @@ int runDataShow(const QStringList &args)
         return dataFailure(table.error().message);
     dataWarnings(ref.path, table.value());
     // The data list manager opens such a list read only; say so here too, and why.
-    if (const WriteBackVerdict verdict = writeBackVerdict(table.value(), ref.path); !verdict.writable())
+    if (const WriteBackVerdict verdict = listWriteBackVerdict(ref.path, ref.table, table.value());
+        !verdict.writable())
         err() << "quilllabel-cli data: " << ref.path << ": " << verdict.plain << Qt::endl;
     SqlTable engine;
     if (Status s = engine.load(table.value()); !s)

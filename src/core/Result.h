@@ -18,6 +18,10 @@ struct Error {
 
     QString message;
     QString where; // file, object or property the message is about; may be empty
+    // The message in Korean for the editor when message is the command line's plain text;
+    // empty when message already is what the editor shows.
+    QString korean;
+    const QString &shown() const { return korean.isEmpty() ? message : korean; }
 };
 
 // Either a value or an Error.

@@ -120,8 +120,11 @@ Result<DataTable> readDataList(const QString &path, const QString &tableName, qs
     Result<DataTable> table = readByFormat(path, tableName, maxRows);
     if (table) {
         // The other formats are bounded by their file's size; they are read whole and cut here.
-        if (maxRows >= 0 && table.value().rows.size() > maxRows)
+        if (maxRows >= 0 && table.value().rows.size() > maxRows) {
             table.value().rows.resize(maxRows);
+            if (table.value().rowKeys.size() > maxRows)
+                table.value().rowKeys.resize(maxRows);
+        }
         normaliseFieldNames(table.value());
     }
     return table;

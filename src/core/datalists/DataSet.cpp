@@ -11,18 +11,42 @@ DataSet::DataSet(QObject *parent) : QObject(parent) {}
 
 Status DataSet::open(const QString &path, const QString &tableName)
 {
+    // The stamp is taken before reading: a change made while reading is found at write time.
+    const FileStamp stamp = fileStamp(writeBackTarget(path));
     auto table = readDataList(path, tableName);
     if (!table)
         return table.error();
     setTable(table.value());
+    mRead = table.value();
+    mKeys = mRead.rowKeys;
+    mStamp = stamp;
     mPath = path;
     mTableName = tableName;
     return Status::success();
 }
 
+Status DataSet::reload()
+{
+    if (mPath.isEmpty())
+        return Error(QStringLiteral("the list has no file"));
+    const int recNo = this->recNo();
+    const QString path = mPath, tableName = mTableName;
+    disableControls();
+    const Status opened = open(path, tableName);
+    if (opened && recNo > 0)
+        setRecNo(qMin(recNo, recordCount()));
+    enableControls();
+    return opened;
+}
+
 void DataSet::setTable(const DataTable &table)
 {
     mTable = table;
+    // A table handed over whole is not the file's: it has no records in the file to change.
+    mRead = DataTable();
+    mKeys = QList<qint64>(table.rows.size(), -1);
+    mStamp = {};
+    mChangedOnDisk = false;
     mIds.clear();
     for (int i = 0; i < mTable.rows.size(); ++i)
         mIds.append(mNextId++);
@@ -45,6 +69,8 @@ void DataSet::setFilePath(const QString &path, const QString &tableName)
 void DataSet::close()
 {
     mTable = DataTable();
+    mRead = DataTable();
+    mKeys.clear();
     mIds.clear();
     mRow = -1;
     mEof = mBof = true;
@@ -152,6 +178,7 @@ Status DataSet::post()
     } else if (mState == State::Insert) {
         const int at = qBound(0, mInsertAt, recordCount());
         mTable.rows.insert(at, mBuffer);
+        mKeys.insert(at, -1);
         mIds.insert(at, mNextId++);
         mRow = at;
     } else {
@@ -180,6 +207,7 @@ Status DataSet::deleteRecord()
     if (mRow < 0 || mRow >= recordCount())
         return Error(QStringLiteral("there is no record to delete"));
     mTable.rows.removeAt(mRow);
+    mKeys.removeAt(mRow);
     mIds.removeAt(mRow);
     if (mRow >= recordCount())
         mRow = recordCount() - 1;
@@ -250,14 +278,49 @@ void DataSet::setState(State state)
         emit stateChanged(state);
 }
 
-Status DataSet::save()
+WriteBackVerdict DataSet::writeBackVerdict() const
 {
     if (mPath.isEmpty())
+        return {QStringLiteral("목록에 파일이 없습니다."), QStringLiteral("the list has no file")};
+    if (!mStamp.isValid())
+        return {QStringLiteral("필드 구성이 바뀐 목록은 원래 파일에 다시 쓰지 않습니다. 다른 이름으로 "
+                               "저장하십시오."),
+                QStringLiteral("the list's fields changed; save it as a new file")};
+    return listWriteBackVerdict(mPath, mTableName, mRead);
+}
+
+bool DataSet::hasUnsavedChanges() const
+{
+    if (mState == State::Edit || mState == State::Insert)
+        return true;
+    auto changes = listChanges(mRead, mTable, mKeys);
+    return !changes || !changes.value().isEmpty();
+}
+
+Status DataSet::save(StampCheck stampCheck)
+{
+    mChangedOnDisk = false;
+    if (mPath.isEmpty())
         return Error(QStringLiteral("the list has no file"));
-    // The generic writers know only the common field types: never let one drop a field.
-    if (const WriteBackVerdict verdict = writeBackVerdict(mTable, mPath); !verdict.writable())
-        return Error(verdict.plain, mPath);
-    return writeDataList(mPath, mTable, mTableName);
+    if (const WriteBackVerdict verdict = writeBackVerdict(); !verdict.writable())
+        return writeBackRefusal(mPath, verdict.plain, verdict.korean);
+    auto changes = listChanges(mRead, mTable, mKeys);
+    if (!changes) {
+        Error error = changes.error();
+        error.where = mPath;
+        error.korean = QStringLiteral("필드 구성이 바뀐 목록은 원래 파일에 다시 쓰지 않습니다. 다른 이름으로 "
+                                      "저장하십시오.");
+        return error;
+    }
+    if (changes.value().isEmpty())
+        return Status::success();
+    const Status written = writeBackChanges(mPath, mTableName, mRead, changes.value(), mStamp, stampCheck,
+                                            &mChangedOnDisk);
+    if (!written)
+        return written;
+    // Read again: records added get their keys in the file, and what another program keeps in
+    // the file (computed columns, defaults) shows as the file now holds it.
+    return reload();
 }
 
 } // namespace quill

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "DataTable.h"
+#include "ListWriteBack.h"
 #include "Result.h"
 
 #include <QObject>
@@ -69,8 +70,20 @@ public:
     void enableControls();
     bool controlsDisabled() const { return mDisabled > 0; }
 
-    // Writes the list back to its file (atomic); posting writes through when autoSave is on.
-    Status save();
+    // Writes the user's changes since the list was read into its file: only the records changed,
+    // added or deleted, in the file's own format, or a refusal saying why (nothing written).
+    // A file another program changed since it was read is refused (changedSinceSave() then
+    // tells) unless stampCheck is Ignore. After a write the list is read again from the file.
+    // Posting writes through when autoSave is on.
+    Status save(StampCheck stampCheck = StampCheck::Check);
+    bool changedSinceSave() const { return mChangedOnDisk; }
+    // Reads the list again from its file, keeping the current record's number; unsaved changes
+    // are dropped.
+    Status reload();
+    // Why the list's file cannot be written back, in both languages; writable when it can.
+    WriteBackVerdict writeBackVerdict() const;
+    // True when records were changed, added or deleted since the list was read or saved.
+    bool hasUnsavedChanges() const;
     void setAutoSave(bool on) { mAutoSave = on; }
 
 signals:
@@ -85,6 +98,10 @@ private:
     const QVariantList *currentValues() const;
 
     DataTable mTable;
+    DataTable mRead;       // the list as read from its file, with the keys of its records
+    QList<qint64> mKeys;   // the key in the file of each row of mTable; -1 for a row added since
+    FileStamp mStamp;      // the file as it was when read
+    bool mChangedOnDisk = false;
     QList<Bookmark> mIds; // a stable id per row, for bookmarks
     Bookmark mNextId = 1;
     QString mPath;

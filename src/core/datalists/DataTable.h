@@ -38,6 +38,10 @@ struct DataTable {
     // The text encoding the file states when it is not its format's default ("UTF-8" for a
     // dBase table marked so); a write-back keeps it.
     QString codePage;
+    // The key of each row in its file, for a write-back that changes only the records the user
+    // changed (SQLite rowid, dBase or Paradox record number, the record's place in a text list,
+    // the worksheet row): one per row, or empty when the format is not written back in place.
+    QList<qint64> rowKeys;
 
     // Case-insensitive lookup; -1 when there is no such field.
     int fieldIndex(const QString &name) const;

@@ -1,7 +1,7 @@
 // Small rules of the data list manager that need no window.
 #include "ManagerRules.h"
 
-#include "WriteBack.h"
+#include "ListWriteBack.h"
 #include "shell/CaptionFile.h"
 
 #include <QStringList>
@@ -68,17 +68,17 @@ QString readOnlyReason(const QString &path, int tableCount)
     default:
         break;
     }
-    if (!canWriteFormat(format))
-        return QStringLiteral("LibreOffice가 설치되어 있지 않아 .xls 파일에 쓸 수 없습니다.");
-    if (isWorkbookFormat(format) && tableCount > 1)
-        return QStringLiteral("시트가 여러 개인 통합 문서에 다시 쓰면 다른 시트가 지워집니다.");
+    Q_UNUSED(tableCount); // a write-back changes only the shown sheet's cells: other sheets stay
+    if (format == DataListFormat::Excel)
+        return QStringLiteral("Excel 97-2003 통합 문서(.xls)는 수식과 서식을 지키며 다시 쓸 수 없어 "
+                              "읽기만 합니다.");
     return {};
 }
 
 QString readOnlyReason(const QString &path, int tableCount, const DataTable &table)
 {
     const QString reason = readOnlyReason(path, tableCount);
-    return reason.isEmpty() ? writeBackVerdict(table, path).korean : reason;
+    return reason.isEmpty() ? listWriteBackVerdict(path, table.name, table).korean : reason;
 }
 
 QString readOnlyMessage(const QString &reason)

@@ -1,0 +1,116 @@
+// Writing a user's edits back into the list's own file.
+#include "ListWriteBack.h"
+
+#include "DataListFile.h"
+#include "FileSupport.h"
+#include "ListPatchers.h"
+#include "RegularFile.h"
+
+#include <QFileInfo>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quill {
+
+FileStamp fileStamp(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    FileStamp stamp;
+    stamp.size = qint64(st.st_size);
+    stamp.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    stamp.inode = quint64(st.st_ino);
+    stamp.device = quint64(st.st_dev);
+    return stamp;
+}
+
+QString writeBackTarget(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        const QString target = info.canonicalFilePath();
+        if (!target.isEmpty())
+            return target;
+    }
+    return path;
+}
+
+namespace {
+
+WriteBackVerdict readOnly(const QString &korean, const QString &plain)
+{
+    return {korean, QStringLiteral("read only: ") + plain};
+}
+
+} // namespace
+
+WriteBackVerdict listWriteBackVerdict(const QString &path, const QString &tableName, const DataTable &read)
+{
+    const QString target = writeBackTarget(path);
+    switch (dataListFormat(target)) {
+    case DataListFormat::Excel:
+        return readOnly(QStringLiteral("Excel 97-2003 통합 문서(.xls)는 수식과 서식을 지키며 다시 쓸 수 없어 "
+                                       "읽기만 합니다."),
+                        QStringLiteral(".xls workbooks cannot be written back keeping their formulas and formats"));
+    case DataListFormat::OpenDocument:
+        return readOnly(QStringLiteral("OpenDocument 파일(.ods)은 읽기만 할 수 있습니다."),
+                        QStringLiteral("OpenDocument lists are read only"));
+    case DataListFormat::Access:
+        return readOnly(QStringLiteral("Access 파일(.mdb, .accdb)은 읽기만 할 수 있습니다."),
+                        QStringLiteral("Access lists are read only"));
+    case DataListFormat::None:
+        return readOnly(QStringLiteral("알 수 없는 파일 형식입니다."), QStringLiteral("unknown file type"));
+    default:
+        break;
+    }
+    if (::access(QFile::encodeName(target).constData(), W_OK) != 0)
+        return readOnly(QStringLiteral("읽기 전용 파일이라 고칠 수 없습니다."),
+                        QStringLiteral("the file is read-only"));
+    if (read.rowKeys.size() != read.rows.size())
+        return readOnly(QStringLiteral("목록의 일부만 읽어 다시 쓸 수 없습니다."),
+                        QStringLiteral("the list was not read whole"));
+    switch (dataListFormat(target)) {
+    case DataListFormat::Sqlite: return sqliteWriteBackVerdict(target, tableName, read);
+    case DataListFormat::Dbase: return dbaseWriteBackVerdict(target, read);
+    case DataListFormat::Paradox: return paradoxWriteBackVerdict(target, read);
+    case DataListFormat::Text: return textWriteBackVerdict(target, read);
+    case DataListFormat::ExcelXml: return xlsxWriteBackVerdict(target, tableName, read);
+    default: return {};
+    }
+}
+
+Status writeBackChanges(const QString &path, const QString &tableName, const DataTable &read,
+                        const ListChanges &changes, const FileStamp &stamp, StampCheck stampCheck,
+                        bool *changedSinceRead)
+{
+    if (changedSinceRead)
+        *changedSinceRead = false;
+    if (changes.isEmpty())
+        return Status::success();
+    const QString target = writeBackTarget(path);
+    if (Status s = checkRegularFile(target); !s)
+        return s;
+    if (const WriteBackVerdict verdict = listWriteBackVerdict(path, tableName, read); !verdict.writable())
+        return writeBackRefusal(path, verdict.plain, verdict.korean);
+    if (stampCheck == StampCheck::Check && stamp.isValid() && fileStamp(target) != stamp) {
+        if (changedSinceRead)
+            *changedSinceRead = true;
+        return writeBackRefusal(path, QStringLiteral("another program changed the list since it was read; "
+                                                     "read it again or save a copy"),
+                                QStringLiteral("목록을 읽은 뒤에 다른 프로그램이 파일을 바꿨습니다."));
+    }
+    switch (dataListFormat(target)) {
+    case DataListFormat::Sqlite: return patchSqliteFile(target, tableName, read, changes);
+    case DataListFormat::Dbase: return patchDbaseFile(target, read, changes);
+    case DataListFormat::Paradox: return patchParadoxFile(target, read, changes);
+    case DataListFormat::Text: return patchTextFile(target, read, changes);
+    case DataListFormat::ExcelXml: return patchXlsxFile(target, tableName, read, changes);
+    default: break;
+    }
+    return writeBackRefusal(path, QStringLiteral("this list is read only"),
+                            QStringLiteral("이 목록은 읽기만 할 수 있습니다."));
+}
+
+} // namespace quill
