@@ -36,6 +36,10 @@ int dataUsage(const QString &message)
           << "       quilllabel-cli data show FILE[:TABLE] [--where FIELD=TEXT] [--like FIELD=TEXT]"
              " [--order FIELD[:desc]] [--limit N]\n"
           << "       quilllabel-cli data convert IN[:TABLE] OUT[:TABLE]\n"
+          << "       quilllabel-cli data edit LIST[:TABLE] [--set RECORD:FIELD=VALUE]..."
+             " [--append VALUE,VALUE,...]... [--delete RECORD]...\n"
+          << "  edit changes the list's own file in one write: records numbered from 1 as the list"
+             " shows them;\n  only the changed records are written, or nothing when a change is refused.\n"
           << "Lists: Paradox .db, dBase .dbf, Excel .xls/.xlsx, OpenDocument .ods, Access .mdb/.accdb\n"
           << "(read only), text .csv/.txt and SQLite .sqlite files." << Qt::endl;
     return ExitUsage;
@@ -47,12 +51,22 @@ int runData(const QStringList &args)
         return dataUsage(QStringLiteral("a subcommand is needed"));
     const QString sub = args.first();
     const QStringList rest = args.mid(1);
+    if (rest.contains(QStringLiteral("--help")) || rest.contains(QStringLiteral("-h"))) {
+        dataUsage(QStringLiteral("data ") + sub);
+        return ExitOk;
+    }
     if (sub == u"tables")
         return runDataTables(rest);
     if (sub == u"show")
         return runDataShow(rest);
     if (sub == u"convert")
         return runDataConvert(rest);
+    if (sub == u"edit")
+        return runDataEdit(rest);
+    if (sub == u"--help" || sub == u"-h" || sub == u"help") {
+        dataUsage(QStringLiteral("data lists: tables, show, convert, edit"));
+        return ExitOk;
+    }
     return dataUsage(QStringLiteral("unknown subcommand ") + sub);
 }
 

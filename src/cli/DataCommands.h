@@ -18,6 +18,7 @@ ListReference parseListReference(const QString &argument);
 int runDataTables(const QStringList &args);
 int runDataShow(const QStringList &args);
 int runDataConvert(const QStringList &args);
+int runDataEdit(const QStringList &args);
 
 // Prints an error for the data command on stderr and returns the failure exit code.
 int dataFailure(const QString &message);

@@ -98,7 +98,8 @@ void TestDBAdmin::managerRules()
     QCOMPARE(workbookColumnWidths(table, -12), (QList<int> {6 * 12 + 20, 2 * 12 + 20, 100}));
     QVERIFY(readOnlyReason(u"x.MDB"_s, 1).contains(u"Access"_s));
     QVERIFY(readOnlyReason(u"x.csv"_s, 1).isEmpty());
-    QVERIFY(!readOnlyReason(u"x.xlsx"_s, 2).isEmpty()); // writing back would drop the other sheet
+    QVERIFY(readOnlyReason(u"x.xlsx"_s, 2).isEmpty()); // a write-back changes only the shown sheet
+    QVERIFY(!readOnlyReason(u"x.xls"_s, 1).isEmpty()); // formulas and formats would not survive
     QVERIFY(readOnlyMessage(u"r"_s).contains(u"엑셀파일로 저장하기"_s));
 }
 

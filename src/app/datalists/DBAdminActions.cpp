@@ -54,8 +54,13 @@ void TDBAdminFrm::exportList()
     const TSendDBName target = mDialogs.chooseExport(this, shown);
     if (target.isEmpty())
         return;
-    if (Status saved = exportDataList(shown, target.path, target.table); !saved)
+    if (Status saved = exportDataList(shown, target.path, target.table); !saved) {
         showReason(QStringLiteral("목록을 저장하지 못했습니다.\n") + editorMessage(saved.error().message));
+        return;
+    }
+    showReason(QStringLiteral("목록의 레코드 %1개를 저장했습니다.\n%2")
+                   .arg(shown.rowCount())
+                   .arg(target.table.isEmpty() ? target.path : target.path + QStringLiteral(" (") + target.table + u')'));
 }
 
 void TDBAdminFrm::deleteRows()

@@ -5,7 +5,6 @@
 #include "datalists/DataListModel.h"
 #include "datalists/DataSet.h"
 #include "datalists/ManagerRules.h"
-#include "datalists/WriteBack.h"
 #include "datalists/ZR_DBGrid.h"
 #include "common/ActionCaptions.h"
 #include "shell/CaptionFile.h"
@@ -148,12 +147,9 @@ bool TDBAdminFrm::openList(const TSendDBName &list)
     }
     mList = list;
     const DataListFormat format = dataListFormat(list.path);
-    int tables = 1;
-    if (hasNamedTables(format)) {
-        if (auto names = dataListTables(list.path))
-            tables = int(names.value().size());
-    }
-    mReadOnlyReason = readOnlyReason(list.path, tables, mDataSet->table());
+    // A write-back changes only the records the user changed, in the file's own format; a file
+    // whose format cannot promise that opens read-only with the reason.
+    mReadOnlyReason = mDataSet->writeBackVerdict().korean;
     mGrid->setReadOnly(!mReadOnlyReason.isEmpty());
     mGrid->rowSelection().reset();
     showWholeList(); // the copied record stays: it can be pasted into another list
@@ -200,15 +196,32 @@ bool TDBAdminFrm::writeBack()
 {
     const QString notSaved
         = QStringLiteral("목록을 파일에 저장하지 못했습니다. 바뀐 내용은 화면에만 남아 있습니다.\n");
-    // An edit can bring a value the file cannot hold (a text longer than a dBase field):
-    // the dataset refuses that write too, but the user reads why in Korean.
-    if (const WriteBackVerdict verdict = writeBackVerdict(mDataSet->table(), mDataSet->filePath());
-        !verdict.writable()) {
-        showReason(notSaved + verdict.korean);
-        return false;
+    Status saved = mDataSet->save();
+    if (!saved && mDataSet->changedSinceSave()) {
+        // Another program changed the file since it was read: its change must not be lost
+        // silently, nor the user's.
+        const QMessageBox::StandardButton answer = mDialogs.ask(this, kWindowTitle,
+            QStringLiteral("목록을 연 뒤에 다른 프로그램이 이 파일을 바꿨습니다.\n"
+                           "[예] 파일을 다시 읽습니다. 이 창에서 바꾼 내용은 버립니다.\n"
+                           "[아니요] 바꾼 내용을 지금 파일에 씁니다.\n"
+                           "[저장] 바꾼 목록을 다른 파일에 저장합니다.\n"
+                           "[취소] 아무것도 하지 않습니다."),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Save | QMessageBox::Cancel);
+        if (answer == QMessageBox::Yes) {
+            if (Status reread = mDataSet->reload(); !reread)
+                showReason(QStringLiteral("목록을 다시 읽지 못했습니다.\n") + reread.error().shown());
+            return false;
+        }
+        if (answer == QMessageBox::Save) {
+            exportList();
+            return false;
+        }
+        if (answer != QMessageBox::No)
+            return false;
+        saved = mDataSet->save(StampCheck::Ignore);
     }
-    if (Status saved = mDataSet->save(); !saved) {
-        showReason(notSaved + saved.error().message);
+    if (!saved) {
+        showReason(notSaved + saved.error().shown());
         return false;
     }
     return true;

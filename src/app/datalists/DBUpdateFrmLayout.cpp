@@ -2,6 +2,7 @@
 // the record entry rules, the buttons and the window's size.
 #include "DBUpdateFrm.h"
 
+#include "datalists/DataListFile.h"
 #include "datalists/DataSet.h"
 #include "common/ActionCaptions.h"
 #include "objects/BarcodeFormParts.h"
@@ -25,6 +26,15 @@
 
 namespace quill {
 namespace {
+
+// dBase and Paradox files give text fields a width, and so does a list held without a file
+// (its sizes are what it was made with); text lists, workbooks and SQLite do not.
+bool fixedWidthList(const QString &path)
+{
+    const DataListFormat format = dataListFormat(path);
+    return format == DataListFormat::Dbase || format == DataListFormat::Paradox
+           || format == DataListFormat::None;
+}
 
 // A decimal box that shows a value with as many digits as it needs ("2.5", not "2.5000"), so
 // that a loaded value reads as it is stored.
@@ -135,7 +145,7 @@ QGroupBox *TZR_DBUpdateFrm::buildPersonalGroup()
     grid->setColumnStretch(1, 1);
 
     bool shown = false;
-    for (const EntryField &field : entryFields(mList.table().fields, mAddresses)) {
+    for (const EntryField &field : entryFields(mList.table().fields, mAddresses, fixedWidthList(mList.filePath()))) {
         QLineEdit *edit = field.editor == EntryEditor::PostalCode ? mZipCode
                           : field.editor == EntryEditor::Address1 ? mAddress1
                           : field.editor == EntryEditor::Address2 ? mAddress2
@@ -168,7 +178,7 @@ void TZR_DBUpdateFrm::buildUserGroup()
     QList<QWidget *> widgets;
     QList<QSize> labelSizes;
     QList<QSize> editorSizes;
-    for (const EntryField &field : entryFields(mList.table().fields, mAddresses)) {
+    for (const EntryField &field : entryFields(mList.table().fields, mAddresses, fixedWidthList(mList.filePath()))) {
         if (!isGeneratedEditor(field.editor))
             continue;
         auto *label = new QLabel(field.name, mUser);

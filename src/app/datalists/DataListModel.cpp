@@ -2,6 +2,7 @@
 #include "DataListModel.h"
 
 #include "datalists/DataSet.h"
+#include "datalists/FieldValue.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -9,48 +10,6 @@
 #include <optional>
 
 namespace quill {
-namespace {
-
-// The value typed into a cell as the field stores it; nothing when it does not fit.
-std::optional<QVariant> storedValue(const DataField &field, const QVariant &value)
-{
-    const QString text = value.toString();
-    const bool textField = field.type == FieldType::Text || field.type == FieldType::Memo;
-    // An emptied cell is a null, the list's empty cell; blanks are a text's own value.
-    if (value.isNull() || text.isEmpty() || (!textField && value.typeId() == QMetaType::QString && text.trimmed().isEmpty()))
-        return QVariant();
-    bool ok = true;
-    switch (field.type) {
-    case FieldType::Integer: {
-        const qlonglong n = value.typeId() == QMetaType::QString ? text.trimmed().toLongLong(&ok) : value.toLongLong(&ok);
-        return ok ? std::optional<QVariant>(n) : std::nullopt;
-    }
-    case FieldType::Float: {
-        const double d = value.typeId() == QMetaType::QString ? text.trimmed().toDouble(&ok) : value.toDouble(&ok);
-        return ok ? std::optional<QVariant>(d) : std::nullopt;
-    }
-    case FieldType::Boolean:
-        return QVariant(value.toBool());
-    case FieldType::Date: {
-        const QDate date = value.typeId() == QMetaType::QDate ? value.toDate()
-                                                               : QDate::fromString(text.trimmed(), Qt::ISODate);
-        return date.isValid() ? std::optional<QVariant>(date) : std::nullopt;
-    }
-    case FieldType::DateTime: {
-        const QDateTime moment = value.typeId() == QMetaType::QDateTime
-                                     ? value.toDateTime()
-                                     : QDateTime::fromString(text.trimmed(), Qt::ISODate);
-        return moment.isValid() ? std::optional<QVariant>(moment) : std::nullopt;
-    }
-    case FieldType::Text:
-        // A text field keeps at most its stated size, as the file would.
-        return QVariant(field.size > 0 ? text.left(field.size) : text);
-    default:
-        return QVariant(text);
-    }
-}
-
-} // namespace
 
 DataListModel::DataListModel(DataSet *dataSet, QObject *parent)
     : QAbstractTableModel(parent), mDataSet(dataSet)
@@ -136,7 +95,7 @@ bool DataListModel::setData(const QModelIndex &index, const QVariant &value, int
     if (!index.isValid() || role != Qt::EditRole || index.row() >= mFetched || !mDataSet || !mDataSet->isOpen())
         return false;
     const DataField field = mDataSet->field(index.column());
-    const std::optional<QVariant> stored = storedValue(field, value);
+    const std::optional<QVariant> stored = storedFieldValue(field, value);
     const int row = sourceRow(index.row());
     if (!stored || row < 0)
         return false;

@@ -1,6 +1,8 @@
 // Opening, listing, writing, creating and exporting data lists by file extension.
 #include "DataListFile.h"
 
+#include "DataListSniff.h"
+
 #include "AccessFile.h"
 #include "DbaseFile.h"
 #include "FieldNames.h"
@@ -18,24 +20,15 @@ namespace quill {
 
 DataListFormat dataListFormat(const QString &path)
 {
-    const QString ext = QFileInfo(path).suffix().toLower();
-    if (ext == u"db" || ext == u"tmp" || ext == u"dbl" || ext == u"bbl")
-        return DataListFormat::Paradox;
-    if (ext == u"dbf")
-        return DataListFormat::Dbase;
-    if (ext == u"xls")
-        return DataListFormat::Excel;
-    if (ext == u"xlsx")
-        return DataListFormat::ExcelXml;
-    if (ext == u"ods")
-        return DataListFormat::OpenDocument;
-    if (ext == u"mdb" || ext == u"accdb")
-        return DataListFormat::Access;
-    if (ext == u"txt" || ext == u"csv")
-        return DataListFormat::Text;
-    if (ext == u"sqlite" || ext == u"db3")
-        return DataListFormat::Sqlite;
-    return DataListFormat::None;
+    const DataListFormat byName = extensionFormat(path);
+    const SniffedFormat sniffed = sniffDataListFile(path);
+    if (sniffed.format == DataListFormat::None || sniffed.format == byName)
+        return byName;
+    // A signature only one format has wins over the name; a weak likeness only where the name
+    // says nothing (a file without a known extension).
+    if (sniffed.strong || byName == DataListFormat::None)
+        return sniffed.format;
+    return byName;
 }
 
 bool canWriteFormat(DataListFormat format)

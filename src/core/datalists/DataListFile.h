@@ -10,8 +10,10 @@ namespace quill {
 
 enum class DataListFormat { None, Paradox, Dbase, Excel, ExcelXml, OpenDocument, Access, Text, Sqlite };
 
-// The format of a file by its extension, compared in lower case. .tmp, .dbl and .bbl (merge
-// tables and their copies) are Paradox; .txt and .csv text; .sqlite and .db3 SQLite.
+// The format of a list file: by what an existing file holds (a SQLite database named .db, a
+// workbook named .csv), else by its extension, compared in lower case. .tmp, .dbl and .bbl
+// (merge tables and their copies) are Paradox; .txt, .csv and .tsv text; .sqlite, .sqlite3,
+// .db3 and .gpkg SQLite. A file without a known extension is read as the list its bytes show.
 DataListFormat dataListFormat(const QString &path);
 bool canWriteFormat(DataListFormat format);
 // True for files that hold several tables or sheets (a table name picks one).

@@ -108,7 +108,7 @@ EntryEditor entryEditor(const DataField &field, const AddressFields &addresses)
     }
 }
 
-QList<EntryField> entryFields(const QList<DataField> &fields, const AddressFields &addresses)
+QList<EntryField> entryFields(const QList<DataField> &fields, const AddressFields &addresses, bool fixedWidths)
 {
     QList<EntryField> out;
     for (int i = 0; i < fields.size(); ++i) {
@@ -116,7 +116,8 @@ QList<EntryField> entryFields(const QList<DataField> &fields, const AddressField
         EntryField e{i, f.name, entryEditor(f, addresses), 0};
         switch (e.editor) {
         case EntryEditor::Text:
-            e.maxLength = f.size > 0 ? f.size : UnsizedTextLength;
+            // A text list's or workbook's "size" is only its widest value so far: no limit.
+            e.maxLength = !fixedWidths ? FreeTextLength : f.size > 0 ? f.size : UnsizedTextLength;
             break;
         case EntryEditor::PostalCode:
             e.maxLength = PostalCodeLength;

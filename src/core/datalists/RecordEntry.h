@@ -47,6 +47,9 @@ struct EntryField {
 
 // Characters a text field takes when its size is not stated.
 constexpr int UnsizedTextLength = 255;
+// Characters a text field takes in a format without field widths (text lists, workbooks,
+// SQLite): a line edit's own limit.
+constexpr int FreeTextLength = 32767;
 // The fixed editors' own limits.
 constexpr int PostalCodeLength = 7;
 constexpr int AddressLength = 50;
@@ -57,7 +60,10 @@ constexpr double EntryFloatLimit = 1e15;
 
 EntryEditor entryEditor(const DataField &field, const AddressFields &addresses);
 // The editor of every field of the list, in field order (fields without one included).
-QList<EntryField> entryFields(const QList<DataField> &fields, const AddressFields &addresses);
+// fixedWidths: the list's file gives text fields a width (dBase, Paradox); otherwise a field's
+// size is only its widest value and limits nothing.
+QList<EntryField> entryFields(const QList<DataField> &fields, const AddressFields &addresses,
+                              bool fixedWidths = true);
 bool isFixedEditor(EntryEditor editor);
 bool isGeneratedEditor(EntryEditor editor);
 

@@ -1,0 +1,159 @@
+// quilllabel-cli data edit: changes, adds and deletes records of a list through the same
+// write-back as the data list manager, all in one write, with the same refusals.
+#include "CliApp.h"
+#include "CliOutput.h"
+#include "Commands.h"
+#include "DataCommands.h"
+
+#include "datalists/DataSet.h"
+#include "datalists/FieldValue.h"
+#include "datalists/TextFile.h"
+
+#include <algorithm>
+
+namespace quill::cli {
+namespace {
+
+struct CellSet {
+    int record = 0;
+    QString field;
+    QString value;
+};
+
+struct EditRequest {
+    QString list;
+    QList<CellSet> sets;
+    QList<QStringList> appends;
+    QList<int> deletes;
+};
+
+// RECORD:FIELD=VALUE, records from 1.
+bool parseSet(const QString &text, CellSet *set)
+{
+    const qsizetype colon = text.indexOf(u':');
+    const qsizetype eq = colon < 0 ? -1 : text.indexOf(u'=', colon);
+    if (colon <= 0 || eq < 0)
+        return false;
+    bool ok = false;
+    set->record = text.left(colon).toInt(&ok);
+    set->field = text.mid(colon + 1, eq - colon - 1);
+    set->value = text.mid(eq + 1);
+    return ok && set->record > 0 && !set->field.isEmpty();
+}
+
+QString parseEditOptions(const QStringList &args, EditRequest *request)
+{
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args.at(i);
+        const bool option = a == u"--set" || a == u"--append" || a == u"--delete";
+        if (!option) {
+            if (a.startsWith(u"--"))
+                return QStringLiteral("unknown option ") + a;
+            if (!request->list.isEmpty())
+                return QStringLiteral("one list at a time");
+            request->list = a;
+            continue;
+        }
+        if (i + 1 >= args.size())
+            return a + QStringLiteral(" needs a value");
+        const QString value = args.at(++i);
+        if (a == u"--set") {
+            CellSet set;
+            if (!parseSet(value, &set))
+                return QStringLiteral("--set takes RECORD:FIELD=VALUE (records from 1): ") + value;
+            request->sets.append(set);
+        } else if (a == u"--append") {
+            const QList<QStringList> records = parseCsv(value);
+            request->appends.append(records.isEmpty() ? QStringList() : records.first());
+        } else {
+            bool ok = false;
+            const int record = value.toInt(&ok);
+            if (!ok || record <= 0)
+                return QStringLiteral("--delete takes a record number from 1: ") + value;
+            request->deletes.append(record);
+        }
+    }
+    if (request->list.isEmpty())
+        return QStringLiteral("a list is needed");
+    if (request->sets.isEmpty() && request->appends.isEmpty() && request->deletes.isEmpty())
+        return QStringLiteral("nothing to change: give --set, --append or --delete");
+    return {};
+}
+
+// Stores text into field of the dataset's current record as the field holds it.
+QString storeValue(DataSet &data, const QString &field, const QString &text, const QString &where)
+{
+    auto index = data.fieldByName(field);
+    if (!index)
+        return where + QStringLiteral(": there is no field ") + field;
+    const DataField f = data.field(index.value());
+    const std::optional<QVariant> value = storedFieldValue(f, text);
+    if (!value)
+        return where + QStringLiteral(": '") + text + QStringLiteral("' is not a value of field ")
+               + f.name + QStringLiteral(" (") + fieldTypeName(f.type) + u')';
+    data.setValue(f.name, *value);
+    return {};
+}
+
+QString applyEdits(DataSet &data, const EditRequest &request)
+{
+    const int count = data.recordCount();
+    for (const CellSet &set : request.sets) {
+        if (set.record > count)
+            return QStringLiteral("record %1: the list has %2 records").arg(set.record).arg(count);
+        data.setRecNo(set.record);
+        const QString where = QStringLiteral("record %1").arg(set.record);
+        if (const QString problem = storeValue(data, set.field, set.value, where); !problem.isEmpty())
+            return problem;
+        data.post();
+    }
+    // Deleted from the last so that every number names the record as the list showed it.
+    QList<int> deletes = request.deletes;
+    std::sort(deletes.begin(), deletes.end(), std::greater<int>());
+    deletes.erase(std::unique(deletes.begin(), deletes.end()), deletes.end());
+    for (int record : deletes) {
+        if (record > count)
+            return QStringLiteral("record %1: the list has %2 records").arg(record).arg(count);
+        data.setRecNo(record);
+        if (Status s = data.deleteRecord(); !s)
+            return s.error().message;
+    }
+    for (const QStringList &values : request.appends) {
+        if (values.size() > data.fieldCount())
+            return QStringLiteral("--append: %1 values for %2 fields").arg(values.size()).arg(data.fieldCount());
+        data.append();
+        const QString where = QStringLiteral("new record %1").arg(data.recordCount() + 1);
+        for (int f = 0; f < values.size(); ++f) {
+            if (const QString problem = storeValue(data, data.field(f).name, values.at(f), where); !problem.isEmpty())
+                return problem;
+        }
+        data.post();
+    }
+    return {};
+}
+
+} // namespace
+
+int runDataEdit(const QStringList &args)
+{
+    EditRequest request;
+    if (const QString problem = parseEditOptions(args, &request); !problem.isEmpty())
+        return dataUsage(problem);
+    const ListReference ref = parseListReference(request.list);
+    DataSet data;
+    data.setAutoSave(false);
+    if (Status opened = data.open(ref.path, ref.table); !opened)
+        return dataFailure(opened.error().message);
+    dataWarnings(ref.path, data.table());
+    if (const WriteBackVerdict verdict = data.writeBackVerdict(); !verdict.writable())
+        return dataFailure(ref.path + QStringLiteral(": ") + verdict.plain);
+    if (const QString problem = applyEdits(data, request); !problem.isEmpty())
+        return dataFailure(ref.path + QStringLiteral(": ") + problem + QStringLiteral("; nothing was written"));
+    if (Status saved = data.save(); !saved)
+        return dataFailure(saved.error().message + QStringLiteral("; nothing was written"));
+    out() << ref.path << ": " << request.sets.size() << " changed, " << request.appends.size()
+          << " added, " << request.deletes.size() << " deleted" << Qt::endl;
+    return ExitOk;
+}
+
+} // namespace quill::cli
