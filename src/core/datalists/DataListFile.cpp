@@ -31,7 +31,7 @@ DataListFormat dataListFormat(const QString &path)
         return DataListFormat::OpenDocument;
     if (ext == u"mdb" || ext == u"accdb")
         return DataListFormat::Access;
-    if (ext == u"txt" || ext == u"csv")
+    if (ext == u"txt" || ext == u"csv" || ext == u"tsv")
         return DataListFormat::Text;
     if (ext == u"sqlite" || ext == u"db3")
         return DataListFormat::Sqlite;
