@@ -6,6 +6,7 @@
 #include "DiskSpace.h"
 
 #include "FieldNames.h"
+#include "TextDialect.h"
 #include "FileSupport.h"
 #include "ListLimits.h"
 #include "ParadoxFile.h"
@@ -16,112 +17,6 @@
 #include <QStringDecoder>
 
 namespace quill {
-
-QString decodeTextFile(const QByteArray &bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    return fromCp949(bytes);
-}
-
-void CsvParser::feed(QStringView text)
-{
-    for (const QChar c : text) {
-        if (mStopped)
-            return;
-        // A line break is "\r\n", "\n" or a lone "\r"; it counts once, quoted or not.
-        if (c == u'\r' || (c == u'\n' && !mPrevCr))
-            ++mLine;
-        mPrevCr = c == u'\r';
-        if (mSkipLf) {
-            mSkipLf = false;
-            if (c == u'\n')
-                continue; // the second half of the "\r\n" that ended the record
-        }
-        if (mQuoted) {
-            if (!mQuotePending) {
-                if (c == u'"')
-                    mQuotePending = true;
-                else
-                    mValue += c;
-                continue;
-            }
-            mQuotePending = false;
-            if (c == u'"') { // a doubled quote stands for one
-                mValue += u'"';
-                continue;
-            }
-            mQuoted = false; // the quote closed the value; c is read unquoted below
-        }
-        if (c == u'"') {
-            mQuoted = true;
-            mAny = true;
-        } else if (c == u',') {
-            addValue();
-        } else if (c == u'\r' || c == u'\n') {
-            mSkipLf = c == u'\r';
-            endRecord();
-        } else {
-            mValue += c;
-            mAny = true;
-        }
-    }
-}
-
-void CsvParser::addValue()
-{
-    // An exact copy: the value's own buffer has room to spare and is reused for the next.
-    mRecord.append(mValue.isEmpty() ? QString() : QString(mValue.constData(), mValue.size()));
-    mValue.resize(0);
-    mAny = true;
-    if (mMaxValues > 0 && mRecord.size() > mMaxValues) {
-        mStopped = true;
-        mTooWideLine = mRecordLine;
-    }
-}
-
-void CsvParser::endRecord()
-{
-    if (mAny || !mValue.isEmpty())
-        addValue();
-    if (!mStopped && !mOnRecord(std::move(mRecord), mRecordLine))
-        mStopped = true;
-    mRecordLine = mLine;
-    mRecord = QStringList();
-    mValue.resize(0);
-    mAny = false;
-}
-
-void CsvParser::finish()
-{
-    if (mQuotePending) {
-        mQuotePending = false;
-        mQuoted = false;
-    }
-    if (!mStopped && (mAny || !mValue.isEmpty())) {
-        addValue();
-        if (!mStopped && !mOnRecord(std::move(mRecord), mRecordLine))
-            mStopped = true;
-    }
-}
-
-QList<QStringList> parseCsv(const QString &text, QList<int> *lines)
-{
-    QList<QStringList> records;
-    CsvParser parser([&](QStringList record, int line) {
-        records.append(std::move(record));
-        if (lines)
-            lines->append(line);
-        return true;
-    });
-    parser.feed(text);
-    parser.finish();
-    return records;
-}
 
 namespace {
 
@@ -145,6 +40,7 @@ public:
     // text is then fed a line at a time (a record can only end at a line break).
     virtual bool wantsStarts() const { return false; }
     TextRecordStart start;
+    qint64 lineEnd = 0; // just past the line being fed: where a record ending in it ends
 };
 
 class TableRows : public TextRecordTarget {
@@ -164,11 +60,12 @@ public:
 // Keeps no record: hands on where each one starts.
 class RecordStarts : public TextRecordTarget {
 public:
-    explicit RecordStarts(const std::function<void(qsizetype, const TextRecordStart &)> &to) : onRecord(to) {}
-    void add(QStringList &) override { onRecord(rows++, start); }
+    using Receiver = std::function<void(qsizetype, const TextRecordStart &, qint64)>;
+    explicit RecordStarts(const Receiver &to) : onRecord(to) {}
+    void add(QStringList &) override { onRecord(rows++, start, lineEnd); }
     void clear() override { rows = 0; }
     bool wantsStarts() const override { return true; }
-    const std::function<void(qsizetype, const TextRecordStart &)> &onRecord;
+    const Receiver &onRecord;
     qsizetype rows = 0;
 };
 
@@ -254,17 +151,20 @@ void addFieldsForLongRows(DataTable &table, qsizetype widest, const QStringList 
 
 constexpr qint64 BlockSize = 1 << 20;
 
-enum class Encoding { Utf8WithBom, Utf8, Cp949 };
+// Utf8Mixed: a file in UTF-8 but for some lines; those lines read with replacement characters.
+enum class Encoding { Utf8WithBom, Utf8, Utf8Mixed, Cp949 };
 
 // Feeds whole characters to the parser a line at a time, so that the byte where each record
 // starts is known: a line break byte is never part of a UTF-8 or CP949 character. A CP949
 // lead byte takes the next byte along, as cp949Boundary() and decodeCp949() read it.
 template <typename Decode, typename Feed>
-void feedLines(QByteArrayView bytes, bool cp949, CsvParser &parser, TextRecordStart &start,
+void feedLines(QByteArrayView bytes, bool cp949, CsvParser &parser, TextRecordTarget &target,
                qint64 &offset, const Decode &decode, const Feed &feed)
 {
+    TextRecordStart &start = target.start;
     qsizetype from = 0;
     const auto piece = [&](qsizetype end) {
+        target.lineEnd = offset + (end - from);
         feed(decode(bytes.sliced(from, end - from)));
         offset += end - from;
         from = end;
@@ -286,7 +186,7 @@ void feedLines(QByteArrayView bytes, bool cp949, CsvParser &parser, TextRecordSt
 // table returned has the fields (normalised) and no rows. Records of a row with fewer values
 // than fields are not padded. notUtf8 is set (and nothing returned) when UTF-8 was asked for
 // and the bytes are not UTF-8.
-Result<DataTable> readRecords(QFile &file, const QString &path, Encoding encoding,
+Result<DataTable> readRecords(QFile &file, const QString &path, Encoding encoding, char delimiter,
                               qsizetype maxRows, bool *notUtf8, TextRecordTarget &target)
 {
     if (!file.seek(0))
@@ -295,7 +195,7 @@ Result<DataTable> readRecords(QFile &file, const QString &path, Encoding encodin
     TextTableBuilder builder(target);
     builder.maxRows = maxRows;
     CsvParser parser([&builder](QStringList record, int line) { return builder.add(std::move(record), line); },
-                     MaxListColumns);
+                     MaxListColumns, QLatin1Char(delimiter));
     QStringDecoder utf8(QStringDecoder::Utf8);
     QByteArray pending; // CP949 bytes of a character split between two blocks
     qint64 characters = 0;
@@ -321,21 +221,23 @@ Result<DataTable> readRecords(QFile &file, const QString &path, Encoding encodin
             pending += block;
             const qsizetype end = cp949Boundary(pending);
             if (lines)
-                feedLines(QByteArrayView(pending).first(end), true, parser, target.start, offset, fromCp949, feed);
+                feedLines(QByteArrayView(pending).first(end), true, parser, target, offset, fromCp949, feed);
             else
                 feed(decodeCp949(pending.constData(), end));
             pending.remove(0, end);
         } else if (lines) {
-            feedLines(block, false, parser, target.start, offset, fromUtf8, feed);
-            if (encoding == Encoding::Utf8 && utf8.hasError()) {
+            feedLines(block, false, parser, target, offset, fromUtf8, feed);
+            if (utf8.hasError()) {
                 *notUtf8 = true;
-                return Error(QString());
+                if (encoding == Encoding::Utf8)
+                    return Error(QString());
             }
         } else {
             const QString text = utf8.decode(block);
-            if (encoding == Encoding::Utf8 && utf8.hasError()) {
+            if (utf8.hasError()) {
                 *notUtf8 = true;
-                return Error(QString());
+                if (encoding == Encoding::Utf8)
+                    return Error(QString());
             }
             feed(text);
         }
@@ -369,9 +271,27 @@ Result<DataTable> readRecords(QFile &file, const QString &path, Encoding encodin
     return table;
 }
 
+// The lines of the file that are not UTF-8.
+Result<Utf8Lines> checkUtf8Lines(QFile &file, const QString &path)
+{
+    Utf8Lines lines;
+    if (!file.seek(0))
+        return fileError(path, QStringLiteral("the file cannot be read"));
+    for (;;) {
+        const QByteArray block = file.read(BlockSize);
+        if (block.isEmpty())
+            break;
+        lines.feed(block);
+    }
+    if (file.error() != QFileDevice::NoError)
+        return fileError(path, QStringLiteral("the file cannot be read"));
+    lines.finish();
+    return lines;
+}
+
 // The fields of the text list at path (no rows), its records handed to target.
 Result<DataTable> readTextRecords(const QString &path, qsizetype maxRows, TextRecordTarget &target,
-                                  bool *cp949 = nullptr)
+                                  TextListForm *formRead = nullptr)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -381,14 +301,32 @@ Result<DataTable> readTextRecords(const QString &path, qsizetype maxRows, TextRe
     const QByteArray first = file.read(BlockSize);
     if (first.contains('\0'))
         return fileError(path, QStringLiteral("not a text file"));
-    const Encoding encoding = first.startsWith("\xEF\xBB\xBF") ? Encoding::Utf8WithBom : Encoding::Utf8;
+    TextListForm form;
+    form.bom = first.startsWith("\xEF\xBB\xBF");
+    form.delimiter = sniffDelimiter(first);
     bool notUtf8 = false;
-    Result<DataTable> table = readRecords(file, path, encoding, maxRows, &notUtf8, target);
+    Result<DataTable> table = readRecords(file, path, form.bom ? Encoding::Utf8WithBom : Encoding::Utf8,
+                                          form.delimiter, maxRows, &notUtf8, target);
     if (notUtf8) {
-        if (cp949)
-            *cp949 = true;
-        return readRecords(file, path, Encoding::Cp949, maxRows, &notUtf8, target);
+        // A file in CP949 is read in CP949; one mostly in UTF-8 (or marked so) whose other lines
+        // are not is read as UTF-8 with those lines named: decoding it all as CP949 would garble
+        // every UTF-8 line without a word.
+        const Result<Utf8Lines> lines = checkUtf8Lines(file, path);
+        if (!lines)
+            return lines.error();
+        if (form.bom || lines.value().mixed()) {
+            form.mixedLine = lines.value().firstBadLine();
+            if (!form.bom)
+                table = readRecords(file, path, Encoding::Utf8Mixed, form.delimiter, maxRows, &notUtf8, target);
+            if (table && form.mixedLine > 0)
+                table.value().warnings.append(mixedEncodingWarning(form.mixedLine));
+        } else {
+            form.encoding = TextEncoding::Cp949;
+            table = readRecords(file, path, Encoding::Cp949, form.delimiter, maxRows, &notUtf8, target);
+        }
     }
+    if (formRead)
+        *formRead = form;
     return table;
 }
 
@@ -407,16 +345,30 @@ qsizetype cp949Boundary(const QByteArray &bytes)
     return end;
 }
 
-Result<DataTable> scanTextFile(const QString &path,
-                               const std::function<void(qsizetype, const TextRecordStart &)> &onRecord,
-                               TextEncoding *encoding)
+Result<DataTable> scanTextFile(
+    const QString &path,
+    const std::function<void(qsizetype, const TextRecordStart &, qint64)> &onRecord,
+    TextListForm *form)
 {
     RecordStarts starts(onRecord);
-    bool cp949 = false;
-    Result<DataTable> table = readTextRecords(path, -1, starts, &cp949);
-    if (encoding)
-        *encoding = cp949 ? TextEncoding::Cp949 : TextEncoding::Utf8;
-    return table;
+    return readTextRecords(path, -1, starts, form);
+}
+
+QString mixedEncodingWarning(int line)
+{
+    return QStringLiteral("line %1 is not UTF-8 like the rest of the file (the file mixes encodings); "
+                          "its characters that are not show as \uFFFD, and the list is not written back")
+        .arg(line);
+}
+
+int mixedEncodingLine(const DataTable &read)
+{
+    static const QString after = QStringLiteral(" is not UTF-8 like the rest of the file");
+    for (const QString &warning : read.warnings) {
+        if (warning.startsWith(u"line ") && warning.contains(after))
+            return warning.mid(5, warning.indexOf(after) - 5).toInt();
+    }
+    return 0;
 }
 
 Result<DataTable> readTextFile(const QString &path, qsizetype maxRows)
@@ -431,6 +383,9 @@ Result<DataTable> readTextFile(const QString &path, qsizetype maxRows)
             row.append(QString());
     }
     table.value().rows = std::move(rows.rows);
+    table.value().rowKeys.reserve(table.value().rows.size());
+    for (qsizetype i = 0; i < table.value().rows.size(); ++i)
+        table.value().rowKeys.append(i);
     return table;
 }
 

@@ -1,5 +1,6 @@
-// Comma-separated text lists (.txt, .csv): a CSV reader and writer, and the import of a
-// text list into a Paradox table beside it.
+// Text lists (.txt, .csv, .tsv): values separated by a comma, tab, semicolon or pipe (told from
+// the file's first lines, TextDialect.h), a reader and a writer, and the import of a text list
+// into a Paradox table beside it.
 #pragma once
 
 #include "DataTable.h"
@@ -19,8 +20,8 @@ QString decodeTextFile(const QByteArray &bytes);
 class CsvParser {
 public:
     using Receiver = std::function<bool(QStringList record, int line)>;
-    explicit CsvParser(Receiver receiver, qsizetype maxValues = 0)
-        : mOnRecord(std::move(receiver)), mMaxValues(maxValues)
+    explicit CsvParser(Receiver receiver, qsizetype maxValues = 0, QChar delimiter = u',')
+        : mOnRecord(std::move(receiver)), mMaxValues(maxValues), mDelimiter(delimiter)
     {
     }
     void feed(QStringView text);
@@ -55,6 +56,7 @@ private:
 
     Receiver mOnRecord;
     qsizetype mMaxValues = 0;
+    QChar mDelimiter;
     QStringList mRecord;
     QString mValue;
     bool mQuoted = false, mQuotePending = false, mAny = false;
@@ -69,6 +71,7 @@ QList<QStringList> parseCsv(const QString &text, QList<int> *lines = nullptr);
 
 // The first record names the fields (a trailing empty name is dropped); every field is text.
 // Records with fewer values leave the rest empty; longer ones get fields F + column number.
+// rowKeys holds each record's number among the records (from 0; blank lines are no records).
 // The file is read in blocks: one holding a zero byte is refused as not text at once, and a
 // list past the limits of SheetGrid.h (columns, cells, characters) is refused with the limit
 // named. maxRows >= 0 stops reading after that many records.
@@ -77,6 +80,17 @@ Result<DataTable> readTextFile(const QString &path, qsizetype maxRows = -1);
 // How a text list's bytes are read: decided once from the whole file (UTF-8 when all of it is).
 enum class TextEncoding { Utf8, Cp949 };
 
+// What a text list's bytes are, as its reader found them.
+struct TextListForm {
+    TextEncoding encoding = TextEncoding::Utf8;
+    bool bom = false;
+    char delimiter = ',';
+    // A file mostly in UTF-8 with lines that are not (several encodings in one file): the first
+    // such line, from 1; 0 when the whole file reads in its encoding. Such a file is read as
+    // UTF-8 with a warning and never written back: no encoding keeps all of its lines.
+    int mixedLine = 0;
+};
+
 // Where a record of a text list starts: its first byte and the parser's state there.
 struct TextRecordStart {
     qint64 offset = 0;
@@ -84,11 +98,17 @@ struct TextRecordStart {
 };
 
 // Reads the text list at path as readTextFile() does (the same checks, fields and warnings)
-// but keeps no record: onRecord gets each record's number (from 0) and start instead, so that
-// a reader can later go back to it. encoding receives how the bytes were decoded.
-Result<DataTable> scanTextFile(const QString &path,
-                               const std::function<void(qsizetype row, const TextRecordStart &start)> &onRecord,
-                               TextEncoding *encoding);
+// but keeps no record: onRecord gets each record's number (from 0), its start and its end (just
+// past its line break) instead, so that a reader can later go back to it. form receives how
+// the bytes were read.
+Result<DataTable> scanTextFile(
+    const QString &path,
+    const std::function<void(qsizetype row, const TextRecordStart &start, qint64 end)> &onRecord,
+    TextListForm *form);
+
+// The warning a list in mixed encodings is read with, and the line it names (0 when read has none).
+QString mixedEncodingWarning(int line);
+int mixedEncodingLine(const DataTable &read);
 
 // The end of the last whole character of CP949 bytes (a lead byte 0x81..0xFE takes a trail).
 qsizetype cp949Boundary(const QByteArray &bytes);

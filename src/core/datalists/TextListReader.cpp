@@ -30,14 +30,14 @@ Result<std::shared_ptr<const TextListReader>> TextListReader::open(const QString
     reader->mModified = before.lastModified();
     Result<DataTable> table = scanTextFile(
         path,
-        [&](qsizetype row, const TextRecordStart &start) {
+        [&](qsizetype row, const TextRecordStart &start, qint64) {
             if (row == 0)
                 reader->mStarts.clear(); // read again from the start, in CP949
             if (row % BlockRecords == 0)
                 reader->mStarts.append(start);
             reader->mCount = int(row + 1);
         },
-        &reader->mEncoding);
+        &reader->mForm);
     if (!table)
         return table.error();
     // A file written while it was being read is read again by whoever prints it next.
@@ -77,7 +77,7 @@ Result<CompactRecords> TextListReader::readBlock(int block) const
             records.append(record);
             return records.recordCount() < expected;
         },
-        MaxListColumns);
+        MaxListColumns, QLatin1Char(mForm.delimiter));
     parser.resumeAt(start.state);
     // The first reading's decoder took the byte order mark off the file's start only.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
@@ -88,7 +88,7 @@ Result<CompactRecords> TextListReader::readBlock(int block) const
             break;
         if (bytes.contains('\0'))
             return changed();
-        if (mEncoding == TextEncoding::Cp949) {
+        if (mForm.encoding == TextEncoding::Cp949) {
             pending += bytes;
             const qsizetype end = cp949Boundary(pending);
             parser.feed(decodeCp949(pending.constData(), end));

@@ -40,7 +40,7 @@ private:
     Error changed() const;
 
     QString mPath;
-    TextEncoding mEncoding = TextEncoding::Utf8;
+    TextListForm mForm;
     qint64 mSize = 0;
     QDateTime mModified;
     int mCount = 0;

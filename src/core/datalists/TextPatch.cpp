@@ -1,19 +1,308 @@
-// Writing the user's changes back into a Text list in place.
+// Writing the user's changes back into a text list in place. A text list is often made and
+// read by other programs, which care about its exact form: so every record the user did not
+// change keeps its bytes (encoding, separator, quoting, line break), the header line is never
+// written (its names as the program shows them, like 이름_2 or F3, exist only in the program),
+// blank lines stay, and a changed record is written in the form of the record it replaces.
 #include "ListPatchers.h"
+
+#include "FileSupport.h"
+#include "TextDialect.h"
+#include "TextFile.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QHash>
+#include <QSet>
 
 namespace quill {
 
-WriteBackVerdict textWriteBackVerdict(const QString &path, const DataTable &)
+namespace {
+
+// The bytes of a text list and its records as the reader splits them.
+struct TextParts {
+    QByteArray bytes;
+    TextListForm form;
+    qint64 headerStart = 0; // past the byte order mark
+    QList<qint64> starts, ends; // each record's first byte and the byte past its line break
+};
+
+Result<TextParts> readParts(const QString &path)
 {
-    Q_UNUSED(path);
-    return {QStringLiteral("이 형식의 목록은 아직 제자리에 다시 쓸 수 없습니다."),
-            QStringLiteral("read only: lists of this format are not written back yet")};
+    TextParts parts;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fileError(path, QStringLiteral("file not found or not readable"));
+    parts.bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return fileError(path, QStringLiteral("the file cannot be read"));
+    file.close();
+    Result<DataTable> scanned = scanTextFile(
+        path,
+        [&parts](qsizetype row, const TextRecordStart &start, qint64 end) {
+            if (row == 0) { // read again from the start in another encoding
+                parts.starts.clear();
+                parts.ends.clear();
+            }
+            parts.starts.append(start.offset);
+            parts.ends.append(end);
+        },
+        &parts.form);
+    if (!scanned)
+        return scanned.error();
+    parts.headerStart = parts.form.bom ? 3 : 0;
+    // The scan read the file again: it must have read the same bytes.
+    const qint64 size = parts.bytes.size();
+    for (qsizetype i = 0; i < parts.starts.size(); ++i) {
+        const qint64 before = i == 0 ? parts.headerStart : parts.ends.at(i - 1);
+        if (parts.starts.at(i) < before || parts.ends.at(i) < parts.starts.at(i) || parts.ends.at(i) > size)
+            return writeBackRefusal(path, QStringLiteral("another program changed the list while it was written; "
+                                                         "nothing was written"),
+                                    QStringLiteral("저장하는 중에 다른 프로그램이 파일을 바꿨습니다. 아무것도 "
+                                                   "쓰지 않았습니다."));
+    }
+    return parts;
 }
 
-Status patchTextFile(const QString &path, const DataTable &, const ListChanges &)
+QString mixedPlain(int line)
 {
-    return writeBackRefusal(path, QStringLiteral("lists of this format are not written back yet"),
-                            QStringLiteral("이 형식의 목록은 아직 제자리에 다시 쓸 수 없습니다."));
+    return QStringLiteral("the file mixes encodings (line %1 is not UTF-8 like the rest); writing it "
+                          "back would garble one of them").arg(line);
+}
+
+QString mixedKorean(int line)
+{
+    return QStringLiteral("이 파일은 %1번째 줄이 나머지와 달리 UTF-8이 아니어서(인코딩이 섞여 있음) "
+                          "다시 쓰면 글자가 깨집니다. 읽기만 합니다.").arg(line);
+}
+
+// A value as the text list holds it.
+QString valueText(const QVariant &value)
+{
+    if (value.isNull())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::QDate: return value.toDate().toString(Qt::ISODate);
+    case QMetaType::QDateTime: return value.toDateTime().toString(Qt::ISODate);
+    default: return value.toString();
+    }
+}
+
+// How a changed or added record is written: in the file's separator and encoding, every value
+// quoted when its neighbours quote every value, else only the values that need it.
+struct RecordForm {
+    char delimiter = ',';
+    bool cp949 = false;
+    bool quoteAll = false;
+};
+
+QString recordText(const QStringList &values, const RecordForm &form)
+{
+    QStringList out;
+    for (const QString &v : values) {
+        const bool needs = form.quoteAll || v.contains(QLatin1Char(form.delimiter)) || v.contains(u'"')
+                           || v.contains(u'\r') || v.contains(u'\n') || v.startsWith(u' ') || v.endsWith(u' ')
+                           || (values.size() == 1 && v.isEmpty()); // else the record were a blank line
+        if (!needs) {
+            out.append(v);
+            continue;
+        }
+        QString quoted = v;
+        quoted.replace(u'"', QStringLiteral("\"\""));
+        out.append(u'"' + quoted + u'"');
+    }
+    return out.join(QLatin1Char(form.delimiter));
+}
+
+QByteArray encoded(const QString &text, bool cp949)
+{
+    return cp949 ? encodeCp949(text) : text.toUtf8();
+}
+
+// A value the file's encoding cannot hold is refused, never written as '?'.
+Status checkValue(const QString &path, const QString &text, const RecordForm &form, int record,
+                  const QString &field)
+{
+    if (text.contains(QChar(0)))
+        return writeBackRefusal(
+            path, QStringLiteral("record %1, field %2: a text list cannot hold a zero character").arg(record).arg(field),
+            QStringLiteral("%1번째 레코드의 %2 필드 값에 텍스트 목록에 쓸 수 없는 0 문자가 있습니다.").arg(record).arg(field));
+    const QByteArray bytes = encoded(text, form.cp949);
+    const QString back = form.cp949 ? decodeCp949(bytes) : QString::fromUtf8(bytes);
+    if (back == text)
+        return Status::success();
+    if (form.cp949)
+        return writeBackRefusal(
+            path, QStringLiteral("record %1, field %2: the value has characters the file's Korean code page (CP949) "
+                                 "cannot hold").arg(record).arg(field),
+            QStringLiteral("%1번째 레코드의 %2 필드 값에 이 파일의 한글 코드(CP949)로 쓸 수 없는 글자가 있습니다.")
+                .arg(record).arg(field));
+    return writeBackRefusal(
+        path, QStringLiteral("record %1, field %2: the value is not valid text (a broken character)").arg(record).arg(field),
+        QStringLiteral("%1번째 레코드의 %2 필드 값에 깨진 글자가 있습니다.").arg(record).arg(field));
+}
+
+// The values a record is written with: as read, with the changed cells.
+Result<QStringList> recordValues(const QString &path, const DataTable &read, QVariantList values,
+                                 const QList<CellChange> &cells, int record, const RecordForm &form)
+{
+    for (const CellChange &cell : cells) {
+        if (cell.field < 0 || cell.field >= read.fields.size())
+            return writeBackRefusal(path, QStringLiteral("the changes name a field the list does not have"),
+                                    QStringLiteral("목록에 없는 필드를 고치려 했습니다."));
+        if (values.size() <= cell.field)
+            values.resize(cell.field + 1);
+        values[cell.field] = cell.value;
+    }
+    while (values.size() < read.fields.size())
+        values.append(QVariant());
+    QStringList texts;
+    for (int f = 0; f < values.size(); ++f) {
+        texts.append(valueText(values.at(f)));
+        const QString field = f < read.fields.size() ? read.fields.at(f).name : QString::number(f + 1);
+        if (Status s = checkValue(path, texts.last(), form, record, field); !s)
+            return s.error();
+    }
+    return texts;
+}
+
+// What the file must read back as: the rows as read with the changes made.
+struct Expected {
+    QList<QStringList> rows;
+};
+
+// The file written must read back as the list with the changes and nothing else: the same
+// fields, and every record's values. Anything else (a value that changed how the separator is
+// told, a file ending inside a quoted value) is refused before the file is replaced.
+Status checkReadBack(const QString &path, const QString &written, const DataTable &read, const Expected &expected)
+{
+    auto back = readTextFile(written);
+    const auto refused = [&path](const QString &why) {
+        return writeBackRefusal(path, QStringLiteral("the list would not read back as edited (%1); nothing was "
+                                                     "written").arg(why),
+                                QStringLiteral("고친 목록을 파일에 쓰면 그대로 다시 읽히지 않아 쓰지 않았습니다."));
+    };
+    if (!back)
+        return refused(back.error().message);
+    const DataTable &t = back.value();
+    if (t.rows.size() != expected.rows.size())
+        return refused(QStringLiteral("%1 records instead of %2").arg(t.rows.size()).arg(expected.rows.size()));
+    const int columns = int(qMax(t.fields.size(), read.fields.size()));
+    for (int c = 0; c < qMin(t.fields.size(), read.fields.size()); ++c) {
+        if (t.fields.at(c).name != read.fields.at(c).name)
+            return refused(QStringLiteral("field %1 reads as %2").arg(read.fields.at(c).name, t.fields.at(c).name));
+    }
+    for (int r = 0; r < t.rows.size(); ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const QString want = c < read.fields.size() ? expected.rows.at(r).value(c) : QString();
+            if (t.text(r, c) != want)
+                return refused(QStringLiteral("record %1 reads differently").arg(r + 1));
+        }
+    }
+    return Status::success();
+}
+
+} // namespace
+
+WriteBackVerdict textWriteBackVerdict(const QString &, const DataTable &read)
+{
+    if (const int line = mixedEncodingLine(read); line > 0)
+        return {mixedKorean(line), QStringLiteral("read only: ") + mixedPlain(line)};
+    return {};
+}
+
+Status patchTextFile(const QString &path, const DataTable &read, const ListChanges &changes)
+{
+    Result<TextParts> partsRead = readParts(path);
+    if (!partsRead)
+        return partsRead.error();
+    const TextParts &parts = partsRead.value();
+    const QByteArray &bytes = parts.bytes;
+    if (parts.form.mixedLine > 0)
+        return writeBackRefusal(path, mixedPlain(parts.form.mixedLine), mixedKorean(parts.form.mixedLine));
+    if (parts.starts.size() != read.rows.size())
+        return writeBackRefusal(path, QStringLiteral("another program changed the list since it was read; "
+                                                     "read it again or save a copy"),
+                                QStringLiteral("목록을 읽은 뒤에 다른 프로그램이 파일을 바꿨습니다."));
+    RecordForm form;
+    form.delimiter = parts.form.delimiter;
+    form.cp949 = parts.form.encoding == TextEncoding::Cp949;
+    const bool fileQuotesAll = rawRecord(bytes, parts.headerStart, form.delimiter).allQuoted;
+    const QByteArray lineBreak = dominantLineBreak(bytes);
+
+    QHash<qint64, const ChangedRecord *> changed;
+    for (const ChangedRecord &c : changes.changed)
+        changed.insert(c.key, &c);
+    const QSet<qint64> deleted(changes.deleted.begin(), changes.deleted.end());
+    Expected expected;
+    QByteArray out;
+    out.reserve(bytes.size() + 256);
+    qint64 copied = 0; // bytes before this were handled
+    for (qsizetype i = 0; i < parts.starts.size(); ++i) {
+        const qint64 key = read.rowKeys.value(i, -1);
+        const ChangedRecord *change = changed.value(key);
+        const bool drop = deleted.contains(key);
+        QStringList values;
+        for (const QVariant &v : read.rows.at(i))
+            values.append(valueText(v));
+        if (!change && !drop) {
+            expected.rows.append(values);
+            continue; // copied with the bytes around it
+        }
+        // The record's bytes up to and with its line break (the reader's end stops inside a "\r\n").
+        const RawRecord raw = rawRecord(bytes, parts.starts.at(i), form.delimiter);
+        const qint64 next = i + 1 < parts.starts.size() ? parts.starts.at(i + 1) : bytes.size();
+        if (raw.end < parts.ends.at(i) || raw.end > next)
+            return writeBackRefusal(path, QStringLiteral("record %1 could not be found in the file; nothing was "
+                                                         "written").arg(i + 1),
+                                    QStringLiteral("파일에서 %1번째 레코드를 찾지 못해 쓰지 않았습니다.").arg(i + 1));
+        out.append(QByteArrayView(bytes).sliced(copied, parts.starts.at(i) - copied));
+        copied = raw.end;
+        if (drop)
+            continue;
+        RecordForm own = form;
+        own.quoteAll = fileQuotesAll || raw.allQuoted;
+        Result<QStringList> texts = recordValues(path, read, read.rows.at(i), change->cells, change->record, own);
+        if (!texts)
+            return texts.error();
+        expected.rows.append(texts.value());
+        // The record's own line break; none for a last record that had none.
+        out += encoded(recordText(texts.value(), own), own.cp949) + raw.lineBreak;
+    }
+    out.append(QByteArrayView(bytes).sliced(copied));
+    if (!changes.appended.isEmpty()) {
+        RecordForm added = form;
+        added.quoteAll = fileQuotesAll;
+        if (!parts.starts.isEmpty()) {
+            const RawRecord last = rawRecord(bytes, parts.starts.last(), form.delimiter);
+            added.quoteAll = added.quoteAll || last.allQuoted;
+            if (last.openQuote)
+                return writeBackRefusal(path, QStringLiteral("the file ends inside a quoted value; records cannot be "
+                                                             "added after it"),
+                                        QStringLiteral("파일이 따옴표 안에서 끝나 레코드를 덧붙일 수 없습니다."));
+        }
+        if (!out.isEmpty() && !out.endsWith('\n') && !out.endsWith('\r'))
+            out += lineBreak;
+        for (const NewRecord &record : changes.appended) {
+            Result<QStringList> texts = recordValues(path, read, record.values, {}, record.record, added);
+            if (!texts)
+                return texts.error();
+            expected.rows.append(texts.value());
+            out += encoded(recordText(texts.value(), added), added.cp949) + lineBreak;
+        }
+    }
+
+    AtomicPath atomic(path);
+    if (!atomic.isValid())
+        return fileError(path, QStringLiteral("cannot create a temporary file beside the list"));
+    {
+        QFile temp(atomic.tempPath());
+        if (!temp.open(QIODevice::WriteOnly | QIODevice::Truncate) || temp.write(out) != out.size() || !temp.flush())
+            return fileError(path, QStringLiteral("the list cannot be written (disk full?); nothing was changed"));
+    }
+    if (Status s = checkReadBack(path, atomic.tempPath(), read, expected); !s)
+        return s;
+    return atomic.commit();
 }
 
 } // namespace quill
