@@ -18,7 +18,9 @@ Status DataSet::open(const QString &path, const QString &tableName)
         return table.error();
     setTable(table.value());
     mRead = table.value();
-    mKeys = mRead.rowKeys;
+    // A format whose reader gives no keys is read only (its verdict says why); its rows still
+    // need a key each for deleting and inserting to keep the lists in step.
+    mKeys = mRead.rowKeys.size() == mRead.rows.size() ? mRead.rowKeys : QList<qint64>(mRead.rows.size(), -1);
     mStamp = stamp;
     mPath = path;
     mTableName = tableName;
