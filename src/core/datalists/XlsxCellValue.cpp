@@ -5,7 +5,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -50,7 +49,8 @@ Result<XlsxValue> number(double d)
     return XlsxValue{XlsxValue::Number, numberText(d)};
 }
 
-// The text escaped for XML and for the _xHHHH_ notation Excel reads in cell text.
+// The text escaped for XML. Text such as "_x0041_" is written as it stands: this program's
+// reader and openpyxl read inline strings literally (Excel alone would show "A").
 Result<XlsxValue> text(const QString &s)
 {
     if (s.size() > MaxCellText)
@@ -61,9 +61,7 @@ Result<XlsxValue> text(const QString &s)
                        QStringLiteral("글자 가운데 깨진 문자가 있습니다."));
     QString escaped;
     escaped.reserve(s.size() + 16);
-    static const QRegularExpression notation(QStringLiteral("_(x[0-9A-Fa-f]{4}_)"));
-    const QString plain = QString(s).replace(notation, QStringLiteral("_x005F_\\1"));
-    for (const QChar c : plain) {
+    for (const QChar c : s) {
         const char16_t u = c.unicode();
         if (u == u'&')
             escaped += QStringLiteral("&amp;");
