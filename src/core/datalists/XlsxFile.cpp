@@ -1,65 +1,22 @@
-// Excel .xlsx lists: read from the zip's XML parts, written with libxlsxwriter.
+// Excel .xlsx lists: read from the zip's XML parts, new ones written with libxlsxwriter (a
+// list's own workbook is patched in place: XlsxPatch.cpp).
 #include "WorkbookFiles.h"
 
 #include "FileSupport.h"
 #include "ListLimits.h"
 #include "SheetGrid.h"
+#include "XlsxParts.h"
 #include "XmlScanner.h"
 #include "ZipArchive.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QXmlStreamReader>
 
 #include <xlsxwriter.h>
 
 namespace quill {
 namespace {
-
-struct SheetRef {
-    QString name;
-    QString member;
-};
-
-QString resolveTarget(const QString &target)
-{
-    if (target.startsWith(u'/'))
-        return target.mid(1);
-    return QStringLiteral("xl/") + target;
-}
-
-Result<QList<SheetRef>> readSheets(const ZipArchive &zip, const QString &path)
-{
-    auto workbook = zip.read(QStringLiteral("xl/workbook.xml"));
-    auto rels = zip.read(QStringLiteral("xl/_rels/workbook.xml.rels"));
-    if (!workbook || !rels)
-        return fileError(path, QStringLiteral("not an Excel workbook"));
-    QHash<QString, QString> targets;
-    QXmlStreamReader r(rels.value());
-    while (!r.atEnd()) {
-        r.readNext();
-        if (r.isStartElement() && r.name() == u"Relationship")
-            targets.insert(r.attributes().value(QLatin1String("Id")).toString(),
-                           resolveTarget(r.attributes().value(QLatin1String("Target")).toString()));
-    }
-    QList<SheetRef> sheets;
-    QXmlStreamReader w(workbook.value());
-    while (!w.atEnd()) {
-        w.readNext();
-        if (w.isStartElement() && w.name() == u"sheet") {
-            QString id;
-            for (const QXmlStreamAttribute &a : w.attributes()) {
-                if (a.name() == u"id")
-                    id = a.value().toString();
-            }
-            sheets.append({w.attributes().value(QLatin1String("name")).toString(), targets.value(id)});
-        }
-    }
-    if (w.hasError() || sheets.isEmpty())
-        return fileError(path, QStringLiteral("the workbook lists no sheets"));
-    return sheets;
-}
 
 // The shared strings of the workbook, in order; *problem is set for a damaged part and for
 // one whose text passes MaxListText (a few kilobytes of zip can expand to gigabytes).
@@ -111,18 +68,6 @@ QStringList readSharedStrings(const ZipArchive &zip, QString *problem)
     if (x.hasError())
         *problem = QStringLiteral("damaged");
     return strings;
-}
-
-int columnOf(QByteArrayView ref)
-{
-    int column = 0;
-    for (const char c : ref) {
-        const char upper = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
-        if (upper < 'A' || upper > 'Z' || column > 16384)
-            break;
-        column = column * 26 + (upper - 'A' + 1);
-    }
-    return column - 1;
 }
 
 // One cell being read: its type and the raw text of its <v> and <is> parts.
@@ -196,7 +141,8 @@ bool startRow(QList<QVariantList> &grid, QByteArrayView rowNumber, qsizetype wid
 // The cells of a sheet by rows. problem is set for a damaged sheet, and for one whose table
 // would be too large: rows become as wide as the widest, so the cells are counted that way
 // while reading, before a few bytes of XML can claim gigabytes.
-// formulaColumns gets the columns that hold a formula: a write-back would keep only its value.
+// formulaColumns gets the columns that hold a formula: their cells are computed, so an edit
+// refuses them (XlsxPatch.cpp) and the editor names them.
 // The characters of the values are counted too, a shared string again for every cell that
 // shows it: the table and everything made from it hold each cell's text as its own copy.
 QList<QVariantList> readGrid(const QByteArray &xml, const QStringList &shared, QString *problem,
@@ -218,7 +164,7 @@ QList<QVariantList> readGrid(const QByteArray &xml, const QStringList &shared, Q
             const QByteArrayView name = x.name();
             if (name == "c") {
                 const QByteArrayView ref = x.attribute("r");
-                column = ref.isEmpty() ? (grid.isEmpty() ? 0 : int(grid.last().size())) : columnOf(ref);
+                column = ref.isEmpty() ? (grid.isEmpty() ? 0 : int(grid.last().size())) : xlsxColumnOf(ref);
                 cell.clear(x.attribute("t"));
             } else if (name == "v") {
                 cell.inValue = true;
@@ -267,11 +213,11 @@ Result<QStringList> xlsxSheetNames(const QString &path)
     auto zip = ZipArchive::open(path);
     if (!zip)
         return zip.error();
-    auto sheets = readSheets(zip.value(), path);
+    auto sheets = xlsxSheets(zip.value(), path);
     if (!sheets)
         return sheets.error();
     QStringList names;
-    for (const SheetRef &s : sheets.value())
+    for (const XlsxSheetRef &s : sheets.value())
         names.append(s.name);
     return names;
 }
@@ -281,16 +227,13 @@ Result<DataTable> readXlsxFile(const QString &path, const QString &sheet)
     auto zip = ZipArchive::open(path);
     if (!zip)
         return zip.error();
-    auto sheets = readSheets(zip.value(), path);
+    auto sheets = xlsxSheets(zip.value(), path);
     if (!sheets)
         return sheets.error();
-    const SheetRef *chosen = sheet.isEmpty() ? &sheets.value().first() : nullptr;
-    for (const SheetRef &s : sheets.value()) {
-        if (!chosen && s.name.compare(sheet, Qt::CaseInsensitive) == 0)
-            chosen = &s;
-    }
-    if (!chosen)
+    const int index = xlsxSheetIndex(sheets.value(), sheet);
+    if (index < 0)
         return fileError(path, QStringLiteral("there is no sheet %1").arg(sheet));
+    const XlsxSheetRef *chosen = &sheets.value().at(index);
     // The shared strings first: their XML is freed before the sheet's is expanded.
     QString sharedProblem;
     const QStringList shared = readSharedStrings(zip.value(), &sharedProblem);
@@ -307,6 +250,10 @@ Result<DataTable> readXlsxFile(const QString &path, const QString &sheet)
     auto table = tableFromGrid(chosen->name, std::move(grid));
     if (!table)
         return fileError(path, table.error().message);
+    // The grid holds the sheet's rows from row 1, the field names: record i is row i + 2.
+    table.value().rowKeys.reserve(table.value().rows.size());
+    for (qsizetype i = 0; i < table.value().rows.size(); ++i)
+        table.value().rowKeys.append(qint64(i) + 2);
     for (int column : std::as_const(formulaColumns)) {
         if (column >= 0 && column < table.value().fields.size())
             table.value().fields[column].keptOnlyByReading = QStringLiteral("Excel formula");

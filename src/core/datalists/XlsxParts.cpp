@@ -1,0 +1,96 @@
+// The parts of an .xlsx package that both its reader and its patcher look up.
+#include "XlsxParts.h"
+
+#include "FileSupport.h"
+#include "ZipArchive.h"
+
+#include <QHash>
+#include <QXmlStreamReader>
+
+namespace quill {
+namespace {
+
+QString resolveTarget(const QString &target)
+{
+    if (target.startsWith(u'/'))
+        return target.mid(1);
+    return QStringLiteral("xl/") + target;
+}
+
+} // namespace
+
+Result<QList<XlsxSheetRef>> xlsxSheets(const ZipArchive &zip, const QString &path)
+{
+    auto workbook = zip.read(QStringLiteral("xl/workbook.xml"));
+    auto rels = zip.read(QStringLiteral("xl/_rels/workbook.xml.rels"));
+    if (!workbook || !rels)
+        return fileError(path, QStringLiteral("not an Excel workbook"));
+    QHash<QString, QString> targets;
+    QXmlStreamReader r(rels.value());
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == u"Relationship")
+            targets.insert(r.attributes().value(QLatin1String("Id")).toString(),
+                           resolveTarget(r.attributes().value(QLatin1String("Target")).toString()));
+    }
+    QList<XlsxSheetRef> sheets;
+    QXmlStreamReader w(workbook.value());
+    while (!w.atEnd()) {
+        w.readNext();
+        if (w.isStartElement() && w.name() == u"sheet") {
+            QString id;
+            for (const QXmlStreamAttribute &a : w.attributes()) {
+                if (a.name() == u"id")
+                    id = a.value().toString();
+            }
+            sheets.append({w.attributes().value(QLatin1String("name")).toString(), targets.value(id)});
+        }
+    }
+    if (w.hasError() || sheets.isEmpty())
+        return fileError(path, QStringLiteral("the workbook lists no sheets"));
+    return sheets;
+}
+
+int xlsxSheetIndex(const QList<XlsxSheetRef> &sheets, const QString &sheet)
+{
+    if (sheet.isEmpty())
+        return sheets.isEmpty() ? -1 : 0;
+    for (int i = 0; i < sheets.size(); ++i) {
+        if (sheets.at(i).name.compare(sheet, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+int xlsxColumnOf(QByteArrayView ref)
+{
+    int column = 0;
+    for (const char c : ref) {
+        const char upper = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+        if (upper < 'A' || upper > 'Z' || column > 16384)
+            break;
+        column = column * 26 + (upper - 'A' + 1);
+    }
+    return column - 1;
+}
+
+qint64 xlsxRowOf(QByteArrayView ref)
+{
+    qsizetype i = 0;
+    while (i < ref.size() && !(ref.at(i) >= '0' && ref.at(i) <= '9'))
+        ++i;
+    qint64 row = 0;
+    for (; i < ref.size() && ref.at(i) >= '0' && ref.at(i) <= '9' && row < (qint64(1) << 40); ++i)
+        row = row * 10 + (ref.at(i) - '0');
+    return row;
+}
+
+QByteArray xlsxColumnLetters(int column)
+{
+    QByteArray letters;
+    for (int n = column + 1; n > 0; n = (n - 1) / 26)
+        letters.prepend(char('A' + (n - 1) % 26));
+    return letters;
+}
+
+} // namespace quill
