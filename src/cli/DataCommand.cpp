@@ -35,7 +35,9 @@ int dataUsage(const QString &message)
           << "Usage: quilllabel-cli data tables FILE\n"
           << "       quilllabel-cli data show FILE[:TABLE] [--where FIELD=TEXT] [--like FIELD=TEXT]"
              " [--order FIELD[:desc]] [--limit N]\n"
-          << "       quilllabel-cli data convert IN[:TABLE] OUT[:TABLE]\n"
+          << "       quilllabel-cli data convert IN[:TABLE] OUT[:TABLE] [--replace]\n"
+          << "       (an existing .xlsx or .sqlite OUT gets the sheet or table added; an existing\n"
+          << "       file, table or whole workbook is replaced only with --replace)\n"
           << "Lists: Paradox .db, dBase .dbf, Excel .xls/.xlsx, OpenDocument .ods, Access .mdb/.accdb\n"
           << "(read only), text .csv/.txt and SQLite .sqlite files." << Qt::endl;
     return ExitUsage;
