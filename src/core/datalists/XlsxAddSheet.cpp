@@ -184,16 +184,14 @@ struct WorkbookParts {
 QByteArray workbookMember(const QByteArray &packageRels)
 {
     QXmlStreamReader r(packageRels);
-    while (r.readNextStartElement() || (!r.atEnd() && !r.hasError())) {
-        if (r.isStartElement() && r.name() == u"Relationship"
+    while (!r.atEnd()) {
+        if (r.readNext() == QXmlStreamReader::StartElement && r.name() == u"Relationship"
             && r.attributes().value(QLatin1String("Type")).endsWith(u"/officeDocument")) {
             QString target = r.attributes().value(QLatin1String("Target")).toString();
             while (target.startsWith(u'/'))
                 target.remove(0, 1);
             return target.toUtf8();
         }
-        if (!r.isStartElement())
-            r.readNext();
     }
     return QByteArrayLiteral("xl/workbook.xml");
 }
