@@ -1,8 +1,11 @@
-// quilllabel-cli data convert IN[:TABLE] OUT[:TABLE]: exports a data list to another file.
+// quilllabel-cli data convert IN[:TABLE] OUT[:TABLE] [--replace]: exports a data list to another
+// file. An existing workbook or database gets the named sheet or table added; whatever exists
+// already is replaced only with --replace (see ConvertTarget.h).
 #include "CliApp.h"
 #include "CliOutput.h"
 #include "DataCommands.h"
 
+#include "datalists/ConvertTarget.h"
 #include "datalists/DataListFile.h"
 #include "OutputTarget.h"
 #include "RegularFile.h"
@@ -37,20 +40,26 @@ Status exportToStream(const DataTable &table, const ListReference &out, OutputKi
 
 int runDataConvert(const QStringList &args)
 {
-    if (args.size() != 2)
+    QStringList names = args;
+    const bool replace = names.removeAll(QStringLiteral("--replace")) > 0;
+    if (names.size() != 2)
         return dataUsage(QStringLiteral("convert takes IN and OUT"));
-    const ListReference in = parseListReference(args.at(0));
-    const ListReference outRef = parseListReference(args.at(1));
+    const ListReference in = parseListReference(names.at(0));
+    const ListReference outRef = parseListReference(names.at(1));
     // The target is looked at first, so that a directory is refused before any work.
     const Result<OutputKind> kind = outputKind(outRef.path);
     if (!kind)
         return dataFailure(outRef.path + QStringLiteral(": ") + kind.error().message);
+    if (kind.value() == OutputKind::File) {
+        if (Status writable = checkConvertTarget(outRef.path); !writable)
+            return dataFailure(writable.error().message);
+    }
     auto table = readDataList(in.path, in.table);
     if (!table)
         return dataFailure(table.error().message);
     dataWarnings(in.path, table.value());
     const Status written = kind.value() == OutputKind::File
-        ? exportDataList(table.value(), outRef.path, outRef.table)
+        ? convertDataList(table.value(), outRef.path, outRef.table, replace)
         : exportToStream(table.value(), outRef, kind.value());
     if (!written)
         return dataFailure(written.error().message);

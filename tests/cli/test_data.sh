@@ -87,7 +87,7 @@ check "the row limit is named" grep -q 'the table v: too large (more than 104857
 
 # A private list stays private when it is converted over or written back.
 cp "$work/people.csv" "$work/private.csv" && chmod 600 "$work/private.csv"
-"$cli" data convert "$work/people.sqlite" "$work/private.csv" >/dev/null
+"$cli" data convert "$work/people.sqlite" "$work/private.csv" --replace >/dev/null
 check "converting over a 0600 list keeps 0600" test "$(stat -c %a "$work/private.csv")" = 600
 "$cli" data convert "$work/people.csv" "$work/private.sqlite" >/dev/null && chmod 600 "$work/private.sqlite"
 "$cli" data convert "$work/people.csv" "$work/private.sqlite:again" >/dev/null

@@ -4,6 +4,7 @@
 #include "DataListSniff.h"
 
 #include "AccessFile.h"
+#include "ConvertTarget.h"
 #include "DbaseFile.h"
 #include "FieldNames.h"
 #include "FileSupport.h"
@@ -165,30 +166,10 @@ int sourceFieldIndex(const DataTable &source, const QString &exportedName)
 
 Status exportDataList(const DataTable &source, const QString &path, const QString &tableName)
 {
-    DataTable out;
-    out.name = tableName.isEmpty() ? QFileInfo(path).completeBaseName() : tableName;
-    for (const DataField &f : source.fields)
-        out.fields.append({exportFieldName(f.name), f.type == FieldType::Memo ? FieldType::Text : f.type, f.size});
-    QList<int> from;
-    for (const DataField &f : out.fields)
-        from.append(sourceFieldIndex(source, f.name));
-    out.rows.reserve(source.rows.size());
-    for (const QVariantList &row : source.rows) {
-        QVariantList values;
-        values.reserve(from.size());
-        for (int index : from)
-            values.append(row.value(index));
-        out.rows.append(values);
-    }
-    // A value the target cannot hold is refused by name, never cut or dropped on the way.
-    if (const QList<FieldLoss> lost = fieldsLostWriting(out, dataListFormat(path), false); !lost.isEmpty()) {
-        QStringList named;
-        for (const FieldLoss &loss : lost)
-            named.append(loss.field + QStringLiteral(" (") + loss.type + u')');
-        return fileError(path, QStringLiteral("this file type cannot hold the values of ")
-                                   + named.join(QStringLiteral(", ")));
-    }
-    return writeDataList(path, out, tableName);
+    Result<DataTable> out = exportedTable(source, path, tableName);
+    if (!out)
+        return out.error();
+    return writeDataList(path, out.value(), tableName);
 }
 
 Status createDataList(const QString &path, const QStringList &definitions, const QString &tableName)

@@ -1,5 +1,8 @@
 #include "LabelDocument.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace quill {
@@ -23,8 +26,14 @@ void LabelDocument::attachSheetHandler()
     });
 }
 
-void LabelDocument::setFileName(const QString &path)
+void LabelDocument::setFileName(const QString &relativeOrAbsolute)
 {
+    // Made absolute now, against the folder the name was given in: a relative name kept would
+    // later be resolved against whatever the working folder has become (an auto-save's record
+    // read by the next start, a save), and name another file.
+    const QString path = relativeOrAbsolute.isEmpty()
+        ? relativeOrAbsolute
+        : QDir::cleanPath(QFileInfo(relativeOrAbsolute).absoluteFilePath());
     if (mFileName == path)
         return;
     mFileName = path;

@@ -5,6 +5,7 @@
 #include "document/LabelDocument.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 
@@ -23,8 +24,8 @@ Result<bool> DocumentRecovery::autoSave(
     if (!document.isModified())
         return false;
     if (mFile.isEmpty()) {
-        if (folder.isEmpty() || !QDir().mkpath(folder))
-            return Error {QStringLiteral("자동 저장 폴더를 만들 수 없습니다."), folder};
+        if (Status prepared = RecoveryFiles::preparePrivateFolder(folder); !prepared)
+            return prepared.error();
         const QString file = RecoveryFiles::freeFileName(folder, now);
         if (file.isEmpty())
             return Error {QStringLiteral("자동 저장 파일의 이름을 정할 수 없습니다."), folder};
@@ -36,8 +37,19 @@ Result<bool> DocumentRecovery::autoSave(
         return side.error();
     WriteOptions options;
     options.autoSave = true; // merge table copies beside the file, the document is not renamed
+    // An empty private file first: the atomic write keeps the mode of the file it replaces,
+    // so the text never lies in the folder readable by others.
+    if (!QFileInfo::exists(mFile)) {
+        QFile placeholder(mFile);
+        if (!placeholder.open(QIODevice::WriteOnly | QIODevice::NewOnly)
+            || !placeholder.setPermissions(RecoveryFiles::PrivateFile))
+            return Error {QStringLiteral("자동 저장 파일을 만들 수 없습니다."), mFile};
+    }
     if (Status written = writeDocument(document, mFile, options); !written)
         return written.error();
+    RecoveryFiles::makePrivate(mFile);
+    for (const QString &copy : RecoveryFiles::mergeCopyPaths(mFile))
+        RecoveryFiles::makePrivate(copy);
     return true;
 }
 
@@ -89,6 +101,7 @@ Status DocumentRecovery::claim(const QString &file)
     if (!lock->tryLock(0))
         return Error {QStringLiteral("다른 프로그램이 자동 저장 파일을 쓰고 있습니다."), file};
     mLock = std::move(lock);
+    RecoveryFiles::makePrivate(RecoveryFiles::lockFilePath(file));
     mFile = QFileInfo(file).absoluteFilePath();
     return Status::success();
 }

@@ -33,7 +33,11 @@ QString readSideFile(const QString &recoveryFile)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QJsonDocument json = QJsonDocument::fromJson(file.read(64 * 1024));
-    return json.object().value(QStringLiteral("document")).toString();
+    const QString document = json.object().value(QStringLiteral("document")).toString();
+    // A relative name recorded by an older version says nothing about the folder it was
+    // meant in, and resolving it against today's working folder could name another document
+    // that a save would overwrite: the copy is offered without a name instead.
+    return QDir::isAbsolutePath(document) ? document : QString();
 }
 
 // True when a running process holds the recovery file's lock. A lock left by a process that
@@ -97,13 +101,31 @@ QString freeFileName(const QString &folder, const QTime &time)
     return {};
 }
 
+Status preparePrivateFolder(const QString &folder)
+{
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return Error {QStringLiteral("자동 저장 폴더를 만들 수 없습니다."), folder};
+    // Tightened also when it exists: an older version made it with the umask's 0755. A folder
+    // of another owner cannot be changed; the files in it are still made 0600.
+    QFile::setPermissions(folder, PrivateFolder);
+    return Status::success();
+}
+
+void makePrivate(const QString &path)
+{
+    if (QFileInfo::exists(path))
+        QFile::setPermissions(path, PrivateFile);
+}
+
 Status writeSideFile(const QString &recoveryFile, const QString &documentPath)
 {
     QJsonObject object;
-    object.insert(QStringLiteral("document"), documentPath);
+    object.insert(QStringLiteral("document"),
+        documentPath.isEmpty() ? documentPath : QDir::cleanPath(QFileInfo(documentPath).absoluteFilePath()));
     QSaveFile file(sideFilePath(recoveryFile));
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(object).toJson()) < 0
-        || !file.commit())
+    // The mode is set on the temporary file before anything is written into it.
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(PrivateFile)
+        || file.write(QJsonDocument(object).toJson()) < 0 || !file.commit())
         return Error {
             QStringLiteral("자동 저장 정보 파일을 쓸 수 없습니다: %1").arg(file.errorString()),
             sideFilePath(recoveryFile)};

@@ -5,6 +5,7 @@
 #include "Result.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -42,7 +43,18 @@ bool isRecoveryFileName(const QString &fileName);
 // time of day is never overwritten). Empty when every second of the day is taken.
 QString freeFileName(const QString &folder, const QTime &time);
 
-// Records documentPath as the owner of recoveryFile (atomically).
+// Recovery files hold what the user typed: readable by the user alone, in a folder only the
+// user can enter.
+constexpr QFile::Permissions PrivateFile = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions PrivateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+// Creates the auto-save folder when missing and gives it PrivateFolder (an existing one too).
+Status preparePrivateFolder(const QString &folder);
+// Gives an existing file PrivateFile.
+void makePrivate(const QString &path);
+
+// Records documentPath as the owner of recoveryFile (atomically, PrivateFile), made absolute
+// against the current folder when relative.
 Status writeSideFile(const QString &recoveryFile, const QString &documentPath);
 
 // Recovery files of the folders, newest first. Files whose lock is held by a running process
