@@ -17,6 +17,7 @@
 #include <optional>
 
 using namespace quill;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -129,11 +130,11 @@ private:
     QProcess mProcess;
 };
 
-QVariantMap cells(std::initializer_list<std::pair<QString, QVariant>> values)
+QVariantMap cells(std::initializer_list<std::pair<const char *, QVariant>> values)
 {
     QVariantMap map;
     for (const auto &[k, v] : values)
-        map.insert(k, v);
+        map.insert(QString::fromLatin1(k), v);
     return map;
 }
 
@@ -199,39 +200,39 @@ void TestWriteBackSqlite::onlyTheEditedRowChanges_data()
     const QString reading = QStringLiteral("BEGIN; SELECT count(*) FROM items;");
     const QString guard = QStringLiteral("CREATE TRIGGER items_guard BEFORE UPDATE ON items WHEN new.qty > 100 "
                                          "BEGIN SELECT RAISE(ABORT, '재고 한도 초과: qty over 100'); END;");
-    QTest::newRow("a number") << QString() << QString() << 2 << cells({{"qty", qlonglong(8)}})
-                              << "5,'Kim',8,2.25,'1991-06-18','b',18.0,'B-8'"
-                              << "1,1,'update',5,'Kim/7/1991-06-18','Kim/8/1991-06-18'" << QString();
+    QTest::newRow("a number") << QString() << QString() << 2 << cells({{"qty", qlonglong(6)}})
+                              << u"5,'Kim',6,2.25,'1991-06-18','b',13.5,'B-6'"_s
+                              << u"1,1,'update',5,'Kim/7/1991-06-18','Kim/6/1991-06-18'"_s << QString();
     QTest::newRow("a text") << QString() << QString() << 1 << cells({{"name", QStringLiteral("박지성")}})
-                            << "3,'박지성',2,1.5,'1990-05-17','a',3.0,'A-2'"
-                            << "1,1,'update',3,'홍길동/2/1990-05-17','박지성/2/1990-05-17'" << QString();
+                            << u"3,'박지성',2,1.5,'1990-05-17','a',3.0,'A-2'"_s
+                            << u"1,1,'update',3,'홍길동/2/1990-05-17','박지성/2/1990-05-17'"_s << QString();
     QTest::newRow("a date") << QString() << QString() << 4 << cells({{"born", QDate(2024, 2, 29)}})
-                            << "12,'Lee',4,0.5,'2024-02-29','d',2.0,'D-4'"
-                            << "1,1,'update',12,'Lee/4/2000-01-01','Lee/4/2024-02-29'" << QString();
+                            << u"12,'Lee',4,0.5,'2024-02-29','d',2.0,'D-4'"_s
+                            << u"1,1,'update',12,'Lee/4/2000-01-01','Lee/4/2024-02-29'"_s << QString();
     QTest::newRow("a real into an empty cell") << QString() << QString() << 3 << cells({{"price", 3.75}})
-                                               << "9,'이순신',1,3.75,NULL,'c',3.75,'C-1'"
-                                               << "1,1,'update',9,'이순신/1/-','이순신/1/-'" << QString();
+                                               << u"9,'이순신',1,3.75,NULL,'c',3.75,'C-1'"_s
+                                               << u"1,1,'update',9,'이순신/1/-','이순신/1/-'"_s << QString();
     QTest::newRow("a cell emptied") << QString() << QString() << 1 << cells({{"price", QVariant()}})
-                                    << "3,'홍길동',2,NULL,'1990-05-17','a',NULL,'A-2'"
-                                    << "1,1,'update',3,'홍길동/2/1990-05-17','홍길동/2/1990-05-17'" << QString();
+                                    << u"3,'홍길동',2,NULL,'1990-05-17','a',NULL,'A-2'"_s
+                                    << u"1,1,'update',3,'홍길동/2/1990-05-17','홍길동/2/1990-05-17'"_s << QString();
     QTest::newRow("two cells of a record: one update") << QString() << QString() << 2
                                                        << cells({{"qty", qlonglong(0)}, {"code", QStringLiteral("z")}})
-                                                       << "5,'Kim',0,2.25,'1991-06-18','z',0.0,'Z-0'"
-                                                       << "1,1,'update',5,'Kim/7/1991-06-18','Kim/0/1991-06-18'"
+                                                       << u"5,'Kim',0,2.25,'1991-06-18','z',0.0,'Z-0'"_s
+                                                       << u"1,1,'update',5,'Kim/7/1991-06-18','Kim/0/1991-06-18'"_s
                                                        << QString();
     QTest::newRow("appended, defaults kept") << QString() << QString() << 0
                                              << cells({{"code", QStringLiteral("e")}, {"price", 2.0}})
-                                             << "13,'무명',0,2.0,NULL,'e',0.0,'E-0'" << QString() << QString();
+                                             << u"13,'무명',0,2.0,NULL,'e',0.0,'E-0'"_s << QString() << QString();
     QTest::newRow("deleted") << QString() << QString() << 2 << QVariantMap() << QString()
-                             << "1,1,'delete',5,'Kim',NULL" << QString();
-    QTest::newRow("WAL, another program reading") << wal << reading << 2 << cells({{"qty", qlonglong(8)}})
-                                                  << "5,'Kim',8,2.25,'1991-06-18','b',18.0,'B-8'"
-                                                  << "1,1,'update',5,'Kim/7/1991-06-18','Kim/8/1991-06-18'" << QString();
-    QTest::newRow("WAL, deleted while open elsewhere") << wal << QStringLiteral("SELECT 1;") << 4 << QVariantMap()
-                                                       << QString() << "1,1,'delete',12,'Lee',NULL" << QString();
+                             << u"1,1,'delete',5,'Kim',NULL"_s << QString();
+    QTest::newRow("WAL, another program reading") << wal << reading << 2 << cells({{"qty", qlonglong(6)}})
+                                                  << u"5,'Kim',6,2.25,'1991-06-18','b',13.5,'B-6'"_s
+                                                  << u"1,1,'update',5,'Kim/7/1991-06-18','Kim/6/1991-06-18'"_s << QString();
+    QTest::newRow("WAL, deleted while open elsewhere") << wal << QStringLiteral("SELECT count(*) FROM items;") << 4 << QVariantMap()
+                                                       << QString() << u"1,1,'delete',12,'Lee',NULL"_s << QString();
     QTest::newRow("WAL, appended while open elsewhere")
-        << wal << QStringLiteral("SELECT 1;") << 0 << cells({{"name", QStringLiteral("새 품목")}, {"qty", qlonglong(1)}, {"code", QStringLiteral("f")}})
-        << "13,'새 품목',1,NULL,NULL,'f',NULL,'F-1'" << QString() << QString();
+        << wal << QStringLiteral("SELECT count(*) FROM items;") << 0 << cells({{"name", QStringLiteral("새 품목")}, {"qty", qlonglong(1)}, {"code", QStringLiteral("f")}})
+        << u"13,'새 품목',1,NULL,NULL,'f',NULL,'F-1'"_s << QString() << QString();
     QTest::newRow("a generated column") << QString() << QString() << 1 << cells({{"total", 99.0}}) << QString()
                                         << QString() << QStringLiteral("total is a generated column");
     QTest::newRow("a CHECK constraint") << QString() << QString() << 1 << cells({{"qty", qlonglong(-1)}})
@@ -304,7 +305,7 @@ void TestWriteBackSqlite::onlyTheEditedRowChanges()
     QVERIFY2(saved.ok(), qPrintable(saved.error().message));
     // Every other row with its rowid as it was; the edited one as expected.
     QStringList expected = before.rows.value(QStringLiteral("items"));
-    const qsizetype at = expected.indexOf(QRegularExpression(QStringLiteral("^%1,").arg(rowid)));
+    const qsizetype at = expected.indexOf(QRegularExpression(QStringLiteral("%1,.*").arg(rowid)));
     if (at >= 0)
         expected.removeAt(at);
     if (!row.isEmpty())
@@ -328,16 +329,16 @@ void TestWriteBackSqlite::anotherProgramsChangeIsNotOverwritten_data()
     QTest::addColumn<bool>("deleteRecord2");
     QTest::addColumn<QString>("error");    // empty: saved, the other program's change kept
 
-    QTest::newRow("WAL: the edited record changed") << true << "UPDATE items SET name = 'K' WHERE rowid = 5"
-                                                    << false << "another program changed record 2";
-    QTest::newRow("WAL: the edited record deleted") << true << "DELETE FROM items WHERE rowid = 5" << false
-                                                    << "another program deleted record 2";
-    QTest::newRow("WAL: the deleted record changed") << true << "UPDATE items SET qty = 70 WHERE rowid = 5" << true
-                                                     << "another program changed the record read as number 2";
-    QTest::newRow("WAL: another record changed") << true << "UPDATE items SET name = 'L' WHERE rowid = 12" << false
+    QTest::newRow("WAL: the edited record changed") << true << u"UPDATE items SET name = 'K' WHERE rowid = 5"_s
+                                                    << false << u"another program changed record 2"_s;
+    QTest::newRow("WAL: the edited record deleted") << true << u"DELETE FROM items WHERE rowid = 5"_s << false
+                                                    << u"another program deleted record 2"_s;
+    QTest::newRow("WAL: the deleted record changed") << true << u"UPDATE items SET qty = 70 WHERE rowid = 5"_s << true
+                                                     << u"another program changed the record read as number 2"_s;
+    QTest::newRow("WAL: another record changed") << true << u"UPDATE items SET name = 'L' WHERE rowid = 12"_s << false
                                                  << QString();
-    QTest::newRow("rollback journal, stamp not checked") << false << "UPDATE items SET price = 9 WHERE rowid = 5"
-                                                         << false << "another program changed record 2";
+    QTest::newRow("rollback journal, stamp not checked") << false << u"UPDATE items SET price = 9 WHERE rowid = 5"_s
+                                                         << false << u"another program changed record 2"_s;
 }
 
 void TestWriteBackSqlite::anotherProgramsChangeIsNotOverwritten()
@@ -353,7 +354,7 @@ void TestWriteBackSqlite::anotherProgramsChangeIsNotOverwritten()
     // itself: the file's stamp does not see it.
     std::optional<OtherProgram> holder;
     if (wal)
-        QVERIFY(holder.emplace().start(path, QStringLiteral("SELECT 1;")));
+        QVERIFY(holder.emplace().start(path, QStringLiteral("SELECT count(*) FROM items;")));
     DataSet set;
     set.setAutoSave(false);
     QVERIFY(set.open(path, QStringLiteral("items")).ok());
@@ -388,10 +389,10 @@ void TestWriteBackSqlite::listsWithoutRowidsAreReadOnly_data()
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("afterOpen"); // SQL another program runs after the list was read
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a view") << "cheap" << QString() << "cheap is a view";
-    QTest::newRow("WITHOUT ROWID") << "codes" << QString() << "has no rowid";
-    QTest::newRow("every rowid name taken") << "taken" << QString() << "has no rowid";
-    QTest::newRow("table dropped since read") << "orders" << "DROP TABLE orders" << "orders is no longer in the database";
+    QTest::newRow("a view") << u"cheap"_s << QString() << u"cheap is a view"_s;
+    QTest::newRow("WITHOUT ROWID") << u"codes"_s << QString() << u"has no rowid"_s;
+    QTest::newRow("every rowid name taken") << u"taken"_s << QString() << u"has no rowid"_s;
+    QTest::newRow("table dropped since read") << u"orders"_s << u"DROP TABLE orders"_s << u"orders is no longer in the database"_s;
 }
 
 void TestWriteBackSqlite::listsWithoutRowidsAreReadOnly()
