@@ -392,7 +392,7 @@ void TestDataListWriteBack::sqliteKeepsItsSchema_data()
     QTest::addColumn<QString>("change");
     QTest::newRow("one value edited") << QStringLiteral("edit");
     QTest::newRow("a record deleted") << QStringLiteral("delete");
-    QTest::newRow("two records trade a unique code") << QStringLiteral("trade");
+    QTest::newRow("two records trade a unique code: refused") << QStringLiteral("trade");
 }
 
 void TestDataListWriteBack::sqliteKeepsItsSchema()
@@ -440,7 +440,10 @@ void TestDataListWriteBack::sqliteKeepsItsSchema()
         QVERIFY2(deleted.ok(), qPrintable(deleted.error().message));
         expected.removeAt(row(20));
     } else {
-        // Written after both edits: one rewrite in which the codes trade places.
+        // Each record is updated by a statement of its own, and SQLite checks a unique column
+        // row by row: the first update meets the other record's code. The database's message
+        // is shown and nothing is written (the rows are never deleted and inserted again to
+        // get past it, which would fire their triggers and renumber them).
         set.setAutoSave(false);
         set.setRecNo(1);
         QVERIFY(set.setText(QStringLiteral("CODE"), QStringLiteral("B")).ok());
@@ -449,9 +452,9 @@ void TestDataListWriteBack::sqliteKeepsItsSchema()
         QVERIFY(set.setText(QStringLiteral("CODE"), QStringLiteral("A")).ok());
         QVERIFY(set.post().ok());
         const Status saved = set.save();
-        QVERIFY2(saved.ok(), qPrintable(saved.error().message));
-        expected[row(10)].replace(QStringLiteral("|QString:A|"), QStringLiteral("|QString:B|"));
-        expected[row(20)].replace(QStringLiteral("|QString:B|"), QStringLiteral("|QString:A|"));
+        QVERIFY(!saved.ok());
+        QVERIFY2(saved.error().message.contains(QStringLiteral("UNIQUE constraint failed: people.CODE")),
+                 qPrintable(saved.error().message));
     }
     QCOMPARE(sqliteContents(path), expected);
 }

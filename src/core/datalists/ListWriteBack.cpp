@@ -68,6 +68,9 @@ WriteBackVerdict listWriteBackVerdict(const QString &path, const QString &tableN
     if (::access(QFile::encodeName(target).constData(), W_OK) != 0)
         return readOnly(QStringLiteral("읽기 전용 파일이라 고칠 수 없습니다."),
                         QStringLiteral("the file is read-only"));
+    // A SQLite view or WITHOUT ROWID table is read without keys: its own verdict says why.
+    if (dataListFormat(target) == DataListFormat::Sqlite && read.rowKeys.size() != read.rows.size())
+        return sqliteWriteBackVerdict(target, tableName, read);
     if (read.rowKeys.size() != read.rows.size())
         return readOnly(QStringLiteral("목록의 일부만 읽어 다시 쓸 수 없습니다."),
                         QStringLiteral("the list was not read whole"));

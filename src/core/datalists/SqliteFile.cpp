@@ -307,11 +307,12 @@ int SqliteReadGuard::progress(void *data)
     return 0;
 }
 
-Result<DataTable> tableFromQuery(QSqlQuery &q, const QList<DataField> &known, qsizetype maxRows)
+Result<DataTable> tableFromQuery(QSqlQuery &q, const QList<DataField> &known, qsizetype maxRows, bool keyed)
 {
     DataTable table;
     const QSqlRecord record = q.record();
-    for (int i = 0; i < record.count(); ++i) {
+    const int first = keyed ? 1 : 0; // the key column is not a field
+    for (int i = first; i < record.count(); ++i) {
         DataField field{record.fieldName(i), FieldType::Text, 0};
         for (const DataField &k : known) {
             if (k.name.compare(field.name, Qt::CaseInsensitive) == 0)
@@ -331,8 +332,10 @@ Result<DataTable> tableFromQuery(QSqlQuery &q, const QList<DataField> &known, qs
                                                                    : QStringLiteral("%1 cells").arg(MaxListCells)));
         QVariantList row;
         row.reserve(n);
+        if (keyed)
+            table.rowKeys.append(q.value(0).toLongLong());
         for (int i = 0; i < n; ++i) {
-            QVariant value = q.value(i);
+            QVariant value = q.value(i + first);
             if (value.typeId() == QMetaType::QString)
                 text += static_cast<const QString *>(value.constData())->size();
             else if (value.typeId() == QMetaType::QByteArray)
@@ -353,29 +356,64 @@ Result<DataTable> loadTable(QSqlDatabase db, const QString &name, qsizetype maxR
     SqliteReadGuard guard(db);
     QSqlQuery info(db);
     QList<DataField> fields;
-    if (!info.exec(QStringLiteral("PRAGMA table_info(") + sqlIdentifier(name) + u')'))
+    QStringList columns;
+    // table_xinfo also names the generated columns SELECT * shows, so they keep their types.
+    if (!info.exec(QStringLiteral("PRAGMA table_xinfo(") + sqlIdentifier(name) + u')'))
         return Error(describeSqlError(info.lastError()), name);
     while (info.next()) {
         const QString declared = info.value(2).toString();
         const FieldType type = fieldTypeFromSql(declared);
         fields.append({info.value(1).toString(), type, type == FieldType::Text ? declaredSize(declared) : 0});
+        columns.append(info.value(1).toString());
     }
     if (fields.isEmpty())
         return Error(QStringLiteral("there is no table %1").arg(name), name);
+    // Each row of a table is read with its rowid, the key a write-back changes it by; a view
+    // or a WITHOUT ROWID table has none, and is read without keys.
+    const QString rowid = sqliteRowidName(db, name, columns);
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT * FROM ") + sqlIdentifier(name))) {
+    const QString select = rowid.isEmpty() ? QStringLiteral("SELECT * FROM ")
+                                           : QStringLiteral("SELECT ") + rowid + QStringLiteral(", * FROM ");
+    if (!q.exec(select + sqlIdentifier(name))) {
         if (!guard.problem().isEmpty())
             return Error(QStringLiteral("the table %1: %2").arg(name, guard.problem()), name);
         return Error(describeSqlError(q.lastError()), name);
     }
-    auto table = tableFromQuery(q, fields, maxRows);
+    auto table = tableFromQuery(q, fields, maxRows, !rowid.isEmpty());
     if (!guard.problem().isEmpty())
         return Error(QStringLiteral("the table %1: %2").arg(name, guard.problem()), name);
     if (!table)
         return Error(QStringLiteral("the table %1: %2").arg(name, table.error().message), name);
     table.value().name = name;
     return table;
+}
+
+QString rowidAlias(const QStringList &columns)
+{
+    for (const QString &alias : {QStringLiteral("rowid"), QStringLiteral("_rowid_"), QStringLiteral("oid")}) {
+        if (!columns.contains(alias, Qt::CaseInsensitive))
+            return alias;
+    }
+    return {};
+}
+
+QString sqliteRowidName(QSqlDatabase db, const QString &name, const QStringList &columns)
+{
+    QSqlQuery type(db);
+    type.prepare(QStringLiteral("SELECT type FROM sqlite_master WHERE name = ? COLLATE NOCASE"));
+    type.addBindValue(name);
+    if (!type.exec() || !type.next() || type.value(0).toString() != u"table")
+        return {};
+    const QString alias = rowidAlias(columns);
+    if (alias.isEmpty())
+        return {};
+    // A WITHOUT ROWID table refuses the name.
+    QSqlQuery probe(db);
+    if (!probe.prepare(QStringLiteral("SELECT ") + alias + QStringLiteral(" FROM ") + sqlIdentifier(name)
+                       + QStringLiteral(" LIMIT 0")))
+        return {};
+    return alias;
 }
 
 namespace {

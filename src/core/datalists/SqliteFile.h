@@ -42,13 +42,23 @@ Status storeTable(QSqlDatabase db, const QString &name, const DataTable &table);
 // keeps its declared types and constraints and gets its rows rewritten in place; a new table,
 // or one whose columns differ, is created as storeTable does. One transaction.
 Status storeRows(QSqlDatabase db, const QString &name, const DataTable &table);
-// Reads a whole table (or view) into a DataTable; maxRows >= 0 stops after that many rows.
+// Reads a whole table (or view) into a DataTable, each row of a table keyed by its rowid
+// (DataTable::rowKeys); maxRows >= 0 stops after that many rows.
 // The query runs under SqliteReadGuard and the limits of ListLimits.h.
 Result<DataTable> loadTable(QSqlDatabase db, const QString &name, qsizetype maxRows = -1);
 // Reads a query's result; columns named like a known field take its type and size. A result
 // past the limits of ListLimits.h (rows, cells, characters) is refused with the limit named;
 // maxRows >= 0 stops stepping after that many rows.
-Result<DataTable> tableFromQuery(QSqlQuery &query, const QList<DataField> &known, qsizetype maxRows = -1);
+// keyed: the first column is each row's key (DataTable::rowKeys), not a field.
+Result<DataTable> tableFromQuery(QSqlQuery &query, const QList<DataField> &known, qsizetype maxRows = -1,
+                                 bool keyed = false);
+// The first of SQLite's names for the rowid (rowid, _rowid_, oid) that is not one of columns;
+// empty when the table's columns take all three.
+QString rowidAlias(const QStringList &columns);
+// The name to read the rowid of table name by (columns: all its columns), or empty when name
+// is not a table with a rowid (a view, a WITHOUT ROWID table, one whose columns take every
+// name of the rowid).
+QString sqliteRowidName(QSqlDatabase db, const QString &name, const QStringList &columns);
 
 // Bounds the work of the queries on one connection while it lives: a view of a list file is
 // a query of its own, and an endless recursive one would run and grow until the kernel ends
