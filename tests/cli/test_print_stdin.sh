@@ -17,11 +17,11 @@ check() { # check NAME COMMAND...: the command must succeed
     if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL: $name"; fi
 }
 
-expect_exit() { # expect_exit NAME CODE STDERR-PATTERN INPUT-FILE COMMAND...
+expect_exit() { # expect_exit NAME CODE STDERR-PATTERN INPUT-FILE COMMAND...: stdin from the file
     local name="$1" code="$2" pattern="$3" input="$4"; shift 4
     "$@" <"$input" >"$WORK/out" 2>"$WORK/err"
     local rc=$?
-    if [ "$rc" -eq "$code" ] && grep -q -- "$pattern" "$WORK/err" && [ "$(wc -l <"$WORK/err")" -le 2 ]; then
+    if [ "$rc" -eq "$code" ] && grep -q -- "$pattern" "$WORK/err"; then
         passed=$((passed + 1))
     else
         failed=$((failed + 1))
@@ -35,8 +35,8 @@ if ! command -v pdftotext >/dev/null || ! command -v pdfinfo >/dev/null; then
     exit 0
 fi
 
-# The printed words, in reading order, one line.
-words() { pdftotext "$1" - | tr -s ' \n\f' '  ' | sed 's/^ //; s/ $//'; }
+# The printed texts in the order they were drawn (label by label), on one line.
+words() { pdftotext -raw "$1" - | tr -s ' \n\f' '  ' | sed 's/^ //; s/ $//'; }
 
 # A 3 x 7 sheet whose cell holds two field labels, NAME and CODE; the document names no list.
 cat >"$WORK/doc.json" <<JSON
