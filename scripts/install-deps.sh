@@ -10,10 +10,12 @@ packages=(
   g++ cmake ninja-build pkg-config git ccache lld
   qt6-base-dev qt6-svg-dev qt6-5compat-dev libqt6sql6-sqlite qt6-translations-l10n
   libzint-dev libzxing-dev pxlib-dev libshp-dev mdbtools-dev libfreexl-dev libxlsxwriter-dev zlib1g-dev
-  libemf2svg-dev libwmf-dev libjpeg-dev fonts-nanum libcups2-dev libminizip-dev
+  libemf2svg-dev libwmf-dev fonts-nanum libcups2-dev libminizip-dev
 )
-# The tests, the sessions on a virtual display, printing through CUPS and the fuzz builds.
+# The tests, the sessions on a virtual display, printing through CUPS, the fuzz builds and the
+# package check (dpkg-shlibdeps, desktop-file-validate, appstreamcli).
 test_packages=(
+  dpkg-dev desktop-file-utils appstream
   xvfb xauth poppler-utils cups printer-driver-cups-pdf
   clang libclang-rt-14-dev
   xdotool x11-utils x11-xserver-utils zbar-tools imagemagick openbox

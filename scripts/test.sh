@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs dependencies, builds everything (same build directory and flags as the main job, so
-# after it only the tests are left to build) and runs the whole test suite.
+# after it only the tests are left to build) and runs the whole test suite, then checks the
+# Debian package made from the same build (scripts/check-package.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
@@ -22,8 +23,12 @@ cat "$log"
 # Three at a time on two cores: a third test keeps the cores busy while another waits.
 rest=0
 (cd build && ctest --output-on-failure -j3 -LE programs) || rest=$?
+# The Debian package of the built tree: installed, run, removed (skipped without root or sudo).
+package=0
+scripts/check-package.sh || package=$?
 if [ "$first" -ne 0 ]; then
   echo "Tests of the programs failed: see above, or $log." >&2
   exit "$first"
 fi
-exit "$rest"
+[ "$rest" -eq 0 ] || exit "$rest"
+exit "$package"

@@ -4,6 +4,7 @@
 #include "CliApp.h"
 #include "CliOutput.h"
 #include "PrinterSheetSink.h"
+#include "StdinLists.h"
 #include "document/LabelDocument.h"
 #include "printing/PdfSheetSink.h"
 #include "printing/PrintDialogSettings.h"
@@ -27,6 +28,7 @@ struct PrintOptions {
     QString document;
     QString labelData;
     QString barcodeData;
+    std::optional<StdinFormat> dataFormat; // of a list read from standard input ("-")
     QString quantityField; // each record printed as many times as this field says
     QDate date;            // what {date} prints; invalid: today
     std::optional<int> start;
@@ -44,10 +46,13 @@ struct PrintOptions {
 
 int usage()
 {
-    err() << "usage: quilllabel-cli print DOC [--label-data PATH[:TABLE]] "
-             "[--barcode-data PATH[:TABLE]] [--quantity-field NAME] [--date YYYY-MM-DD] [--start N] [--count N] [--copies N] [--cut-lines] "
+    err() << "usage: quilllabel-cli print DOC [--label-data PATH[:TABLE]|-] "
+             "[--barcode-data PATH[:TABLE]|-] [--data-format csv|jsonl] [--quantity-field NAME] "
+             "[--date YYYY-MM-DD] [--start N] [--count N] [--copies N] [--cut-lines] "
              "[--replicate] [--offset-left MM] [--offset-top MM] [--sheets A-B] "
-             "(--pdf OUT.pdf | --printer QUEUE)\n";
+             "(--pdf OUT.pdf | --printer QUEUE)\n"
+             "  - reads a list from standard input (once, for both lists when both name it): "
+             "CSV, or JSON lines with --data-format jsonl\n";
     return ExitUsage;
 }
 
@@ -84,6 +89,7 @@ bool takeOption(const QString &name, const QString &value, PrintOptions &o)
     int n = 0;
     if (name == u"--label-data") o.labelData = value;
     else if (name == u"--barcode-data") o.barcodeData = value;
+    else if (name == u"--data-format") ok = parseStdinFormat(value, o.dataFormat.emplace());
     else if (name == u"--quantity-field") o.quantityField = value;
     else if (name == u"--date") ok = parseDateOption(value, o.date);
     else if (name == u"--start") ok = parseInt(value, 1, 65535, n), o.start = n;
@@ -116,6 +122,9 @@ std::optional<PrintOptions> parse(const QStringList &args)
             return std::nullopt;
     }
     if (o.document.isEmpty() || o.pdf.isEmpty() == o.printer.isEmpty())
+        return std::nullopt;
+    // The format is the one of standard input; given for files, it would be a silent no-op.
+    if (o.dataFormat && !isStdinSpec(o.labelData) && !isStdinSpec(o.barcodeData))
         return std::nullopt;
     return o;
 }
@@ -165,18 +174,13 @@ int printCommand(const QStringList &args)
     if (Status loaded = loadPrintDocument(document, o.document, QStringLiteral("print")); !loaded)
         return fail(o.document, loaded.error().message);
 
-    Result<PrintDataList> labelData = openPrintDataList(o.labelData, document.labelDataListPath(),
-                                                        document.labelDataListTable());
-    if (!labelData)
-        return fail(QStringLiteral("label data list"), labelData.error().message);
-    Result<PrintDataList> barcodeData = openSecondDataList(
-        labelData.value(),
-        dataListSource(o.labelData, document.labelDataListPath(), document.labelDataListTable()),
-        o.barcodeData, document.barcodeDataListPath(), document.barcodeDataListTable());
-    if (!barcodeData)
-        return fail(QStringLiteral("barcode data list"), barcodeData.error().message);
-
-    PrintDataLists lists{std::move(labelData).value(), std::move(barcodeData).value()};
+    StdinList stdinList; // a list read from standard input lives as long as the run
+    Result<PrintDataLists> opened = openRunDataLists(document, o.labelData, o.barcodeData,
+                                                     o.dataFormat.value_or(StdinFormat::Csv),
+                                                     stdinList);
+    if (!opened)
+        return fail(opened.error().where, opened.error().message);
+    PrintDataLists lists = std::move(opened).value();
     PrintComposer composer(document);
     if (Status ready = setUpPrintRun(composer, document, lists, dialogSettings(o), emptyFieldText());
         !ready)

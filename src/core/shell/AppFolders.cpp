@@ -28,6 +28,14 @@ const QRegularExpression &seededPattern()
     return pattern;
 }
 
+// A path relative to the running program's folder; empty before the application object exists.
+QString besideProgram(const QString &relative)
+{
+    if (!QCoreApplication::instance())
+        return {};
+    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(relative));
+}
+
 } // namespace
 
 AppFolders::AppFolders() : AppFolders(defaultResourceDir(), defaultDataHome()) { }
@@ -41,6 +49,12 @@ QString AppFolders::defaultResourceDir()
 {
     if (!qEnvironmentVariableIsEmpty("QUILL_RESOURCE_DIR"))
         return environmentFolder("QUILL_RESOURCE_DIR");
+    // An installed program reads the resources installed with it, also when a build tree is
+    // still on the machine; prefix/bin/program finds prefix/share/quilllabel wherever the
+    // package put the prefix.
+    if (const QString installed = besideProgram(QStringLiteral("../share/quilllabel"));
+        !installed.isEmpty() && QFileInfo(installed).isDir())
+        return installed;
     const QString sourceTree = QStringLiteral(QUILL_SOURCE_RESOURCE_DIR);
     if (QFileInfo(sourceTree).isDir())
         return QDir::cleanPath(sourceTree);
@@ -70,8 +84,10 @@ Result<QString> AppFolders::xlsReaderPath()
                                      "cannot be run").arg(chosen), chosen};
     }
     QStringList candidates;
-    if (QCoreApplication::instance())
-        candidates.append(QDir(QCoreApplication::applicationDirPath()).filePath(name));
+    if (QCoreApplication::instance()) {
+        candidates.append(besideProgram(name));
+        candidates.append(besideProgram(QStringLiteral("../libexec/quilllabel/") + name));
+    }
     candidates.append(QStringLiteral(QUILL_BUILD_XLS_READER));
     candidates.append(QStringLiteral(QUILL_INSTALLED_XLS_READER));
     for (const QString &candidate : std::as_const(candidates)) {

@@ -22,9 +22,10 @@ public:
         Barcode, // barcode.tmp: rows sent to barcodes
     };
 
-    // Resources: $QUILL_RESOURCE_DIR, else the source tree's resources when they exist (running
-    // from a build tree), else the installed folder. User data: $QUILL_DATA_HOME, else the XDG
-    // data folder of organisation "TALVERO", application "QuillLabel".
+    // Resources: $QUILL_RESOURCE_DIR, else share/quilllabel beside the program's bin folder
+    // (an installed program), else the build tree's resources when they exist (running from a
+    // build tree), else the folder of the configured install prefix. User data: $QUILL_DATA_HOME,
+    // else the XDG data folder of organisation "TALVERO", application "QuillLabel".
     AppFolders();
     // Explicit roots, for tests and tools.
     AppFolders(const QString &resourceDir, const QString &dataHome);
@@ -33,8 +34,9 @@ public:
     static QString defaultDataHome();
 
     // The helper that reads Excel 97-2003 workbooks in a process of its own (quill-xls-reader):
-    // $QUILL_XLS_READER, else beside the running program, else the build tree's, else the
-    // installed one. An error naming the helper when none of them is there.
+    // $QUILL_XLS_READER, else beside the running program, else in libexec/quilllabel beside its
+    // bin folder (installed), else the build tree's, else the configured install prefix's. An
+    // error naming the helper when none of them is there.
     static Result<QString> xlsReaderPath();
 
     QString resourceDir() const { return mResourceDir; }
