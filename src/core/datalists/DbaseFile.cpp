@@ -49,6 +49,39 @@ FieldType typeOf(DBFHandle h, int field, DBFFieldType type)
     }
 }
 
+// A number of a numeric field. A double keeps 15 significant digits: longer numbers (an
+// N(19,0) code) are read as a 64-bit integer when they are whole and fit, else as the exact
+// digits written, so that nothing is changed by reading and writing them back.
+QVariant exactNumber(const QString &t)
+{
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok)
+        return {};
+    QString digits = t;
+    if (digits.contains(u'.')) { // zeros ending a fraction are the field's decimals, not digits
+        while (digits.endsWith(u'0'))
+            digits.chop(1);
+    }
+    int significant = 0;
+    bool leading = true;
+    for (QChar c : digits) {
+        if (!c.isDigit())
+            continue;
+        leading = leading && c == u'0';
+        if (!leading)
+            ++significant;
+    }
+    if (significant <= 15)
+        return v;
+    const qsizetype point = t.indexOf(u'.');
+    const bool whole = point < 0 || t.mid(point + 1).count(u'0') == t.size() - point - 1;
+    const qlonglong n = t.left(point < 0 ? t.size() : point).toLongLong(&ok);
+    if (whole && ok)
+        return n;
+    return t;
+}
+
 QVariant convert(const QString &text, FieldType type)
 {
     const QString t = text.trimmed();
@@ -58,11 +91,8 @@ QVariant convert(const QString &text, FieldType type)
         const qlonglong v = t.toLongLong(&ok);
         return ok ? QVariant(v) : QVariant();
     }
-    case FieldType::Float: {
-        bool ok = false;
-        const double v = t.toDouble(&ok);
-        return ok ? QVariant(v) : QVariant();
-    }
+    case FieldType::Float:
+        return exactNumber(t);
     case FieldType::Boolean:
         if (t.isEmpty() || t == u"?")
             return {};
@@ -239,6 +269,7 @@ Result<DataTable> readDbaseFile(const QString &path)
                            : convert(decode(s), type));
         }
         table.rows.append(row);
+        table.rowKeys.append(r); // its place in the file, deleted records counted
     }
     if (memoProblems > MaxMemoWarnings)
         table.warnings.append(QStringLiteral("%1 more damaged memos shown empty").arg(memoProblems - MaxMemoWarnings));
