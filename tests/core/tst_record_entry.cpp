@@ -260,7 +260,7 @@ void TestRecordEntry::refusedValueStoresNothing()
     QCOMPARE(set.state(), DataSet::State::Browse);
 
     DataSet empty;
-    empty.setTable(DataTable{u"e"_s, people().fields, {}, {}, {}});
+    empty.setTable(DataTable{u"e"_s, people().fields, {}, {}, {}, {}});
     QVERIFY(!storeEntry(empty, {{0, EntryEditor::Text, u"a"_s}}, false)); // nothing to modify
     QVERIFY(storeEntry(empty, {{0, EntryEditor::Text, u"a"_s}}, true));
     QCOMPARE(empty.recordCount(), 1);
