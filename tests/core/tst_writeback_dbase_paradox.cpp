@@ -3,6 +3,7 @@
 // (dbfread, pxlib called here) to compare with the original: only the edited part differs.
 #include "datalists/DataListFile.h"
 #include "datalists/DataSet.h"
+#include "datalists/FileSupport.h"
 #include "datalists/WriteBack.h"
 
 #include "ListFixtures.h"
@@ -181,6 +182,8 @@ private slots:
     void dbaseValueThatDoesNotFitIsRefused();
     void paradoxEditKeepsFieldTypes_data();
     void paradoxEditKeepsFieldTypes();
+    void paradoxAppendAndDelete_data();
+    void paradoxAppendAndDelete();
     void paradoxRefusals_data();
     void paradoxRefusals();
 };
@@ -448,9 +451,72 @@ void TestWriteBackDbaseParadox::paradoxEditKeepsFieldTypes()
     QVERIFY(changed.isEmpty() || changed.last() - changed.first() < length);
 }
 
+// Added records go after the last one (in new blocks once the last is full) with the next
+// AutoInc number; a deleted record's block closes up; all other records stay as they were.
+void TestWriteBackDbaseParadox::paradoxAppendAndDelete_data()
+{
+    QTest::addColumn<int>("added");
+    QTest::newRow("one record") << 1;
+    QTest::newRow("beyond the last block") << 120;
+}
+
+void TestWriteBackDbaseParadox::paradoxAppendAndDelete()
+{
+    QFETCH(int, added);
+    QTemporaryDir dir;
+    const QString path = paradoxKinds(dir.path());
+    QVERIFY(!path.isEmpty());
+    const PxReadBack before = pxRead(path);
+    DataSet set;
+    QVERIFY(set.open(path).ok());
+    set.setAutoSave(false);
+    for (int i = 0; i < added; ++i) {
+        set.append();
+        QVERIFY(set.setValue(QStringLiteral("NAME"), QStringLiteral("새%1").arg(i)).ok());
+        QVERIFY(set.setValue(QStringLiteral("SMALL"), 1000 + i).ok());
+        QVERIFY(set.setValue(QStringLiteral("ID"), 99).ok()); // the table numbers it itself
+        QVERIFY(set.setValue(QStringLiteral("PRICE"), 0.5 * i).ok());
+        QVERIFY(set.post().ok());
+    }
+    set.setRecNo(2);
+    QVERIFY(set.deleteRecord().ok());
+    const Status saved = set.save();
+    QVERIFY2(saved.ok(), qPrintable(saved.error().message));
+
+    const PxReadBack after = pxRead(path);
+    QCOMPARE(after.fields, before.fields);
+    QCOMPARE(after.records.size(), 2 + added);
+    QCOMPARE(after.records.at(0), before.records.at(0));
+    QCOMPARE(after.records.at(1), before.records.at(2));
+    pxdoc_t *px = PX_new();
+    for (int i = 0; i < added; ++i) {
+        QByteArray record = after.records.at(2 + i);
+        char *name = nullptr;
+        QVERIFY(PX_get_data_alpha(px, record.data(), 10, &name) > 0);
+        QCOMPARE(decodeCp949(QByteArray(name)), QStringLiteral("새%1").arg(i));
+        px->free(px, name);
+        short small = 0;
+        QVERIFY(PX_get_data_short(px, record.data() + 10, 2, &small) > 0);
+        QCOMPARE(int(small), 1000 + i);
+        long id = 0;
+        QVERIFY(PX_get_data_long(px, record.data() + 12, 4, &id) > 0);
+        QCOMPARE(id, long(4 + i)); // after the table's 1, 2, 3
+        double price = -1;
+        QVERIFY(PX_get_data_double(px, record.data() + 16, 8, &price) > 0);
+        QCOMPARE(price, 0.5 * i);
+        QCOMPARE(record.mid(24), QByteArray(21, '\0')); // BCD and date left empty
+    }
+    PX_delete(px);
+    // Our reader agrees, and the list can be changed again.
+    auto read = readDataList(path);
+    QVERIFY2(read.ok(), qPrintable(read.error().message));
+    QCOMPARE(read.value().rowCount(), 2 + added);
+    QCOMPARE(read.value().rows.last().at(2).toLongLong(), qlonglong(3 + added));
+}
+
 void TestWriteBackDbaseParadox::paradoxRefusals_data()
 {
-    QTest::addColumn<QString>("change"); // edit, append or delete
+    QTest::addColumn<QString>("change"); // edit or append
     QTest::addColumn<QString>("field");
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QString>("message");
@@ -459,8 +525,8 @@ void TestWriteBackDbaseParadox::paradoxRefusals_data()
                                           << "width of 10";
     QTest::newRow("AutoInc is the table's") << "edit" << "ID" << QVariant(99) << "AutoInc";
     QTest::newRow("BCD not written") << "edit" << "AMOUNT" << QVariant(QStringLiteral("1.00")) << "BCD";
-    QTest::newRow("records not added") << "append" << "NAME" << QVariant(QStringLiteral("새")) << "added";
-    QTest::newRow("records not deleted") << "delete" << "" << QVariant() << "deleted";
+    QTest::newRow("added record's Short out of range") << "append" << "SMALL" << QVariant(-40000)
+                                                       << "range of -32767 to 32767";
 }
 
 void TestWriteBackDbaseParadox::paradoxRefusals()
@@ -477,14 +543,10 @@ void TestWriteBackDbaseParadox::paradoxRefusals()
     QVERIFY(set.open(path).ok());
     set.setAutoSave(false);
     set.setRecNo(2);
-    if (change == u"delete") {
-        QVERIFY(set.deleteRecord().ok());
-    } else {
-        if (change == u"append")
-            set.append();
-        QVERIFY(set.setValue(field, value).ok());
-        QVERIFY(set.post().ok());
-    }
+    if (change == u"append")
+        set.append();
+    QVERIFY(set.setValue(field, value).ok());
+    QVERIFY(set.post().ok());
     const Status saved = set.save();
     QVERIFY(!saved.ok());
     QVERIFY2(saved.error().message.contains(message), qPrintable(saved.error().message));

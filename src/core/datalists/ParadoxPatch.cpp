@@ -1,13 +1,14 @@
 // Writing the user's changes back into a Paradox list in place. pxlib finds where each
 // record lies and makes each value's bytes in the field's own type (a Short stays a Short, a
-// Currency a Currency); the bytes are then written over the changed fields only. pxlib's own
-// record writers are not used: every one of them rewrites the whole table header from what
-// pxlib understands of it (change counts, block chain, index settings), and its update also
-// drops the record's memos and BLOBs. So records are not added or deleted either: that would
-// need a new block chain and header written the same way.
+// Currency a Currency, an AutoInc keeps numbering); the changes are made in a copy of the
+// file's bytes and only the parts that differ are written back. pxlib's own record writers
+// are not used: every one of them rewrites the whole table header from what pxlib understands
+// of it (change counts, block chain, index settings), and its update drops the record's memos
+// and BLOBs.
 #include "ListPatchers.h"
 
 #include "FileSupport.h"
+#include "ParadoxRecords.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -30,11 +31,6 @@ namespace quill {
 namespace {
 
 constexpr long JulianOffset = 1721425; // as the reader: days since 1 January of year 1
-
-struct Write {
-    qint64 pos = 0;
-    QByteArray bytes;
-};
 
 struct PxClose {
     void operator()(pxdoc_t *px) const
@@ -199,11 +195,6 @@ std::variant<QByteArray, Refusal> fieldBytes(pxdoc_t *px, const pxfield_t &f, co
     }
 }
 
-Error refusal(const QString &path, const Refusal &r)
-{
-    return writeBackRefusal(path, r.plain, r.korean);
-}
-
 } // namespace
 
 WriteBackVerdict paradoxWriteBackVerdict(const QString &path, const DataTable &read)
@@ -223,13 +214,6 @@ WriteBackVerdict paradoxWriteBackVerdict(const QString &path, const DataTable &r
 
 Status patchParadoxFile(const QString &path, const DataTable &read, const ListChanges &changes)
 {
-    if (!changes.appended.isEmpty() || !changes.deleted.isEmpty())
-        return writeBackRefusal(path,
-                                QStringLiteral("records cannot be added to or deleted from a Paradox table here "
-                                               "(its header and block chain would be rewritten); values of "
-                                               "existing records can be changed"),
-                                QStringLiteral("Paradox 목록에는 레코드를 더하거나 지울 수 없습니다. 있는 레코드의 "
-                                               "값만 고칠 수 있습니다."));
     PxTable table;
     if (!table.open(path))
         return writeBackRefusal(path, QStringLiteral("the Paradox table cannot be opened"),
@@ -237,6 +221,11 @@ Status patchParadoxFile(const QString &path, const DataTable &read, const ListCh
     if (table.encrypted())
         return writeBackRefusal(path, QStringLiteral("the Paradox table is encrypted"),
                                 QStringLiteral("암호가 걸린 Paradox 파일은 고칠 수 없습니다."));
+    if (table.keyFields() > 0 && (!changes.appended.isEmpty() || !changes.deleted.isEmpty()))
+        return writeBackRefusal(path, QStringLiteral("records of a keyed Paradox table are not added or deleted here "
+                                                     "(its primary index would not know them)"),
+                                QStringLiteral("키가 있는 Paradox 목록에는 레코드를 더하거나 지울 수 없습니다 "
+                                               "(기본 색인이 따라가지 못합니다)."));
     pxdoc_t *px = table.px.get();
     const int fieldCount = PX_get_num_fields(px);
     const pxfield_t *fields = PX_get_fields(px);
@@ -245,49 +234,105 @@ Status patchParadoxFile(const QString &path, const DataTable &read, const ListCh
                                 QStringLiteral("Paradox 파일의 필드 구성이 읽을 때와 다릅니다."));
     float codepageValue = 0;
     PX_get_value(px, "codepage", &codepageValue);
+    const int codepage = int(codepageValue);
     QList<int> offsets;
     for (int i = 0, offset = 0; i < fieldCount; offset += fields[i].px_flen, ++i)
         offsets.append(offset);
     QByteArray record(PX_get_recordsize(px), '\0');
-
-    // Every value is made and checked before the first byte is written.
-    QList<Write> writes;
-    for (const ChangedRecord &changed : changes.changed) {
+    auto place = [&](qint64 key, int shown, pxdatablockinfo_t *where) -> Status {
         int deleted = 0;
-        pxdatablockinfo_t where {};
-        if (changed.key < 0 || changed.key >= PX_get_num_records(px)
-            || !PX_get_record2(px, int(changed.key), record.data(), &deleted, &where) || deleted)
-            return writeBackRefusal(path, QStringLiteral("record %1 is not in the table any more").arg(changed.record),
-                                    QStringLiteral("%1번째 레코드가 파일에 없습니다.").arg(changed.record));
-        for (const CellChange &cell : changed.cells) {
-            if (cell.field < 0 || cell.field >= fieldCount)
-                return writeBackRefusal(path, QStringLiteral("a changed field is not in the table"),
-                                        QStringLiteral("고친 필드가 파일에 없습니다."));
-            if (cell.field < table.keyFields()) {
-                const QString name = read.fields.at(cell.field).name;
-                return writeBackRefusal(path, QStringLiteral("record %1, field %2: a key field of a keyed table is not "
-                                                             "changed (its index would be out of order)")
-                                                  .arg(changed.record).arg(name),
-                                        QStringLiteral("%1번째 레코드의 %2 필드: 키 필드는 고칠 수 없습니다 "
-                                                       "(색인 순서가 어긋납니다)").arg(changed.record).arg(name));
-            }
-            const auto made = fieldBytes(px, fields[cell.field], cell.value, int(codepageValue));
-            if (const Refusal *r = std::get_if<Refusal>(&made)) {
-                const QString name = read.fields.at(cell.field).name;
-                return refusal(path, {QStringLiteral("record %1, field %2: %3").arg(changed.record).arg(name, r->plain),
-                                      QStringLiteral("%1번째 레코드의 %2 필드: %3").arg(changed.record).arg(name, r->korean)});
-            }
-            writes.append({qint64(where.recordpos) + offsets.at(cell.field), std::get<QByteArray>(made)});
-        }
-    }
-    table.close(); // pxlib lets go of the file before it is written
+        if (key < 0 || key >= PX_get_num_records(px) || !PX_get_record2(px, int(key), record.data(), &deleted, where)
+            || deleted)
+            return writeBackRefusal(path, QStringLiteral("record %1 is not in the table any more").arg(shown),
+                                    QStringLiteral("%1번째 레코드가 파일에 없습니다.").arg(shown));
+        return Status::success();
+    };
+    auto valueRefusal = [&](int shown, int field, const QString &plain, const QString &korean) {
+        const QString name = read.fields.at(field).name;
+        return writeBackRefusal(path, QStringLiteral("record %1, field %2: %3").arg(shown).arg(name, plain),
+                                QStringLiteral("%1번째 레코드의 %2 필드: %3").arg(shown).arg(name, korean));
+    };
 
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite)) // never truncated: the file is changed where it lies
         return writeBackRefusal(path, QStringLiteral("the file cannot be opened for writing"),
                                 QStringLiteral("파일을 쓰기용으로 열 수 없습니다."));
-    for (const Write &w : writes) {
-        if (!file.seek(w.pos) || file.write(w.bytes) != w.bytes.size())
+    const QByteArray original = file.readAll();
+    QByteArray changed = original;
+
+    // Every value is made and checked, in a copy of the file, before the first byte is written.
+    for (const ChangedRecord &edit : changes.changed) {
+        pxdatablockinfo_t where {};
+        if (Status found = place(edit.key, edit.record, &where); !found)
+            return found;
+        for (const CellChange &cell : edit.cells) {
+            if (cell.field < 0 || cell.field >= fieldCount)
+                return writeBackRefusal(path, QStringLiteral("a changed field is not in the table"),
+                                        QStringLiteral("고친 필드가 파일에 없습니다."));
+            if (cell.field < table.keyFields())
+                return valueRefusal(edit.record, cell.field,
+                                    QStringLiteral("a key field of a keyed table is not changed (its index would "
+                                                   "be out of order)"),
+                                    QStringLiteral("키 필드는 고칠 수 없습니다 (색인 순서가 어긋납니다)"));
+            const auto made = fieldBytes(px, fields[cell.field], cell.value, codepage);
+            if (const Refusal *r = std::get_if<Refusal>(&made))
+                return valueRefusal(edit.record, cell.field, r->plain, r->korean);
+            const qint64 at = qint64(where.recordpos) + offsets.at(cell.field);
+            if (at < 0 || at + fields[cell.field].px_flen > changed.size())
+                return writeBackRefusal(path, QStringLiteral("a record lies outside the table"),
+                                        QStringLiteral("레코드가 파일 밖에 있습니다."));
+            changed.replace(at, fields[cell.field].px_flen, std::get<QByteArray>(made));
+        }
+    }
+    QList<ParadoxPlace> removed;
+    for (qint64 key : changes.deleted) {
+        pxdatablockinfo_t where {};
+        if (Status found = place(key, int(key) + 1, &where); !found)
+            return found;
+        removed.append({qint64(where.blockpos), where.recno});
+    }
+    // An added record gets the table's next AutoInc number: a value typed there is not used,
+    // as in Paradox, where the table numbers its records itself.
+    qint64 autoInc = paradoxAutoInc(original);
+    for (int i = 0; i < fieldCount; ++i) {
+        for (const QVariantList &row : read.rows) {
+            if (fields[i].px_ftype == pxfAutoInc)
+                autoInc = qMax(autoInc, row.value(i).toLongLong());
+        }
+    }
+    QList<QByteArray> added;
+    for (const NewRecord &newRecord : changes.appended) {
+        QByteArray bytes;
+        for (int i = 0; i < fieldCount; ++i) {
+            if (fields[i].px_ftype == pxfAutoInc) {
+                QByteArray data(fields[i].px_flen, '\0');
+                PX_put_data_long(px, data.data(), fields[i].px_flen, int(++autoInc));
+                bytes += data;
+                continue;
+            }
+            const auto made = fieldBytes(px, fields[i], newRecord.values.value(i), codepage);
+            if (const Refusal *r = std::get_if<Refusal>(&made))
+                return valueRefusal(newRecord.record, i, r->plain, r->korean);
+            bytes += std::get<QByteArray>(made);
+        }
+        added.append(bytes.leftJustified(record.size(), '\0'));
+    }
+    table.close();
+    QString problem = removed.isEmpty() ? QString() : paradoxRemoveRecords(changed, removed);
+    if (problem.isEmpty() && !added.isEmpty()) {
+        problem = paradoxAddRecords(changed, added);
+        setParadoxAutoInc(changed, autoInc);
+    }
+    if (!problem.isEmpty())
+        return writeBackRefusal(path, problem, QStringLiteral("Paradox 파일의 구조를 알 수 없어 고칠 수 없습니다."));
+
+    // Only the parts that differ are written, the file's end last.
+    constexpr qint64 Chunk = 512;
+    for (qint64 at = 0; at < changed.size(); at += Chunk) {
+        const QByteArray part = changed.mid(at, Chunk);
+        if (part == original.mid(at, Chunk))
+            continue;
+        if (!file.seek(at) || file.write(part) != part.size())
             return writeBackRefusal(path, QStringLiteral("the table could not be written: ") + file.errorString(),
                                     QStringLiteral("목록 파일에 쓰지 못했습니다: ") + file.errorString());
     }
