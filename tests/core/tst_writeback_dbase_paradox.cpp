@@ -205,6 +205,14 @@ void TestWriteBackDbaseParadox::dbaseNumbersAreReadExactly()
     QCOMPARE(t.rows.at(0).at(5).toLongLong(), 1234567890123LL);
     QCOMPARE(t.rows.at(0).at(1).toDouble(), 19.99);
     QVERIFY2(writeBackVerdict(t, path).writable(), qPrintable(writeBackVerdict(t, path).plain));
+    // A copy saved as a new table keeps the digits too.
+    const QString copy = dir.filePath(QStringLiteral("copy.dbf"));
+    const Status exported = exportDataList(t, copy);
+    QVERIFY2(exported.ok(), qPrintable(exported.error().message));
+    QString error;
+    const QStringList copied = python(kDumpDbf, copy, &error);
+    QVERIFY2(copied.size() > 8 && copied.at(2) == u"F BIG N 28 8", qPrintable(copied.join(u'\n') + error));
+    QVERIFY(fileBytes(copy).contains("1234567890123456789.00000000"));
 }
 
 void TestWriteBackDbaseParadox::dbaseEditChangesOnlyThatField_data()

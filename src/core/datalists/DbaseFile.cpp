@@ -1,6 +1,7 @@
 // dBase (.dbf) tables through shapelib: level 4, Korean code page marked in the header.
 #include "DbaseFile.h"
 
+#include "DbaseLayout.h"
 #include "DbaseMemo.h"
 #include "FileSupport.h"
 #include "shell/CaptionFile.h"
@@ -342,11 +343,26 @@ int integerWidth(const DataTable &table, int field)
     return 9;
 }
 
+constexpr int FloatDecimals = 8;
+
+// Numbers are written N(24,8), wider when the list holds exact numbers of more digits (an
+// N(19,0) code read as a 64-bit integer or as its digits).
+int floatWidth(const DataTable &table, int field)
+{
+    int width = 24;
+    for (const QVariantList &row : table.rows) {
+        const QVariant &v = row.value(field);
+        if (!v.isNull() && v.typeId() != QMetaType::Double)
+            width = qMax(width, int(dbaseNumberText(v, FloatDecimals).size()));
+    }
+    return qMin(width, MaxStringWidth);
+}
+
 bool addField(DBFHandle h, const DataTable &table, int i, const QByteArray &name)
 {
     switch (table.fields.at(i).type) {
     case FieldType::Integer: return DBFAddField(h, name.constData(), FTInteger, integerWidth(table, i), 0) >= 0;
-    case FieldType::Float: return DBFAddField(h, name.constData(), FTDouble, 24, 8) >= 0;
+    case FieldType::Float: return DBFAddField(h, name.constData(), FTDouble, floatWidth(table, i), FloatDecimals) >= 0;
     case FieldType::Boolean: return DBFAddField(h, name.constData(), FTLogical, 1, 0) >= 0;
     case FieldType::Date: return DBFAddNativeFieldType(h, name.constData(), 'D', 8, 0) >= 0;
     default:
@@ -366,6 +382,14 @@ bool writeValue(DBFHandle h, const DataTable &table, int r, int i, int width, co
         return ok ? DBFWriteDoubleAttribute(h, r, i, n) != 0 : DBFWriteNULLAttribute(h, r, i) != 0;
     }
     case FieldType::Float: {
+        if (v.typeId() != QMetaType::Double) {
+            // Exact numbers (more digits than a double keeps) go in as their own digits.
+            const QByteArray number = dbaseNumberText(v, FloatDecimals);
+            if (number.isEmpty() || number.size() > width)
+                return DBFWriteNULLAttribute(h, r, i) != 0;
+            QByteArray text = number.rightJustified(width, ' ');
+            return DBFWriteAttributeDirectly(h, r, i, text.data()) != 0;
+        }
         const double n = v.toDouble(&ok);
         return ok ? DBFWriteDoubleAttribute(h, r, i, n) != 0 : DBFWriteNULLAttribute(h, r, i) != 0;
     }
