@@ -84,7 +84,7 @@ private slots:
     void memoFieldsAreRead();
     void damagedMemoFilesGiveEmptyValues_data();
     void damagedMemoFilesGiveEmptyValues();
-    void memoListIsNotWrittenBack();
+    void memoListIsWrittenForItsOtherFields();
     void paradoxBcdMemoAndBlobAreRead();
     void paradoxBlobOutsideItsFileIsEmpty_data();
     void paradoxBlobOutsideItsFileIsEmpty();
@@ -169,33 +169,41 @@ void TestDataListWriteBack::damagedMemoFilesGiveEmptyValues()
     QCOMPARE(t.rowCount(), 3);
     QCOMPARE(t.text(0, 0), QStringLiteral("김민준")); // the rest of the list is there
     QVERIFY2(t.warnings.join(u'\n').contains(warning), qPrintable(t.warnings.join(u'\n')));
-    // Still a memo list: never written back without its memos.
-    QVERIFY(!writeBackVerdict(t, path).writable());
+    // Changed in place, its memos are never rewritten: the other fields can still be written.
+    QVERIFY(writeBackVerdict(t, path).writable());
 }
 
-void TestDataListWriteBack::memoListIsNotWrittenBack()
+// A dBase table is changed in place: a memo field is left as it is, so the table's other
+// fields are written; a change to the memo itself is refused, naming it.
+void TestDataListWriteBack::memoListIsWrittenForItsOtherFields()
 {
     QTemporaryDir dir;
     const QString path = memoTable(dir.path(), MemoKind::DbaseIII, false);
     const QByteArray dbf = fileBytes(path), dbt = fileBytes(dir.filePath(QStringLiteral("people.dbt")));
     DataSet set;
     QVERIFY(set.open(path).ok());
-    const WriteBackVerdict verdict = writeBackVerdict(set.table(), path);
-    QVERIFY(!verdict.writable());
-    QVERIFY2(verdict.plain.contains(QStringLiteral("NOTE (dBase memo (M))")), qPrintable(verdict.plain));
-    QVERIFY(verdict.korean.contains(QStringLiteral("지켜지지 않는 필드")));
-    QVERIFY(verdict.korean.contains(QStringLiteral("NOTE")));
-    // What the data list manager shows: the same reason, and a way to a writable copy.
-    QCOMPARE(readOnlyReason(path, 1, set.table()), verdict.korean);
-    QVERIFY(readOnlyMessage(readOnlyReason(path, 1, set.table())).contains(QStringLiteral("엑셀파일로 저장하기")));
+    QVERIFY2(writeBackVerdict(set.table(), path).writable(), qPrintable(writeBackVerdict(set.table(), path).plain));
+    QCOMPARE(readOnlyReason(path, 1, set.table()), QString());
     set.setAutoSave(false);
+    QVERIFY(set.setText(QStringLiteral("NOTE"), QStringLiteral("새 메모")).ok());
+    QVERIFY(set.post().ok());
+    const Status refused = set.save();
+    QVERIFY(!refused.ok());
+    QVERIFY2(refused.error().message.contains(QStringLiteral("field NOTE: a dBase field of type M")),
+             qPrintable(refused.error().message));
+    QCOMPARE(fileBytes(path), dbf);
+    set.cancel();
+    QVERIFY(set.reload().ok());
     QVERIFY(set.setText(QStringLiteral("NAME"), QStringLiteral("박지성")).ok());
     QVERIFY(set.post().ok());
     const Status saved = set.save();
-    QVERIFY(!saved.ok());
-    QVERIFY(saved.error().message.contains(QStringLiteral("NOTE")));
-    QCOMPARE(fileBytes(path), dbf);
+    QVERIFY2(saved.ok(), qPrintable(saved.error().message));
     QCOMPARE(fileBytes(dir.filePath(QStringLiteral("people.dbt"))), dbt);
+    auto read = readDataList(path);
+    QVERIFY(read.ok());
+    QCOMPARE(read.value().text(0, 0), QStringLiteral("박지성"));
+    QCOMPARE(read.value().text(0, 5), kMemoKorean);
+    QCOMPARE(read.value().text(1, 5), kMemoLong);
     // A copy elsewhere keeps the memo text: a .csv holds any text.
     const QString copy = dir.filePath(QStringLiteral("copy.csv"));
     QVERIFY(exportDataList(set.table(), copy).ok());
@@ -218,10 +226,8 @@ void TestDataListWriteBack::paradoxBcdMemoAndBlobAreRead()
     QCOMPARE(t.text(1, note), QStringLiteral("메모 2"));
     QCOMPARE(t.text(0, data), QStringLiteral("(binary)"));
     QCOMPARE(t.rows.at(0).at(data).toByteArray(), QByteArray("\x89PNG\x01\x02"));
-    const WriteBackVerdict verdict = writeBackVerdict(t, path);
-    QVERIFY(!verdict.writable());
-    for (const char *named : {"AMOUNT (Paradox BCD)", "NOTE (Paradox memo)", "DATA (Paradox BLOB)"})
-        QVERIFY2(verdict.plain.contains(QLatin1String(named)), qPrintable(verdict.plain));
+    // Changed in place: these fields stay as they are, the others can be written.
+    QVERIFY(writeBackVerdict(t, path).writable());
 }
 
 // A value in the .mb file is read from a single block or through a suballocated block's

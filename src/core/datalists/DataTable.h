@@ -24,7 +24,8 @@ struct DataField {
     // The field's type in its file when the list's own writer cannot put it back as it was
     // read (a dBase memo, a Paradox BCD number or picture, an Excel formula column), e.g.
     // "dBase memo (M)"; empty when a write-back keeps it. A list with such a field is not
-    // written back (see WriteBack.h).
+    // written back (see WriteBack.h), except a dBase or Paradox table: changed in place, it
+    // keeps such a field as it is and refuses only a change to it.
     QString keptOnlyByReading;
 };
 

@@ -1,6 +1,7 @@
 // dBase (.dbf) tables through shapelib: level 4, Korean code page marked in the header.
 #include "DbaseFile.h"
 
+#include "DbaseLayout.h"
 #include "DbaseMemo.h"
 #include "FileSupport.h"
 #include "shell/CaptionFile.h"
@@ -49,6 +50,39 @@ FieldType typeOf(DBFHandle h, int field, DBFFieldType type)
     }
 }
 
+// A number of a numeric field. A double keeps 15 significant digits: longer numbers (an
+// N(19,0) code) are read as a 64-bit integer when they are whole and fit, else as the exact
+// digits written, so that nothing is changed by reading and writing them back.
+QVariant exactNumber(const QString &t)
+{
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok)
+        return {};
+    QString digits = t;
+    if (digits.contains(u'.')) { // zeros ending a fraction are the field's decimals, not digits
+        while (digits.endsWith(u'0'))
+            digits.chop(1);
+    }
+    int significant = 0;
+    bool leading = true;
+    for (QChar c : digits) {
+        if (!c.isDigit())
+            continue;
+        leading = leading && c == u'0';
+        if (!leading)
+            ++significant;
+    }
+    if (significant <= 15)
+        return v;
+    const qsizetype point = t.indexOf(u'.');
+    const bool whole = point < 0 || t.mid(point + 1).count(u'0') == t.size() - point - 1;
+    const qlonglong n = t.left(point < 0 ? t.size() : point).toLongLong(&ok);
+    if (whole && ok)
+        return n;
+    return t;
+}
+
 QVariant convert(const QString &text, FieldType type)
 {
     const QString t = text.trimmed();
@@ -58,11 +92,8 @@ QVariant convert(const QString &text, FieldType type)
         const qlonglong v = t.toLongLong(&ok);
         return ok ? QVariant(v) : QVariant();
     }
-    case FieldType::Float: {
-        bool ok = false;
-        const double v = t.toDouble(&ok);
-        return ok ? QVariant(v) : QVariant();
-    }
+    case FieldType::Float:
+        return exactNumber(t);
     case FieldType::Boolean:
         if (t.isEmpty() || t == u"?")
             return {};
@@ -239,6 +270,7 @@ Result<DataTable> readDbaseFile(const QString &path)
                            : convert(decode(s), type));
         }
         table.rows.append(row);
+        table.rowKeys.append(r); // its place in the file, deleted records counted
     }
     if (memoProblems > MaxMemoWarnings)
         table.warnings.append(QStringLiteral("%1 more damaged memos shown empty").arg(memoProblems - MaxMemoWarnings));
@@ -311,11 +343,26 @@ int integerWidth(const DataTable &table, int field)
     return 9;
 }
 
+constexpr int FloatDecimals = 8;
+
+// Numbers are written N(24,8), wider when the list holds exact numbers of more digits (an
+// N(19,0) code read as a 64-bit integer or as its digits).
+int floatWidth(const DataTable &table, int field)
+{
+    int width = 24;
+    for (const QVariantList &row : table.rows) {
+        const QVariant &v = row.value(field);
+        if (!v.isNull() && v.typeId() != QMetaType::Double)
+            width = qMax(width, int(dbaseNumberText(v, FloatDecimals).size()));
+    }
+    return qMin(width, MaxStringWidth);
+}
+
 bool addField(DBFHandle h, const DataTable &table, int i, const QByteArray &name)
 {
     switch (table.fields.at(i).type) {
     case FieldType::Integer: return DBFAddField(h, name.constData(), FTInteger, integerWidth(table, i), 0) >= 0;
-    case FieldType::Float: return DBFAddField(h, name.constData(), FTDouble, 24, 8) >= 0;
+    case FieldType::Float: return DBFAddField(h, name.constData(), FTDouble, floatWidth(table, i), FloatDecimals) >= 0;
     case FieldType::Boolean: return DBFAddField(h, name.constData(), FTLogical, 1, 0) >= 0;
     case FieldType::Date: return DBFAddNativeFieldType(h, name.constData(), 'D', 8, 0) >= 0;
     default:
@@ -335,6 +382,14 @@ bool writeValue(DBFHandle h, const DataTable &table, int r, int i, int width, co
         return ok ? DBFWriteDoubleAttribute(h, r, i, n) != 0 : DBFWriteNULLAttribute(h, r, i) != 0;
     }
     case FieldType::Float: {
+        if (v.typeId() != QMetaType::Double) {
+            // Exact numbers (more digits than a double keeps) go in as their own digits.
+            const QByteArray number = dbaseNumberText(v, FloatDecimals);
+            if (number.isEmpty() || number.size() > width)
+                return DBFWriteNULLAttribute(h, r, i) != 0;
+            QByteArray text = number.rightJustified(width, ' ');
+            return DBFWriteAttributeDirectly(h, r, i, text.data()) != 0;
+        }
         const double n = v.toDouble(&ok);
         return ok ? DBFWriteDoubleAttribute(h, r, i, n) != 0 : DBFWriteNULLAttribute(h, r, i) != 0;
     }

@@ -255,6 +255,7 @@ Result<DataTable> readParadoxFile(const QString &path)
         for (int i = 0; i < fieldCount; ++i)
             row.append(readValue(px.get(), pxFields[i], buffer.data() + offsets.at(i), codepage, blobs));
         table.rows.append(row);
+        table.rowKeys.append(r); // the record number pxlib finds it by
     }
     if (blobs.damagedCount() > 0)
         table.warnings.append(QStringLiteral("%1 memo or BLOB values shown empty: %2")

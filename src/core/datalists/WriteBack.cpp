@@ -54,6 +54,11 @@ QString valueProblem(const DataTable &table, int field, DataListFormat format)
     return {};
 }
 
+bool writesInPlace(DataListFormat format)
+{
+    return format == DataListFormat::Dbase || format == DataListFormat::Paradox;
+}
+
 } // namespace
 
 QList<FieldLoss> fieldsLostWriting(const DataTable &table, DataListFormat format, bool writeBack)
@@ -62,7 +67,10 @@ QList<FieldLoss> fieldsLostWriting(const DataTable &table, DataListFormat format
     for (int i = 0; i < table.fields.size(); ++i) {
         const DataField &f = table.fields.at(i);
         if (writeBack && !f.keptOnlyByReading.isEmpty()) {
-            lost.append({f.name, f.keptOnlyByReading});
+            // dBase and Paradox tables are changed in place: a field the writer cannot make
+            // is left as it is unless the user changes it, which the format's patcher refuses.
+            if (!writesInPlace(format))
+                lost.append({f.name, f.keptOnlyByReading});
             continue;
         }
         if (const QString problem = valueProblem(table, i, format); !problem.isEmpty())

@@ -19,7 +19,8 @@ struct FieldLoss {
 
 // Fields that writing table to a file of format would not keep as they are. A write-back over
 // the list's own file (writeBack) also loses the fields its reader could read but its writer
-// cannot make (DataField::keptOnlyByReading); any write loses binary values in formats that
+// cannot make (DataField::keptOnlyByReading), except in dBase and Paradox tables, which are
+// changed in place and keep such fields as they are; any write loses binary values in formats that
 // hold only text, and texts longer than or outside the code page of dBase and Paradox fields.
 QList<FieldLoss> fieldsLostWriting(const DataTable &table, DataListFormat format, bool writeBack);
 

@@ -1,0 +1,239 @@
+// The layout of a dBase table from its header, and values in its fields' own formats.
+#include "DbaseLayout.h"
+
+#include "FileSupport.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace quill {
+namespace {
+
+Error problem(const QString &plain, const QString &korean)
+{
+    Error e(plain);
+    e.korean = korean;
+    return e;
+}
+
+int le16(const QByteArray &b, int at)
+{
+    return quint8(b[at]) | quint8(b[at + 1]) << 8;
+}
+
+// Visual FoxPro keeps binary memo pointers and numbers in fields of its own types.
+bool isVisualFoxPro(quint8 version)
+{
+    return version == 0x30 || version == 0x31 || version == 0x32;
+}
+
+// Adds one to a string of decimal digits ("0999" -> "1000"), growing it when all were nines.
+QByteArray incremented(QByteArray digits)
+{
+    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
+        if (digits[i] != '9') {
+            digits[i] = char(digits[i] + 1);
+            return digits;
+        }
+        digits[i] = '0';
+    }
+    return '1' + digits;
+}
+
+// A plain decimal number given as text, rounded half up to decimals, exactly.
+QByteArray decimalText(const QString &text, int decimals)
+{
+    static const QRegularExpression number(QStringLiteral("^([-+]?)(\\d*)(?:\\.(\\d*))?$"));
+    const QRegularExpressionMatch m = number.match(text.trimmed());
+    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
+        return {};
+    const bool negative = m.captured(1) == u"-";
+    QByteArray whole = m.captured(2).toLatin1(), fraction = m.captured(3).toLatin1();
+    bool roundUp = false;
+    if (fraction.size() > decimals) {
+        roundUp = fraction.at(decimals) >= '5';
+        fraction.truncate(decimals);
+    }
+    fraction = fraction.leftJustified(decimals, '0');
+    QByteArray digits = whole + fraction;
+    if (roundUp)
+        digits = incremented(digits);
+    whole = digits.left(digits.size() - decimals);
+    fraction = digits.right(decimals);
+    while (whole.size() > 1 && whole.startsWith('0'))
+        whole.remove(0, 1);
+    if (whole.isEmpty())
+        whole = "0";
+    const bool zero = whole == "0" && fraction.count('0') == fraction.size();
+    QByteArray out = (negative && !zero ? "-" : "") + whole;
+    if (decimals > 0)
+        out += '.' + fraction;
+    return out;
+}
+
+} // namespace
+
+bool dbaseWritesType(char type)
+{
+    return type == 'C' || type == 'N' || type == 'F' || type == 'L' || type == 'D';
+}
+
+Result<DbaseLayout> readDbaseLayout(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Error(QStringLiteral("the table cannot be opened"));
+    const QByteArray head = file.read(32);
+    if (head.size() < 32)
+        return Error(QStringLiteral("the table's header is too short"));
+    DbaseLayout layout;
+    layout.version = quint8(head[0]);
+    layout.recordCount = quint32(le16(head, 4)) | quint32(le16(head, 6)) << 16;
+    layout.headerLength = le16(head, 8);
+    layout.recordLength = le16(head, 10);
+    if (layout.headerLength < 33 || layout.recordLength < 2)
+        return Error(QStringLiteral("the table's header is damaged"));
+    const QByteArray header = head + file.read(layout.headerLength - 32);
+    if (header.size() < layout.headerLength)
+        return Error(QStringLiteral("the table's header is too short"));
+    int offset = 1; // byte 0 of a record is its deletion flag
+    for (int at = 32; at + 32 <= layout.headerLength && header.at(at) != '\x0D'; at += 32) {
+        DbaseFieldLayout f;
+        f.name = header.mid(at, 11);
+        f.name.truncate(f.name.indexOf('\0') >= 0 ? f.name.indexOf('\0') : f.name.size());
+        f.type = header.at(at + 11);
+        f.width = quint8(header[at + 16]);
+        f.decimals = quint8(header[at + 17]);
+        if (f.type == 'C') { // wide character fields keep their high byte in the decimals
+            f.width += f.decimals * 256;
+            f.decimals = 0;
+        }
+        f.offset = offset;
+        offset += f.width;
+        layout.fields.append(f);
+    }
+    if (layout.fields.isEmpty() || offset != layout.recordLength)
+        return Error(QStringLiteral("the table's field sizes do not add up to its record size"));
+    if (file.size() < layout.recordPos(layout.recordCount))
+        return Error(QStringLiteral("the table is shorter than its header says"));
+    return layout;
+}
+
+QByteArray dbaseNumberText(const QVariant &value, int decimals)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::Short: case QMetaType::Long: {
+        QByteArray text = QByteArray::number(value.toLongLong());
+        if (decimals > 0)
+            text += '.' + QByteArray(decimals, '0');
+        return text;
+    }
+    case QMetaType::UInt: case QMetaType::ULongLong: case QMetaType::UShort: case QMetaType::ULong: {
+        QByteArray text = QByteArray::number(value.toULongLong());
+        if (decimals > 0)
+            text += '.' + QByteArray(decimals, '0');
+        return text;
+    }
+    case QMetaType::Double: case QMetaType::Float: {
+        const double d = value.toDouble();
+        if (!std::isfinite(d))
+            return {};
+        // Through the shortest text that reads back as the same double, so 0.125 rounds as
+        // the decimal the user typed, not as its binary neighbour.
+        return decimalText(QString::number(d, 'f', QLocale::FloatingPointShortest), decimals);
+    }
+    case QMetaType::QString: case QMetaType::QByteArray:
+        return decimalText(value.toString(), decimals);
+    default:
+        return {};
+    }
+}
+
+Result<QByteArray> dbaseBlank(const DbaseFieldLayout &field, quint8 version)
+{
+    switch (field.type) {
+    case 'C': case 'N': case 'F': case 'D': return QByteArray(field.width, ' ');
+    case 'L': return QByteArray(field.width, '?');
+    case 'M': case 'G': case 'P': case 'B':
+        if (isVisualFoxPro(version) && field.type == 'B')
+            break; // a binary double there, with no blank
+        // No memo: blanks, or a zero block number where the pointer is binary.
+        return QByteArray(field.width, field.width == 4 ? '\0' : ' ');
+    default:
+        break;
+    }
+    return problem(QStringLiteral("a dBase field of type %1 cannot be left empty by this program")
+                       .arg(QChar::fromLatin1(field.type)),
+                   QStringLiteral("dBase %1 형식 필드는 이 프로그램이 비워 둘 수 없습니다")
+                       .arg(QChar::fromLatin1(field.type)));
+}
+
+Result<QByteArray> dbaseFieldBytes(const DbaseFieldLayout &field, const QVariant &value, bool utf8)
+{
+    const QString type = QChar::fromLatin1(field.type);
+    if (!dbaseWritesType(field.type))
+        return problem(QStringLiteral("a dBase field of type %1 cannot be written by this program").arg(type),
+                       QStringLiteral("dBase %1 형식 필드는 이 프로그램이 쓸 수 없습니다").arg(type));
+    if (value.isNull() || (field.type != 'C' && value.toString().trimmed().isEmpty()))
+        return dbaseBlank(field, 0);
+    QByteArray bytes;
+    switch (field.type) {
+    case 'N': case 'F': {
+        bytes = dbaseNumberText(value, field.decimals);
+        if (bytes.isEmpty())
+            return problem(QStringLiteral("\"%1\" is not a number").arg(value.toString()),
+                           QStringLiteral("\"%1\"은(는) 숫자가 아닙니다").arg(value.toString()));
+        if (bytes.size() > field.width)
+            return problem(QStringLiteral("%1 does not fit its width of %2 (%3 decimals)")
+                               .arg(QString::fromLatin1(bytes)).arg(field.width).arg(field.decimals),
+                           QStringLiteral("%1은(는) 필드 너비 %2자(소수 %3자리)에 들어가지 않습니다")
+                               .arg(QString::fromLatin1(bytes)).arg(field.width).arg(field.decimals));
+        return bytes.rightJustified(field.width, ' ');
+    }
+    case 'L': {
+        bool truth = value.toBool();
+        if (value.typeId() == QMetaType::QString) {
+            const QString t = value.toString().trimmed().toUpper();
+            if (QStringLiteral("T Y TRUE 1").split(u' ').contains(t))
+                truth = true;
+            else if (QStringLiteral("F N FALSE 0").split(u' ').contains(t))
+                truth = false;
+            else
+                return problem(QStringLiteral("\"%1\" is not true or false").arg(value.toString()),
+                               QStringLiteral("\"%1\"은(는) 참/거짓 값이 아닙니다").arg(value.toString()));
+        }
+        return QByteArray(1, truth ? 'T' : 'F') + QByteArray(field.width - 1, ' ');
+    }
+    case 'D': {
+        QDate d = value.typeId() == QMetaType::QDateTime ? value.toDateTime().date() : value.toDate();
+        if (!d.isValid() && value.typeId() == QMetaType::QString)
+            d = QDate::fromString(value.toString().trimmed(), QStringLiteral("yyyyMMdd"));
+        if (!d.isValid() || d.year() < 1 || d.year() > 9999 || field.width != 8)
+            return problem(QStringLiteral("\"%1\" is not a date").arg(value.toString()),
+                           QStringLiteral("\"%1\"은(는) 날짜가 아닙니다").arg(value.toString()));
+        return d.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+    }
+    default:
+        break;
+    }
+    if (value.typeId() == QMetaType::QByteArray)
+        return problem(QStringLiteral("binary values do not go into a character field"),
+                       QStringLiteral("이진 값은 문자 필드에 넣을 수 없습니다"));
+    const QString text = value.toString();
+    bytes = utf8 ? text.toUtf8() : encodeCp949(text);
+    if (!utf8 && decodeCp949(bytes) != text)
+        return problem(QStringLiteral("the text has characters outside the Korean code page (CP949)"),
+                       QStringLiteral("한글 코드 페이지(CP949)에 없는 글자가 있습니다"));
+    if (bytes.size() > field.width)
+        return problem(QStringLiteral("the text takes %1 bytes, longer than the field's width of %2")
+                           .arg(bytes.size()).arg(field.width),
+                       QStringLiteral("글자가 %1바이트로 필드 너비 %2바이트보다 깁니다").arg(bytes.size()).arg(field.width));
+    return bytes.leftJustified(field.width, ' ');
+}
+
+} // namespace quill
