@@ -12,7 +12,7 @@ namespace quill::xls {
 namespace rec {
 inline constexpr std::uint16_t Formula = 0x0006, Eof = 0x000A, FilePass = 0x002F,
                                Codepage = 0x0042, DateMode = 0x0022, Continue = 0x003C,
-                               Format = 0x041E, Format4 = 0x001E, Xf = 0x00E0, BoundSheet = 0x0085,
+                               Format = 0x041E, Format2 = 0x001E, Xf = 0x00E0, BoundSheet = 0x0085,
                                Sst = 0x00FC, LabelSst = 0x00FD, Label = 0x0204, RString = 0x00D6,
                                Number = 0x0203, Rk = 0x027E, MulRk = 0x00BD, BoolErr = 0x0205,
                                String = 0x0207, Formula3 = 0x0206, Formula4 = 0x0406;

@@ -48,10 +48,19 @@ public:
 
     void number(std::uint32_t row, std::uint32_t column, std::uint16_t xf, double v)
     {
+        numberOfKind(row, column, mBook.dateKind(xf), v);
+    }
+    // Excel 2.x cells name their number format in their second attribute byte.
+    void numberOfFormat(std::uint32_t row, std::uint32_t column, std::uint8_t format, double v)
+    {
+        numberOfKind(row, column,
+                     format < mBook.formatDateKind.size() ? mBook.formatDateKind[format] : DateKind::None, v);
+    }
+    void numberOfKind(std::uint32_t row, std::uint32_t column, DateKind kind, double v)
+    {
         Cell *c = add(row, column);
         if (!c)
             return;
-        DateKind kind = mBook.dateKind(xf);
         if (kind != DateKind::None && serialText(v, mBook.base1904, kind, c->text)) {
             c->type = kind == DateKind::Date       ? CellDate
                       : kind == DateKind::DateTime ? CellDateTime
@@ -125,7 +134,7 @@ bool readSheet(const Workbook &book, std::size_t index, SheetCells &out, std::st
         return false;
     RecordReader records(book.stream, book.sheets[index].offset);
     Record r;
-    if (!records.next(r) || r.id != 0x0809)
+    if (!records.next(r) || !rec::isBof(r.id))
         return false;
     SheetBuilder cells(book, out);
     int depth = 1; // charts embedded in the sheet bring BOF ... EOF of their own
@@ -143,7 +152,7 @@ bool readSheet(const Workbook &book, std::size_t index, SheetCells &out, std::st
         }
         if (depth > 1 || r.id == rec::Continue)
             continue;
-        if (r.id != rec::String && r.id != 0x04BC && r.id != 0x0221 && r.id != 0x0236)
+        if (r.id != rec::String && r.id != 0x0007 && r.id != 0x04BC && r.id != 0x0221 && r.id != 0x0236)
             pendingString = false; // only shared formulas, arrays and tables come between
         const std::uint32_t row = r.u16(0), column = r.u16(2);
         const std::uint16_t xf = r.u16(4);
@@ -190,13 +199,18 @@ bool readSheet(const Workbook &book, std::size_t index, SheetCells &out, std::st
             break;
         }
         case rec::Formula: case rec::Formula3: case rec::Formula4: {
-            if (!r.has(14))
+            // Excel 2.x puts three attribute bytes where later versions put the XF index.
+            const bool biff2 = book.oldBiff == 2;
+            if (!r.has(biff2 ? 15 : 14))
                 break;
-            const unsigned char *res = r.data + 6;
+            const unsigned char *res = r.data + (biff2 ? 7 : 6);
             if (le16(res + 6) != 0xFFFF) {
                 double v = 0;
                 std::memcpy(&v, res, sizeof v);
-                cells.number(row, column, xf, v);
+                if (biff2)
+                    cells.numberOfFormat(row, column, r.data[5] & 0x3F, v);
+                else
+                    cells.number(row, column, xf, v);
             } else if (res[0] == 0) {
                 pendingString = true;
                 pendingRow = row;
@@ -210,6 +224,41 @@ bool readSheet(const Workbook &book, std::size_t index, SheetCells &out, std::st
             }
             break;
         }
+        // Excel 2.x cells: row, column, three attribute bytes (the format's index in the second).
+        case 0x0002:
+            if (r.has(9))
+                cells.numberOfFormat(row, column, r.data[5] & 0x3F, r.u16(7));
+            break;
+        case 0x0003:
+            if (r.has(15)) {
+                double v = 0;
+                std::memcpy(&v, r.data + 7, sizeof v);
+                cells.numberOfFormat(row, column, r.data[5] & 0x3F, v);
+            }
+            break;
+        case 0x0004: {
+            std::string raw;
+            if (!r.has(8) || r.size < 8u + r.data[7])
+                return false;
+            raw.assign(reinterpret_cast<const char *>(r.data) + 8, r.data[7]);
+            cells.text(row, column, book.decode(raw));
+            break;
+        }
+        case 0x0005:
+            if (r.has(9)) {
+                if (r.data[8])
+                    cells.text(row, column, errorText(r.data[7]));
+                else
+                    cells.boolean(row, column, r.data[7] != 0);
+            }
+            break;
+        case 0x0007: // an Excel 2.x formula's text: a byte of length, then the bytes
+            if (pendingString && r.has(1) && r.size >= 1u + r.data[0]) {
+                cells.text(pendingRow, pendingColumn,
+                           book.decode(std::string_view(reinterpret_cast<const char *>(r.data) + 1, r.data[0])));
+            }
+            pendingString = false;
+            break;
         case rec::String: {
             if (!pendingString)
                 break;

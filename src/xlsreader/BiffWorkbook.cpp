@@ -63,6 +63,12 @@ bool readSst(Workbook &book, const Pieces &pieces)
 
 } // namespace
 
+bool isOldWorksheetStream(std::string_view bytes)
+{
+    return bytes.size() >= 2 && bytes[0] == 0x09
+           && (bytes[1] == 0x00 || bytes[1] == 0x02 || bytes[1] == 0x04);
+}
+
 bool readGlobals(Workbook &book, std::string &why)
 {
     RecordReader records(book.stream, 0);
@@ -72,14 +78,19 @@ bool readGlobals(Workbook &book, std::string &why)
         return false;
     }
     if (r.id != 0x0809) {
-        why = "an Excel 3.0/4.0 workbook, which cannot be read: save it as Excel 97-2003 (.xls) "
-              "or .xlsx in a spreadsheet program and open that";
-        return false;
+        // Excel 2.x-4.0 saved one worksheet a file; Excel 4.0's workbooks (BOF type 0x0100)
+        // bound several in a way no later version reads.
+        book.oldBiff = r.id == 0x0009 ? 2 : r.id == 0x0209 ? 3 : 4;
+        if (!r.has(4) || r.u16(2) != 0x0010) {
+            why = "an Excel 4.0 workbook, which cannot be read: save it as Excel 97-2003 (.xls) "
+                  "or .xlsx in a spreadsheet program and open that";
+            return false;
+        }
+        book.sheets.push_back({"Sheet1", 0});
     }
-    book.biff8 = r.u16(0) != 0x0500;
-    if (!book.biff8)
-        book.codepage = 1252;
+    book.biff8 = book.oldBiff == 0 && r.u16(0) != 0x0500;
     std::map<std::uint16_t, std::string> formats;
+    std::uint16_t nextFormat = 0; // Excel 2.x-4.0 number their formats by order
     std::vector<std::uint16_t> xfFormats;
     bool ended = false;
     while (!ended && records.next(r)) {
@@ -94,13 +105,21 @@ bool readGlobals(Workbook &book, std::string &why)
                 book.codepage = r.u16(0);
             break;
         case rec::DateMode: book.base1904 = r.has(2) && r.u16(0) == 1; break;
-        case rec::Format: {
+        case rec::Format: case rec::Format2: {
             std::string code;
-            if (r.has(2) && recordString(book, r, 2, !book.biff8, code))
+            if (book.oldBiff) {
+                if (recordString(book, r, r.id == rec::Format ? 2 : 0, true, code))
+                    formats[nextFormat] = std::move(code);
+                ++nextFormat;
+            } else if (r.has(2) && recordString(book, r, 2, !book.biff8, code)) {
                 formats[r.u16(0)] = std::move(code);
+            }
             break;
         }
         case rec::Xf: xfFormats.push_back(r.has(4) ? r.u16(2) : 0); break;
+        // Excel 2.x-4.0 cell formats: the format's index in a byte (the low six bits in 2.x).
+        case 0x0043: xfFormats.push_back(r.has(3) ? r.data[2] & 0x3F : 0); break;
+        case 0x0243: case 0x0443: xfFormats.push_back(r.has(2) ? r.data[1] : 0); break;
         case rec::BoundSheet: {
             std::string name;
             if (!r.has(6) || !recordString(book, r, 6, true, name))
@@ -135,6 +154,11 @@ bool readGlobals(Workbook &book, std::string &why)
         const auto custom = formats.find(f);
         book.xfDateKind.push_back(custom != formats.end() ? formatCodeDateKind(custom->second)
                                                           : builtInDateKind(f));
+    }
+    for (const auto &[index, code] : formats) {
+        if (index >= book.formatDateKind.size())
+            book.formatDateKind.resize(index + 1u, DateKind::None);
+        book.formatDateKind[index] = formatCodeDateKind(code);
     }
     if (book.sheets.empty()) {
         why = "the workbook lists no sheets";

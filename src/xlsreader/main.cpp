@@ -77,9 +77,31 @@ int fail(int code, const std::string &message)
     return code;
 }
 
+// The most an Excel 2.x-4.0 worksheet file may hold to be read: far more than one ever did.
+constexpr long MaxOldWorksheet = 256L * 1024 * 1024;
+
+// Reads an Excel 2.x-4.0 worksheet file whole: its records are the file itself.
+bool readOldWorksheet(const char *path, std::string &bytes, std::string &why)
+{
+    std::FILE *file = std::fopen(path, "rb");
+    if (!file) {
+        why = "the file cannot be opened";
+        return false;
+    }
+    char buffer[65536];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0 && bytes.size() <= MaxOldWorksheet)
+        bytes.append(buffer, n);
+    const bool good = !std::ferror(file) && bytes.size() <= MaxOldWorksheet;
+    std::fclose(file);
+    if (!good)
+        why = bytes.size() > MaxOldWorksheet ? "the worksheet is too large" : "the file cannot be read";
+    return good;
+}
+
 // Why a file that is not a compound document cannot be a workbook this reader reads, or empty
-// when it is one. Excel 2.x-4.0 saved a bare stream of records, which is told as such.
-std::string notACompoundDocument(const char *path)
+// when it is one (or an Excel 2.x-4.0 worksheet, a bare stream of records: old is set).
+std::string notACompoundDocument(const char *path, bool &old)
 {
     static const unsigned char Signature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
     unsigned char head[8] = {};
@@ -91,17 +113,20 @@ std::string notACompoundDocument(const char *path)
     if (n == sizeof head && std::memcmp(head, Signature, sizeof head) == 0)
         return {};
     // A beginning-of-file record: 0x0009, 0x0209, 0x0409 (BIFF2-4) or 0x0809 (BIFF5 and later).
-    if (n >= 2 && head[0] == 0x09 && (head[1] == 0x00 || head[1] == 0x02 || head[1] == 0x04))
-        return "an Excel 2.x-4.0 worksheet, which cannot be read: save it as Excel 97-2003 "
-               "(.xls) or .xlsx in a spreadsheet program and open that";
+    old = xls::isOldWorksheetStream(std::string_view(reinterpret_cast<const char *>(head), n));
+    if (old)
+        return {};
     return "not an Excel 97-2003 workbook (the file does not begin as one)";
 }
 
 // Opens the workbook; 0 when it lists at least one worksheet, else the exit code (message printed).
 int openWorkbook(const char *path, xls::Workbook &book)
 {
-    std::string why = notACompoundDocument(path);
-    if (why.empty() && xls::readWorkbookStream(path, book.stream, why) && xls::readGlobals(book, why))
+    bool old = false;
+    std::string why = notACompoundDocument(path, old);
+    if (why.empty()
+        && (old ? readOldWorksheet(path, book.stream, why) : xls::readWorkbookStream(path, book.stream, why))
+        && xls::readGlobals(book, why))
         return 0;
     return fail(ExitWorkbookUnreadable, why);
 }

@@ -3,7 +3,8 @@
 reader, reads from the same file. Usage:
   xls_expected.py names FILE            prints the sheet names xlrd lists, one a line
   xls_expected.py compare FILE SHEET    reads the CLI's CSV on stdin; prints each difference
-Only spellings are normalised: 3 and 3.0 are the same number, and a date or time cell matches
+Only spellings are normalised: 3 and 3.0 are the same number (the CLI prints 15 significant
+digits, as the list shows numbers), and a date or time cell matches
 xlrd's date tuple when the text shows that date (a date format: its day; a time: its time of
 day). Exit 0 when they agree, 1 when they differ."""
 import csv
@@ -45,7 +46,7 @@ def same(expected, shown):
         return False
     if isinstance(expected, float):
         try:
-            return float(shown) == expected
+            return float(shown) == float("%.15g" % expected)
         except ValueError:
             return False
     return shown == expected
