@@ -462,9 +462,8 @@ void TestDataListFormats::sharedFixturesOpen_data()
     QTest::newRow("namesdemo") << QStringLiteral("excel/namesdemo.xls") << QString();
     QTest::newRow("ragged") << QStringLiteral("excel/ragged.xls") << QString();
     QTest::newRow("Formate") << QStringLiteral("excel/Formate.xls") << QString();
-    // Excel 4.0 saved a bare stream of records: told as such.
-    QTest::newRow("biff4") << QStringLiteral("excel/biff4_no_format_no_window2.xls")
-                           << QStringLiteral("an Excel 2.x-4.0 worksheet, which cannot be read");
+    // Excel 4.0 saved a bare stream of records: read as it is.
+    QTest::newRow("biff4") << QStringLiteral("excel/biff4_no_format_no_window2.xls") << QString();
     QTest::newRow("sample xlsx") << QStringLiteral("excel/sample.xlsx") << QString();
 }
 
@@ -600,6 +599,11 @@ void TestDataListFormats::xlsFixturesReadThroughTheReader_data()
         << QStringList{QStringLiteral("Sheet1"), QStringLiteral("Sheet2"), QStringLiteral("Sheet3")}
         << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("F4")}
         << 4 << QVariantList{QStringLiteral("k"), QVariant(), QVariant(), QStringLiteral("l")};
+    QTest::newRow("Excel 4.0 worksheet") << QStringLiteral("excel/biff4_no_format_no_window2.xls") << QString()
+        << QStringList{QStringLiteral("Sheet1")}
+        << QStringList{QStringLiteral("ID"), QStringLiteral("TOTAL"), QStringLiteral("MAIN"), QStringLiteral("SUB")}
+        << 26
+        << QVariantList{QStringLiteral("Z"), QStringLiteral("GIFTWARE"), QStringLiteral("Giftware"), QString()};
 }
 
 // The workbooks other programs made read as they always did, now through the reader process.
