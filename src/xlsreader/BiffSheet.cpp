@@ -28,6 +28,27 @@ const char *errorText(std::uint8_t code)
     }
 }
 
+// More distinct cells than a list holds (the core refuses a table of more): such a sheet is
+// refused before its cells exhaust memory.
+constexpr std::size_t MaxCells = 10u * 1000 * 1000;
+
+// Sorts the cells by row and column; of cells at the same position the last read stays, as in
+// a spreadsheet program.
+void compact(std::vector<Cell> &cells)
+{
+    std::stable_sort(cells.begin(), cells.end(), [](const Cell &a, const Cell &b) {
+        return a.row != b.row ? a.row < b.row : a.column < b.column;
+    });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (kept > 0 && cells[kept - 1].row == cells[i].row && cells[kept - 1].column == cells[i].column)
+            cells[kept - 1] = std::move(cells[i]);
+        else if (kept++ != i)
+            cells[kept - 1] = std::move(cells[i]);
+    }
+    cells.resize(kept);
+}
+
 double rkValue(std::uint32_t rk)
 {
     double v = 0;
@@ -45,6 +66,7 @@ public:
     SheetBuilder(const Workbook &book, SheetCells &out) : mBook(book), mOut(out) { }
 
     bool bad() const { return mBad; }
+    bool tooMany() const { return mTooMany; }
 
     void number(std::uint32_t row, std::uint32_t column, std::uint16_t xf, double v)
     {
@@ -61,7 +83,9 @@ public:
         Cell *c = add(row, column);
         if (!c)
             return;
-        if (kind != DateKind::None && serialText(v, mBook.base1904, kind, c->text)) {
+        std::string date;
+        if (kind != DateKind::None && serialText(v, mBook.base1904, kind, date)) {
+            c->text = keep(std::move(date));
             c->type = kind == DateKind::Date       ? CellDate
                       : kind == DateKind::DateTime ? CellDateTime
                                                    : CellTime;
@@ -82,7 +106,7 @@ public:
     {
         if (Cell *c = add(row, column)) {
             c->type = CellText;
-            c->text = std::move(s);
+            c->text = keep(std::move(s));
         }
     }
 
@@ -93,16 +117,30 @@ private:
             mBad = true;
             return nullptr;
         }
+        if (mOut.cells.size() >= mNextCompact) {
+            compact(mOut.cells); // records that repeat a position take no more room
+            mTooMany = mOut.cells.size() > MaxCells;
+            mNextCompact = std::max(mNextCompact, mOut.cells.size() * 2);
+        }
+        if (mTooMany)
+            return nullptr;
         mOut.cells.emplace_back();
         Cell &c = mOut.cells.back();
         c.row = row;
-        c.column = column;
+        c.column = std::uint16_t(column);
         return &c;
+    }
+    std::uint32_t keep(std::string s)
+    {
+        mOut.texts.push_back(std::move(s));
+        return std::uint32_t(mOut.texts.size() - 1);
     }
 
     const Workbook &mBook;
     SheetCells &mOut;
     bool mBad = false;
+    bool mTooMany = false;
+    std::size_t mNextCompact = std::size_t(1) << 20;
 };
 
 // A string of a cell record from `at`: BIFF8 unicode with a two-byte count, or BIFF5 bytes.
@@ -280,22 +318,14 @@ bool readSheet(const Workbook &book, std::size_t index, SheetCells &out, std::st
     }
     if (records.damaged() || cells.bad())
         return false;
-    // Later records for the same cell replace earlier ones, as in a spreadsheet program.
-    std::stable_sort(out.cells.begin(), out.cells.end(), [](const Cell &a, const Cell &b) {
-        return a.row != b.row ? a.row < b.row : a.column < b.column;
-    });
-    std::vector<Cell> unique;
-    unique.reserve(out.cells.size());
-    for (Cell &c : out.cells) {
-        if (!unique.empty() && unique.back().row == c.row && unique.back().column == c.column)
-            unique.back() = std::move(c);
-        else
-            unique.push_back(std::move(c));
+    if (cells.tooMany()) {
+        why = "the sheet holds more cells than a list can";
+        return false;
     }
-    out.cells = std::move(unique);
+    compact(out.cells);
     for (const Cell &c : out.cells) {
         out.rows = std::max(out.rows, c.row + 1);
-        out.columns = std::max(out.columns, c.column + 1);
+        out.columns = std::max(out.columns, std::uint32_t(c.column) + 1);
     }
     return true;
 }

@@ -10,16 +10,18 @@
 
 namespace quill::xls {
 
+// Kept small: a sheet may hold millions.
 struct Cell {
-    std::uint32_t row = 0;
-    std::uint32_t column = 0;
-    xlsframe::CellType type = xlsframe::CellNull;
     double number = 0; // CellDouble
-    std::string text; // UTF-8: CellText and the date kinds
+    std::uint32_t row = 0;
+    std::uint32_t text = 0; // CellText and the date kinds: the index in SheetCells::texts
+    std::uint16_t column = 0;
+    xlsframe::CellType type = xlsframe::CellNull;
 };
 
 struct SheetCells {
     std::vector<Cell> cells; // by row, then column; one a position
+    std::vector<std::string> texts; // UTF-8
     std::uint32_t rows = 0; // one past the last row holding a value
     std::uint32_t columns = 0;
 };

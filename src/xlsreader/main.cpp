@@ -164,7 +164,7 @@ int writeCells(const xls::Workbook &book, unsigned long index)
                 std::memcpy(&bits, &next->number, sizeof bits);
                 frame.u64(bits);
             } else if (next->type != CellNull) {
-                frame.text(next->text);
+                frame.text(sheet.texts[next->text]);
             }
             ++next;
         }
