@@ -43,6 +43,16 @@ print("x" if any(c.ctype not in (0, 6) for r in range(s.nrows) for c in s.row(r)
   done <<<"$expected"
 done
 
+# Shared strings crossing CONTINUE records (the characters switching width there, formatting
+# runs and phonetic data crossing too) and a formula's text result, in a workbook made here.
+"$py" "$here/xls_make_continued.py" "$work/continued.xls"
+if "$cli" data show "$work/continued.xls:Sheet1" >"$work/csv" 2>"$work/err"; then
+  check "continued strings read as xlrd reads them" "$py" "$here/xls_expected.py" compare "$work/continued.xls" Sheet1 <"$work/csv"
+  check "a formula's text result is read" grep -q '^plain,결과 text$' "$work/csv"
+else
+  failed=$((failed + 1)); echo "FAIL: the continued-strings workbook cannot be shown: $(cat "$work/err")"
+fi
+
 # An encrypted workbook, made here from a sound one by turning the record after its first BOF
 # into FILEPASS (the record that announces encryption): xlrd calls it encrypted, and so do we.
 "$py" - "$folder/namesdemo.xls" "$work/locked.xls" <<'PY'
