@@ -10,6 +10,7 @@ packages=(
   g++ cmake ninja-build pkg-config git ccache lld
   qt6-base-dev qt6-svg-dev qt6-5compat-dev libqt6sql6-sqlite qt6-translations-l10n
   libzint-dev libzxing-dev pxlib-dev libshp-dev mdbtools-dev libfreexl-dev libxlsxwriter-dev zlib1g-dev
+  libgsf-1-dev
   libemf2svg-dev libwmf-dev fonts-nanum libcups2-dev libminizip-dev
 )
 # The tests, the sessions on a virtual display, printing through CUPS, the fuzz builds and the
@@ -19,7 +20,7 @@ test_packages=(
   xvfb xauth poppler-utils cups printer-driver-cups-pdf
   clang libclang-rt-14-dev
   xdotool x11-utils x11-xserver-utils zbar-tools imagemagick openbox
-  python3-openpyxl python3-dbfread python3-dbf sqlite3
+  python3-openpyxl python3-dbfread python3-dbf python3-xlrd sqlite3
 )
 case "${1:-}" in
   --tests) packages+=("${test_packages[@]}") ;;

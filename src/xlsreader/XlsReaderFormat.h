@@ -8,7 +8,9 @@
 // A sheet's cells ("FILE INDEX"), row by row:
 //   "QXLS" version kind='C' | u32 rows | u32 columns | rows*columns cells | "END."
 // A cell is a type byte followed by: nothing (null), i32 (int), the 8 bytes of an IEEE double
-// (double), or u32 length and UTF-8 bytes (text, date, datetime, time).
+// (double), or u32 length and UTF-8 bytes (text, date, datetime, time). A formula cell holds
+// its last result; booleans are the numbers 1 and 0, error values their text ("#DIV/0!");
+// dates read "YYYY-MM-DD", "YYYY-MM-DD HH:MM:SS" and "HH:MM:SS".
 // Exit codes: 0 read, 1 usage, 2 the workbook cannot be read, 3 the sheet cannot be read;
 // 2 and 3 print one line of plain ASCII on stderr saying why.
 namespace quill::xlsframe {

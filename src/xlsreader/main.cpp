@@ -1,8 +1,10 @@
 // quill-xls-reader FILE [SHEET-INDEX]: an Excel 97-2003 workbook's sheet names, or one sheet's
-// cells, read with freexl and written to stdout in the frames of XlsReaderFormat.h.
+// cells, read from its BIFF5/BIFF8 records and written to stdout in the frames of
+// XlsReaderFormat.h.
+#include "BiffSheet.h"
+#include "BiffWorkbook.h"
+#include "OleStream.h"
 #include "XlsReaderFormat.h"
-
-#include <freexl.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include <string>
 
 using namespace quill::xlsframe;
+namespace xls = quill::xls;
 
 namespace {
 
@@ -40,11 +43,10 @@ public:
         for (int shift = 0; shift < 64; shift += 8)
             u8(std::uint8_t(v >> shift));
     }
-    void text(const char *s)
+    void text(const std::string &s)
     {
-        const std::size_t n = std::strlen(s);
-        u32(std::uint32_t(n));
-        mBytes.append(s, n);
+        u32(std::uint32_t(s.size()));
+        mBytes.append(s);
         if (mBytes.size() >= FlushSize)
             flush();
     }
@@ -75,21 +77,31 @@ int fail(int code, const std::string &message)
     return code;
 }
 
-class Workbook {
-public:
-    ~Workbook()
-    {
-        if (handle)
-            freexl_close(handle);
-    }
-    const void *handle = nullptr;
-    unsigned int sheetCount = 0;
-};
+// The most an Excel 2.x-4.0 worksheet file may hold to be read: far more than one ever did.
+constexpr long MaxOldWorksheet = 256L * 1024 * 1024;
 
-// Why a file that is not a compound document cannot be a workbook freexl reads, or empty when
-// it is one. freexl takes anything for a compound document and can spend a long time on what
-// it finds; Excel 2.x-4.0 saved a bare stream of records, which it cannot read at all.
-std::string notACompoundDocument(const char *path)
+// Reads an Excel 2.x-4.0 worksheet file whole: its records are the file itself.
+bool readOldWorksheet(const char *path, std::string &bytes, std::string &why)
+{
+    std::FILE *file = std::fopen(path, "rb");
+    if (!file) {
+        why = "the file cannot be opened";
+        return false;
+    }
+    char buffer[65536];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0 && bytes.size() <= MaxOldWorksheet)
+        bytes.append(buffer, n);
+    const bool good = !std::ferror(file) && bytes.size() <= MaxOldWorksheet;
+    std::fclose(file);
+    if (!good)
+        why = bytes.size() > MaxOldWorksheet ? "the worksheet is too large" : "the file cannot be read";
+    return good;
+}
+
+// Why a file that is not a compound document cannot be a workbook this reader reads, or empty
+// when it is one (or an Excel 2.x-4.0 worksheet, a bare stream of records: old is set).
+std::string notACompoundDocument(const char *path, bool &old)
 {
     static const unsigned char Signature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
     unsigned char head[8] = {};
@@ -101,94 +113,60 @@ std::string notACompoundDocument(const char *path)
     if (n == sizeof head && std::memcmp(head, Signature, sizeof head) == 0)
         return {};
     // A beginning-of-file record: 0x0009, 0x0209, 0x0409 (BIFF2-4) or 0x0809 (BIFF5 and later).
-    if (n >= 2 && head[0] == 0x09 && (head[1] == 0x00 || head[1] == 0x02 || head[1] == 0x04))
-        return "an Excel 2.x-4.0 worksheet, which cannot be read: save it as Excel 97-2003 "
-               "(.xls) or .xlsx in a spreadsheet program and open that";
+    old = xls::isOldWorksheetStream(std::string_view(reinterpret_cast<const char *>(head), n));
+    if (old)
+        return {};
     return "not an Excel 97-2003 workbook (the file does not begin as one)";
 }
 
-// Opens the workbook; 0 when it lists at least one sheet, else the exit code (message printed).
-int openWorkbook(const char *path, Workbook &book)
+// Opens the workbook; 0 when it lists at least one worksheet, else the exit code (message printed).
+int openWorkbook(const char *path, xls::Workbook &book)
 {
-    if (const std::string why = notACompoundDocument(path); !why.empty())
-        return fail(ExitWorkbookUnreadable, why);
-    const int rc = freexl_open(path, &book.handle);
-    if (rc != FREEXL_OK)
-        return fail(ExitWorkbookUnreadable,
-                    "not a readable Excel 97-2003 workbook (code " + std::to_string(rc) + ")");
-    if (freexl_get_info(book.handle, FREEXL_BIFF_SHEET_COUNT, &book.sheetCount) != FREEXL_OK
-        || book.sheetCount == 0)
-        return fail(ExitWorkbookUnreadable, "the workbook lists no sheets");
-    return 0;
+    bool old = false;
+    std::string why = notACompoundDocument(path, old);
+    if (why.empty()
+        && (old ? readOldWorksheet(path, book.stream, why) : xls::readWorkbookStream(path, book.stream, why))
+        && xls::readGlobals(book, why))
+        return 0;
+    return fail(ExitWorkbookUnreadable, why);
 }
 
-int writeNames(Workbook &book)
+int writeNames(const xls::Workbook &book)
 {
     Frame frame(KindNames);
-    frame.u32(book.sheetCount);
-    for (unsigned int i = 0; i < book.sheetCount; ++i) {
-        const char *name = nullptr;
-        const bool present = i <= 0xFFFF
-                             && freexl_get_worksheet_name(book.handle, (unsigned short)i, &name)
-                                    == FREEXL_OK
-                             && name;
-        frame.u8(present ? 1 : 0);
-        if (present)
-            frame.text(name);
+    frame.u32(std::uint32_t(book.sheets.size()));
+    for (const xls::SheetEntry &sheet : book.sheets) {
+        frame.u8(1);
+        frame.text(sheet.name);
     }
     return frame.writeOut() ? ExitRead : fail(ExitWorkbookUnreadable, "the output cannot be written");
 }
 
-void writeCell(Frame &frame, const FreeXL_CellValue &cell)
+int writeCells(const xls::Workbook &book, unsigned long index)
 {
-    switch (cell.type) {
-    case FREEXL_CELL_INT:
-        frame.u8(CellInt);
-        frame.u32(std::uint32_t(cell.value.int_value));
-        return;
-    case FREEXL_CELL_DOUBLE: {
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, &cell.value.double_value, sizeof bits);
-        frame.u8(CellDouble);
-        frame.u64(bits);
-        return;
-    }
-    case FREEXL_CELL_TEXT: case FREEXL_CELL_SST_TEXT: case FREEXL_CELL_DATE:
-    case FREEXL_CELL_DATETIME: case FREEXL_CELL_TIME: {
-        if (!cell.value.text_value)
-            break;
-        const CellType type = cell.type == FREEXL_CELL_DATE       ? CellDate
-                              : cell.type == FREEXL_CELL_DATETIME ? CellDateTime
-                              : cell.type == FREEXL_CELL_TIME     ? CellTime
-                                                                  : CellText;
-        frame.u8(type);
-        frame.text(cell.value.text_value);
-        return;
-    }
-    default:
-        break;
-    }
-    frame.u8(CellNull);
-}
-
-int writeCells(Workbook &book, unsigned long index)
-{
-    unsigned int rows = 0;
-    unsigned short columns = 0;
-    if (index >= book.sheetCount
-        || freexl_select_active_worksheet(book.handle, (unsigned short)index) != FREEXL_OK
-        || freexl_worksheet_dimensions(book.handle, &rows, &columns) != FREEXL_OK)
-        return fail(ExitSheetUnreadable, "the sheet is damaged");
+    xls::SheetCells sheet;
+    std::string why;
+    if (!xls::readSheet(book, index, sheet, why))
+        return fail(ExitSheetUnreadable, why);
     Frame frame(KindCells);
-    frame.u32(rows);
-    frame.u32(columns);
-    for (unsigned int r = 0; r < rows; ++r) {
-        for (unsigned short c = 0; c < columns; ++c) {
-            FreeXL_CellValue cell;
-            if (freexl_get_cell_value(book.handle, r, c, &cell) == FREEXL_OK)
-                writeCell(frame, cell);
-            else
-                frame.u8(CellNull); // an unreadable cell reads as empty
+    frame.u32(sheet.rows);
+    frame.u32(sheet.columns);
+    auto next = sheet.cells.cbegin();
+    for (std::uint32_t r = 0; r < sheet.rows; ++r) {
+        for (std::uint32_t c = 0; c < sheet.columns; ++c) {
+            if (next == sheet.cells.cend() || next->row != r || next->column != c) {
+                frame.u8(CellNull);
+                continue;
+            }
+            frame.u8(next->type);
+            if (next->type == CellDouble) {
+                std::uint64_t bits = 0;
+                std::memcpy(&bits, &next->number, sizeof bits);
+                frame.u64(bits);
+            } else if (next->type != CellNull) {
+                frame.text(sheet.texts[next->text]);
+            }
+            ++next;
         }
     }
     return frame.writeOut() ? ExitRead : fail(ExitSheetUnreadable, "the output cannot be written");
@@ -211,7 +189,7 @@ int main(int argc, char **argv)
     unsigned long index = 0;
     if (argc < 2 || argc > 3 || (argc == 3 && !parseIndex(argv[2], index)))
         return fail(ExitUsage, "usage: quill-xls-reader FILE [SHEET-INDEX]");
-    Workbook book;
+    xls::Workbook book;
     if (const int rc = openWorkbook(argv[1], book); rc != 0)
         return rc;
     return argc == 2 ? writeNames(book) : writeCells(book, index);

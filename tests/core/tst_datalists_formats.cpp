@@ -180,7 +180,7 @@ private slots:
     void xlsExportRealRoundTrip();
     void xlsFixturesReadThroughTheReader_data();
     void xlsFixturesReadThroughTheReader();
-    void xlsThatCrashesTheLibraryIsRefused();
+    void xlsWithABogusDimensionsRecordReads();
     void xlsReaderFailuresAreErrors_data();
     void xlsReaderFailuresAreErrors();
     void xlsReaderOutputIsParsed();
@@ -461,10 +461,9 @@ void TestDataListFormats::sharedFixturesOpen_data()
     QTest::newRow("profiles") << QStringLiteral("excel/profiles.xls") << QString();
     QTest::newRow("namesdemo") << QStringLiteral("excel/namesdemo.xls") << QString();
     QTest::newRow("ragged") << QStringLiteral("excel/ragged.xls") << QString();
-    QTest::newRow("Formate") << QStringLiteral("excel/Formate.xls") << QStringLiteral("no sheets");
-    // Excel 4.0 saved a bare stream of records: told as such, without freexl's long search.
-    QTest::newRow("biff4") << QStringLiteral("excel/biff4_no_format_no_window2.xls")
-                           << QStringLiteral("an Excel 2.x-4.0 worksheet, which cannot be read");
+    QTest::newRow("Formate") << QStringLiteral("excel/Formate.xls") << QString();
+    // Excel 4.0 saved a bare stream of records: read as it is.
+    QTest::newRow("biff4") << QStringLiteral("excel/biff4_no_format_no_window2.xls") << QString();
     QTest::newRow("sample xlsx") << QStringLiteral("excel/sample.xlsx") << QString();
 }
 
@@ -600,6 +599,11 @@ void TestDataListFormats::xlsFixturesReadThroughTheReader_data()
         << QStringList{QStringLiteral("Sheet1"), QStringLiteral("Sheet2"), QStringLiteral("Sheet3")}
         << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("F4")}
         << 4 << QVariantList{QStringLiteral("k"), QVariant(), QVariant(), QStringLiteral("l")};
+    QTest::newRow("Excel 4.0 worksheet") << QStringLiteral("excel/biff4_no_format_no_window2.xls") << QString()
+        << QStringList{QStringLiteral("Sheet1")}
+        << QStringList{QStringLiteral("ID"), QStringLiteral("TOTAL"), QStringLiteral("MAIN"), QStringLiteral("SUB")}
+        << 26
+        << QVariantList{QStringLiteral("Z"), QStringLiteral("GIFTWARE"), QStringLiteral("Giftware"), QString()};
 }
 
 // The workbooks other programs made read as they always did, now through the reader process.
@@ -628,8 +632,9 @@ void TestDataListFormats::xlsFixturesReadThroughTheReader()
     QCOMPARE(table.value().rows.last(), lastRow);
 }
 
-// A damaged workbook that makes freexl overrun its stack: an error, and this process lives on.
-void TestDataListFormats::xlsThatCrashesTheLibraryIsRefused()
+// A number record damaged into a second DIMENSIONS record (which overran freexl's stack and
+// stops xlrd): the workbook reads, every other cell as in the sound copy.
+void TestDataListFormats::xlsWithABogusDimensionsRecordReads()
 {
     const QString fixture = QStringLiteral(QUILL_SHARED_FIXTURES_DIR) + QStringLiteral("/excel/Formate.xls");
     if (!QFile::exists(fixture))
@@ -638,16 +643,20 @@ void TestDataListFormats::xlsThatCrashesTheLibraryIsRefused()
     QVERIFY(source.open(QIODevice::ReadOnly));
     QByteArray bytes = source.readAll();
     QVERIFY(bytes.size() > 4560);
+    QCOMPARE(quint8(bytes.at(4560)), quint8(0x03)); // the low byte of NUMBER (0x0203)
     bytes[4560] = '\0';
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("손상된 목록.xls"));
     writeBytes(path, bytes);
-    auto names = dataListTables(path);
-    QVERIFY(!names.ok());
-    QVERIFY2(names.error().message.startsWith(QStringLiteral("손상된 목록.xls: ")), qPrintable(names.error().message));
-    auto table = readDataList(path);
-    QVERIFY(!table.ok());
-    QVERIFY2(table.error().message.startsWith(QStringLiteral("손상된 목록.xls: ")), qPrintable(table.error().message));
+    auto sound = readDataList(fixture);
+    QVERIFY2(sound.ok(), qPrintable(sound.error().message));
+    auto damaged = readDataList(path);
+    QVERIFY2(damaged.ok(), qPrintable(damaged.error().message));
+    QCOMPARE(damaged.value().rowCount(), sound.value().rowCount());
+    QList<QVariantList> expected = sound.value().rows;
+    QCOMPARE(expected.at(6).at(1), QVariant(0.124)); // the number whose record was damaged
+    expected[6][1] = QVariant();
+    QCOMPARE(damaged.value().rows, expected);
 }
 
 void TestDataListFormats::xlsReaderFailuresAreErrors_data()

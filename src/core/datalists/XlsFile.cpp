@@ -1,5 +1,5 @@
-// Excel .xls lists: read by the quill-xls-reader process (freexl); written by converting an
-// .xlsx with LibreOffice.
+// Excel .xls lists: read by the quill-xls-reader process (BIFF5/BIFF8 records); written by
+// converting an .xlsx with LibreOffice.
 #include "WorkbookFiles.h"
 
 #include "FileSupport.h"
@@ -20,8 +20,8 @@ namespace {
 
 constexpr int ConverterTimeoutMs = 120000;
 
-// freexl overruns its buffers on some damaged workbooks, so it runs in a process of its own:
-// a crash there ends the read with an error instead of the program with the user's work.
+// Damaged workbooks are hostile input to a parser of binary records, so it runs in a process of
+// its own: a crash there ends the read with an error instead of the program with the user's work.
 constexpr int ReaderTimeoutMs = 60000;
 // The largest output taken from the reader. A full Excel 97-2003 sheet (65,536 rows by 256
 // columns, more than MaxSheetCells lets through) is about 150 MB as numbers; text cells that
