@@ -14,7 +14,7 @@ packages=(
 )
 # The tests, the sessions on a virtual display, printing through CUPS and the fuzz builds.
 test_packages=(
-  xvfb xauth poppler-utils cups printer-driver-cups-pdf
+  xvfb xauth poppler-utils cups printer-driver-cups-pdf printer-driver-ptouch printer-driver-dymo
   clang libclang-rt-14-dev
   xdotool x11-utils x11-xserver-utils zbar-tools imagemagick openbox
   python3-openpyxl python3-dbfread python3-dbf sqlite3

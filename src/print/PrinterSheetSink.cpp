@@ -5,6 +5,8 @@
 #include "printing/PdfSheetSink.h"
 
 #include <QFile>
+
+#include <algorithm>
 #include <QPainter>
 #include <QPrintEngine>
 #include <QPrinterInfo>
@@ -134,6 +136,7 @@ Status PrinterSheetSink::beginJob(const SheetJob &job)
     } else {
         return Error(QStringLiteral("the printer has no media named %1").arg(mChoice.media), mName);
     }
+    mLabelPrinter = media.isLabelPrinter();
     mCopies = qMax(1, job.copies);
     mTitle = job.title;
 
@@ -184,6 +187,15 @@ QList<CupsOption> PrinterSheetSink::jobOptions() const
         else if (mSettings->duplex == QPrinter::DuplexShortSide)
             options.append({QStringLiteral("sides"), QStringLiteral("two-sided-short-edge")});
     }
+    // Thermal label printers print black only; their drivers take a colour raster for an empty
+    // page (the LabelWriter driver prints nothing of it).
+    const bool colourChosen = std::any_of(options.cbegin(), options.cend(), [](const CupsOption &o) {
+        return o.first.compare(u"print-color-mode", Qt::CaseInsensitive) == 0
+            || o.first.compare(u"ColorModel", Qt::CaseInsensitive) == 0;
+    });
+    const bool gray = mLabelPrinter || (mSettings && mSettings->colorMode == QPrinter::GrayScale);
+    if (gray && !colourChosen)
+        options.append({QStringLiteral("print-color-mode"), QStringLiteral("monochrome")});
     options.append({QStringLiteral("media"), mMedia.name});
     if (mCopies > 1)
         options.append({QStringLiteral("copies"), QString::number(mCopies)});

@@ -90,6 +90,7 @@ private:
     std::optional<PrinterSettings> mSettings;
     QueueJobChoice mChoice;
     MediaChoice mMedia;
+    bool mLabelPrinter = false;
     int mCopies = 1;
     QString mTitle;
     double mTurnWidthPx = 0.0; // the media's width in device pixels when drawing turned

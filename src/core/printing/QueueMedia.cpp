@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quill {
@@ -9,9 +10,9 @@ namespace quill {
 namespace {
 
 constexpr double PointsToMm = 25.4 / 72.0;
-// The short side of the smallest office sheet the program prints on (A5 148 mm; a 4-inch label
-// printer is 104 mm at most).
-constexpr double OfficeSheetShortSide = 140.0;
+// Office printers list sheets and envelopes, most of them wider than this; label printers list
+// label stock, most of it narrower (a Zebra's list holds A4 too, among sixty labels).
+constexpr double LabelStockWidth = 125.0;
 
 bool near(double a, double b)
 {
@@ -38,7 +39,13 @@ double QueueMedia::widestListed() const
 
 bool QueueMedia::isLabelPrinter() const
 {
-    return !sizes.isEmpty() && widestListed() < OfficeSheetShortSide;
+    if (sizes.isEmpty())
+        return false;
+    QList<double> widths;
+    for (const QueueMediaSize &s : sizes)
+        widths.append(s.width);
+    std::sort(widths.begin(), widths.end());
+    return widths.at(widths.size() / 2) < LabelStockWidth;
 }
 
 QueueMedia parsePpdMedia(const QByteArray &ppd)
@@ -72,12 +79,22 @@ QueueMedia parsePpdMedia(const QByteArray &ppd)
 
 MediaChoice chooseMedia(const QueueMedia &media, double pageWidth, double pageHeight)
 {
-    for (const QueueMediaSize &s : media.sizes)
-        if (near(s.width, pageWidth) && near(s.length, pageHeight))
-            return {s.name, s.width, s.length, false};
-    for (const QueueMediaSize &s : media.sizes)
-        if (near(s.width, pageHeight) && near(s.length, pageWidth))
-            return {s.name, s.width, s.length, true};
+    // The closest listed entry (a die-cut 62x100 mm before the 62 mm tape's 100 mm default).
+    for (const bool turned : {false, true}) {
+        const double across = turned ? pageHeight : pageWidth;
+        const double along = turned ? pageWidth : pageHeight;
+        const QueueMediaSize *best = nullptr;
+        double bestDeviation = 0.0;
+        for (const QueueMediaSize &s : media.sizes) {
+            if (!near(s.width, across) || !near(s.length, along))
+                continue;
+            const double deviation = std::abs(s.width - across) + std::abs(s.length - along);
+            if (!best || deviation < bestDeviation)
+                best = &s, bestDeviation = deviation;
+        }
+        if (best)
+            return {best->name, best->width, best->length, turned};
+    }
     const QString name = QStringLiteral("Custom.%1x%2mm").arg(mmText(pageWidth), mmText(pageHeight));
     return {name, pageWidth, pageHeight, false};
 }

@@ -27,8 +27,8 @@ struct QueueMedia {
 
     // The widest listed stock across the head (mm); 0 without any listed size.
     double widestListed() const;
-    // A queue whose widest listed stock is narrower than an office sheet's short side: a
-    // roll or label printer, which prints exactly where the design says.
+    // A queue whose listed stock is mostly narrower than office sheets: a roll or label
+    // printer, which prints exactly where the design says.
     bool isLabelPrinter() const;
 };
 
