@@ -33,6 +33,8 @@ struct PrinterSettings {
     // set them; the paper, orientation, copies and page choices are left out (the run sets
     // those).
     QList<CupsOption> options;
+    // The user was told the document's paper does not fit the queue's media and printed anyway.
+    bool paperConfirmed = false;
 
     // The choices a printer carries after its properties dialog was accepted.
     static PrinterSettings of(const QPrinter &printer);
