@@ -17,7 +17,7 @@ packages=(
 # package check (dpkg-shlibdeps, desktop-file-validate, appstreamcli).
 test_packages=(
   dpkg-dev desktop-file-utils appstream
-  xvfb xauth poppler-utils cups printer-driver-cups-pdf
+  xvfb xauth poppler-utils cups printer-driver-cups-pdf printer-driver-ptouch printer-driver-dymo
   clang libclang-rt-14-dev
   xdotool x11-utils x11-xserver-utils zbar-tools imagemagick openbox
   python3-openpyxl python3-dbfread python3-dbf python3-xlrd sqlite3

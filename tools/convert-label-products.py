@@ -4,7 +4,10 @@
 Run at development time; its output, resources/catalogue/label-products.csv, is committed and
 turned into spec.db at build time by make-tables. Only products the sheet model can describe
 are kept: one layout of rectangle, rounded rectangle, round or ellipse cells on a sheet, all cells
-inside the sheet and none overlapping.
+inside the sheet and none overlapping. Roll products become one label per page: a die-cut roll
+label is a page of the label's size (width across the roll), continuous tape a page of the
+tape's width and its default length. A template the converter cannot read is skipped and
+counted, never the end of the run.
 
 Usage: convert-label-products.py XML_FOLDER OUTPUT_CSV
 """
@@ -22,7 +25,16 @@ FIELDS = ["Code", "Product", "Paper", "Type", "P_Width", "P_Height", "L_Columns"
 # Products of other vendors are listed under their sheet size, apart from the home product line
 # whose paper kinds are material names.
 PAPER_PREFIX = "해외 "
+# Roll products of every vendor under one paper kind: they go to label printers, not sheets.
+ROLL_PAPER = "롤 라벨"
 TOLERANCE_MM = 0.01
+
+# Thermal roll stock of the common label printers' sizes that the vendors' data lacks
+# (code, width across the head, length along the feed, in inches).
+GENERIC_ROLLS = [("4x6 in", 4.0, 6.0), ("4x3 in", 4.0, 3.0), ("4x2 in", 4.0, 2.0),
+                 ("4x1 in", 4.0, 1.0), ("3x2 in", 3.0, 2.0), ("3x1 in", 3.0, 1.0),
+                 ("2.25x1.25 in", 2.25, 1.25), ("2x1 in", 2.0, 1.0)]
+GENERIC_ROLL_PRODUCT = "감열 롤"
 
 
 def to_mm(text):
@@ -76,6 +88,13 @@ def cell_shape(template):
         shape = ("Circle", diameter, diameter, 0.0)
     elif frame.tag == "Label-ellipse":
         shape = ("Circle", to_mm(frame.get("width")), to_mm(frame.get("height")), 0.0)
+    elif frame.tag == "Label-continuous":
+        # Tape cut to length: one label per page, its length the tape's default.
+        length = frame.get("default_height") or frame.get("min_height")
+        shape = ("Rect", to_mm(frame.get("width")), to_mm(length), 0.0)
+    elif frame.tag == "Label-path" and template.get("size") == "roll":
+        # A shaped die-cut roll label prints on its bounding box.
+        shape = ("Rect", to_mm(template.get("width")), to_mm(template.get("height")), 0.0)
     else:
         return None, None
     return shape, frame.findall("Layout")
@@ -92,8 +111,36 @@ def sheet_size(template, sizes):
     return None
 
 
+def roll_geometry(template):
+    """A roll product as one label per page: the page is the label, width across the roll."""
+    shape, layouts = cell_shape(template)
+    if shape is None:
+        return None, "roll cell kind"
+    word, width, height, radius = shape
+    if width <= 0 or height <= 0:
+        return None, "empty layout"
+    continuous = any(child.tag == "Label-continuous" for child in template)
+    values = {
+        "Paper": ROLL_PAPER, "Type": "TAPE" if continuous else "ROLL",
+        "P_Width": number(width), "P_Height": number(height),
+        "L_Columns": "1", "L_Rows": "1",
+        "L_Margin": "0", "R_Margin": "0", "T_Margin": "0", "B_Margin": "0",
+        "L_Width": number(width), "L_Height": number(height),
+        "C_Space": "0", "R_Space": "0", "Shape": word, "Radios": number(radius), "L_TOTAL": "1",
+    }
+    if continuous:
+        frame = next(child for child in template if child.tag == "Label-continuous")
+        low, high = frame.get("min_height"), frame.get("max_height")
+        if low and high:
+            values["Remark"] = "연속 테이프 %s mm, 길이 %s-%s mm" % (
+                number(width), number(to_mm(low)), number(to_mm(high)))
+    return values, None
+
+
 def geometry(template, sizes):
     """The catalogue fields of a template's geometry, or a reason why it does not fit."""
+    if template.get("size") == "roll":
+        return roll_geometry(template)
     paper = sheet_size(template, sizes)
     if paper is None:
         return None, "sheet size %s" % template.get("size")
@@ -130,32 +177,69 @@ def geometry(template, sizes):
     return values, None
 
 
-def main(folder, output):
-    sizes = load_paper_sizes(folder)
+def generic_rolls():
+    rows = []
+    for code, width, length in GENERIC_ROLLS:
+        w, h = width * 25.4, length * 25.4
+        rows.append({
+            "Code": "%s %s" % (GENERIC_ROLL_PRODUCT, code), "Product": GENERIC_ROLL_PRODUCT,
+            "Paper": ROLL_PAPER, "Type": "ROLL", "P_Width": number(w), "P_Height": number(h),
+            "L_Columns": "1", "L_Rows": "1", "L_Margin": "0", "R_Margin": "0", "T_Margin": "0",
+            "B_Margin": "0", "L_Width": number(w), "L_Height": number(h), "C_Space": "0",
+            "R_Space": "0", "Shape": "Rect", "Radios": "0", "C_Code": "clWhite", "Color": "흰색",
+            "Remark": "감열 라벨 프린터용", "L_TOTAL": "1"})
+    return rows
+
+
+def read_templates(folder, skipped):
     templates = []
     for path in sorted(glob.glob(os.path.join(folder, "*-templates.xml"))):
-        templates.extend(parse(path).iter("Template"))
-    by_part = {(t.get("brand"), t.get("part")): t for t in templates if not t.get("equiv")}
-    rows, codes, skipped = [], set(), {}
+        try:
+            templates.extend(parse(path).iter("Template"))
+        except ET.ParseError as error:
+            print("  %s: not read (%s)" % (os.path.basename(path), error), file=sys.stderr)
+            skipped["unreadable file"] = skipped.get("unreadable file", 0) + 1
+    return templates
+
+
+def main(folder, output):
+    sizes = load_paper_sizes(folder)
+    skipped = {}
+    templates = read_templates(folder, skipped)
+
+    def key(brand, part):
+        # Brands and parts are spelt in different cases across files ("Other", "other").
+        return ((brand or "").strip().lower(), (part or "").strip().lower())
+
+    by_part = {key(t.get("brand"), t.get("part")): t for t in templates if not t.get("equiv")}
+    rows, codes = [], set()
+    for row in generic_rolls():
+        codes.add(row["Code"].lower())
+        rows.append(row)
     for template in templates:
         brand, part = template.get("brand"), template.get("part")
-        source = by_part.get((brand, template.get("equiv"))) if template.get("equiv") else template
+        if not brand or not part:
+            skipped["no brand or part"] = skipped.get("no brand or part", 0) + 1
+            continue
+        equiv = template.get("equiv")
+        source = by_part.get(key(brand, equiv)) if equiv else template
         if source is None:
             skipped["unknown equivalent"] = skipped.get("unknown equivalent", 0) + 1
             continue
         try:
             values, reason = geometry(source, sizes)
-        except ValueError:
-            values, reason = None, "malformed length"
+        except (ValueError, TypeError, AttributeError, KeyError, StopIteration):
+            values, reason = None, "malformed template"
         code = "%s %s" % (brand, part)
         if values is None or code.lower() in codes:
             reason = reason or "duplicate code"
             skipped[reason] = skipped.get(reason, 0) + 1
             continue
         codes.add(code.lower())
-        values.update({"Code": code, "Product": brand, "C_Code": "clWhite", "Color": "흰색",
-                       "Remark": "잉크젯/레이저 겸용"})
-        rows.append(values)
+        base = {"Code": code, "Product": brand, "C_Code": "clWhite", "Color": "흰색",
+                "Remark": "잉크젯/레이저 겸용" if values["Type"] == "SHEET" else "라벨 프린터용"}
+        base.update(values)
+        rows.append(base)
     rows.sort(key=lambda r: (r["Product"].lower(), r["Code"].lower()))
     with open(output, "w", newline="", encoding="utf-8") as out:
         writer = csv.DictWriter(out, fieldnames=FIELDS, lineterminator="\n")

@@ -12,6 +12,8 @@
 #include "printing/PrintDataList.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintRun.h"
+#include "printing/QueueMedia.h"
+#include "printing/QueueSettings.h"
 #include "shell/QuillSettings.h"
 
 #include <QElapsedTimer>
@@ -42,6 +44,9 @@ struct PrintOptions {
     int lastSheet = 0;
     QString pdf;
     QString printer;
+    QList<CupsOption> options; // --option NAME=VALUE, in the order given
+    QString media;             // --media NAME: a media the queue lists
+    bool force = false;        // print even when the paper does not fit the queue's media
 };
 
 int usage()
@@ -50,7 +55,7 @@ int usage()
              "[--barcode-data PATH[:TABLE]|-] [--data-format csv|jsonl] [--quantity-field NAME] "
              "[--date YYYY-MM-DD] [--start N] [--count N] [--copies N] [--cut-lines] "
              "[--replicate] [--offset-left MM] [--offset-top MM] [--sheets A-B] "
-             "(--pdf OUT.pdf | --printer QUEUE)\n"
+             "(--pdf OUT.pdf | --printer QUEUE [--media NAME] [--option NAME=VALUE]... [--force])\n"
              "  - reads a list from standard input (once, for both lists when both name it): "
              "CSV, or JSON lines with --data-format jsonl\n";
     return ExitUsage;
@@ -100,7 +105,14 @@ bool takeOption(const QString &name, const QString &value, PrintOptions &o)
     else if (name == u"--sheets") ok = parseSheets(value, o);
     else if (name == u"--pdf") o.pdf = value;
     else if (name == u"--printer") o.printer = value;
-    else ok = false;
+    else if (name == u"--media") o.media = value;
+    else if (name == u"--option") {
+        const std::optional<CupsOption> option = parseCupsOption(value);
+        // The paper, orientation and copies are the run's: a second say would contradict it.
+        ok = option && !isRunOwnedOption(option->first);
+        if (ok)
+            o.options.append(*option);
+    } else ok = false;
     return ok && !value.isEmpty();
 }
 
@@ -113,6 +125,8 @@ std::optional<PrintOptions> parse(const QStringList &args)
             o.cutLines = true;
         else if (a == u"--replicate")
             o.replicate = true;
+        else if (a == u"--force")
+            o.force = true;
         else if (a.startsWith(u"--") && i + 1 < args.size()) {
             if (!takeOption(a, args[++i], o))
                 return std::nullopt;
@@ -126,26 +140,42 @@ std::optional<PrintOptions> parse(const QStringList &args)
     // The format is the one of standard input; given for files, it would be a silent no-op.
     if (o.dataFormat && !isStdinSpec(o.labelData) && !isStdinSpec(o.barcodeData))
         return std::nullopt;
+    // Queue choices mean nothing to a PDF file.
+    if (!o.pdf.isEmpty() && (!o.options.isEmpty() || !o.media.isEmpty() || o.force))
+        return std::nullopt;
     return o;
 }
 
-// The offsets the print dialogs saved in the user's settings.
-QuillSettings storedOffsets()
+// The offsets the print dialog shows for the destination: a queue's own saved ones, else its
+// default (a sheet printer's usual shift, none for label printers); for a PDF file the ones the
+// dialogs saved.
+QPointF storedOffsets(const PrintOptions &o)
 {
-    QuillSettings stored;
-    stored.readPrintOffsets(*openUserSettings());
-    return stored;
+    const std::unique_ptr<QSettings> settings = openUserSettings();
+    if (o.printer.isEmpty()) {
+        QuillSettings stored;
+        stored.readPrintOffsets(*settings);
+        return {printOffsetFromText(stored.leftMargin), printOffsetFromText(stored.topMargin)};
+    }
+    if (const QueueChoices saved = readQueueChoices(*settings, o.printer); saved.offsets)
+        return *saved.offsets;
+    return defaultPrintOffsets(queueMedia(o.printer).isLabelPrinter());
 }
 
 // The options as the print dialog would have set them; offsets not given are the ones the print
-// dialogs saved, so a calibrated printer prints alike from the editor and from scripts. What
+// dialog shows, so a calibrated printer prints alike from the editor and from scripts. What
 // they mean for the run is the core's (setUpPrintRun), as for the dialog.
 PrintDialogSettings dialogSettings(const PrintOptions &o)
 {
     PrintDialogSettings dialog;
-    const QuillSettings stored = storedOffsets();
-    dialog.leftMargin = o.offsetLeft.value_or(printOffsetFromText(stored.leftMargin));
-    dialog.topMargin = o.offsetTop.value_or(printOffsetFromText(stored.topMargin));
+    if (!o.offsetLeft || !o.offsetTop) {
+        const QPointF stored = storedOffsets(o);
+        dialog.leftMargin = o.offsetLeft.value_or(stored.x());
+        dialog.topMargin = o.offsetTop.value_or(stored.y());
+    } else {
+        dialog.leftMargin = *o.offsetLeft;
+        dialog.topMargin = *o.offsetTop;
+    }
     if (o.count) {
         dialog.range = PrintDialogSettings::Range::Part;
         dialog.partFrom = o.start.value_or(1);
@@ -203,8 +233,17 @@ int printCommand(const QStringList &args)
     std::unique_ptr<SheetSink> sink;
     if (!o.pdf.isEmpty())
         sink = std::make_unique<PdfSheetSink>(o.pdf);
-    else
-        sink = std::make_unique<PrinterSheetSink>(o.printer);
+    else {
+        // The driver options the editor saved for this queue, then the ones given here.
+        PrinterSettings settings;
+        const QueueChoices saved = readQueueChoices(*openUserSettings(), o.printer);
+        for (const QString &text : saved.options)
+            if (const std::optional<CupsOption> option = parseCupsOption(text))
+                settings.options.append(*option);
+        settings.options += o.options;
+        sink = std::make_unique<PrinterSheetSink>(o.printer, settings,
+                                                  QueueJobChoice{o.media, o.force});
+    }
     std::optional<SheetRange> sheets;
     if (o.firstSheet > 0)
         sheets = SheetRange{o.firstSheet, o.lastSheet};

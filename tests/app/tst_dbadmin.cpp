@@ -48,6 +48,8 @@ private slots:
     void listThatWouldLoseAFieldIsReadOnly();
     void inPlaceEditWritesTheFile();
     void failedWriteKeepsTheOldFile();
+    void changedByAnotherProgramAsks_data();
+    void changedByAnotherProgramAsks();
     void sendHandsOverGridRows();
     void barcodeKindsAndResult();
 
@@ -262,8 +264,10 @@ void TestDBAdmin::entryAndFieldsAreWrittenBack()
     QCOMPARE(written.value().text(4, 1), u"changed"_s);
     QCOMPARE(written.value().text(10, 1), u"added"_s);
 
-    // The field dialog changes the list in the dataset; the manager writes it and shows the
-    // new fields.
+    // A field added in the field dialog would change every record of the user's file: the
+    // manager shows the new field but refuses to rewrite the file's structure, says so and
+    // leaves the file as it was (the list can be saved as a new file instead).
+    const QByteArray beforeFields = fileBytes(path);
     dialogs.onFields = [](DataSet &list, bool) {
         DataTable table = list.table();
         table.fields.append({u"Memo"_s, FieldType::Text, 20});
@@ -279,10 +283,9 @@ void TestDBAdmin::entryAndFieldsAreWrittenBack()
     manager->run(DBAdminCommand::AddField);
     QCOMPARE(manager->grid()->model()->columnCount(), 3);
     QCOMPARE(manager->listRow(2), 2); // the whole list again, in file order
-    written = readDataList(path);
-    QCOMPARE(written.value().columnCount(), 3);
-    QCOMPARE(written.value().text(0, 2), u"m"_s);
-    QVERIFY(dialogs.informed.isEmpty());
+    QCOMPARE(fileBytes(path), beforeFields);
+    QCOMPARE(dialogs.informed.size(), 1);
+    QVERIFY(dialogs.informed.first().contains(u"다른 이름으로 저장"_s));
 }
 
 void TestDBAdmin::searchResultExportAndDelete()
@@ -475,27 +478,31 @@ void TestDBAdmin::listThatWouldLoseAFieldIsReadOnly()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"formulas.xlsx"_s);
-    const QByteArray sheet = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
-        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
-        "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>NAME</t></is></c>"
-        "<c r=\"B1\" t=\"inlineStr\"><is><t>TOTAL</t></is></c></row>"
-        "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>홍길동</t></is></c><c r=\"B2\"><f>1+1</f><v>2</v></c></row>"
-        "</sheetData></worksheet>";
-    const QByteArray workbook = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
-        "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-        "<sheets><sheet name=\"목록\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
-    const QByteArray rels = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
-        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
-        "Target=\"worksheets/sheet1.xml\"/></Relationships>";
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(zipArchive({{"xl/workbook.xml", workbook, true, {}}, {"xl/_rels/workbook.xml.rels", rels, true, {}},
-        {"xl/worksheets/sheet1.xml", sheet, true, {}}}));
-    file.close();
-    const QByteArray before = fileBytes(path);
+    const auto workbookWith = [&path](const QByteArray &afterSheetData) {
+        const QByteArray sheet = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+            "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+            "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>NAME</t></is></c>"
+            "<c r=\"B1\" t=\"inlineStr\"><is><t>TOTAL</t></is></c></row>"
+            "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>홍길동</t></is></c><c r=\"B2\"><f>1+1</f><v>2</v></c></row>"
+            "</sheetData>" + afterSheetData + "</worksheet>";
+        const QByteArray workbook = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+            "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+            "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+            "<sheets><sheet name=\"목록\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
+        const QByteArray rels = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+            "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+            "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+            "Target=\"worksheets/sheet1.xml\"/></Relationships>";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(zipArchive({{"xl/workbook.xml", workbook, true, {}}, {"xl/_rels/workbook.xml.rels", rels, true, {}},
+            {"xl/worksheets/sheet1.xml", sheet, true, {}}}));
+    };
 
+    // A sheet with merged cells cannot be patched keeping them: the list opens read only and
+    // every command that would change it says why.
+    workbookWith("<mergeCells count=\"1\"><mergeCell ref=\"A3:B3\"/></mergeCells>");
+    const QByteArray merged = fileBytes(path);
     FakeDialogs dialogs;
     dialogs.onEnter = dialogs.onFields = [](DataSet &, bool) { return true; };
     auto manager = openManager(dialogs, {path, {}});
@@ -507,30 +514,49 @@ void TestDBAdmin::listThatWouldLoseAFieldIsReadOnly()
     for (DBAdminCommand c : changes) {
         QAction *a = manager->action(c);
         QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
-        QVERIFY2(a->toolTip().contains(u"TOTAL (Excel formula)"_s), qPrintable(a->toolTip()));
+        QVERIFY2(a->toolTip().contains(u"병합된 셀"_s), qPrintable(a->toolTip()));
     }
     // Reading, searching and sending stay.
     for (DBAdminCommand c : {DBAdminCommand::Search, DBAdminCommand::Sort, DBAdminCommand::Copy,
              DBAdminCommand::SendToLabels, DBAdminCommand::Save})
         QVERIFY(manager->action(c)->isEnabled());
     QVERIFY(manager->statusText(0).contains(u"읽기 전용"_s));
-    QVERIFY(manager->statusText(0).contains(u"TOTAL"_s));
     dialogs.informed.clear();
     clickRow(manager->grid(), 0);
     manager->run(DBAdminCommand::Modify); // a shortcut or a script still meets the refusal
     QCOMPARE(dialogs.informed.size(), 1);
-    QVERIFY(dialogs.informed.first().contains(u"TOTAL"_s));
+    QVERIFY(dialogs.informed.first().contains(u"병합된 셀"_s));
     QCOMPARE(dialogs.entryCalls, 0);
     manager->grid()->edit(manager->grid()->model()->index(0, 0));
     QVERIFY(!manager->grid()->viewport()->findChild<QLineEdit *>());
-    QCOMPARE(fileBytes(path), before);
+    QCOMPARE(fileBytes(path), merged);
 
-    // Opening a list that can be written back gives the commands back, without the reason.
-    const QString plain = writeList(dir, u"people.csv"_s);
-    QVERIFY(manager->openList({plain, {}}));
+    // Without them the list is written back cell by cell: the name changes, the formula stays
+    // in the file, and a change of the formula's cell is refused naming it.
+    workbookWith({});
+    QVERIFY(manager->openList({path, {}}));
     QVERIFY(manager->action(DBAdminCommand::Modify)->isEnabled());
-    QVERIFY(!manager->action(DBAdminCommand::Modify)->toolTip().contains(u"TOTAL"_s));
     QVERIFY(manager->statusText(0).isEmpty());
+    QTableView *view = manager->grid();
+    const auto typeInto = [view](int column, const QString &text) {
+        const QModelIndex cell = view->model()->index(0, column);
+        view->setCurrentIndex(cell);
+        view->edit(cell);
+        auto *editor = view->viewport()->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        editor->setText(text);
+        QTest::keyClick(editor, Qt::Key_Return);
+    };
+    dialogs.informed.clear();
+    typeInto(0, u"김철수"_s);
+    QTRY_COMPARE(readDataList(path).value().text(0, 0), u"김철수"_s);
+    QVERIFY(dialogs.informed.isEmpty());
+    const QByteArray renamed = fileBytes(path);
+    typeInto(1, u"5"_s);
+    QTRY_COMPARE(dialogs.informed.size(), 1);
+    QVERIFY2(dialogs.informed.first().contains(u"TOTAL"_s), qPrintable(dialogs.informed.first()));
+    QCOMPARE(fileBytes(path), renamed);
+    QCOMPARE(readDataList(path).value().text(0, 1), u"2"_s);
 }
 
 void TestDBAdmin::inPlaceEditWritesTheFile()
@@ -579,6 +605,59 @@ void TestDBAdmin::failedWriteKeepsTheOldFile()
     QCOMPARE(manager->dataSet().recordCount(), 9); // the change stays in the grid
     QCOMPARE(dialogs.informed.size(), 1);
     QVERIFY(dialogs.informed.first().contains(u"저장하지 못했습니다"_s));
+}
+
+// Another program changed the list after the manager read it: the manager neither loses that
+// change nor the user's, but asks: read again (the user's edit dropped), write over it, or do
+// nothing (the edit stays on screen).
+void TestDBAdmin::changedByAnotherProgramAsks_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("nameInFile");
+    QTest::addColumn<int>("recordsInFile");
+    QTest::addColumn<QString>("nameShown");
+    QTest::newRow("read again") << int(QMessageBox::Yes) << u"Kim"_s << 11 << u"Kim"_s;
+    QTest::newRow("write over it") << int(QMessageBox::No) << u"박지성"_s << 11 << u"박지성"_s;
+    QTest::newRow("do nothing") << int(QMessageBox::Cancel) << u"Kim"_s << 11 << u"박지성"_s;
+}
+
+void TestDBAdmin::changedByAnotherProgramAsks()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, nameInFile);
+    QFETCH(int, recordsInFile);
+    QFETCH(QString, nameShown);
+    QTemporaryDir dir;
+    FakeDialogs dialogs;
+    const QString path = writeList(dir, u"people.csv"_s);
+    auto manager = openManager(dialogs, {path, {}});
+    QVERIFY(manager);
+    const QString before = manager->dataSet().table().text(2, 1);
+    // Another program appends a record (a later modification time, whatever the clock's grain).
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("99,appended by another program\n");
+        file.close();
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    }
+    dialogs.answer = QMessageBox::StandardButton(answer);
+    QTableView *view = manager->grid();
+    const QModelIndex cell = view->model()->index(2, 1);
+    view->setCurrentIndex(cell);
+    view->edit(cell);
+    auto *editor = view->viewport()->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    editor->setText(u"박지성"_s);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(dialogs.asked.size(), 1);
+    QVERIFY(dialogs.asked.first().contains(u"다른 프로그램"_s));
+    const DataTable written = readDataList(path).value();
+    QCOMPARE(written.rowCount(), recordsInFile); // the other program's record is never lost
+    QCOMPARE(written.text(written.rowCount() - 1, 1), u"appended by another program"_s);
+    QCOMPARE(written.text(2, 1), nameInFile == u"Kim"_s ? before : nameInFile);
+    QCOMPARE(manager->dataSet().table().text(2, 1), nameShown == u"Kim"_s ? before : nameShown);
 }
 
 // A send gets the whole list and the chosen rows as list rows in the grid's order; a search

@@ -497,11 +497,11 @@ void TestPrintCommand::acceptedDialogPrintsWithOffsets()
     QCOMPARE(run.job.copies, 3);
     QVERIFY(!run.job.landscape);
     QVERIFY(!run.settings);
-    // The typed offsets with 1.0 mm more to the left and 0.5 mm more at the top.
-    QCOMPARE(mDocument.workLabel().leftMargin(), 3.0);
-    QCOMPARE(mDocument.workLabel().topMargin(), -0.5);
-    QCOMPARE(
-        mSettings->value(QStringLiteral("QuillLabel/LeftMargin")).toString(), QStringLiteral("2"));
+    // The typed offsets as typed (nothing added unseen), kept for the queue they were typed for.
+    QCOMPARE(mDocument.workLabel().leftMargin(), 2.0);
+    QCOMPARE(mDocument.workLabel().topMargin(), -1.0);
+    QCOMPARE(mSettings->value(QStringLiteral("PrintQueues/Office/LeftMargin")).toString(),
+             QStringLiteral("2"));
 }
 
 void TestPrintCommand::replicatedDesignWithDataList()

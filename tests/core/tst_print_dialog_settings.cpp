@@ -10,8 +10,8 @@ class TestPrintDialogSettings : public QObject {
     Q_OBJECT
 
 private slots:
-    void offsetsGainTheAdditions_data();
-    void offsetsGainTheAdditions();
+    void offsetsAsTyped_data();
+    void offsetsAsTyped();
     void rangeSetsStartCellAndPartPrint_data();
     void rangeSetsStartCellAndPartPrint();
     void copiesAndCutLine_data();
@@ -23,18 +23,21 @@ private slots:
     void offsetTexts();
 };
 
-void TestPrintDialogSettings::offsetsGainTheAdditions_data()
+void TestPrintDialogSettings::offsetsAsTyped_data()
 {
     QTest::addColumn<double>("left");
     QTest::addColumn<double>("top");
     QTest::addColumn<double>("printLeft");
     QTest::addColumn<double>("printTop");
-    QTest::newRow("zero") << 0.0 << 0.0 << 1.0 << 0.5;
-    QTest::newRow("positive") << 2.5 << 1.2 << 3.5 << 1.7;
-    QTest::newRow("negative") << -3.0 << -0.5 << -2.0 << 0.0;
+    // Nothing is added unseen: a sheet printer's usual shift is its default offset in the
+    // dialog (defaultPrintOffsets), a label printer's and a PDF's is none.
+    QTest::newRow("zero") << 0.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("sheet printer default") << 1.0 << 0.5 << 1.0 << 0.5;
+    QTest::newRow("positive") << 2.5 << 1.2 << 2.5 << 1.2;
+    QTest::newRow("negative") << -3.0 << -0.5 << -3.0 << -0.5;
 }
 
-void TestPrintDialogSettings::offsetsGainTheAdditions()
+void TestPrintDialogSettings::offsetsAsTyped()
 {
     QFETCH(double, left);
     QFETCH(double, top);

@@ -1,6 +1,8 @@
 #include "OffsetGroup.h"
 
 #include "printing/PrintDialogSettings.h"
+#include "printing/QueueMedia.h"
+#include "printing/QueueSettings.h"
 #include "shell/QuillSettings.h"
 
 #include <QDoubleSpinBox>
@@ -69,6 +71,28 @@ void OffsetGroup::save(QSettings &settings) const
     offsets.leftMargin = printOffsetText(leftMargin());
     offsets.topMargin = printOffsetText(topMargin());
     offsets.writePrintOffsets(settings);
+    settings.sync();
+}
+
+void OffsetGroup::loadFor(QSettings &settings, const QString &queue, bool labelPrinter)
+{
+    if (queue.isEmpty()) {
+        load(settings);
+        return;
+    }
+    const QPointF offsets
+        = readQueueChoices(settings, queue).offsets.value_or(defaultPrintOffsets(labelPrinter));
+    mLeft->setValue(offsets.x());
+    mTop->setValue(offsets.y());
+}
+
+void OffsetGroup::saveFor(QSettings &settings, const QString &queue) const
+{
+    if (queue.isEmpty()) {
+        save(settings);
+        return;
+    }
+    writeQueueOffsets(settings, queue, QPointF(leftMargin(), topMargin()));
     settings.sync();
 }
 

@@ -24,6 +24,11 @@ public:
     void load(QSettings &settings);
     // Writes both offsets as decimal texts.
     void save(QSettings &settings) const;
+    // The offsets of one queue: the ones saved for it, else its default (none for a label
+    // printer, a sheet printer's usual shift), shown so the user sees what is added. An empty
+    // queue (the PDF file) takes the dialogs' saved offsets.
+    void loadFor(QSettings &settings, const QString &queue, bool labelPrinter);
+    void saveFor(QSettings &settings, const QString &queue) const;
 
     double leftMargin() const; // mm
     double topMargin() const; // mm

@@ -116,7 +116,22 @@ void PrintCommand::PrintBtnClick()
         }));
         return;
     }
-    const std::unique_ptr<SheetSink> sink = mServices.makeSink(printer, dialog.printerSettings());
+    std::optional<PrinterSettings> settings = dialog.printerSettings();
+    // A sheet document to a roll printer would be shrunk onto one label: asked before anything
+    // is sent.
+    if (mServices.paperMismatch) {
+        const TZR_LabelSize &sheet = mDocument.labelSize();
+        const QString mismatch = mServices.paperMismatch(printer, sheet.pageWidth() * 25.4,
+                                                         sheet.pageHeight() * 25.4);
+        if (!mismatch.isEmpty()) {
+            if (!mServices.confirm || !mServices.confirm(mWindow, mismatch))
+                return;
+            if (!settings)
+                settings = PrinterSettings{};
+            settings->paperConfirmed = true;
+        }
+    }
+    const std::unique_ptr<SheetSink> sink = mServices.makeSink(printer, settings);
     if (sink)
         print(composer, *sink, sheets);
 }

@@ -51,7 +51,7 @@ TPrintFrm::TPrintFrm(QSettings &settings, const PrintServices &services, QWidget
                                 PrinterGroup::Pdf::Offered);
     mOffsets = new OffsetGroup(QStringLiteral("Printer Offset"), QStringLiteral("왼쪽 여백 :"),
         QStringLiteral("위쪽 여백 : "), this);
-    mOffsets->load(settings);
+    loadOffsets();
     controls->addWidget(mPrinter);
     controls->addWidget(mOffsets);
     controls->addWidget(createRangeGroup());
@@ -66,6 +66,8 @@ TPrintFrm::TPrintFrm(QSettings &settings, const PrintServices &services, QWidget
     layout->addLayout(pictureColumn);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(mPrinter, &PrinterGroup::offsetButtonClicked, mOffsets, &OffsetGroup::toggle);
+    // Each queue has its own offsets; a label printer's start at none.
+    connect(mPrinter, &PrinterGroup::destinationChanged, this, &TPrintFrm::loadOffsets);
     setProposedPdfPath(proposedPdfPath(QString(), documentsFolder()));
 
     updateRangeControls();
@@ -73,6 +75,13 @@ TPrintFrm::TPrintFrm(QSettings &settings, const PrintServices &services, QWidget
     updateCopyControls();
     addShortcuts();
     watchOptions();
+}
+
+void TPrintFrm::loadOffsets()
+{
+    const QString queue = mPrinter->pdfChosen() ? QString() : mPrinter->printerName();
+    const bool label = !queue.isEmpty() && mServices.isLabelPrinter && mServices.isLabelPrinter(queue);
+    mOffsets->loadFor(mSettings, queue, label);
 }
 
 void TPrintFrm::addShortcuts()
@@ -345,7 +354,7 @@ void TPrintFrm::Button1Click()
 {
     if (printsToPdf() && !PdfOutput::confirmTarget(mServices, this, pdfPath()))
         return;
-    mOffsets->save(mSettings);
+    mOffsets->saveFor(mSettings, mPrinter->pdfChosen() ? QString() : mPrinter->printerName());
     accept();
 }
 

@@ -73,6 +73,7 @@ public:
     void Button1Click();
 
 private:
+    void loadOffsets();
     void addShortcuts();
     void watchOptions();
     void focusPdfFile();

@@ -2,6 +2,11 @@
 
 #include "PrinterList.h"
 #include "PrinterSheetSink.h"
+#include "printing/QueueMedia.h"
+#include "printing/QueueSettings.h"
+#include "shell/QuillSettings.h"
+
+#include <QSettings>
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -29,7 +34,13 @@ std::optional<PrinterChoice> setupDialog(
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
     if (dialog.exec() != QDialog::Accepted || device.printerName().isEmpty())
         return std::nullopt;
-    return PrinterChoice {device.printerName(), PrinterSettings::of(device)};
+    PrinterChoice choice {device.printerName(), PrinterSettings::of(device)};
+    // The driver options stay with the queue for the next session and the command line.
+    QStringList options;
+    for (const CupsOption &o : choice.settings.options)
+        options << o.first + u'=' + o.second;
+    writeQueueOptions(*openUserSettings(), choice.name, options);
+    return choice;
 }
 
 } // namespace
@@ -57,9 +68,26 @@ PrintServices PrintServices::system()
     };
     s.openFile = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     s.execDialog = [](QDialog &dialog) { return dialog.exec() == QDialog::Accepted; };
+    s.isLabelPrinter = [](const QString &printer) { return queueMedia(printer).isLabelPrinter(); };
+    s.paperMismatch = [](const QString &printer, double widthMm, double heightMm) {
+        return paperMismatchKorean(queueMedia(printer), widthMm, heightMm);
+    };
     s.makeSink = [](const QString &printer,
                      const std::optional<PrinterSettings> &settings) -> std::unique_ptr<SheetSink> {
-        return std::make_unique<PrinterSheetSink>(printer, settings);
+        // Without a setup this session, the driver options saved for the queue.
+        std::optional<PrinterSettings> used = settings;
+        if (!used || used->options.isEmpty()) {
+            const QueueChoices saved = readQueueChoices(*openUserSettings(), printer);
+            if (!saved.options.isEmpty()) {
+                if (!used)
+                    used = PrinterSettings{};
+                for (const QString &text : saved.options)
+                    if (const std::optional<CupsOption> option = parseCupsOption(text))
+                        used->options.append(*option);
+            }
+        }
+        const bool force = settings && settings->paperConfirmed;
+        return std::make_unique<PrinterSheetSink>(printer, used, QueueJobChoice{{}, force});
     };
     s.pdfSavePath = [](QWidget *parent, const QString &proposed) {
         // The caller asks before replacing a file, in its own words.

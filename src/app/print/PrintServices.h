@@ -41,6 +41,12 @@ struct PrintServices {
     std::function<bool(QWidget *parent, const QString &caption, const QString &text)> askYesNo;
     // A yes/no question whose default answer is No (Enter and Escape answer No); true for Yes.
     std::function<bool(QWidget *parent, const QString &text)> confirm;
+    // The Korean warning for a page of W x H mm that does not fit the queue's media (an A4 sheet
+    // to a roll printer); empty when it fits or cannot be told.
+    std::function<QString(const QString &printer, double widthMm, double heightMm)> paperMismatch;
+    // Whether a queue is a label printer (its offsets start at none, a sheet printer's at its
+    // usual shift); unset: a sheet printer.
+    std::function<bool(const QString &printer)> isLabelPrinter;
     // Opens a file written (a PDF) with the desktop's viewer for it.
     std::function<void(const QString &path)> openFile;
     // Runs a modal dialog; true when it was accepted.

@@ -191,8 +191,16 @@ QList<int> PaperCatalogue::find(const CatalogueFilter &filter) const
         if ((!paper.isEmpty() && squeezedLower(text(i, Paper)) != paper)
             || (!family.isEmpty() && squeezedLower(text(i, Product)) != family)
             || !same(number(i, Total), filter.labels) || !same(number(i, Columns), filter.columns)
-            || !same(number(i, Rows), filter.rows) || !near(decimal(i, LWidth), filter.cellWidth)
-            || !near(decimal(i, LHeight), filter.cellHeight))
+            || !same(number(i, Rows), filter.rows))
+            continue;
+        // A label is the same product whichever way round it is measured: a roll label kept as
+        // 36 x 89 is what a user measuring it lying down calls 89 x 36.
+        const std::optional<double> w = decimal(i, LWidth);
+        const std::optional<double> h = decimal(i, LHeight);
+        const bool asStored = near(w, filter.cellWidth) && near(h, filter.cellHeight);
+        const bool turned = filter.cellWidth && filter.cellHeight && near(h, filter.cellWidth)
+            && near(w, filter.cellHeight);
+        if (!asStored && !turned)
             continue;
         found.append(i);
     }

@@ -96,9 +96,16 @@ bool ProductIndex::matches(const ProductEntry &entry, const ProductQuery &query,
     if (!textKey.isEmpty() && !entry.codeKey.contains(textKey)
         && !entry.familyKey.contains(textKey))
         return false;
-    return same(entry.total, query.labels) && same(entry.columns, query.columns)
-        && same(entry.rows, query.rows) && near(entry.width, query.cellWidth, query.tolerance)
+    if (!same(entry.total, query.labels) || !same(entry.columns, query.columns)
+        || !same(entry.rows, query.rows))
+        return false;
+    // Either way round: a label measured lying down is the same label.
+    const bool asStored = near(entry.width, query.cellWidth, query.tolerance)
         && near(entry.height, query.cellHeight, query.tolerance);
+    const bool turned = query.cellWidth && query.cellHeight
+        && near(entry.height, query.cellWidth, query.tolerance)
+        && near(entry.width, query.cellHeight, query.tolerance);
+    return asStored || turned;
 }
 
 QList<int> ProductIndex::filter(const ProductQuery &query) const

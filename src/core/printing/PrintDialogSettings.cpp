@@ -24,8 +24,8 @@ quint16 copies(int value)
 
 bool PrintDialogSettings::applyTo(TZR_WorkLabel &label) const
 {
-    label.setLeftMargin(leftMargin + LeftAddition);
-    label.setTopMargin(topMargin + TopAddition);
+    label.setLeftMargin(leftMargin);
+    label.setTopMargin(topMargin);
     switch (range) {
     case Range::All:
         label.setFromLabel(1);

@@ -12,10 +12,6 @@ class TZR_WorkLabel;
 struct PrintDialogSettings {
     enum class Range { All, Start, Part };
 
-    // What the print command adds to the typed offsets: the paper of most printers sits that
-    // far from where the dialog's zero puts it.
-    static constexpr double LeftAddition = 1.0; // mm
-    static constexpr double TopAddition = 0.5; // mm
     // Start cells and label counts are held in 16-bit settings (FromLabel, LabelCount); a
     // larger number would wrap around and print somewhere else entirely.
     static constexpr int MaxCellNumber = 65535;
@@ -38,7 +34,8 @@ struct PrintDialogSettings {
     // today's; quilllabel-cli print --date fixes it for repeatable output.
     QDate printDate;
 
-    // Sets offsets (plus the additions), start cell (row 1), part print with its count, copies
+    // Sets offsets as typed (a sheet printer's usual shift is the dialog's default offset,
+    // defaultPrintOffsets, shown to the user rather than added unseen), start cell (row 1), part print with its count, copies
     // and cut marks. Out-of-range numbers are brought into range. Returns true when the design
     // must be printed replicated because allPrint is ticked.
     bool applyTo(TZR_WorkLabel &label) const;

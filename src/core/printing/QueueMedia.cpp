@@ -1,0 +1,153 @@
+#include "QueueMedia.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quill {
+
+namespace {
+
+constexpr double PointsToMm = 25.4 / 72.0;
+// Office printers list sheets and envelopes, most of them wider than this; label printers list
+// label stock, most of it narrower (a Zebra's list holds A4 too, among sixty labels).
+constexpr double LabelStockWidth = 125.0;
+
+bool near(double a, double b)
+{
+    return std::abs(a - b) <= MediaTolerance;
+}
+
+QString mmText(double mm)
+{
+    QString text = QString::number(mm, 'f', 2);
+    while (text.contains(u'.') && (text.endsWith(u'0') || text.endsWith(u'.')))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+double QueueMedia::widestListed() const
+{
+    double widest = 0.0;
+    for (const QueueMediaSize &s : sizes)
+        widest = qMax(widest, s.width);
+    return widest;
+}
+
+bool QueueMedia::isLabelPrinter() const
+{
+    if (sizes.isEmpty())
+        return false;
+    QList<double> widths;
+    for (const QueueMediaSize &s : sizes)
+        widths.append(s.width);
+    std::sort(widths.begin(), widths.end());
+    return widths.at(widths.size() / 2) < LabelStockWidth;
+}
+
+QueueMedia parsePpdMedia(const QByteArray &ppd)
+{
+    QueueMedia media;
+    // *PaperDimension NAME/Text: "W L" (points); *ParamCustomPageSize Width: 1 points MIN MAX
+    static const QRegularExpression dimension(
+        QStringLiteral("^\\*PaperDimension\\s+([^/:\\s]+)[^:]*:\\s*\"\\s*([0-9.]+)\\s+([0-9.]+)\\s*\""));
+    static const QRegularExpression custom(
+        QStringLiteral("^\\*ParamCustomPageSize\\s+(Width|Height)\\s*:\\s*\\d+\\s+points\\s+([0-9.]+)\\s+([0-9.]+)"));
+    const QList<QByteArray> lines = ppd.split('\n');
+    for (const QByteArray &raw : lines) {
+        const QString line = QString::fromLatin1(raw.trimmed());
+        if (line.startsWith(u"*PaperDimension ")) {
+            const QRegularExpressionMatch m = dimension.match(line);
+            if (m.hasMatch())
+                media.sizes.append({m.captured(1), m.captured(2).toDouble() * PointsToMm,
+                                    m.captured(3).toDouble() * PointsToMm});
+        } else if (line.startsWith(u"*CustomPageSize True")) {
+            media.customSizes = true;
+        } else if (line.startsWith(u"*ParamCustomPageSize ")) {
+            const QRegularExpressionMatch m = custom.match(line);
+            if (!m.hasMatch())
+                continue;
+            const double max = m.captured(3).toDouble() * PointsToMm;
+            (m.captured(1) == u"Width" ? media.customMaxWidth : media.customMaxLength) = max;
+        }
+    }
+    return media;
+}
+
+MediaChoice chooseMedia(const QueueMedia &media, double pageWidth, double pageHeight)
+{
+    // The closest listed entry (a die-cut 62x100 mm before the 62 mm tape's 100 mm default).
+    for (const bool turned : {false, true}) {
+        const double across = turned ? pageHeight : pageWidth;
+        const double along = turned ? pageWidth : pageHeight;
+        const QueueMediaSize *best = nullptr;
+        double bestDeviation = 0.0;
+        for (const QueueMediaSize &s : media.sizes) {
+            if (!near(s.width, across) || !near(s.length, along))
+                continue;
+            const double deviation = std::abs(s.width - across) + std::abs(s.length - along);
+            if (!best || deviation < bestDeviation)
+                best = &s, bestDeviation = deviation;
+        }
+        if (best)
+            return {best->name, best->width, best->length, turned};
+    }
+    const QString name = QStringLiteral("Custom.%1x%2mm").arg(mmText(pageWidth), mmText(pageHeight));
+    return {name, pageWidth, pageHeight, false};
+}
+
+std::optional<MediaChoice> namedMedia(const QueueMedia &media, const QString &name,
+                                      double pageWidth, double pageHeight)
+{
+    for (const QueueMediaSize &s : media.sizes) {
+        if (s.name != name)
+            continue;
+        // The design goes the way it fits the stock best: turned when its long side runs
+        // along the feed of a stock that is longer than wide, or the other way round.
+        const bool turned = (pageWidth > pageHeight) != (s.width > s.length)
+            && !near(pageWidth, pageHeight) && !near(s.width, s.length);
+        return MediaChoice{s.name, s.width, s.length, turned};
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// Whether the page's narrow side fits across the widest stock the queue lists.
+bool fitsAcross(const QueueMedia &media, double pageWidth, double pageHeight)
+{
+    if (media.sizes.isEmpty())
+        return true;
+    return qMin(pageWidth, pageHeight) <= media.widestListed() + MediaTolerance;
+}
+
+} // namespace
+
+QString paperMismatch(const QueueMedia &media, double pageWidth, double pageHeight)
+{
+    if (fitsAcross(media, pageWidth, pageHeight))
+        return {};
+    return QStringLiteral("the document's paper (%1 x %2 mm) does not fit this printer's media "
+                          "(at most %3 mm wide); it would be shrunk onto one label. Choose a label "
+                          "document for this printer, or pass --force to print anyway")
+        .arg(mmText(pageWidth), mmText(pageHeight), mmText(media.widestListed()));
+}
+
+QString paperMismatchKorean(const QueueMedia &media, double pageWidth, double pageHeight)
+{
+    if (fitsAcross(media, pageWidth, pageHeight))
+        return {};
+    return QStringLiteral("문서의 용지(%1 x %2 mm)가 이 프린터의 용지(최대 폭 %3 mm)에 맞지 않습니다.\n"
+                          "그대로 인쇄하면 축소되어 라벨 한 장에 인쇄됩니다. 그래도 인쇄하시겠습니까?")
+        .arg(mmText(pageWidth), mmText(pageHeight), mmText(media.widestListed()));
+}
+
+QPointF defaultPrintOffsets(bool labelPrinter)
+{
+    return labelPrinter ? QPointF(0.0, 0.0) : QPointF(1.0, 0.5);
+}
+
+} // namespace quill

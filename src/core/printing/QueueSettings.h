@@ -1,0 +1,23 @@
+// What the user chose for one print queue, kept in the user's settings: its print offsets and
+// its driver options.
+#pragma once
+
+#include <QPointF>
+#include <QStringList>
+
+#include <optional>
+
+class QSettings;
+
+namespace quill {
+
+struct QueueChoices {
+    std::optional<QPointF> offsets; // mm; unset: the queue's default offsets
+    QStringList options;            // NAME=VALUE, as passed to the queue
+};
+
+QueueChoices readQueueChoices(QSettings &settings, const QString &queue);
+void writeQueueOffsets(QSettings &settings, const QString &queue, QPointF offsets);
+void writeQueueOptions(QSettings &settings, const QString &queue, const QStringList &options);
+
+} // namespace quill

@@ -1,0 +1,210 @@
+#!/usr/bin/env bash
+# Printing to label printers through real CUPS drivers: a scheduler of its own (private
+# configuration and socket, file: devices allowed) with a Brother QL-800 (ptouch driver), a DYMO
+# LabelWriter 450 and a Zebra ZPL queue (CUPS's rastertolabel). What each driver wrote to its
+# file is decoded (label_probe.py): the stock the job named and how the label lies on it, the
+# driver options, the copies; a sheet document to a roll printer is stopped before anything is
+# spooled. Arguments: path to quilllabel-cli, tests data directory. Needs root.
+set -u
+CLI="$1"
+HERE="$(cd "$(dirname "$0")" && pwd)"
+PROBE="$HERE/label_probe.py"
+WORK="$(mktemp -d)"; [ -n "${KEEP:-}" ] && echo "work: $WORK"
+chmod 755 "$WORK"
+passed=0
+failed=0
+CUPSD_PID=""
+
+cleanup() {
+    if [ -n "$CUPSD_PID" ]; then
+        kill "$CUPSD_PID" 2>/dev/null
+        wait "$CUPSD_PID" 2>/dev/null
+    fi
+    [ -n "${KEEP:-}" ] || rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+skip() {
+    echo "SKIP: $1"
+    echo "0 passed, 0 failed"
+    exit 0
+}
+
+check() { # check NAME COMMAND...: the command must succeed
+    local name="$1"; shift
+    if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL: $name"; fi
+}
+
+[ "$(id -u)" -eq 0 ] || skip "starting a CUPS scheduler needs root"
+[ -x /usr/sbin/cupsd ] || skip "cupsd is not installed"
+[ -x /usr/bin/python3 ] || skip "python3 is not installed"
+
+# The scheduler's own folders and configuration: nothing of the system's CUPS is touched, and
+# it listens on a socket of its own only.
+mkdir -p "$WORK/etc/ppd" "$WORK/spool/tmp" "$WORK/cache" "$WORK/state" "$WORK/log" "$WORK/home"
+mkdir -m 777 "$WORK/out"
+chmod -R go+rx "$WORK/etc" "$WORK/cache" "$WORK/state"
+chmod 1777 "$WORK/spool/tmp"
+cat > "$WORK/etc/cups-files.conf" <<EOF
+FileDevice Yes
+ServerRoot $WORK/etc
+RequestRoot $WORK/spool
+CacheDir $WORK/cache
+StateDir $WORK/state
+TempDir $WORK/spool/tmp
+ErrorLog $WORK/log/error_log
+AccessLog $WORK/log/access_log
+PageLog $WORK/log/page_log
+ServerBin /usr/lib/cups
+DataDir /usr/share/cups
+EOF
+cat > "$WORK/etc/cupsd.conf" <<EOF
+LogLevel debug
+MaxLogSize 0
+Listen $WORK/cups.sock
+Browsing No
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+EOF
+export CUPS_SERVER="$WORK/cups.sock" HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config"
+/usr/sbin/cupsd -f -c "$WORK/etc/cupsd.conf" -s "$WORK/etc/cups-files.conf" >"$WORK/cupsd.out" 2>&1 &
+CUPSD_PID=$!
+for _ in $(seq 50); do
+    lpstat -r 2>/dev/null | grep -q "is running" && break
+    sleep 0.1
+done
+lpstat -r 2>/dev/null | grep -q "is running" || skip "cupsd did not start"
+
+model() { lpinfo -m 2>/dev/null | awk -v pattern="$1" '$1 ~ pattern {print $1; exit}'; }
+QL_MODEL=$(model 'Brother-QL-800-ptouch')
+DYMO_MODEL=$(model 'lw450\.ppd$')
+ZPL_MODEL=$(model 'sample\.drv/zebra\.ppd$')
+[ -n "$QL_MODEL" ] || skip "printer-driver-ptouch is not installed"
+[ -n "$DYMO_MODEL" ] || skip "printer-driver-dymo is not installed"
+[ -n "$ZPL_MODEL" ] || skip "CUPS's sample drivers (rastertolabel) are not installed"
+for q in "QL800 $QL_MODEL ql" "LW450 $DYMO_MODEL dymo" "ZPL $ZPL_MODEL zpl"; do
+    set -- $q
+    lpadmin -p "$1" -E -v "file://$WORK/out/$3.prn" -m "$2" 2>/dev/null || skip "cannot add the $1 queue"
+done
+
+{ echo "NAME"; for i in 1 2 3 4 5; do echo "REC$i"; done; } > "$WORK/names.csv"
+# A document of one label per page, W x H mm as designed.
+document() { # document W H OUT
+    local w h
+    w=$(/usr/bin/python3 -c "print($1 / 25.4)")
+    h=$(/usr/bin/python3 -c "print($2 / 25.4)")
+    cat > "$WORK/doc.json" <<JSON
+{
+  "labelData": {"path": "$WORK/names.csv", "table": ""},
+  "workLabel": {"class": "TZR_WorkLabel", "props": {
+      "LabelSize.Columns": 1, "LabelSize.Rows": 1, "LabelSize.Width": $w, "LabelSize.Height": $h,
+      "LabelSize.LeftMargin": 0, "LabelSize.TopMargin": 0, "LabelSize.HorizSpace": 0,
+      "LabelSize.PageWidth": $w, "LabelSize.PageHeight": $h}},
+  "pages": [{"cells": [{"objects": [
+      {"class": "TZR_GuideLabel", "props": {"Left": 4, "Top": 4, "Width": 100, "Height": 20,
+       "FieldName": "NAME", "Font.Name": "DejaVu Sans"}}]}]}]
+}
+JSON
+    "$CLI" build "$WORK/doc.json" -o "$3" >/dev/null
+}
+
+# Waits until the scheduler has no job left; false after 60 s.
+drained() {
+    for _ in $(seq 600); do
+        [ -z "$(lpstat -o 2>/dev/null)" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# The options the last job of a queue was filtered with (the scheduler's log of the filters'
+# command line).
+job_options() { grep -a "argv\[5\]=" "$WORK/log/error_log" | tail -1; }
+
+# Every fact EXPECTED (NAME=VALUE, NAME~PART for a list holding PART, NAME<=N) is in FACTS.
+facts_hold() { # facts_hold FACTS EXPECTED...
+    local facts="$1"; shift
+    local e name value actual
+    for e in "$@"; do
+        case "$e" in
+            *"<="*) name=${e%%<=*}; value=${e#*<=}
+                    actual=$(sed -n "s/^$name=//p" <<<"$facts")
+                    [ -n "$actual" ] && [ "$actual" -le "$value" ] || { echo "  $name=$actual, wanted <= $value"; return 1; } ;;
+            *"~"*) name=${e%%~*}; value=${e#*~}
+                   actual=$(sed -n "s/^$name=//p" <<<"$facts")
+                   [[ ",$actual," == *",$value,"* ]] || { echo "  $name=$actual, wanted $value among them"; return 1; } ;;
+            *) grep -qx -- "$e" <<<"$facts" || { echo "  wanted $e in: $(tr '\n' ' ' <<<"$facts")"; return 1; } ;;
+        esac
+    done
+}
+
+# name | queue | label W x H mm as designed | print options | media named to CUPS | facts of
+# what reached the printer. QL: width_mm/media_lines from ESC i z (lines = length at 300 dpi
+# less the driver's feed margins), modes from ESC i D (density) and ESC i A (cut every n);
+# ZPL: ^PW dots across, rows of the label's graphic along the feed (203 dpi), ^PQ copies of each
+# label; DYMO: labels fed.
+CASES=(
+    "4x2 in label across a 4 in head|ZPL|101.6x50.8||w288h144|labels=5 pw=812 rows=406"
+    "2x1 in label, three copies|ZPL|50.8x25.4|--copies 3|w144h72|labels=5 copies=3 pw=406 rows=203"
+    "62x40 mm on 62 mm tape: a custom size, width across|QL800|62x40||Custom.62x40mm|labels=5 width_mm=62 media_lines=401"
+    "90x29 mm design on the DK 29x90 roll: turned onto it|QL800|90x29||29x90mm|labels=5 width_mm=29 media_lines=992"
+    "62x100 mm stock: the PPD's own entry|QL800|61.98x100||62x100mm|labels=5 width_mm=62"
+    "density and cutting reach the driver|QL800|62x29|--option PrintDensity=5VeryDark --option CutLabel=1|62x29mm|labels=5 width_mm=62 modes~D5 modes~A1"
+    "a DYMO 36x89 label stored portrait|LW450|36x89||w102h252|labels=5"
+    "a DYMO 89x36 label designed lying: turned onto the 36 mm stock|LW450|89x36||w102h252|labels=5"
+)
+for row in "${CASES[@]}"; do
+    IFS='|' read -r name queue size options media expected <<<"$row"
+    kind=$(lpstat -v "$queue" | sed -n 's|.*/out/\(.*\)\.prn$|\1|p')
+    rm -f "$WORK/out/$kind.prn"
+    document "${size%x*}" "${size#*x}" "$WORK/label.qbl"
+    # shellcheck disable=SC2086
+    "$CLI" print "$WORK/label.qbl" --printer "$queue" $options >"$WORK/out.txt" 2>&1
+    check "$name: printed" test $? -eq 0
+    check "$name: drained" drained
+    check "$name: media=$media" grep -Eq "[\" ]media=$media[\" ]" <<<"$(job_options)"
+    facts=$(/usr/bin/python3 "$PROBE" "$kind" "$WORK/out/$kind.prn" 2>&1)
+    # shellcheck disable=SC2086
+    check "$name: what reached the printer" facts_hold "$facts" $expected
+done
+
+# An A4 sheet of 21 labels to a 62 mm roll printer is stopped before anything is spooled; with
+# --force it goes out.
+document 210 297 "$WORK/a4.qbl"
+rm -f "$WORK/out/ql.prn"
+jobs_before=$(grep -ac "argv\[5\]=" "$WORK/log/error_log")
+"$CLI" print "$WORK/a4.qbl" --printer QL800 >"$WORK/out.txt" 2>&1
+check "A4 to a roll printer fails" test $? -eq 1
+check "A4 to a roll printer says why" grep -q "does not fit this printer's media" "$WORK/out.txt"
+check "A4 to a roll printer: nothing queued" test -z "$(lpstat -o 2>/dev/null)"
+check "A4 to a roll printer: no job made" test "$(grep -ac "argv\[5\]=" "$WORK/log/error_log")" = "$jobs_before"
+check "A4 to a roll printer: the device untouched" test ! -e "$WORK/out/ql.prn"
+"$CLI" print "$WORK/a4.qbl" --printer QL800 --force >"$WORK/out.txt" 2>&1
+check "A4 to a roll printer with --force prints" test $? -eq 0
+check "forced job drained" drained
+check "forced job reached the device" test -s "$WORK/out/ql.prn"
+
+# Options the run owns, or malformed, are refused as usage errors.
+document 62 29 "$WORK/small.qbl"
+BAD_ARGS=(
+    "--printer QL800 --option media=A4"
+    "--printer QL800 --option copies=3"
+    "--printer QL800 --option NOEQUALS"
+    "--printer QL800 --option =x"
+    "--pdf $WORK/x.pdf --option PrintDensity=5VeryDark"
+    "--pdf $WORK/x.pdf --force"
+)
+for bad in "${BAD_ARGS[@]}"; do
+    # shellcheck disable=SC2086
+    "$CLI" print "$WORK/small.qbl" $bad >/dev/null 2>&1
+    check "refused: $bad" test $? -eq 2
+done
+"$CLI" print "$WORK/small.qbl" --printer QL800 --media NoSuchMedia >"$WORK/out.txt" 2>&1
+check "unknown --media fails" test $? -eq 1
+check "unknown --media message" grep -q "no media named NoSuchMedia" "$WORK/out.txt"
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
