@@ -3,6 +3,7 @@
 
 #include "FileSupport.h"
 #include "TextDialect.h"
+#include "TextFile.h"
 
 #include <QFile>
 #include <QFileInfo>
