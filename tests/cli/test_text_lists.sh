@@ -40,7 +40,8 @@ check "1252 letters read" test "$(tail -1 <<<"$out")" = "José,Zürich"
 check "1252 warning names line 2" grep -q "line 2 is neither UTF-8 nor Korean" "$work/err"
 out=$("$cli" data show --encoding windows-1252 "$work/west.csv" 2>"$work/err")
 check "1252 chosen: letters" test "$(tail -1 <<<"$out")" = "José,Zürich"
-check "1252 chosen: no warning" test ! -s "$work/err"
+check "1252 chosen: no warning" test -z "$(grep warning: "$work/err")"
+check "1252 chosen: read only, said why" grep -q "WINDOWS-1252" "$work/err"
 "$cli" data show --encoding klingon "$work/west.csv" >/dev/null 2>&1; rc=$?
 check "an unknown encoding is a usage error" test $rc -eq 2
 
