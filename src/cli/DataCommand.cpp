@@ -42,6 +42,8 @@ int dataUsage(const QString &message)
              " [--append VALUE,VALUE,...]... [--delete RECORD]...\n"
           << "  edit changes the list's own file in one write: records numbered from 1 as the list"
              " shows them;\n  only the changed records are written, or nothing when a change is refused.\n"
+          << "  tables, show and edit read a text list as --encoding auto|utf-8|cp949|utf-16|windows-1252|johab\n"
+          << "  and --delimiter ,|;|tab|pipe|CHAR say (both told from the file when not given).\n"
           << "Lists: Paradox .db, dBase .dbf, Excel .xls/.xlsx, OpenDocument .ods, Access .mdb/.accdb\n"
           << "(read only), text .csv/.txt and SQLite .sqlite files." << Qt::endl;
     return ExitUsage;

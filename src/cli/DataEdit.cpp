@@ -4,6 +4,7 @@
 #include "CliOutput.h"
 #include "Commands.h"
 #include "DataCommands.h"
+#include "TextListOptions.h"
 
 #include "datalists/DataSet.h"
 #include "datalists/FieldValue.h"
@@ -25,6 +26,7 @@ struct EditRequest {
     QList<CellSet> sets;
     QList<QStringList> appends;
     QList<int> deletes;
+    TextReadOptions text;
 };
 
 // RECORD:FIELD=VALUE, records from 1.
@@ -45,7 +47,8 @@ QString parseEditOptions(const QStringList &args, EditRequest *request)
 {
     for (int i = 0; i < args.size(); ++i) {
         const QString &a = args.at(i);
-        const bool option = a == u"--set" || a == u"--append" || a == u"--delete";
+        const bool option = a == u"--set" || a == u"--append" || a == u"--delete" || a == u"--encoding"
+                            || a == u"--delimiter";
         if (!option) {
             if (a.startsWith(u"--"))
                 return QStringLiteral("unknown option ") + a;
@@ -57,7 +60,10 @@ QString parseEditOptions(const QStringList &args, EditRequest *request)
         if (i + 1 >= args.size())
             return a + QStringLiteral(" needs a value");
         const QString value = args.at(++i);
-        if (a == u"--set") {
+        if (QString problem; takeTextListOption(a, value, &request->text, &problem)) {
+            if (!problem.isEmpty())
+                return problem;
+        } else if (a == u"--set") {
             CellSet set;
             if (!parseSet(value, &set))
                 return QStringLiteral("--set takes RECORD:FIELD=VALUE (records from 1): ") + value;
@@ -139,6 +145,7 @@ int runDataEdit(const QStringList &args)
     EditRequest request;
     if (const QString problem = parseEditOptions(args, &request); !problem.isEmpty())
         return dataUsage(problem);
+    applyTextListOptions(request.list, request.text);
     const ListReference ref = parseListReference(request.list);
     DataSet data;
     data.setAutoSave(false);

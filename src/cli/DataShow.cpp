@@ -3,6 +3,7 @@
 #include "CliApp.h"
 #include "CliOutput.h"
 #include "DataCommands.h"
+#include "TextListOptions.h"
 
 #include "datalists/DataListFile.h"
 #include "datalists/SqlEngine.h"
@@ -30,7 +31,7 @@ bool splitPair(const QString &text, QPair<QString, QString> *pair)
 }
 
 // Fills query from the options; returns an empty string or the usage problem.
-QString parseOptions(const QStringList &args, QString *list, DataQuery *query)
+QString parseOptions(const QStringList &args, QString *list, DataQuery *query, TextReadOptions *text)
 {
     for (int i = 0; i < args.size(); ++i) {
         const QString &a = args.at(i);
@@ -44,7 +45,11 @@ QString parseOptions(const QStringList &args, QString *list, DataQuery *query)
             return a + QStringLiteral(" needs a value");
         const QString value = args.at(++i);
         QPair<QString, QString> pair;
-        if (a == u"--where" && splitPair(value, &pair)) {
+        QString problem;
+        if (takeTextListOption(a, value, text, &problem)) {
+            if (!problem.isEmpty())
+                return problem;
+        } else if (a == u"--where" && splitPair(value, &pair)) {
             query->equals.append(pair);
         } else if (a == u"--like" && splitPair(value, &pair)) {
             query->likes.append(pair);
@@ -71,8 +76,10 @@ int runDataShow(const QStringList &args)
 {
     QString list;
     DataQuery query;
-    if (const QString problem = parseOptions(args, &list, &query); !problem.isEmpty())
+    TextReadOptions text;
+    if (const QString problem = parseOptions(args, &list, &query, &text); !problem.isEmpty())
         return dataUsage(problem);
+    applyTextListOptions(list, text);
     const ListReference ref = parseListReference(list);
     // Without a filter or an order, --limit N needs only the first N records: the read stops
     // there (a list whose view never ends is shown all the same).

@@ -2,6 +2,7 @@
 #include "CliApp.h"
 #include "CliOutput.h"
 #include "DataCommands.h"
+#include "TextListOptions.h"
 
 #include "datalists/DataListFile.h"
 
@@ -9,9 +10,24 @@ namespace quill::cli {
 
 int runDataTables(const QStringList &args)
 {
-    if (args.size() != 1)
+    QString file;
+    TextReadOptions text;
+    for (int i = 0; i < args.size(); ++i) {
+        QString problem;
+        if (i + 1 < args.size() && takeTextListOption(args.at(i), args.at(i + 1), &text, &problem)) {
+            if (!problem.isEmpty())
+                return dataUsage(problem);
+            ++i;
+        } else if (file.isEmpty() && !args.at(i).startsWith(u"--")) {
+            file = args.at(i);
+        } else {
+            return dataUsage(QStringLiteral("tables takes one FILE"));
+        }
+    }
+    if (file.isEmpty())
         return dataUsage(QStringLiteral("tables takes one FILE"));
-    auto tables = dataListTables(args.first());
+    applyTextListOptions(file, text);
+    auto tables = dataListTables(file);
     if (!tables)
         return dataFailure(tables.error().message);
     for (const QString &name : tables.value())

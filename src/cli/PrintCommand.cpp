@@ -1,4 +1,5 @@
 // quilllabel-cli print DOC ... (--pdf OUT.pdf | --printer QUEUE): the print command's run.
+#include "TextListOptions.h"
 #include "PrintCommands.h"
 
 #include "CliApp.h"
@@ -47,6 +48,7 @@ struct PrintOptions {
     QList<CupsOption> options; // --option NAME=VALUE, in the order given
     QString media;             // --media NAME: a media the queue lists
     bool force = false;        // print even when the paper does not fit the queue's media
+    TextReadOptions text;      // how the text lists are read
 };
 
 int usage()
@@ -55,7 +57,9 @@ int usage()
              "[--barcode-data PATH[:TABLE]|-] [--data-format csv|jsonl] [--quantity-field NAME] "
              "[--date YYYY-MM-DD] [--start N] [--count N] [--copies N] [--cut-lines] "
              "[--replicate] [--offset-left MM] [--offset-top MM] [--sheets A-B] "
+             "[--encoding NAME] [--delimiter D] "
              "(--pdf OUT.pdf | --printer QUEUE [--media NAME] [--option NAME=VALUE]... [--force])\n"
+             "  --encoding and --delimiter say how the data lists read when they are text lists\n"
              "  - reads a list from standard input (once, for both lists when both name it): "
              "CSV, or JSON lines with --data-format jsonl\n";
     return ExitUsage;
@@ -92,7 +96,8 @@ bool takeOption(const QString &name, const QString &value, PrintOptions &o)
 {
     bool ok = true;
     int n = 0;
-    if (name == u"--label-data") o.labelData = value;
+    if (QString problem; takeTextListOption(name, value, &o.text, &problem)) ok = problem.isEmpty();
+    else if (name == u"--label-data") o.labelData = value;
     else if (name == u"--barcode-data") o.barcodeData = value;
     else if (name == u"--data-format") ok = parseStdinFormat(value, o.dataFormat.emplace());
     else if (name == u"--quantity-field") o.quantityField = value;
@@ -204,6 +209,9 @@ int printCommand(const QStringList &args)
     if (Status loaded = loadPrintDocument(document, o.document, QStringLiteral("print")); !loaded)
         return fail(o.document, loaded.error().message);
 
+    // The lists named here, else the ones the document is bound to.
+    applyTextListOptions(o.labelData.isEmpty() ? document.labelDataListPath() : o.labelData, o.text);
+    applyTextListOptions(o.barcodeData.isEmpty() ? document.barcodeDataListPath() : o.barcodeData, o.text);
     StdinList stdinList; // a list read from standard input lives as long as the run
     Result<PrintDataLists> opened = openRunDataLists(document, o.labelData, o.barcodeData,
                                                      o.dataFormat.value_or(StdinFormat::Csv),

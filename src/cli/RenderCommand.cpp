@@ -1,4 +1,5 @@
 // quilllabel-cli render: one cell drawn as the work area shows it, into a PNG file.
+#include "TextListOptions.h"
 #include "RenderCommands.h"
 
 #include "CliApp.h"
@@ -36,6 +37,7 @@ struct RenderOptions {
     QString barcodeData;
     bool workLabel = true;
     std::optional<QString> dbnull;
+    TextReadOptions text; // how the text lists are read
 };
 
 int usage(const QString &problem)
@@ -43,7 +45,7 @@ int usage(const QString &problem)
     err() << "quilllabel-cli render: " << problem << "\n"
           << "usage: quilllabel-cli render DOC [--page P] [--cell N] [--zoom Z] "
              "[--label-data PATH[:TABLE]] [--barcode-data PATH[:TABLE]] [--record K] "
-             "[--dbnull TEXT] [--no-work-label] -o OUT.png\n";
+             "[--dbnull TEXT] [--no-work-label] [--encoding NAME] [--delimiter D] -o OUT.png\n";
     return ExitUsage;
 }
 
@@ -82,7 +84,10 @@ QString parseOptions(const QStringList &args, RenderOptions &o)
             return a + QStringLiteral(" needs a value");
         const QString v = args[++i];
         bool known = true;
-        if (a == QLatin1String("-o"))
+        if (QString problem; takeTextListOption(a, v, &o.text, &problem)) {
+            if (!problem.isEmpty())
+                return problem;
+        } else if (a == QLatin1String("-o"))
             o.output = v;
         else if (a == QLatin1String("--label-data"))
             o.labelData = v;
@@ -200,6 +205,8 @@ int renderCommand(const QStringList &args)
     context.emptyFieldText = o.dbnull ? *o.dbnull : captionDbnull(captions);
     QHash<QString, QString> labelRecord;
     QHash<QString, QString> barcodeRecord;
+    applyTextListOptions(o.labelData, o.text);
+    applyTextListOptions(o.barcodeData, o.text);
     if (!o.labelData.isEmpty()) {
         auto r = readRecord(o.labelData, o.record);
         if (!r)

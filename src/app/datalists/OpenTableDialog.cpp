@@ -2,6 +2,12 @@
 #include "OpenTableDialog.h"
 
 #include "datalists/DataListFile.h"
+#include "datalists/TextDialect.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFormLayout>
 
 #include <QFileDialog>
 #include <QGroupBox>
@@ -59,6 +65,84 @@ void TZR_OpenTableNameFrm::openSelected()
         reject();
 }
 
+namespace {
+
+QString delimiterKorean(char delimiter)
+{
+    switch (delimiter) {
+    case ',': return QStringLiteral("쉼표");
+    case ';': return QStringLiteral("세미콜론");
+    case '\t': return QStringLiteral("탭");
+    case '|': return QStringLiteral("세로 막대");
+    default: return QString(QLatin1Char(delimiter));
+    }
+}
+
+} // namespace
+
+TZR_TextListOptionsFrm::TZR_TextListOptionsFrm(const QString &path, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ZR_TextListOptionsFrm"));
+    setWindowTitle(QStringLiteral("텍스트 목록 읽기"));
+    const TextReadOptions current = textListOptions(path);
+    mEncoding = new QComboBox(this);
+    mEncoding->setObjectName(QStringLiteral("Cmb_Encoding"));
+    const QList<QPair<QString, TextEncodingChoice>> encodings{
+        {QStringLiteral("자동"), TextEncodingChoice::Auto},
+        {QStringLiteral("UTF-8"), TextEncodingChoice::Utf8},
+        {QStringLiteral("CP949(EUC-KR)"), TextEncodingChoice::Cp949},
+        {QStringLiteral("UTF-16"), TextEncodingChoice::Utf16},
+        {QStringLiteral("Windows-1252(서유럽)"), TextEncodingChoice::Windows1252},
+        {QStringLiteral("조합형(Johab)"), TextEncodingChoice::Johab},
+    };
+    for (const auto &e : encodings) {
+        mEncoding->addItem(e.first, int(e.second));
+        if (e.second == current.encoding)
+            mEncoding->setCurrentIndex(mEncoding->count() - 1);
+    }
+    // The separator the file's first lines show, so that 자동 says what it will be.
+    QFile file(path);
+    const char sniffed = file.open(QIODevice::ReadOnly) ? sniffDelimiter(file.read(64 * 1024)) : ',';
+    mDelimiter = new QComboBox(this);
+    mDelimiter->setObjectName(QStringLiteral("Cmb_Delimiter"));
+    mDelimiter->addItem(QStringLiteral("자동 (%1)").arg(delimiterKorean(sniffed)), 0);
+    for (const char d : {',', ';', '\t', '|'}) {
+        mDelimiter->addItem(delimiterKorean(d), int(d));
+        if (d == current.delimiter)
+            mDelimiter->setCurrentIndex(mDelimiter->count() - 1);
+    }
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("인코딩"), mEncoding);
+    form->addRow(QStringLiteral("구분 문자"), mDelimiter);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("열기"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("취소"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+}
+
+TextReadOptions TZR_TextListOptionsFrm::options() const
+{
+    TextReadOptions options;
+    options.encoding = TextEncodingChoice(mEncoding->currentData().toInt());
+    options.delimiter = char(mDelimiter->currentData().toInt());
+    return options;
+}
+
+bool TZR_OpenTableDialog::chooseTextOptions(QWidget *parent, const QString &path)
+{
+    if (dataListFormat(path) != DataListFormat::Text)
+        return true;
+    TZR_TextListOptionsFrm dialog(path, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    setTextListOptions(path, dialog.options());
+    return true;
+}
+
 std::optional<QString> TZR_OpenTableDialog::chooseTable(QWidget *parent, const QString &path)
 {
     if (!hasNamedTables(dataListFormat(path)))
@@ -78,7 +162,7 @@ TSendDBName TZR_OpenTableDialog::getList(
 {
     const QString path
         = QFileDialog::getOpenFileName(parent, QStringLiteral("목록 열기"), directory, filter);
-    if (path.isEmpty())
+    if (path.isEmpty() || !chooseTextOptions(parent, path))
         return {};
     const std::optional<QString> table = chooseTable(parent, path);
     if (!table)

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "datalists/DataListName.h"
+#include "datalists/TextFileEncodings.h"
 
 #include <QDialog>
 #include <QStringList>
 
 #include <optional>
 
+class QComboBox;
 class QListWidget;
 class QPushButton;
 
@@ -32,6 +34,23 @@ private:
     QPushButton *mOpen = nullptr;
 };
 
+// How a text list is read, asked after the file is chosen: its encoding and the character that
+// separates its values, each 자동 (told from the file; the separator found is shown) or chosen.
+// The choice holds for the file while the program runs (setTextListOptions): the list manager,
+// printing and the write-back all read the file so.
+class TZR_TextListOptionsFrm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TZR_TextListOptionsFrm(const QString &path, QWidget *parent = nullptr);
+    TextReadOptions options() const;
+    QComboBox *encodingBox() const { return mEncoding; }
+    QComboBox *delimiterBox() const { return mDelimiter; }
+
+private:
+    QComboBox *mEncoding = nullptr;
+    QComboBox *mDelimiter = nullptr;
+};
+
 class TZR_OpenTableDialog {
 public:
     explicit TZR_OpenTableDialog(QWidget *parent = nullptr) : mParent(parent) { }
@@ -48,6 +67,8 @@ public:
     // The table step alone, for a chosen file: the table name (empty for single-table files)
     // or nothing when the chooser was cancelled.
     static std::optional<QString> chooseTable(QWidget *parent, const QString &path);
+    // For a text list, asks how it is read and keeps the choice; false when cancelled.
+    static bool chooseTextOptions(QWidget *parent, const QString &path);
 
 private:
     QWidget *mParent = nullptr;

@@ -48,9 +48,12 @@ void CsvParser::feed(QStringView text)
             }
             mQuoted = false; // the quote closed the value; c is read unquoted below
         }
-        if (c == u'"') {
+        // As spreadsheet programs and Python's csv read it, a quote opens a quoted run only at
+        // the start of a value: 37'37.8"N keeps its quote.
+        if (c == u'"' && !mInValue) {
             mQuoted = true;
             mAny = true;
+            mInValue = true;
         } else if (c == mDelimiter) {
             addValue();
         } else if (c == u'\r' || c == u'\n') {
@@ -59,6 +62,7 @@ void CsvParser::feed(QStringView text)
         } else {
             mValue += c;
             mAny = true;
+            mInValue = true;
         }
     }
 }
@@ -69,6 +73,7 @@ void CsvParser::addValue()
     mRecord.append(mValue.isEmpty() ? QString() : QString(mValue.constData(), mValue.size()));
     mValue.resize(0);
     mAny = true;
+    mInValue = false;
     if (mMaxValues > 0 && mRecord.size() > mMaxValues) {
         mStopped = true;
         mTooWideLine = mRecordLine;
@@ -85,6 +90,7 @@ void CsvParser::endRecord()
     mRecord = QStringList();
     mValue.resize(0);
     mAny = false;
+    mInValue = false;
 }
 
 void CsvParser::finish()

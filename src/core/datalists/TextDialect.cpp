@@ -30,11 +30,12 @@ RawRecord rawRecord(QByteArrayView bytes, qsizetype from, char delimiter)
             break;
         }
         any = true;
+        const bool first = valueStart;
         if (valueStart) {
             valueQuoted = c == '"';
             valueStart = false;
         }
-        if (c == '"') {
+        if (c == '"' && first) {
             quoted = true;
         } else if (c == delimiter) {
             allQuoted = allQuoted && valueQuoted;

@@ -18,8 +18,9 @@ namespace quill {
 // when comma does). firstBytes: the start of the file.
 char sniffDelimiter(QByteArrayView firstBytes);
 
-// One record of a text list's bytes, split as CsvParser splits it (a quote anywhere opens a
-// quoted run; a doubled quote inside it stands for one; a line break outside it ends the record).
+// One record of a text list's bytes, split as CsvParser splits it (a quote at a value's start
+// opens a quoted run; a doubled quote inside it stands for one; a quote elsewhere is a character;
+// a line break outside a quoted run ends the record).
 struct RawRecord {
     qsizetype end = 0;       // just past its line break (or the end of the bytes)
     int values = 0;          // 0 for a blank line

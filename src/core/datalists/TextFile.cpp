@@ -7,6 +7,7 @@
 
 #include "FieldNames.h"
 #include "TextDialect.h"
+#include "TextFileEncodings.h"
 #include "FileSupport.h"
 #include "ListLimits.h"
 #include "ParadoxFile.h"
@@ -151,43 +152,71 @@ void addFieldsForLongRows(DataTable &table, qsizetype widest, const QStringList 
 
 constexpr qint64 BlockSize = 1 << 20;
 
-// Utf8Mixed: a file in UTF-8 but for some lines; those lines read with replacement characters.
-enum class Encoding { Utf8WithBom, Utf8, Utf8Mixed, Cp949 };
+// Where a line break can be told in an encoding's bytes: a byte 0x0A or 0x0D that is no part of
+// a character of several bytes (a CP949 or Johab lead byte takes the next byte along, as the
+// decoder reads it), or a 16-bit unit of UTF-16.
+struct LineBreaks {
+    explicit LineBreaks(TextEncoding e)
+        : unit(e == TextEncoding::Utf16LE || e == TextEncoding::Utf16BE ? 2 : 1),
+          bigEndian(e == TextEncoding::Utf16BE),
+          lead(e == TextEncoding::Cp949 ? 0x81 : e == TextEncoding::Johab ? 0x84 : 0)
+    {
+    }
+    int unit;
+    bool bigEndian;
+    quint8 lead; // 0: no lead bytes
+};
 
 // Feeds whole characters to the parser a line at a time, so that the byte where each record
-// starts is known: a line break byte is never part of a UTF-8 or CP949 character. A CP949
-// lead byte takes the next byte along, as cp949Boundary() and decodeCp949() read it.
-template <typename Decode, typename Feed>
-void feedLines(QByteArrayView bytes, bool cp949, CsvParser &parser, TextRecordTarget &target,
-               qint64 &offset, const Decode &decode, const Feed &feed)
+// starts is known.
+template <typename Feed>
+void feedLines(QByteArrayView bytes, const LineBreaks &breaks, CsvParser &parser, TextRecordTarget &target,
+               qint64 &offset, TextBytesDecoder &decoder, const Feed &feed)
 {
     TextRecordStart &start = target.start;
     qsizetype from = 0;
     const auto piece = [&](qsizetype end) {
         target.lineEnd = offset + (end - from);
-        feed(decode(bytes.sliced(from, end - from)));
+        feed(decoder.decode(bytes.sliced(from, end - from)));
         offset += end - from;
         from = end;
         if (parser.atRecordBoundary())
             start = {offset, parser.resumePoint()};
     };
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const quint8 b = quint8(bytes.at(i));
-        if (cp949 && b >= 0x81 && b <= 0xFE)
-            ++i;
-        else if (b == '\r' || b == '\n')
-            piece(i + 1);
+    if (breaks.unit == 2) {
+        // Blocks are read in even sizes from the file's start: a unit never straddles two.
+        for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
+            const quint8 high = quint8(bytes.at(breaks.bigEndian ? i : i + 1));
+            const quint8 low = quint8(bytes.at(breaks.bigEndian ? i + 1 : i));
+            if (high == 0 && (low == '\r' || low == '\n'))
+                piece(i + 2);
+        }
+    } else {
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            const quint8 b = quint8(bytes.at(i));
+            if (breaks.lead && b >= breaks.lead && b <= 0xFE)
+                ++i;
+            else if (b == '\r' || b == '\n')
+                piece(i + 1);
+        }
     }
     if (from < bytes.size())
         piece(bytes.size());
 }
 
+// How one reading decodes the bytes and what it found.
+struct Decoding {
+    TextEncoding encoding = TextEncoding::Utf8;
+    bool strictUtf8 = false; // stop at the first byte that is not UTF-8
+    bool notUtf8 = false;    // set when strict UTF-8 stopped
+    bool lost = false;       // bytes the encoding does not define were read as U+FFFD
+};
+
 // Reads the file from its start in the given encoding, handing the records to target; the
 // table returned has the fields (normalised) and no rows. Records of a row with fewer values
-// than fields are not padded. notUtf8 is set (and nothing returned) when UTF-8 was asked for
-// and the bytes are not UTF-8.
-Result<DataTable> readRecords(QFile &file, const QString &path, Encoding encoding, char delimiter,
-                              qsizetype maxRows, bool *notUtf8, TextRecordTarget &target)
+// than fields are not padded.
+Result<DataTable> readRecords(QFile &file, const QString &path, Decoding &decoding, char delimiter,
+                              qsizetype maxRows, TextRecordTarget &target)
 {
     if (!file.seek(0))
         return fileError(path, QStringLiteral("the file cannot be read"));
@@ -196,51 +225,39 @@ Result<DataTable> readRecords(QFile &file, const QString &path, Encoding encodin
     builder.maxRows = maxRows;
     CsvParser parser([&builder](QStringList record, int line) { return builder.add(std::move(record), line); },
                      MaxListColumns, QLatin1Char(delimiter));
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QByteArray pending; // CP949 bytes of a character split between two blocks
+    TextBytesDecoder decoder(decoding.encoding);
+    const LineBreaks breaks(decoding.encoding);
+    const bool utf16 = breaks.unit == 2;
+    bool zero = false; // a zero character in UTF-16
     qint64 characters = 0;
     const auto feed = [&](const QString &text) {
         characters += text.size();
-        if (characters <= MaxListText)
+        zero = zero || (utf16 && text.contains(QChar(0)));
+        if (characters <= MaxListText && !zero)
             parser.feed(text);
     };
     const Error tooMuchText = fileError(
         path, QStringLiteral("too large (more than %1 characters of values)").arg(MaxListText));
+    const Error notText = fileError(path, QStringLiteral("not a text file"));
     const bool lines = target.wantsStarts();
     qint64 offset = 0;
     target.start = {};
-    const auto fromCp949 = [](QByteArrayView b) { return decodeCp949(b.data(), b.size()); };
-    const auto fromUtf8 = [&utf8](QByteArrayView b) { return QString(utf8.decode(b)); };
     for (;;) {
         const QByteArray block = file.read(BlockSize);
         if (block.isEmpty())
             break;
-        if (block.contains('\0'))
-            return fileError(path, QStringLiteral("not a text file"));
-        if (encoding == Encoding::Cp949) {
-            pending += block;
-            const qsizetype end = cp949Boundary(pending);
-            if (lines)
-                feedLines(QByteArrayView(pending).first(end), true, parser, target, offset, fromCp949, feed);
-            else
-                feed(decodeCp949(pending.constData(), end));
-            pending.remove(0, end);
-        } else if (lines) {
-            feedLines(block, false, parser, target, offset, fromUtf8, feed);
-            if (utf8.hasError()) {
-                *notUtf8 = true;
-                if (encoding == Encoding::Utf8)
-                    return Error(QString());
-            }
-        } else {
-            const QString text = utf8.decode(block);
-            if (utf8.hasError()) {
-                *notUtf8 = true;
-                if (encoding == Encoding::Utf8)
-                    return Error(QString());
-            }
-            feed(text);
+        if (!utf16 && block.contains('\0'))
+            return notText;
+        if (lines)
+            feedLines(block, breaks, parser, target, offset, decoder, feed);
+        else
+            feed(decoder.decode(block));
+        if (decoding.strictUtf8 && decoder.lostCharacters()) {
+            decoding.notUtf8 = true;
+            return Error(QString());
         }
+        if (zero)
+            return notText;
         if (characters > MaxListText)
             return tooMuchText;
         if (parser.stopped())
@@ -249,11 +266,17 @@ Result<DataTable> readRecords(QFile &file, const QString &path, Encoding encodin
     if (file.error() != QFileDevice::NoError)
         return fileError(path, QStringLiteral("the file cannot be read"));
     if (!parser.stopped()) {
-        if (!pending.isEmpty())
-            feed(decodeCp949(pending));
+        feed(decoder.finish());
+        if (zero)
+            return notText;
         if (characters > MaxListText)
             return tooMuchText;
         parser.finish();
+    }
+    decoding.lost = decoder.lostCharacters();
+    if (decoding.strictUtf8 && decoding.lost) {
+        decoding.notUtf8 = true;
+        return Error(QString());
     }
     if (parser.tooWideLine() > 0)
         return fileError(path, QStringLiteral("line %1 has more than %2 values; a list has at most %2 fields")
@@ -289,6 +312,60 @@ Result<Utf8Lines> checkUtf8Lines(QFile &file, const QString &path)
     return lines;
 }
 
+// The separator told from the start of a file in an encoding whose separators are not single
+// bytes of their own (UTF-16; Johab, whose second bytes include ';' and '|').
+char sniffDecoded(const QByteArray &first, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8 || encoding == TextEncoding::Cp949 || encoding == TextEncoding::Windows1252)
+        return sniffDelimiter(first);
+    TextBytesDecoder decoder(encoding);
+    return sniffDelimiter(decoder.decode(first).toUtf8());
+}
+
+TextEncoding chosenEncoding(TextEncodingChoice choice, TextEncoding bomEncoding, int bomLength)
+{
+    switch (choice) {
+    case TextEncodingChoice::Cp949: return TextEncoding::Cp949;
+    case TextEncodingChoice::Windows1252: return TextEncoding::Windows1252;
+    case TextEncodingChoice::Johab: return TextEncoding::Johab;
+    case TextEncodingChoice::Utf16:
+        return bomLength == 2 ? bomEncoding : TextEncoding::Utf16LE;
+    case TextEncodingChoice::Auto:
+    case TextEncodingChoice::Utf8: break;
+    }
+    return TextEncoding::Utf8;
+}
+
+// The warning for bytes an encoding does not define, naming the first line that has them.
+QString lostWarning(TextEncoding encoding, int line)
+{
+    const QString where = line > 0 ? QStringLiteral("line %1 has").arg(line) : QStringLiteral("the file has");
+    return QStringLiteral("%1 bytes that are not %2; they show as \uFFFD, and the list is not written back")
+        .arg(where, textEncodingName(encoding));
+}
+
+// Reads with an encoding the user chose (or a byte order mark names), warning of lost bytes.
+// cp949Checked: the file was found to be CP949 throughout.
+Result<DataTable> readChosen(QFile &file, const QString &path, TextListForm &form, qsizetype maxRows,
+                             TextRecordTarget &target, bool cp949Checked = false)
+{
+    Decoding decoding;
+    decoding.encoding = form.encoding;
+    Result<DataTable> table = readRecords(file, path, decoding, form.delimiter, maxRows, target);
+    // The CP949 converter may drop what it cannot read instead of marking it: iconv tells.
+    const bool cp949 = form.encoding == TextEncoding::Cp949 && !cp949Checked;
+    if (table && (decoding.lost || cp949)) {
+        const Result<int> line = firstUndecodableLine(file, path, form.encoding);
+        if (!line)
+            return line.error();
+        if (!decoding.lost && line.value() == 0)
+            return table;
+        form.lossLine = qMax(line.value(), 1);
+        table.value().warnings.append(lostWarning(form.encoding, line.value()));
+    }
+    return table;
+}
+
 // The fields of the text list at path (no rows), its records handed to target.
 Result<DataTable> readTextRecords(const QString &path, qsizetype maxRows, TextRecordTarget &target,
                                   TextListForm *formRead = nullptr)
@@ -296,54 +373,75 @@ Result<DataTable> readTextRecords(const QString &path, qsizetype maxRows, TextRe
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fileError(path, QStringLiteral("file not found or not readable"));
+    const TextReadOptions options = textListOptions(path);
     // The type is told by the first block: a sparse or binary file is refused before the rest
     // of it is read.
     const QByteArray first = file.read(BlockSize);
-    if (first.contains('\0'))
-        return fileError(path, QStringLiteral("not a text file"));
+    TextEncoding bomEncoding = TextEncoding::Utf8;
     TextListForm form;
-    form.bom = first.startsWith("\xEF\xBB\xBF");
-    form.delimiter = sniffDelimiter(first);
-    bool notUtf8 = false;
-    Result<DataTable> table = readRecords(file, path, form.bom ? Encoding::Utf8WithBom : Encoding::Utf8,
-                                          form.delimiter, maxRows, &notUtf8, target);
-    if (notUtf8) {
-        // A file in CP949 is read in CP949; one mostly in UTF-8 (or marked so) whose other lines
-        // are not is read as UTF-8 with those lines named: decoding it all as CP949 would garble
-        // every UTF-8 line without a word.
+    form.bomLength = textBomLength(first, &bomEncoding);
+    form.bom = form.bomLength > 0;
+    const bool utf16Bom = form.bomLength == 2;
+    if (!utf16Bom && options.encoding != TextEncodingChoice::Utf16 && first.contains('\0'))
+        return fileError(path, QStringLiteral("not a text file"));
+    if (options.encoding != TextEncodingChoice::Auto || utf16Bom) {
+        form.encoding = options.encoding == TextEncodingChoice::Auto
+                            ? bomEncoding
+                            : chosenEncoding(options.encoding, bomEncoding, form.bomLength);
+        form.delimiter = options.delimiter ? options.delimiter : sniffDecoded(first, form.encoding);
+        Result<DataTable> table = readChosen(file, path, form, maxRows, target);
+        if (table && form.encoding != TextEncoding::Utf8 && form.encoding != TextEncoding::Cp949)
+            table.value().codePage = textEncodingName(form.encoding);
+        if (formRead)
+            *formRead = form;
+        return table;
+    }
+    form.delimiter = options.delimiter ? options.delimiter : sniffDelimiter(first);
+    Decoding decoding;
+    decoding.strictUtf8 = !form.bom;
+    Result<DataTable> table = readRecords(file, path, decoding, form.delimiter, maxRows, target);
+    if (decoding.notUtf8) {
+        // A file in CP949 is read in CP949; one mostly in UTF-8 whose other lines are not is
+        // read as UTF-8 with those lines named: decoding it all as CP949 would garble every
+        // UTF-8 line without a word.
         const Result<Utf8Lines> lines = checkUtf8Lines(file, path);
         if (!lines)
             return lines.error();
-        if (form.bom || lines.value().mixed()) {
+        if (lines.value().mixed()) {
             form.mixedLine = lines.value().firstBadLine();
-            if (!form.bom)
-                table = readRecords(file, path, Encoding::Utf8Mixed, form.delimiter, maxRows, &notUtf8, target);
+            decoding = Decoding();
+            table = readRecords(file, path, decoding, form.delimiter, maxRows, target);
             if (table && form.mixedLine > 0)
                 table.value().warnings.append(mixedEncodingWarning(form.mixedLine));
         } else {
-            form.encoding = TextEncoding::Cp949;
-            table = readRecords(file, path, Encoding::Cp949, form.delimiter, maxRows, &notUtf8, target);
+            // Bytes that are not CP949 either are most likely Western European text.
+            const Result<int> notCp949 = firstUndecodableLine(file, path, TextEncoding::Cp949);
+            if (!notCp949)
+                return notCp949.error();
+            form.encoding = notCp949.value() > 0 ? TextEncoding::Windows1252 : TextEncoding::Cp949;
+            table = readChosen(file, path, form, maxRows, target, true);
+            if (table && notCp949.value() > 0)
+                table.value().warnings.prepend(
+                    QStringLiteral("line %1 is neither UTF-8 nor Korean (CP949): the file is read as "
+                                   "Windows-1252; choose its encoding if that is wrong, and the list is "
+                                   "not written back").arg(notCp949.value()));
         }
+    } else if (table && form.bom && decoding.lost) {
+        const Result<Utf8Lines> lines = checkUtf8Lines(file, path);
+        if (!lines)
+            return lines.error();
+        form.mixedLine = lines.value().firstBadLine();
+        if (form.mixedLine > 0)
+            table.value().warnings.append(mixedEncodingWarning(form.mixedLine));
     }
+    if (table && form.encoding != TextEncoding::Utf8 && form.encoding != TextEncoding::Cp949)
+        table.value().codePage = textEncodingName(form.encoding);
     if (formRead)
         *formRead = form;
     return table;
 }
 
 } // namespace
-
-qsizetype cp949Boundary(const QByteArray &bytes)
-{
-    qsizetype end = 0;
-    while (end < bytes.size()) {
-        const quint8 b = quint8(bytes.at(end));
-        const qsizetype step = b >= 0x81 && b <= 0xFE ? 2 : 1;
-        if (end + step > bytes.size())
-            break;
-        end += step;
-    }
-    return end;
-}
 
 Result<DataTable> scanTextFile(
     const QString &path,
@@ -352,23 +450,6 @@ Result<DataTable> scanTextFile(
 {
     RecordStarts starts(onRecord);
     return readTextRecords(path, -1, starts, form);
-}
-
-QString mixedEncodingWarning(int line)
-{
-    return QStringLiteral("line %1 is not UTF-8 like the rest of the file (the file mixes encodings); "
-                          "its characters that are not show as \uFFFD, and the list is not written back")
-        .arg(line);
-}
-
-int mixedEncodingLine(const DataTable &read)
-{
-    static const QString after = QStringLiteral(" is not UTF-8 like the rest of the file");
-    for (const QString &warning : read.warnings) {
-        if (warning.startsWith(u"line ") && warning.contains(after))
-            return warning.mid(5, warning.indexOf(after) - 5).toInt();
-    }
-    return 0;
 }
 
 Result<DataTable> readTextFile(const QString &path, qsizetype maxRows)
@@ -400,49 +481,6 @@ Result<CompactRecords> readTextFileCompact(const QString &path)
     rows.records.name = table.value().name;
     rows.records.warnings = table.value().warnings;
     return std::move(rows.records);
-}
-
-namespace {
-
-QString csvValue(const QString &value)
-{
-    if (!value.contains(u',') && !value.contains(u'"') && !value.contains(u'\n')
-        && !value.contains(u'\r'))
-        return value;
-    QString quoted = value;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
-
-} // namespace
-
-Status writeTextFile(const QString &path, const DataTable &table)
-{
-    QString text;
-    QStringList line;
-    for (const DataField &f : table.fields)
-        line.append(csvValue(f.name));
-    text += line.join(u',') + QStringLiteral("\r\n");
-    for (int r = 0; r < table.rows.size(); ++r) {
-        line.clear();
-        for (int c = 0; c < table.fields.size(); ++c)
-            line.append(csvValue(table.text(r, c)));
-        text += line.join(u',') + QStringLiteral("\r\n");
-    }
-    const bool cp949 = path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive) && fitsCp949(text);
-    return writeFileAtomically(path, cp949 ? toCp949(text) : QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8());
-}
-
-Result<QString> importTextFile(const QString &path)
-{
-    auto table = readTextFile(path);
-    if (!table)
-        return table.error();
-    const QString target = path + QStringLiteral(".db");
-    table.value().name = QFileInfo(target).fileName();
-    if (Status s = writeParadoxFile(target, table.value()); !s)
-        return s.error();
-    return target;
 }
 
 } // namespace quill

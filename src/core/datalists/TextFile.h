@@ -5,17 +5,19 @@
 
 #include "DataTable.h"
 #include "Result.h"
+#include "TextFileEncodings.h"
 
 #include <functional>
 
 namespace quill {
 
-// Decodes text files: UTF-8 with or without BOM, otherwise CP949.
+// Decodes small text files whole: UTF-8 with or without BOM, otherwise CP949.
 QString decodeTextFile(const QByteArray &bytes);
 
 // Splits CSV text given in pieces into records, handing each on as soon as it ends, so that a
-// large file is never held whole: quoted values may hold commas, doubled quotes and line
-// breaks; a blank line is an empty record. The receiver returns false to stop; a record with
+// large file is never held whole: a value that starts with a quote may hold separators, doubled
+// quotes and line breaks (kept as the file holds them, "\r\n" included); a quote anywhere else
+// in a value is a character of it; a blank line is an empty record. The receiver returns false to stop; a record with
 // more than maxValues values (when above 0) stops the parser as soon as that many are read.
 class CsvParser {
 public:
@@ -37,7 +39,7 @@ public:
     // True between two records: everything fed so far was handed on.
     bool atRecordBoundary() const
     {
-        return !mQuoted && !mQuotePending && !mAny && mValue.isEmpty() && mRecord.isEmpty();
+        return !mQuoted && !mQuotePending && !mAny && !mInValue && mValue.isEmpty() && mRecord.isEmpty();
     }
     Resume resumePoint() const { return {mLine, mPrevCr, mSkipLf}; }
     // Continues as if the text before the boundary the point was taken at had been fed.
@@ -60,11 +62,12 @@ private:
     QStringList mRecord;
     QString mValue;
     bool mQuoted = false, mQuotePending = false, mAny = false;
+    bool mInValue = false; // a character of the current value was read: a quote now is literal
     bool mPrevCr = false, mSkipLf = false, mStopped = false;
     int mLine = 1, mRecordLine = 1, mTooWideLine = 0;
 };
 
-// Splits CSV text into records: quoted values may hold commas, doubled quotes and line breaks.
+// Splits CSV text into records as CsvParser does (comma-separated).
 // A blank line is an empty record. lines, when given, receives the 1-based line number each
 // record starts on.
 QList<QStringList> parseCsv(const QString &text, QList<int> *lines = nullptr);
@@ -74,21 +77,26 @@ QList<QStringList> parseCsv(const QString &text, QList<int> *lines = nullptr);
 // rowKeys holds each record's number among the records (from 0; blank lines are no records).
 // The file is read in blocks: one holding a zero byte is refused as not text at once, and a
 // list past the limits of SheetGrid.h (columns, cells, characters) is refused with the limit
-// named. maxRows >= 0 stops reading after that many records.
+// named. maxRows >= 0 stops reading after that many records. The encoding and separator are
+// the ones chosen for the file with setTextListOptions(), else told from its bytes; a reading
+// that is not sure (bytes an encoding does not define) says so in a warning naming the line.
+// A list in an encoding other than UTF-8 and CP949 gets it as codePage ("UTF-16LE").
 Result<DataTable> readTextFile(const QString &path, qsizetype maxRows = -1);
 
-// How a text list's bytes are read: decided once from the whole file (UTF-8 when all of it is).
-enum class TextEncoding { Utf8, Cp949 };
-
-// What a text list's bytes are, as its reader found them.
+// What a text list's bytes are, as its reader found them. The encoding is decided once for the
+// whole file: a byte order mark, a choice made for the file (setTextListOptions), UTF-8 when all
+// of it is, else CP949, else Windows-1252.
 struct TextListForm {
     TextEncoding encoding = TextEncoding::Utf8;
     bool bom = false;
+    int bomLength = 0; // 3 for UTF-8, 2 for UTF-16
     char delimiter = ',';
     // A file mostly in UTF-8 with lines that are not (several encodings in one file): the first
     // such line, from 1; 0 when the whole file reads in its encoding. Such a file is read as
     // UTF-8 with a warning and never written back: no encoding keeps all of its lines.
     int mixedLine = 0;
+    // The first line with bytes the encoding does not define (read as U+FFFD); 0 when none.
+    int lossLine = 0;
 };
 
 // Where a record of a text list starts: its first byte and the parser's state there.

@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 namespace quill {
 
@@ -80,28 +79,20 @@ Result<CompactRecords> TextListReader::readBlock(int block) const
         MaxListColumns, QLatin1Char(mForm.delimiter));
     parser.resumeAt(start.state);
     // The first reading's decoder took the byte order mark off the file's start only.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    QByteArray pending; // CP949 bytes of a character split between two reads
+    TextBytesDecoder decoder(mForm.encoding, true);
+    const bool utf16 = mForm.encoding == TextEncoding::Utf16LE || mForm.encoding == TextEncoding::Utf16BE;
     while (!parser.stopped()) {
         const QByteArray bytes = file.read(ReadSize);
         if (bytes.isEmpty())
             break;
-        if (bytes.contains('\0'))
+        if (!utf16 && bytes.contains('\0'))
             return changed();
-        if (mForm.encoding == TextEncoding::Cp949) {
-            pending += bytes;
-            const qsizetype end = cp949Boundary(pending);
-            parser.feed(decodeCp949(pending.constData(), end));
-            pending.remove(0, end);
-        } else {
-            parser.feed(QString(utf8.decode(bytes)));
-        }
+        parser.feed(decoder.decode(bytes));
     }
     if (file.error() != QFileDevice::NoError)
         return changed();
     if (!parser.stopped()) {
-        if (!pending.isEmpty())
-            parser.feed(decodeCp949(pending));
+        parser.feed(decoder.finish());
         parser.finish();
     }
     if (records.recordCount() != expected)

@@ -50,7 +50,7 @@ Result<TextParts> readParts(const QString &path)
         &parts.form);
     if (!scanned)
         return scanned.error();
-    parts.headerStart = parts.form.bom ? 3 : 0;
+    parts.headerStart = parts.form.bomLength;
     // The scan read the file again: it must have read the same bytes.
     const qint64 size = parts.bytes.size();
     for (qsizetype i = 0; i < parts.starts.size(); ++i) {
@@ -74,6 +74,27 @@ QString mixedKorean(int line)
 {
     return QStringLiteral("이 파일은 %1번째 줄이 나머지와 달리 UTF-8이 아니어서(인코딩이 섞여 있음) "
                           "다시 쓰면 글자가 깨집니다. 읽기만 합니다.").arg(line);
+}
+
+QString otherEncodingPlain(const QString &encoding)
+{
+    return QStringLiteral("the list is in %1; lists are written back in UTF-8 or CP949 only").arg(encoding);
+}
+
+QString otherEncodingKorean(const QString &encoding)
+{
+    return QStringLiteral("이 목록은 %1 인코딩이라 고친 내용을 다시 쓸 수 없습니다(UTF-8과 CP949만 씁니다). "
+                          "읽기만 합니다.").arg(encoding);
+}
+
+QString lossPlain()
+{
+    return QStringLiteral("some bytes of the file do not read in its encoding; writing it back would change them");
+}
+
+QString lossKorean()
+{
+    return QStringLiteral("이 파일에는 지금 인코딩으로 읽을 수 없는 바이트가 있어 다시 쓰면 바뀝니다. 읽기만 합니다.");
 }
 
 // A value as the text list holds it.
@@ -176,7 +197,10 @@ struct Expected {
 // told, a file ending inside a quoted value) is refused before the file is replaced.
 Status checkReadBack(const QString &path, const QString &written, const DataTable &read, const Expected &expected)
 {
+    // Read back as the list was read: with the separator and encoding chosen for it.
+    setTextListOptions(written, textListOptions(path));
     auto back = readTextFile(written);
+    setTextListOptions(written, {});
     const auto refused = [&path](const QString &why) {
         return writeBackRefusal(path, QStringLiteral("the list would not read back as edited (%1); nothing was "
                                                      "written").arg(why),
@@ -208,6 +232,14 @@ WriteBackVerdict textWriteBackVerdict(const QString &, const DataTable &read)
 {
     if (const int line = mixedEncodingLine(read); line > 0)
         return {mixedKorean(line), QStringLiteral("read only: ") + mixedPlain(line)};
+    // Only UTF-8 and CP949 records are written: a record in UTF-16, Windows-1252 or Johab would
+    // need an encoder of its own and the record splitting of TextDialect works on ASCII bytes.
+    if (!read.codePage.isEmpty())
+        return {otherEncodingKorean(read.codePage), QStringLiteral("read only: ") + otherEncodingPlain(read.codePage)};
+    for (const QString &warning : read.warnings) {
+        if (warning.contains(QStringLiteral("show as \uFFFD")))
+            return {lossKorean(), QStringLiteral("read only: ") + lossPlain()};
+    }
     return {};
 }
 
@@ -220,6 +252,12 @@ Status patchTextFile(const QString &path, const DataTable &read, const ListChang
     const QByteArray &bytes = parts.bytes;
     if (parts.form.mixedLine > 0)
         return writeBackRefusal(path, mixedPlain(parts.form.mixedLine), mixedKorean(parts.form.mixedLine));
+    if (parts.form.encoding != TextEncoding::Utf8 && parts.form.encoding != TextEncoding::Cp949) {
+        const QString name = textEncodingName(parts.form.encoding);
+        return writeBackRefusal(path, otherEncodingPlain(name), otherEncodingKorean(name));
+    }
+    if (parts.form.lossLine > 0)
+        return writeBackRefusal(path, lossPlain(), lossKorean());
     if (parts.starts.size() != read.rows.size())
         return writeBackRefusal(path, QStringLiteral("another program changed the list since it was read; "
                                                      "read it again or save a copy"),
