@@ -3,6 +3,7 @@
 
 #include "CliApp.h"
 #include "CliOutput.h"
+#include "OutputTarget.h"
 #include "document/DocumentFile.h"
 #include "document/DocumentJson.h"
 
@@ -61,7 +62,12 @@ int buildCommand(const QStringList &args)
     options.copyMergeTables = false; // building a file never touches merge tables
     if (Status s = documentFromJson(document, json.object(), &options); !s)
         return fail(input, s.error().message);
-    if (Status s = writeDocument(document, output, options); !s)
+    // Written as render and print write: a regular file replaced whole, a FIFO or device
+    // written into, "-" standard output.
+    Result<QByteArray> bytes = documentBytes(document, output, options);
+    if (!bytes)
+        return fail(output, bytes.error().message);
+    if (Status s = writeOutput(output, bytes.value()); !s)
         return fail(output, s.error().message);
     return ExitOk;
 }

@@ -175,21 +175,69 @@ Status PrintComposer::checkSerialNumbers() const
     return {};
 }
 
+Status PrintComposer::checkSerialRanges(qint64 labels) const
+{
+    const LabelCell *design = mDocument.currentCellPanel();
+    if (!design)
+        return {};
+    int position = 0;
+    for (const std::unique_ptr<LabelObject> &object : design->objects()) {
+        ++position;
+        if (object->typeCode() != ObjectTypeCode::SerialNumber)
+            continue;
+        const auto &serial = static_cast<const TZR_SerialNumber &>(*object);
+        const qint64 range
+            = sheetmath::serialLabelCount(serial.startNum(), serial.endNum(), serial.incNum());
+        if (range >= labels)
+            continue;
+        // Printing on past the range's end would number labels outside it (or stop part-way
+        // through a sheet): the run is refused before anything prints.
+        const bool list = anyListActive();
+        const QString what = list ? QStringLiteral("the data list has %1 record(s)").arg(labels)
+                                  : QStringLiteral("part print asks for %1 label(s)").arg(labels);
+        const QString whatKorean = list ? QStringLiteral("데이터목록의 자료는 %1개입니다").arg(labels)
+                                        : QStringLiteral("부분 인쇄할 라벨은 %1장입니다").arg(labels);
+        const QString n = QString::number(range);
+        const QString from = QString::number(serial.startNum());
+        const QString to = QString::number(serial.endNum());
+        const QString step = QString::number(serial.incNum());
+        Error error(QStringLiteral("the serial number (object %1, \"%2\") numbers only %3 label(s), "
+                                   "%4 to %5 by %6, but %7: widen its range, or print at most %3 "
+                                   "label(s) (--count)")
+                        .arg(QString::number(position), serial.displayText(), n, from, to, step,
+                             what),
+                    serial.displayText());
+        error.korean = QStringLiteral("%1번째 개체인 일련번호(\"%2\")는 %3부터 %4까지 %5씩 %6장만 "
+                                      "번호를 매기는데 %7. 일련번호의 범위를 넓히거나 %6장 이하로 "
+                                      "부분 인쇄 하십시오.")
+                           .arg(QString::number(position), serial.displayText(), from, to, step,
+                                n, whatKorean);
+        return error;
+    }
+    return {};
+}
+
 QList<PlaceholderProblem> PrintComposer::placeholderProblems() const
 {
     const QStringList labelFields = listFieldNames(mLabelData);
     const QStringList barcodeFields = listFieldNames(mBarcodeData);
+    // A text filled longer than an object may print is refused too, measured with every
+    // record before the run starts.
+    const auto cellProblems = [&](const LabelCell &cell) {
+        QList<PlaceholderProblem> found
+            = cellPlaceholderProblems(cell, labelFields, barcodeFields);
+        found += cellFilledLengthProblems(cell, mLabelData, mBarcodeData, mPrintDate);
+        return found;
+    };
     if (mReplicated) {
         const LabelCell *design = mDocument.currentCellPanel();
-        return design ? cellPlaceholderProblems(*design, labelFields, barcodeFields)
-                      : QList<PlaceholderProblem>();
+        return design ? cellProblems(*design) : QList<PlaceholderProblem>();
     }
     QList<PlaceholderProblem> problems;
     for (int p = 1; p <= mDocument.pageCount(); ++p) {
         const LabelPage *page = mDocument.page(p);
         for (int c = 1; page && c <= page->cellCount(); ++c) {
-            for (PlaceholderProblem problem :
-                 cellPlaceholderProblems(*page->cell(c), labelFields, barcodeFields)) {
+            for (PlaceholderProblem problem : cellProblems(*page->cell(c))) {
                 problem.page = p;
                 problem.cell = c;
                 problems.append(problem);
@@ -245,9 +293,15 @@ Status PrintComposer::computeSheetCount()
                      limitingObject);
     };
     if (label.partPrint()) {
+        const qint64 labels = anyListActive() ? qMin<qint64>(label.labelCount(), n)
+                                              : qint64(label.labelCount());
+        if (Status ok = checkSerialRanges(labels); !ok)
+            return ok;
         label.setPrintEndPage(toWord(sheetmath::sheetCount(cells, start, label.labelCount())));
         return {};
     }
+    if (Status ok = checkSerialRanges(n); !ok)
+        return ok;
     // The last sheet is held in a 16-bit setting: a longer run would stop there unsaid.
     const qint64 sheets = sheetmath::sheetCount(cells, start, n);
     if (sheets > MaxWord)
