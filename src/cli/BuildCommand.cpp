@@ -6,8 +6,11 @@
 #include "OutputTarget.h"
 #include "document/DocumentFile.h"
 #include "document/DocumentJson.h"
+#include "document/LabelDocument.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
@@ -25,6 +28,20 @@ int fail(const QString &path, const QString &message)
 {
     err() << "quilllabel-cli build: " << path << ": " << message << "\n";
     return ExitFailure;
+}
+
+// A list the JSON names by a relative path lies beside the JSON. The document names it
+// relatively to its own folder (readers take a relative path from there), so that a folder
+// holding both can be moved; written to a stream, by its full path.
+QString builtListPath(const QString &listPath, const QString &json, const QString &output)
+{
+    if (listPath.isEmpty() || QDir::isAbsolutePath(listPath))
+        return listPath;
+    const QString resolved = resolvedListPath(listPath, json);
+    const Result<OutputKind> kind = outputKind(output);
+    if (!kind || kind.value() != OutputKind::File)
+        return resolved;
+    return QDir(QFileInfo(output).absolutePath()).relativeFilePath(resolved);
 }
 
 } // namespace
@@ -62,6 +79,10 @@ int buildCommand(const QStringList &args)
     options.copyMergeTables = false; // building a file never touches merge tables
     if (Status s = documentFromJson(document, json.object(), &options); !s)
         return fail(input, s.error().message);
+    document.setLabelDataList(builtListPath(document.labelDataListPath(), input, output),
+                              document.labelDataListTable());
+    document.setBarcodeDataList(builtListPath(document.barcodeDataListPath(), input, output),
+                                document.barcodeDataListTable());
     // Written as render and print write: a regular file replaced whole, a FIFO or device
     // written into, "-" standard output.
     Result<QByteArray> bytes = documentBytes(document, output, options);
