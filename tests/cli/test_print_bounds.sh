@@ -158,10 +158,10 @@ mv "$WORK/moved" "$WORK/elsewhere"
 check "a document built beside its list, moved with it, previews from elsewhere" \
     sh -c "cd / && '$CLI' preview '$WORK/elsewhere/job.qbl' --sheet 15 -o '$WORK/moved.png'"
 check "and its JSON named the list relatively" test -s "$WORK/moved.png"
-mkdir -p "$WORK/out"
-(cd "$WORK" && "$CLI" build job/job.json -o out/job.qbl)
+mkdir -p "$WORK/written"
+(cd "$WORK" && "$CLI" build job/job.json -o written/job.qbl)
 expect_exit "a document written in another folder than its JSON" 0 "300 record(s)" \
-    sh -c "cd / && '$CLI' print '$WORK/out/job.qbl' --pdf '$WORK/out.pdf'"
+    sh -c "cd / && '$CLI' print '$WORK/written/job.qbl' --pdf '$WORK/written.pdf'"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -280,8 +280,15 @@ QString filledPlaceholders(const PlaceholderCache &cache, const QString &text,
                            const PaintContext &context, const QHash<QString, QString> *record)
 {
     const ParsedPlaceholders &parsed = cache.parsed(text);
-    if (!parsed.hasPlaceholders())
-        return parsed.ok() ? fillPlaceholders(parsed, {}) : text;
+    if (!parsed.hasPlaceholders()) {
+        if (!parsed.ok())
+            return text;
+        // Only literal parts ({{ and }} undone): no longer than the text, so never cut.
+        QString literal;
+        for (const PlaceholderPart &part : parsed.parts)
+            literal += part.text;
+        return literal;
+    }
     PlaceholderValues values;
     values.record = record;
     values.emptyFieldText = context.emptyFieldText;

@@ -26,9 +26,9 @@ namespace quill {
 // that a mistyped placeholder is reported instead of printed raw.
 // The longest FORMAT of {date:FORMAT}, in characters.
 constexpr int MaxDateFormatLength = 100;
-// The longest text one object's placeholders may fill, in characters: longer texts are refused
-// before printing (the filled text of each record is measured first) and cut, marked, on the
-// screen.
+// The longest text one object's placeholders may fill, in characters: a text with placeholders
+// filling longer is refused before printing (the filled text of each record is measured first)
+// and cut, marked, on the screen. A text without placeholders is not filled, and not bounded.
 constexpr qsizetype MaxFilledLength = 10000;
 
 struct PlaceholderPart {

@@ -182,8 +182,9 @@ QList<PlaceholderProblem> cellFilledLengthProblems(const LabelCell &cell,
         if (!text)
             continue;
         const ParsedPlaceholders parsed = parsePlaceholders(text->text);
-        if (!parsed.ok())
-            continue; // told as malformed
+        // A malformed text is told as such; a text without placeholders prints as typed.
+        if (!parsed.ok() || !parsed.hasPlaceholders())
+            continue;
         const auto [record, length] = longestFill(filledLengthShape(parsed, date),
                                                   text->barcode ? barcodeData : labelData);
         if (length == 0)
