@@ -256,5 +256,5 @@ void TestPrintBounds::perCellDesignFromAStartCell()
     QCOMPARE(recordCells(pdf, 1, document.labelSize()), expected);
 }
 
-QTEST_GUILESS_MAIN(TestPrintBounds)
+QTEST_MAIN(TestPrintBounds)
 #include "tst_print_bounds.moc"
