@@ -10,16 +10,14 @@ scripts/install-deps.sh
 scripts/build.sh quilllabel-cli quilllabel quill-xls-reader quill_resources
 cli=build/src/cli/quilllabel-cli
 data=resources/sample/addresses.csv
-# The sample document names its data list by full path, so the editor finds it too.
-sed "s|\"addresses.csv\"|\"$(pwd)/$data\"|" resources/sample/sample.json >build/sample.json
-"$cli" build build/sample.json -o build/sample.qbl
+# The sample names its list by a relative path, taken from the JSON's folder.
+"$cli" build resources/sample/sample.json -o build/sample.qbl
 "$cli" print build/sample.qbl --replicate --label-data "$data" --barcode-data "$data" \
     --pdf build/sample.pdf
 echo "The sample document is build/sample.qbl; its printed sheets are in $(pwd)/build/sample.pdf."
 # The second sample: numbered asset tags ({serial:6} barcodes, the print date in Korean).
 assets=resources/sample/assets.csv
-sed "s|\"assets.csv\"|\"$(pwd)/$assets\"|" resources/sample/assets.json >build/assets.json
-"$cli" build build/assets.json -o build/assets.qbl
+"$cli" build resources/sample/assets.json -o build/assets.qbl
 "$cli" print build/assets.qbl --label-data "$assets" --barcode-data "$assets" --pdf build/assets.pdf
 echo "The asset tag sample is build/assets.qbl; its printed sheets are in $(pwd)/build/assets.pdf."
 # With a display, the editor opens on the sample document (QUILL_NO_EDITOR=1 skips it).

@@ -3,10 +3,14 @@
 
 #include "CliApp.h"
 #include "CliOutput.h"
+#include "OutputTarget.h"
 #include "document/DocumentFile.h"
 #include "document/DocumentJson.h"
+#include "document/LabelDocument.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
@@ -24,6 +28,20 @@ int fail(const QString &path, const QString &message)
 {
     err() << "quilllabel-cli build: " << path << ": " << message << "\n";
     return ExitFailure;
+}
+
+// A list the JSON names by a relative path lies beside the JSON. The document names it
+// relatively to its own folder (readers take a relative path from there), so that a folder
+// holding both can be moved; written to a stream, by its full path.
+QString builtListPath(const QString &listPath, const QString &json, const QString &output)
+{
+    if (listPath.isEmpty() || QDir::isAbsolutePath(listPath))
+        return listPath;
+    const QString resolved = resolvedListPath(listPath, json);
+    const Result<OutputKind> kind = outputKind(output);
+    if (!kind || kind.value() != OutputKind::File)
+        return resolved;
+    return QDir(QFileInfo(output).absolutePath()).relativeFilePath(resolved);
 }
 
 } // namespace
@@ -61,7 +79,16 @@ int buildCommand(const QStringList &args)
     options.copyMergeTables = false; // building a file never touches merge tables
     if (Status s = documentFromJson(document, json.object(), &options); !s)
         return fail(input, s.error().message);
-    if (Status s = writeDocument(document, output, options); !s)
+    document.setLabelDataList(builtListPath(document.labelDataListPath(), input, output),
+                              document.labelDataListTable());
+    document.setBarcodeDataList(builtListPath(document.barcodeDataListPath(), input, output),
+                                document.barcodeDataListTable());
+    // Written as render and print write: a regular file replaced whole, a FIFO or device
+    // written into, "-" standard output.
+    Result<QByteArray> bytes = documentBytes(document, output, options);
+    if (!bytes)
+        return fail(output, bytes.error().message);
+    if (Status s = writeOutput(output, bytes.value()); !s)
         return fail(output, s.error().message);
     return ExitOk;
 }

@@ -3,6 +3,7 @@
 
 #include "CliApp.h"
 #include "CliOutput.h"
+#include "OutputTarget.h"
 #include "DocumentCommands.h"
 #include "document/DocumentFile.h"
 #include "document/InnerCutOutline.h"
@@ -71,7 +72,12 @@ int newCommand(const QStringList &args)
         return fail(code, s.error().message);
     WriteOptions options;
     options.copyMergeTables = false;
-    if (Status s = writeDocument(document, output, options); !s)
+    // Written as render and print write: a regular file replaced whole, a FIFO or device
+    // written into, "-" standard output.
+    Result<QByteArray> bytes = documentBytes(document, output, options);
+    if (!bytes)
+        return fail(output, bytes.error().message);
+    if (Status s = writeOutput(output, bytes.value()); !s)
         return fail(output, s.error().message);
     return ExitOk;
 }

@@ -7,6 +7,7 @@
 #include "document/LabelDocument.h"
 #include "printing/PrintComposer.h"
 #include "printing/PrintDataList.h"
+#include "printing/PrintRun.h"
 
 #include <QBuffer>
 
@@ -38,9 +39,9 @@ int previewCommand(const QStringList &args)
     for (qsizetype i = 0; i < args.size(); ++i) {
         bool ok = true;
         if (args[i] == u"--sheet" && i + 1 < args.size())
-            sheet = args[++i].toInt(&ok);
+            sheet = args[++i].toInt(&ok), ok = ok && sheet >= 1;
         else if (args[i] == u"--scale" && i + 1 < args.size())
-            scale = args[++i].toInt(&ok);
+            scale = args[++i].toInt(&ok), ok = ok && scale >= 1 && scale <= 400;
         else if (args[i] == u"--date" && i + 1 < args.size())
             ok = parseDateOption(args[++i], date);
         else if (args[i] == u"-o" && i + 1 < args.size())
@@ -49,8 +50,10 @@ int previewCommand(const QStringList &args)
             path = args[i];
         else
             return usage();
-        if (!ok)
+        if (!ok) {
+            err() << "quilllabel-cli preview: " << badOptionValue(args[i - 1], args[i]) << '\n';
             return usage();
+        }
     }
     if (path.isEmpty() || output.isEmpty() || sheet < 1 || scale < 1 || scale > 400)
         return usage();
@@ -91,7 +94,11 @@ int previewCommand(const QStringList &args)
         return fail(output, QStringLiteral("the picture cannot be encoded as PNG"));
     if (Status written = writeOutput(output, png); !written)
         return fail(output, written.error().message);
-    return ExitOk;
+    // As print does: a picture shown as a crossed box is told, and the run is not a clean one.
+    const QStringList refused = undecodablePictures(document, composer.replicated());
+    for (const QString &warning : refused)
+        err() << "quilllabel-cli preview: warning: " << warning << '\n';
+    return refused.isEmpty() ? ExitOk : ExitFailure;
 }
 
 } // namespace quill::cli

@@ -133,8 +133,10 @@ std::optional<PrintOptions> parse(const QStringList &args)
         else if (a == u"--force")
             o.force = true;
         else if (a.startsWith(u"--") && i + 1 < args.size()) {
-            if (!takeOption(a, args[++i], o))
+            if (!takeOption(a, args[++i], o)) {
+                err() << "quilllabel-cli print: " << badOptionValue(a, args[i]) << '\n';
                 return std::nullopt;
+            }
         } else if (!a.startsWith(u'-') && o.document.isEmpty())
             o.document = a;
         else

@@ -12,6 +12,7 @@
 #include "shell/CaptionFile.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 
 namespace quill::cli {
@@ -48,6 +49,27 @@ bool parseDateOption(const QString &text, QDate &date)
         return false;
     date = QDate::fromString(text, Qt::ISODate);
     return date.isValid();
+}
+
+QString badOptionValue(const QString &name, const QString &value)
+{
+    static const QHash<QString, QString> wanted{
+        {QStringLiteral("--date"), QStringLiteral("a date as YYYY-MM-DD")},
+        {QStringLiteral("--sheets"),
+         QStringLiteral("a sheet N or sheets A-B (from 1 to 65535, A not after B)")},
+        {QStringLiteral("--sheet"), QStringLiteral("a sheet number from 1")},
+        {QStringLiteral("--scale"), QStringLiteral("a whole number from 1 to 400")},
+        {QStringLiteral("--start"), QStringLiteral("a whole number from 1 to 65535")},
+        {QStringLiteral("--count"), QStringLiteral("a whole number from 1 to 65535")},
+        {QStringLiteral("--copies"), QStringLiteral("a whole number from 1 to 99")},
+        {QStringLiteral("--offset-left"), QStringLiteral("a number of millimetres")},
+        {QStringLiteral("--offset-top"), QStringLiteral("a number of millimetres")},
+        {QStringLiteral("--data-format"), QStringLiteral("csv or jsonl")},
+    };
+    const auto it = wanted.constFind(name);
+    if (it == wanted.cend())
+        return QStringLiteral("%1: unknown option, or a bad value \"%2\"").arg(name, value);
+    return QStringLiteral("%1 takes %2, not \"%3\"").arg(name, it.value(), value);
 }
 
 bool placeholdersFillable(const PrintComposer &composer, const QString &command)

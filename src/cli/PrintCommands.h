@@ -30,6 +30,9 @@ QString emptyFieldText();
 // --date: a day as YYYY-MM-DD, the only form taken, so that 2024-2-3 or 03/02/2024 is not
 // guessed at; false for anything else or a day that does not exist.
 bool parseDateOption(const QString &text, QDate &date);
+// What is wrong with value of option name (print and preview), naming both: "--date takes a
+// date as YYYY-MM-DD, not \"2024-13-01\"".
+QString badOptionValue(const QString &name, const QString &value);
 // Tells every placeholder of the run that its lists cannot fill, one plain line each on
 // standard error as the command's; false when there was one (nothing is printed then).
 bool placeholdersFillable(const PrintComposer &composer, const QString &command);

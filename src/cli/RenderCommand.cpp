@@ -10,6 +10,7 @@
 #include "document/DocumentFile.h"
 #include "document/ProductOutline.h"
 #include "document/LabelDocument.h"
+#include "printing/PrintRun.h"
 #include "OutputTarget.h"
 #include "objects/FontSubstitution.h"
 #include "OutputDocument.h"
@@ -225,7 +226,13 @@ int renderCommand(const QStringList &args)
     const Status written = writePng(image, o.output);
     if (!written)
         return failure(o.output + QStringLiteral(": ") + written.error().message);
-    return ExitOk;
+    // As print does: a picture drawn as a crossed box is told, and the run is not a clean one.
+    const QStringList refused = undecodableCellPictures(
+        *document.cell(o.page, o.cell),
+        QStringLiteral("%1쪽 %2번째 칸").arg(o.page).arg(o.cell));
+    for (const QString &warning : refused)
+        err() << "quilllabel-cli render: warning: " << warning << '\n';
+    return refused.isEmpty() ? ExitOk : ExitFailure;
 }
 
 } // namespace quill::cli

@@ -29,10 +29,14 @@ check "last record on sheet 15" bash -c "pdftotext -f 15 -l 15 '$work/sample.pdf
 
 # The second sample: numbered asset tags, with the print date fixed for repeatable output.
 assets="$here/resources/sample/assets.csv"
-# The document names its list by full path, as scripts/run.sh makes it, so preview finds it.
-sed "s|\"assets.csv\"|\"$assets\"|" "$here/resources/sample/assets.json" >"$work/assets.json"
-"$cli" build "$work/assets.json" -o "$work/assets.qbl"
+# The JSON names its list relatively: build takes it from the JSON's folder, and the document
+# finds it from its own folder, whatever the current folder.
+"$cli" build "$here/resources/sample/assets.json" -o "$work/assets.qbl"
 check "asset tags build" test -s "$work/assets.qbl"
+(cd "$here" && "$cli" build resources/sample/assets.json -o "$work/tags.qbl")
+(cd "$here" && "$cli" print "$work/tags.qbl" --date 2025-03-09 --pdf "$work/tags.pdf" 2>"$work/tags.txt")
+check "the asset tags print from the repository's root with their own list" \
+  grep -q "2 sheet(s) (2 page(s)), 42 label(s), 42 record(s)" "$work/tags.txt"
 "$cli" print "$work/assets.qbl" --label-data "$assets" --barcode-data "$assets" --date 2025-03-09 \
     --pdf "$work/assets.pdf" 2>"$work/assets.txt"
 check "42 asset tags on 2 sheets" grep -q "2 sheet(s) (2 page(s)), 42 label(s), 42 record(s)" "$work/assets.txt"
@@ -46,7 +50,7 @@ if command -v zbarimg >/dev/null && command -v pdftoppm >/dev/null; then
   check "sheet 2 scans: QR of tag 42 with its name" grep -qx "000042 $(tail -n 1 "$assets" | cut -d, -f1)" "$work/codes.txt"
 fi
 # A field the list lacks is told before anything is printed, naming the field.
-sed 's/{부서}/{부서명}/' "$work/assets.json" >"$work/bad.json"
+sed "s/{부서}/{부서명}/; s|\"assets.csv\"|\"$assets\"|" "$here/resources/sample/assets.json" >"$work/bad.json"
 "$cli" build "$work/bad.json" -o "$work/bad.qbl"
 "$cli" print "$work/bad.qbl" --label-data "$assets" --barcode-data "$assets" --pdf "$work/bad.pdf" 2>"$work/bad.txt"
 check "unknown field fails" test $? -eq 1

@@ -267,9 +267,12 @@ void TestCompactRecords::quantityFieldOfAListReadFromTheFile()
     const QString path = dir.filePath(QStringLiteral("list.csv"));
     QByteArray bytes = "NAME,QTY\n";
     int total = 0;
+    QStringList expanded; // the names printed: record i i % 3 times
     for (int i = 1; i <= 600; ++i) {
         bytes += "n" + QByteArray::number(i) + ',' + QByteArray::number(i % 3) + '\n';
         total += i % 3;
+        for (int k = 0; k < i % 3; ++k)
+            expanded << QStringLiteral("n%1").arg(i);
     }
     writeBytes(path, bytes);
     Result<PrintDataLists> lists = openDocumentDataLists(LabelDocument(), path, path);
@@ -279,11 +282,10 @@ void TestCompactRecords::quantityFieldOfAListReadFromTheFile()
     PrintDataList &label = lists.value().label;
     QCOMPARE(label.recordCount(), total);
     QCOMPARE(lists.value().barcode.recordCount(), total);
-    const DataTable expanded = expandByQuantity(readDataList(path).value(), QStringLiteral("QTY")).value();
-    QCOMPARE(expanded.rowCount(), total);
+    QCOMPARE(expanded.size(), total);
     int n = 0;
     do {
-        QCOMPARE(label.value(QStringLiteral("NAME")), expanded.text(n++, 0));
+        QCOMPARE(label.value(QStringLiteral("NAME")), expanded.at(n++));
     } while (label.next());
     QCOMPARE(n, total);
     label.moveTo(total);

@@ -19,11 +19,16 @@ DataTable listOf(const QList<QVariant> &quantities, FieldType type = FieldType::
     return table;
 }
 
-QStringList names(const DataTable &table)
+// The NAME of every record the list prints, in order.
+QStringList names(PrintDataList &list)
 {
     QStringList out;
-    for (int r = 0; r < table.rowCount(); ++r)
-        out << table.text(r, 0);
+    if (list.recordCount() == 0)
+        return out;
+    list.first();
+    do
+        out << list.value(QStringLiteral("NAME"));
+    while (list.next());
     return out;
 }
 
@@ -63,28 +68,35 @@ void TestQuantityField::expansion_data()
                            << QStringLiteral("2번째 자료");
 }
 
+// Through what a print run uses: the list repeats its records (quantityEnds), none is copied.
 void TestQuantityField::expansion()
 {
     QFETCH(QVariantList, quantities);
     QFETCH(QStringList, expected);
     QFETCH(QString, error);
-    const Result<DataTable> expanded = expandByQuantity(listOf(quantities), QStringLiteral("QTY"));
+    PrintDataLists lists;
+    lists.label = PrintDataList(listOf(quantities), false);
+    const Status applied = applyQuantityField(lists, QStringLiteral("QTY"));
     if (!error.isEmpty()) {
-        QVERIFY(!expanded);
-        QVERIFY2(expanded.error().message.contains(error), qPrintable(expanded.error().message));
+        QVERIFY(!applied);
+        QVERIFY2(applied.error().message.contains(error), qPrintable(applied.error().message));
         return;
     }
-    QVERIFY2(expanded, qPrintable(expanded.error().message));
-    QCOMPARE(names(expanded.value()), expected);
-    QCOMPARE(expanded.value().fields.size(), 2);
+    QVERIFY2(applied, qPrintable(applied.error().message));
+    QCOMPARE(lists.label.recordCount(), expected.size());
+    QCOMPARE(names(lists.label), expected);
+    QCOMPARE(lists.label.fields().size(), 2);
 }
 
 void TestQuantityField::runawayTotalIsRefused()
 {
-    const Result<DataTable> expanded = expandByQuantity(
-        listOf({QStringLiteral("10"), QString::number(MaxQuantityRecords)}), QStringLiteral("Qty"));
-    QVERIFY(!expanded);
-    QVERIFY(expanded.error().message.contains(QStringLiteral("2번째 자료")));
+    PrintDataLists lists;
+    lists.label = PrintDataList(
+        listOf({QStringLiteral("10"), QString::number(MaxQuantityRecords)}), false);
+    const Status applied = applyQuantityField(lists, QStringLiteral("Qty"));
+    QVERIFY(!applied);
+    QVERIFY(applied.error().message.contains(QStringLiteral("2번째 자료")));
+    QCOMPARE(lists.label.recordCount(), 2); // the list is left as it was
 }
 
 void TestQuantityField::candidates()

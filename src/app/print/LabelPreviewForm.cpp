@@ -276,7 +276,7 @@ void TZR_LabelPreviewForm::report(const Error &error)
     if (!mServices.showMessage)
         return;
     mServices.showMessage(
-        this, error.where.isEmpty() ? error.message : error.message + u'\n' + error.where);
+        this, error.where.isEmpty() ? error.shown() : error.shown() + u'\n' + error.where);
 }
 
 } // namespace quill

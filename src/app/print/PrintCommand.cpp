@@ -195,9 +195,10 @@ bool PrintCommand::designReplicated() const
 
 void PrintCommand::report(const Error &error) const
 {
-    tell(error.where.isEmpty() || error.message.contains(error.where)
-            ? error.message
-            : error.message + u'\n' + error.where);
+    // The Korean text when the error carries one (its message is then the command line's).
+    tell(error.where.isEmpty() || error.shown().contains(error.where)
+            ? error.shown()
+            : error.shown() + u'\n' + error.where);
 }
 
 void PrintCommand::tell(const QString &text) const

@@ -97,6 +97,10 @@ struct ReadReport {
 // The document classes are registered here; the label object classes must have been registered
 // by the caller (registerObjectClasses()), else every object is reported as an unknown class.
 Result<ReadReport> readDocument(LabelDocument &document, const QString &path);
+// The path of a data list named listPath by the document (or JSON) at documentPath: a relative
+// one is taken from the document's folder; an absolute or empty one, or one without a
+// document path, is kept as it is.
+QString resolvedListPath(const QString &listPath, const QString &documentPath);
 // How many documents the readers above have read in this process (tests: Open reads once).
 quint64 documentReadCount();
 // The same from bytes already in memory; path only names the document.

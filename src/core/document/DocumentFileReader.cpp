@@ -11,7 +11,9 @@
 #include "shell/CaptionFile.h"
 
 #include <atomic>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace quill {
 
@@ -419,9 +421,22 @@ Result<ReadReport> readDocumentBytes(LabelDocument &document, const QByteArray &
         in.readPages(stored.labelSize(), pages, report.problems);
         commit(document, openedWorkLabel(stored), texts, pages);
     }
+    // A list named by a relative path lies beside the document, wherever it is opened from:
+    // a folder holding both can be moved.
+    document.setLabelDataList(resolvedListPath(document.labelDataListPath(), path),
+                              document.labelDataListTable());
+    document.setBarcodeDataList(resolvedListPath(document.barcodeDataListPath(), path),
+                                document.barcodeDataListTable());
     document.setFileName(path);
     document.setModified(false);
     return report;
+}
+
+QString resolvedListPath(const QString &listPath, const QString &documentPath)
+{
+    if (listPath.isEmpty() || documentPath.isEmpty() || QDir::isAbsolutePath(listPath))
+        return listPath;
+    return QDir::cleanPath(QFileInfo(documentPath).absoluteDir().filePath(listPath));
 }
 
 Result<ReadReport> readDocument(LabelDocument &document, const QString &path)

@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QMap>
 
+#include <limits>
+
 namespace quill {
 
 namespace {
@@ -140,6 +142,21 @@ Result<QVariant> integerFromJson(const PropertyDef &def, const QJsonValue &v)
 {
     if (v.isDouble()) {
         const double d = v.toDouble();
+        // A number the property cannot hold is refused: stored, it would wrap to another
+        // number (a start number of 10^18 printing as a negative one).
+        double low = std::numeric_limits<qint32>::min();
+        double high = std::numeric_limits<qint32>::max();
+        if (def.kind == PropKind::Int64) {
+            low = -9223372036854775808.0;
+            high = 9223372036854775807.0;
+        } else if (def.kind == PropKind::Color) {
+            high = std::numeric_limits<quint32>::max(); // colours are written unsigned too
+        }
+        if (!(d >= low && d <= high) || d >= 9223372036854775808.0)
+            return kindError(def, QStringLiteral("a whole number from %1 to %2, not %3")
+                                      .arg(QString::number(low, 'f', 0),
+                                           QString::number(high, 'f', 0),
+                                           QString::number(d, 'g', 20)));
         if (d != static_cast<double>(static_cast<qint64>(d)))
             return kindError(def, QStringLiteral("a whole number"));
         return QVariant::fromValue<qint64>(static_cast<qint64>(d));

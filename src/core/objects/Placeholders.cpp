@@ -76,6 +76,18 @@ std::optional<PlaceholderPart> placeholderPart(QStringView inner, ParsedPlacehol
                     = QStringLiteral("{%1}: the date format is empty").arg(inner.toString());
                 return std::nullopt;
             }
+            // Qt formats a date in time growing with the square of the format's length: a
+            // longer format would stall every label it prints on.
+            if (name.size() > MaxDateFormatLength) {
+                parsed.error = QStringLiteral("날짜 형식이 %1자로 %2자를 넘습니다.")
+                                   .arg(name.size())
+                                   .arg(MaxDateFormatLength);
+                parsed.plainError
+                    = QStringLiteral("the date format has %1 characters, more than %2")
+                          .arg(name.size())
+                          .arg(MaxDateFormatLength);
+                return std::nullopt;
+            }
             part.text = printDateFormat(name);
         }
         return part;
@@ -191,13 +203,28 @@ QString fillPlaceholders(const ParsedPlaceholders &parsed, const PlaceholderValu
 {
     using Kind = PlaceholderPart::Kind;
     QString out;
+    // A text longer than the bound is cut and marked: printing refuses such a text before it
+    // starts (filledLengthBound), so only the screen ever shows the cut.
+    bool full = false;
+    const auto add = [&out, &full](QStringView piece) {
+        if (full)
+            return;
+        const qsizetype room = MaxFilledLength - out.size();
+        if (piece.size() <= room) {
+            out += piece;
+            return;
+        }
+        out += piece.left(room);
+        out += u'\u2026';
+        full = true;
+    };
     for (const PlaceholderPart &part : parsed.parts) {
         switch (part.kind) {
-        case Kind::Literal: out += part.text; break;
-        case Kind::Serial: out += serialText(values.serial, part.width); break;
+        case Kind::Literal: add(part.text); break;
+        case Kind::Serial: add(serialText(values.serial, part.width)); break;
         case Kind::Date: {
             const QDate today = values.date.isValid() ? values.date : QDate::currentDate();
-            out += today.addDays(part.days).toString(part.text);
+            add(today.addDays(part.days).toString(part.text));
             break;
         }
         case Kind::Field: {
@@ -208,15 +235,32 @@ QString fillPlaceholders(const ParsedPlaceholders &parsed, const PlaceholderValu
                 if (unknown && !unknown->contains(part.text))
                     unknown->append(part.text);
                 if (values.markUnknown)
-                    out += u'<' + part.text + QStringLiteral("?>");
+                    add(QString(u'<' + part.text + QStringLiteral("?>")));
             } else if (*value != values.emptyFieldText) {
-                out += *value;
+                add(*value);
             }
             break;
         }
         }
     }
     return out;
+}
+
+FilledLengthShape filledLengthShape(const ParsedPlaceholders &parsed, const QDate &date)
+{
+    using Kind = PlaceholderPart::Kind;
+    FilledLengthShape shape;
+    const QDate today = date.isValid() ? date : QDate::currentDate();
+    for (const PlaceholderPart &part : parsed.parts) {
+        switch (part.kind) {
+        case Kind::Literal: shape.fixed += part.text.size(); break;
+        // A 32-bit serial number or a job's label number: at most 11 characters with a sign.
+        case Kind::Serial: shape.fixed += qMax(part.width, 11); break;
+        case Kind::Date: shape.fixed += today.addDays(part.days).toString(part.text).size(); break;
+        case Kind::Field: ++shape.fieldUses[part.text]; break;
+        }
+    }
+    return shape;
 }
 
 QStringList unknownFields(const QStringList &used, const QStringList &known)
@@ -236,8 +280,15 @@ QString filledPlaceholders(const PlaceholderCache &cache, const QString &text,
                            const PaintContext &context, const QHash<QString, QString> *record)
 {
     const ParsedPlaceholders &parsed = cache.parsed(text);
-    if (!parsed.hasPlaceholders())
-        return parsed.ok() ? fillPlaceholders(parsed, {}) : text;
+    if (!parsed.hasPlaceholders()) {
+        if (!parsed.ok())
+            return text;
+        // Only literal parts ({{ and }} undone): no longer than the text, so never cut.
+        QString literal;
+        for (const PlaceholderPart &part : parsed.parts)
+            literal += part.text;
+        return literal;
+    }
     PlaceholderValues values;
     values.record = record;
     values.emptyFieldText = context.emptyFieldText;

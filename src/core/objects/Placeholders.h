@@ -24,6 +24,13 @@ namespace quill {
 // "serial" and "date" are words of the language (lower case): a field of that name is
 // written with another letter case ({Date}). A "{" without its "}", or "{}", is an error, so
 // that a mistyped placeholder is reported instead of printed raw.
+// The longest FORMAT of {date:FORMAT}, in characters.
+constexpr int MaxDateFormatLength = 100;
+// The longest text one object's placeholders may fill, in characters: a text with placeholders
+// filling longer is refused before printing (the filled text of each record is measured first)
+// and cut, marked, on the screen. A text without placeholders is not filled, and not bounded.
+constexpr qsizetype MaxFilledLength = 10000;
+
 struct PlaceholderPart {
     enum class Kind { Literal, Field, Serial, Date };
     Kind kind = Kind::Literal;
@@ -65,9 +72,19 @@ struct PlaceholderValues {
 };
 
 // The filled text; fields missing from the record are appended to unknown when given. A text
-// that did not parse fills as the text itself (callers report the error before printing).
+// that did not parse fills as the text itself (callers report the error before printing). A
+// text longer than MaxFilledLength is cut there and ends in "…".
 QString fillPlaceholders(const ParsedPlaceholders &parsed, const PlaceholderValues &values,
                          QStringList *unknown = nullptr);
+
+// What a parsed text's filled length is made of: the characters that do not depend on the
+// record (literals, serials at their longest, dates of the print date) and how often each field
+// is used. The filled length of a record is fixed plus each use times its value's length.
+struct FilledLengthShape {
+    qsizetype fixed = 0;
+    QHash<QString, int> fieldUses;
+};
+FilledLengthShape filledLengthShape(const ParsedPlaceholders &parsed, const QDate &date);
 
 // The value of field in record, found exactly or else without regard to case.
 std::optional<QString> recordValue(const QHash<QString, QString> &record, const QString &field);

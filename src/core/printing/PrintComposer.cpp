@@ -155,58 +155,6 @@ qint64 PrintComposer::recordCount() const
     return n;
 }
 
-Status PrintComposer::checkSerialNumbers() const
-{
-    const LabelCell *design = mDocument.currentCellPanel();
-    if (!design)
-        return {};
-    for (const std::unique_ptr<LabelObject> &object : design->objects()) {
-        if (object->typeCode() != ObjectTypeCode::SerialNumber)
-            continue;
-        const auto &serial = static_cast<const TZR_SerialNumber &>(*object);
-        if (!serial.canReachEnd())
-            return Error(QStringLiteral("일련번호 %1 ~ %2의 증가값 %3으로는 끝 번호에 도달할 수 "
-                                        "없습니다. 일련번호 설정을 확인 하십시오.")
-                             .arg(serial.startNum())
-                             .arg(serial.endNum())
-                             .arg(serial.incNum()),
-                         serial.displayText());
-    }
-    return {};
-}
-
-QList<PlaceholderProblem> PrintComposer::placeholderProblems() const
-{
-    const QStringList labelFields = listFieldNames(mLabelData);
-    const QStringList barcodeFields = listFieldNames(mBarcodeData);
-    if (mReplicated) {
-        const LabelCell *design = mDocument.currentCellPanel();
-        return design ? cellPlaceholderProblems(*design, labelFields, barcodeFields)
-                      : QList<PlaceholderProblem>();
-    }
-    QList<PlaceholderProblem> problems;
-    for (int p = 1; p <= mDocument.pageCount(); ++p) {
-        const LabelPage *page = mDocument.page(p);
-        for (int c = 1; page && c <= page->cellCount(); ++c) {
-            for (PlaceholderProblem problem :
-                 cellPlaceholderProblems(*page->cell(c), labelFields, barcodeFields)) {
-                problem.page = p;
-                problem.cell = c;
-                problems.append(problem);
-            }
-        }
-    }
-    return problems;
-}
-
-Status PrintComposer::checkPlaceholders() const
-{
-    const QList<PlaceholderProblem> problems = placeholderProblems();
-    if (problems.isEmpty())
-        return {};
-    return Error(problems.first().koreanMessage(), problems.first().field);
-}
-
 Status PrintComposer::computeSheetCount()
 {
     TZR_WorkLabel &label = mDocument.workLabel();
@@ -245,9 +193,15 @@ Status PrintComposer::computeSheetCount()
                      limitingObject);
     };
     if (label.partPrint()) {
+        const qint64 labels = anyListActive() ? qMin<qint64>(label.labelCount(), n)
+                                              : qint64(label.labelCount());
+        if (Status ok = checkSerialRanges(labels); !ok)
+            return ok;
         label.setPrintEndPage(toWord(sheetmath::sheetCount(cells, start, label.labelCount())));
         return {};
     }
+    if (Status ok = checkSerialRanges(n); !ok)
+        return ok;
     // The last sheet is held in a 16-bit setting: a longer run would stop there unsaid.
     const qint64 sheets = sheetmath::sheetCount(cells, start, n);
     if (sheets > MaxWord)

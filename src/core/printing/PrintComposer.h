@@ -98,6 +98,10 @@ public:
     // step of 0, or one pointing away from the end): such a run would print one label and stop
     // or never end. The message names the numbers.
     Status checkSerialNumbers() const;
+    // Refuses a run of more labels (the data list's records, or part print's count) than a
+    // serial number of the current cell numbers within its range; the message names the serial
+    // number, its range and the count.
+    Status checkSerialRanges(qint64 labels) const;
     // The placeholders the run cannot fill: fields its lists lack (a list the document does
     // not name has no fields) and malformed texts, in the current cell (replicated) or every
     // cell. Runs and the preview refuse such a job with the first one (Korean message), so a

@@ -8,6 +8,8 @@
 #include "objects/ZR_TextEdit.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace quill {
 
@@ -63,6 +65,13 @@ QString where(const PlaceholderProblem &p, bool korean)
 
 QString PlaceholderProblem::koreanMessage() const
 {
+    if (filledLength > 0)
+        return QStringLiteral("%1: 채운 글이 %2%3자로 한 개체의 한도 %4자를 넘습니다. 자리표시자나 "
+                              "자료를 줄이십시오.")
+            .arg(where(*this, true),
+                 record > 0 ? QStringLiteral("%1번째 자료에서 ").arg(record) : QString())
+            .arg(filledLength)
+            .arg(MaxFilledLength);
     if (!syntaxError.isEmpty())
         return where(*this, true) + QStringLiteral(": ") + syntaxError;
     return QStringLiteral("%1: 필드 {%2}가 %3에 없습니다. 필드 이름이나 데이터목록을 확인 "
@@ -73,6 +82,13 @@ QString PlaceholderProblem::koreanMessage() const
 
 QString PlaceholderProblem::plainMessage() const
 {
+    if (filledLength > 0)
+        return QStringLiteral("%1: the filled text has %2 characters%3, more than the %4 one "
+                              "object may print")
+            .arg(where(*this, false))
+            .arg(filledLength)
+            .arg(record > 0 ? QStringLiteral(" with record %1").arg(record) : QString())
+            .arg(MaxFilledLength);
     if (!syntaxError.isEmpty())
         return where(*this, false) + QStringLiteral(": malformed placeholder: ")
             + plainSyntaxError;
@@ -118,6 +134,67 @@ QList<PlaceholderProblem> cellPlaceholderProblems(const LabelCell &cell,
             problem.field = field;
             problems.append(problem);
         }
+    }
+    return problems;
+}
+
+namespace {
+
+// The first record (from 1) of list with which shape fills longer than MaxFilledLength, and
+// that length; record 0 when no record (or, without a list, the text itself) does.
+std::pair<int, qsizetype> longestFill(const FilledLengthShape &shape, const PrintDataList *list)
+{
+    if (!list || !list->isActive() || shape.fieldUses.isEmpty())
+        return {0, shape.fixed > MaxFilledLength ? shape.fixed : 0};
+    std::pair<int, qsizetype> found{0, 0};
+    (void)list->forEachBlock([&](const CompactRecords &block, int first) {
+        std::vector<std::pair<int, qsizetype>> uses; // field index, times used
+        for (auto it = shape.fieldUses.cbegin(); it != shape.fieldUses.cend(); ++it)
+            uses.emplace_back(block.fieldIndex(it.key()), it.value());
+        for (int r = 0; r < block.recordCount(); ++r) {
+            qsizetype length = shape.fixed;
+            for (const auto &[field, times] : uses) {
+                if (field >= 0)
+                    length += times * block.value(r, field).size();
+            }
+            if (length > MaxFilledLength) {
+                found = {first + r + 1, length};
+                return false;
+            }
+        }
+        return true;
+    });
+    return found;
+}
+
+} // namespace
+
+QList<PlaceholderProblem> cellFilledLengthProblems(const LabelCell &cell,
+                                                   const PrintDataList *labelData,
+                                                   const PrintDataList *barcodeData,
+                                                   const QDate &date)
+{
+    QList<PlaceholderProblem> problems;
+    int position = 0;
+    for (const std::unique_ptr<LabelObject> &object : cell.objects()) {
+        ++position;
+        const std::optional<PlaceholderText> text = placeholderText(*object);
+        if (!text)
+            continue;
+        const ParsedPlaceholders parsed = parsePlaceholders(text->text);
+        // A malformed text is told as such; a text without placeholders prints as typed.
+        if (!parsed.ok() || !parsed.hasPlaceholders())
+            continue;
+        const auto [record, length] = longestFill(filledLengthShape(parsed, date),
+                                                  text->barcode ? barcodeData : labelData);
+        if (length == 0)
+            continue;
+        PlaceholderProblem problem;
+        problem.object = position;
+        problem.barcode = text->barcode;
+        problem.record = record;
+        problem.filledLength = length;
+        problems.append(problem);
     }
     return problems;
 }

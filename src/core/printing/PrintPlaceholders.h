@@ -1,6 +1,7 @@
 // The placeholders a print run fills: what it cannot fill is found before the run starts.
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,10 @@ struct PlaceholderProblem {
     QString field;       // the field no list has; empty for a syntax error
     QString syntaxError;      // Korean, from parsePlaceholders
     QString plainSyntaxError; // the same in plain English
+    // A text that fills longer than MaxFilledLength: its length and the record (from 1; 0
+    // without a list) it fills so long with.
+    qsizetype filledLength = 0;
+    int record = 0;
 
     // "글상자 2: 필드 {전화}가 라벨 데이터목록에 없습니다." and the like, for the editor.
     QString koreanMessage() const;
@@ -36,6 +41,14 @@ QStringList listFieldNames(const PrintDataList *list);
 QList<PlaceholderProblem> cellPlaceholderProblems(const LabelCell &cell,
                                                   const QStringList &labelFields,
                                                   const QStringList &barcodeFields);
+
+// The texts of cell whose filled length exceeds MaxFilledLength with some record of their list
+// (text boxes: labelData, barcodes: barcodeData; without an active list, fields fill empty),
+// {date} filled with date (invalid: today). Each object is told once, with the first record.
+QList<PlaceholderProblem> cellFilledLengthProblems(const LabelCell &cell,
+                                                   const PrintDataList *labelData,
+                                                   const PrintDataList *barcodeData,
+                                                   const QDate &date);
 
 // True when the object has placeholders on and its text holds one (or a malformed one): the
 // text changes from label to label, so the design is printed replicated.

@@ -61,6 +61,13 @@ Result<PrintSummary> runSheets(PrintComposer &composer, SheetSink &sink,
 
 } // namespace
 
+QStringList undecodableCellPictures(const LabelCell &cell, const QString &where)
+{
+    QStringList found;
+    listUndecodable(cell, where, found);
+    return found;
+}
+
 QStringList undecodablePictures(const LabelDocument &document, bool replicated)
 {
     QStringList found;

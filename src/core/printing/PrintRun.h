@@ -13,6 +13,7 @@
 
 namespace quill {
 
+class LabelCell;
 class LabelDocument;
 
 // The current cell holds a serial number or a field-bound object: the design prints
@@ -29,6 +30,8 @@ Status setUpPrintRun(PrintComposer &composer, LabelDocument &document, PrintData
 // The pictures of the objects a run prints (the current cell replicated, every page otherwise)
 // that cannot be decoded and so print as a crossed box: one line each, naming the object.
 QStringList undecodablePictures(const LabelDocument &document, bool replicated);
+// The same for one cell (render draws one): the lines begin with where.
+QStringList undecodableCellPictures(const LabelCell &cell, const QString &where);
 
 // The run of a composer set up by setUpPrintRun: the whole job, or only the given sheets of it
 // (cut to the job's sheets in the replicated design, to the document's pages otherwise). The

@@ -120,36 +120,10 @@ QStringList quantityFieldCandidates(const PrintDataList &list)
     return candidates(list.fields(), [&](int f) { return fields.at(f).holds(); });
 }
 
-Result<DataTable> expandByQuantity(const DataTable &table, const QString &field)
-{
-    const int column = table.fieldIndex(field);
-    if (column < 0)
-        return Error(QStringLiteral("수량 필드 %1이(가) 데이터 목록에 없습니다.").arg(field));
-    DataTable expanded = table;
-    expanded.rows.clear();
-    qint64 total = 0;
-    for (int r = 0; r < table.rowCount(); ++r) {
-        const QVariantList &row = table.rows.at(r);
-        const std::optional<qint64> n = wholeNumber(row.value(column));
-        if (!n || *n < 0)
-            return badQuantity(r + 1, table.fields.at(column).name, table.text(r, column));
-        total += *n;
-        if (total > MaxQuantityRecords)
-            return Error(QStringLiteral("수량 필드 %1의 합계가 %2장을 넘습니다 (%3번째 자료까지). "
-                                        "수량을 확인 하십시오.")
-                             .arg(table.fields.at(column).name)
-                             .arg(MaxQuantityRecords)
-                             .arg(r + 1));
-        for (qint64 i = 0; i < *n; ++i)
-            expanded.rows.append(row);
-    }
-    return expanded;
-}
-
 namespace {
 
-// The repeats of each record of list (see PrintDataList::repeatRecords()), checked as
-// expandByQuantity() checks them.
+// The repeats of each record of list (see PrintDataList::repeatRecords()); every value must be
+// a whole number from 0 and the total at most MaxQuantityRecords.
 Result<QList<int>> quantityEnds(const PrintDataList &list, int column)
 {
     QList<int> ends;

@@ -24,13 +24,12 @@ QStringList quantityFieldCandidates(const DataTable &table);
 QStringList quantityFieldCandidates(const CompactRecords &records);
 QStringList quantityFieldCandidates(const PrintDataList &list);
 
-// The table with each record repeated N times, N the record's value of field: a whole number
-// from 0 (0 prints the record not at all). A value that is not a whole number, a negative one,
-// an unknown field or a total above MaxQuantityRecords fails, naming the record.
-Result<DataTable> expandByQuantity(const DataTable &table, const QString &field);
-
 // Applies the quantity field to the lists of a print run: every active list holding the field
-// prints each record that many times (PrintDataList::repeatRecords()). Fails when neither list holds it (the user chose a field of another list).
+// prints each record N times, N the record's value of field: a whole number from 0 (0 prints
+// the record not at all), with PrintDataList::repeatRecords(), so no record is copied. A value
+// that is not a whole number, a negative or empty one, or a total above MaxQuantityRecords
+// fails, naming the record; so does a field neither list holds (the user chose a field of
+// another list).
 Status applyQuantityField(PrintDataLists &lists, const QString &field);
 
 } // namespace quill
