@@ -56,11 +56,14 @@ Result<XlsxWorkbookInfo> xlsxWorkbookInfo(const ZipArchive &zip, const QString &
             notWorksheets.insert(id);
     }
     QXmlStreamReader w(workbook.value());
+    bool properties = false;
     while (!w.atEnd()) {
         w.readNext();
         if (!w.isStartElement())
             continue;
-        if (w.name() == u"workbookPr") {
+        // Only the first: newer Excel adds an x15:workbookPr of its own in the extension list.
+        if (w.name() == u"workbookPr" && !properties) {
+            properties = true;
             const QStringView v = w.attributes().value(QLatin1String("date1904"));
             info.date1904 = v == u"1" || v == u"true";
         } else if (w.name() == u"sheet") {
