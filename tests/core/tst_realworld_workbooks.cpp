@@ -5,10 +5,8 @@
 #include "datalists/DataListFile.h"
 #include "datalists/WorkbookFiles.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -103,13 +101,8 @@ wb.save(d + "/chartsheet.xlsx")
 
 QString realWorldDir()
 {
-    // The test programs run from the build tree; the fixtures lie in the source tree above it.
-    QDir dir(QCoreApplication::applicationDirPath());
-    for (int i = 0; i < 6; ++i, dir.cdUp()) {
-        if (dir.exists(QStringLiteral("tests/data/realworld/xlsx/MANIFEST")))
-            return dir.filePath(QStringLiteral("tests/data/realworld/xlsx"));
-    }
-    return {};
+    const QString dir = QStringLiteral(QUILL_TEST_DATA_DIR "/realworld/xlsx");
+    return QFile::exists(dir + QStringLiteral("/MANIFEST")) ? dir : QString();
 }
 
 QByteArray runPython(const char *script, const QStringList &args, QString *problem)
@@ -173,7 +166,7 @@ void TestRealWorldWorkbooks::readsAsOpenpyxl_data()
     QTest::addColumn<QStringList>("types");
     QTest::addColumn<QStringList>("sheets");
     QTest::newRow("deaths: notes above the list, dates of birth") << "deaths.xlsx" << "arts" << QStringList()
-                                                                 << QStringList{"arts", "other"};
+                                                                 << QStringList{QStringLiteral("arts"), QStringLiteral("other")};
     QTest::newRow("deaths: second sheet") << "deaths.xlsx" << "other" << QStringList() << QStringList();
     QTest::newRow("datasets: iris") << "datasets.xlsx" << "iris" << QStringList() << QStringList();
     QTest::newRow("datasets: mtcars") << "datasets.xlsx" << "mtcars" << QStringList() << QStringList();
@@ -184,10 +177,10 @@ void TestRealWorldWorkbooks::readsAsOpenpyxl_data()
     QTest::newRow("clippy: a date among text") << "clippy.xlsx" << "list-column" << QStringList() << QStringList();
     QTest::newRow("clippy: two-row header") << "clippy.xlsx" << "two-row-header" << QStringList() << QStringList();
     QTest::newRow("made: 1904 dates, date-times and times")
-        << "made/dates1904.xlsx" << "" << QStringList{"day=Date", "moment=DateTime"} << QStringList{"1904"};
+        << "made/dates1904.xlsx" << "" << QStringList{QStringLiteral("day=Date"), QStringLiteral("moment=DateTime")} << QStringList{QStringLiteral("1904")};
     QTest::newRow("made: a date header, mixed column, formatted empty column")
         << "made/dateheader.xlsx" << "Header" << QStringList() << QStringList();
-    QTest::newRow("made: a chart sheet first") << "made/chartsheet.xlsx" << "" << QStringList() << QStringList{"Data"};
+    QTest::newRow("made: a chart sheet first") << "made/chartsheet.xlsx" << "" << QStringList() << QStringList{QStringLiteral("Data")};
 }
 
 void TestRealWorldWorkbooks::readsAsOpenpyxl()
