@@ -4,6 +4,7 @@
 // past the list). Dates, date-times and times come out as dates, not serial numbers.
 #include "datalists/DataListFile.h"
 #include "datalists/WorkbookFiles.h"
+#include "datalists/ZipArchive.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -99,6 +100,41 @@ cs.add_chart(chart)
 wb.save(d + "/chartsheet.xlsx")
 )PY";
 
+// Writes the zip archives of the zip case below into argv[1] with Python's zipfile, then
+// damages the CRC of one member where asked.
+const char ZipScript[] = R"PY(
+import io, struct, sys, zipfile
+path, kind = sys.argv[1], sys.argv[2]
+data = ("".join("line %d of the member, \u00e9\n" % i for i in range(5000))).encode()
+if kind == "streamed":
+    class Pipe(io.RawIOBase):
+        def __init__(self): self.out = open(path, "wb")
+        def writable(self): return True
+        def write(self, b): return self.out.write(b)
+        def close(self): self.out.close()
+    pipe = Pipe()
+    with zipfile.ZipFile(pipe, "w", zipfile.ZIP_DEFLATED) as z:
+        with z.open("content.xml", "w") as m: m.write(data)
+    pipe.close()
+else:
+    method = zipfile.ZIP_STORED if kind == "stored" else zipfile.ZIP_DEFLATED
+    with zipfile.ZipFile(path, "w", method) as z:
+        with z.open("content.xml", "w", force_zip64=(kind == "zip64")) as m: m.write(data)
+if kind == "bad crc":
+    b = bytearray(open(path, "rb").read())
+    info = zipfile.ZipFile(path).getinfo("content.xml")
+    good = struct.pack("<I", info.CRC)
+    bad = struct.pack("<I", info.CRC ^ 1)
+    b = bytearray(bytes(b).replace(good, bad))
+    open(path, "wb").write(b)
+    try:
+        zipfile.ZipFile(path).read("content.xml"); print("read")
+    except zipfile.BadZipFile: print("refused")
+else:
+    print("read" if zipfile.ZipFile(path).read("content.xml") == data else "differs")
+sys.stdout.buffer.write(data)
+)PY";
+
 QString realWorldDir()
 {
     const QString dir = QStringLiteral(QUILL_TEST_DATA_DIR "/realworld/xlsx");
@@ -140,6 +176,8 @@ private slots:
     void initTestCase();
     void readsAsOpenpyxl_data();
     void readsAsOpenpyxl();
+    void zipArchivesAsPythonReadsThem_data();
+    void zipArchivesAsPythonReadsThem();
 
 private:
     QTemporaryDir mDir;
@@ -237,6 +275,49 @@ void TestRealWorldWorkbooks::readsAsOpenpyxl()
             typed.append(f.name + u'=' + fieldTypeName(f.type));
     }
     QCOMPARE(typed, types);
+}
+
+void TestRealWorldWorkbooks::zipArchivesAsPythonReadsThem_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("deflated") << "deflated";
+    QTest::newRow("stored") << "stored";
+    QTest::newRow("ZIP64 records") << "zip64";
+    QTest::newRow("sizes after the data (written to a pipe)") << "streamed";
+    QTest::newRow("CRC does not match the data") << "bad crc";
+}
+
+// The members of .xlsx and .ods packages are read through minizip: what Python's zipfile reads
+// is read alike, and a member whose CRC does not match is refused as zipfile refuses it.
+void TestRealWorldWorkbooks::zipArchivesAsPythonReadsThem()
+{
+    QFETCH(QString, kind);
+    const QString path = mDir.filePath(kind + QStringLiteral(".zip"));
+    QString problem;
+    const QByteArray out = runPython(ZipScript, {path, kind}, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const qsizetype eol = out.indexOf('\n');
+    const QByteArray verdict = out.left(eol), data = out.mid(eol + 1);
+    auto zip = ZipArchive::open(path);
+    QVERIFY2(zip.ok(), qPrintable(zip.error().message));
+    QVERIFY(zip.value().contains(QStringLiteral("content.xml")));
+    auto member = zip.value().read(QStringLiteral("content.xml"));
+    if (verdict == "refused") {
+        QVERIFY(!member.ok());
+        QCOMPARE(member.error().message, kind + QStringLiteral(".zip: the member content.xml is damaged"));
+        return;
+    }
+    QCOMPARE(verdict, QByteArray("read"));
+    QVERIFY2(member.ok(), qPrintable(member.error().message));
+    QCOMPARE(member.value(), data);
+    // In pieces, stopping early when the reader has what it needs.
+    QByteArray first;
+    QVERIFY(zip.value().readPieces(QStringLiteral("content.xml"), [&first](QByteArrayView piece) {
+        first.append(piece);
+        return false;
+    }));
+    QVERIFY(!first.isEmpty() && data.startsWith(first));
+    QVERIFY(!zip.value().read(QStringLiteral("missing.xml")).ok());
 }
 
 QTEST_GUILESS_MAIN(TestRealWorldWorkbooks)
