@@ -3,6 +3,7 @@
 // date system, dates in the header row, a chart sheet before the list, a formatted empty column
 // past the list). Dates, date-times and times come out as dates, not serial numbers.
 #include "datalists/DataListFile.h"
+#include "datalists/DataSet.h"
 #include "datalists/WorkbookFiles.h"
 #include "datalists/ZipArchive.h"
 
@@ -176,6 +177,7 @@ private slots:
     void initTestCase();
     void readsAsOpenpyxl_data();
     void readsAsOpenpyxl();
+    void dateFieldEditsKeepTheDateSystem();
     void zipArchivesAsPythonReadsThem_data();
     void zipArchivesAsPythonReadsThem();
 
@@ -275,6 +277,34 @@ void TestRealWorldWorkbooks::readsAsOpenpyxl()
             typed.append(f.name + u'=' + fieldTypeName(f.type));
     }
     QCOMPARE(typed, types);
+}
+
+// A Date field read from a 1904 workbook is written back as that workbook counts days: the
+// cell keeps its date format and openpyxl reads the new date, every other cell as it was.
+void TestRealWorldWorkbooks::dateFieldEditsKeepTheDateSystem()
+{
+    const QString path = mDir.filePath(QStringLiteral("edited1904.xlsx"));
+    QFile::remove(path);
+    QVERIFY(QFile::copy(mDir.filePath(QStringLiteral("dates1904.xlsx")), path));
+    QString problem;
+    const QByteArray before = runPython(ReadScript, {path, QString()}, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    DataSet set;
+    QVERIFY(set.open(path).ok());
+    set.setAutoSave(false);
+    set.setRecNo(2);
+    QVERIFY(set.setValue(QStringLiteral("day"), QDate(2030, 2, 3)).ok());
+    QVERIFY(set.post().ok());
+    const Status saved = set.save();
+    QVERIFY2(saved.ok(), qPrintable(saved.error().message));
+    const QByteArray after = runPython(ReadScript, {path, QString()}, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(QString::fromUtf8(after), QString::fromUtf8(before).replace(QStringLiteral("\"1904-01-02\""),
+                                                                         QStringLiteral("\"2030-02-03\"")));
+    auto reread = readDataList(path);
+    QVERIFY(reread.ok());
+    QCOMPARE(reread.value().rows.at(1).at(0), QVariant(QDate(2030, 2, 3)));
+    QCOMPARE(reread.value().fields.at(0).type, FieldType::Date);
 }
 
 void TestRealWorldWorkbooks::zipArchivesAsPythonReadsThem_data()
