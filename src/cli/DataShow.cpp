@@ -92,10 +92,22 @@ int runDataShow(const QStringList &args)
     if (const WriteBackVerdict verdict = listWriteBackVerdict(ref.path, ref.table, table.value());
         !verdict.writable())
         err() << "quilllabel-cli data: " << ref.path << ": " << verdict.plain << Qt::endl;
+    // The query engine holds at most MaxEngineFields columns; a wider list (a sheet may have
+    // 16,384) is shown as read, and only a search or an order needs the engine.
+    const bool wide = table.value().fields.size() > MaxEngineFields;
+    if (wide && !firstRowsOnly)
+        return dataFailure(ref.path + QStringLiteral(": the list has %1 fields; --where, --like and --order "
+                                                     "work on lists of at most %2")
+                                          .arg(table.value().fields.size()).arg(MaxEngineFields));
     SqlTable engine;
-    if (Status s = engine.load(table.value()); !s)
-        return dataFailure(ref.path + QStringLiteral(": ") + s.error().message);
-    auto result = engine.select(query);
+    Result<DataTable> result = table.value();
+    if (!wide) {
+        if (Status s = engine.load(table.value()); !s)
+            return dataFailure(ref.path + QStringLiteral(": ") + s.error().message);
+        result = engine.select(query);
+    } else if (query.limit >= 0 && query.limit < result.value().rowCount()) {
+        result.value().rows.resize(query.limit);
+    }
     if (!result)
         return dataFailure(ref.path + QStringLiteral(": ") + result.error().message);
     const DataTable &t = result.value();

@@ -123,6 +123,24 @@ out=$("$cli" data show "$work/memo.dbf" 2>"$work/err"); rc=$?
 check "a missing memo file still shows the list" test $rc -eq 0 -a "$(sed -n 2p <<<"$out")" = "Kim,"
 check "a missing memo file is a warning" grep -q 'memo file .* is missing' "$work/err"
 
+# A sheet as wide as a sheet can be (16,384 columns) is shown whole; only a search or an order,
+# which need the query engine (SQLite: 2,000 columns at most), is refused, in one line.
+/usr/bin/python3 -c '
+import sys, openpyxl
+wb = openpyxl.Workbook(); ws = wb.active
+ws.append(["c%d" % i for i in range(16384)])
+ws.append(list(range(16384)))
+wb.save(sys.argv[1])' "$work/wide.xlsx"
+out=$("$cli" data show "$work/wide.xlsx" 2>"$work/err"); rc=$?
+check "a 16,384-column sheet shows" test $rc -eq 0
+check "all its fields" test "$(head -1 <<<"$out" | tr ',' '\n' | wc -l)" -eq 16384
+check "and its last value" test "$(tail -1 <<<"$out" | awk -F, '{print $NF}')" = 16383
+check "no long notice about it" test "$(grep -v QStandardPaths "$work/err" | wc -c)" -lt 400
+"$cli" data show "$work/wide.xlsx" --where c0=0 >/dev/null 2>"$work/err"; rc=$?
+check "a search over it is refused" test $rc -ne 0
+check "in one line" test "$(grep -c "wide.xlsx" "$work/err")" -eq 1
+check "naming the limit" grep -qF 'at most 2000' "$work/err"
+
 fixtures="$(dirname "$0")/../../../shared/data/fixtures"
 if [ -f "$fixtures/access/nwind.mdb" ]; then
   first=$("$cli" data tables "$fixtures/access/nwind.mdb" | head -1)

@@ -3,6 +3,9 @@
 
 #include "FieldNames.h"
 
+#include <QDate>
+#include <QDateTime>
+
 #include <cmath>
 
 namespace quill {
@@ -15,6 +18,60 @@ QVariant numberValue(double value)
 }
 
 namespace {
+
+// A date or date and time as text, the way a mixed column or a field name shows it.
+QString dateText(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate().toString(Qt::ISODate);
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return v.toString();
+}
+
+bool isDate(const QVariant &v)
+{
+    return v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime;
+}
+
+// A column whose values are all dates (or all dates and times) becomes a field of that type;
+// in a column of dates among other values the dates become their ISO text, so that the
+// column reads alike everywhere (a sort, a query, a print).
+void typeDateColumns(DataTable &table)
+{
+    const qsizetype columns = table.fields.size();
+    QList<quint8> seen(columns, 0); // 1: a date, 2: a date and time, 4: anything else
+    for (const QVariantList &row : std::as_const(table.rows)) {
+        for (qsizetype c = 0; c < columns; ++c) {
+            const QVariant &v = row.at(c);
+            if (v.isNull())
+                continue;
+            seen[c] |= v.typeId() == QMetaType::QDate ? 1 : v.typeId() == QMetaType::QDateTime ? 2 : 4;
+        }
+    }
+    QList<qsizetype> mixed;
+    for (qsizetype c = 0; c < columns; ++c) {
+        if (seen.at(c) == 1) {
+            table.fields[c].type = FieldType::Date;
+            table.fields[c].size = 10;
+        } else if (seen.at(c) == 2) {
+            table.fields[c].type = FieldType::DateTime;
+            table.fields[c].size = 19;
+        } else if ((seen.at(c) & 3) && seen.at(c) != 1 && seen.at(c) != 2) {
+            mixed.append(c);
+        }
+    }
+    if (mixed.isEmpty())
+        return;
+    for (QVariantList &row : table.rows) {
+        for (qsizetype c : std::as_const(mixed)) {
+            if (isDate(row.at(c))) {
+                row[c] = dateText(row.at(c));
+                table.fields[c].size = qMax(table.fields.at(c).size, int(row.at(c).toString().size()));
+            }
+        }
+    }
+}
 
 bool isEmptyRow(const QVariantList &row)
 {
@@ -52,7 +109,7 @@ Result<DataTable> tableFromGrid(const QString &name, QList<QVariantList> grid)
     const QVariantList header = grid.takeFirst();
     for (qsizetype c = 0; c < columns; ++c) {
         // Empty and repeated names are made usable (and reported) below.
-        table.fields.append({header.value(c).toString().trimmed(), FieldType::Text, 0});
+        table.fields.append({dateText(header.value(c)).trimmed(), FieldType::Text, 0});
     }
     while (!grid.isEmpty() && isEmptyRow(grid.last()))
         grid.removeLast();
@@ -67,6 +124,7 @@ Result<DataTable> tableFromGrid(const QString &name, QList<QVariantList> grid)
     table.rows = std::move(grid);
     for (qsizetype c = 0; c < columns; ++c)
         table.fields[c].size = int(widest.at(c));
+    typeDateColumns(table);
     normaliseFieldNames(table);
     return table;
 }

@@ -16,7 +16,10 @@ constexpr int MaxSheetRows = MaxListRows;
 constexpr qint64 MaxSheetCells = MaxListCells;
 
 // grid holds the sheet's rows from the first; rows may be ragged. Empty header cells get the
-// name "F" + column number (1-based); fully empty rows at the end are dropped. An error when
+// name "F" + column number (1-based); fully empty rows at the end are dropped. A header cell
+// holding a date names its field with the date's ISO text; a column of dates (QDate) is a
+// Date field, of dates and times (QDateTime) a DateTime field, and dates in a column of
+// other values are given as ISO text ("2024-01-31", "2024-01-31 10:30:00"). An error when
 // the table would hold more than MaxSheetCells cells.
 Result<DataTable> tableFromGrid(const QString &name, QList<QVariantList> grid);
 

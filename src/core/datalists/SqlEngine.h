@@ -15,6 +15,10 @@ namespace quill {
 
 class SqlConnection;
 
+// The most fields a list loaded into the engine may have: SQLite's column limit
+// (SQLITE_MAX_COLUMN, 2,000 as Debian builds it). Lists are read up to MaxListColumns.
+constexpr int MaxEngineFields = 2000;
+
 struct DataQuery {
     bool distinct = false;
     QStringList columns;                    // empty: every field

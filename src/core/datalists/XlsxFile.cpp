@@ -6,6 +6,7 @@
 #include "ListLimits.h"
 #include "SheetGrid.h"
 #include "XlsxParts.h"
+#include "XlsxStyles.h"
 #include "XmlScanner.h"
 #include "ZipArchive.h"
 
@@ -20,12 +21,12 @@ namespace {
 
 // The shared strings of the workbook, in order; *problem is set for a damaged part and for
 // one whose text passes MaxListText (a few kilobytes of zip can expand to gigabytes).
-QStringList readSharedStrings(const ZipArchive &zip, QString *problem)
+QStringList readSharedStrings(const ZipArchive &zip, const QString &member, QString *problem)
 {
     QStringList strings;
-    if (!zip.contains(QStringLiteral("xl/sharedStrings.xml")))
+    if (!zip.contains(member))
         return strings;
-    auto data = zip.read(QStringLiteral("xl/sharedStrings.xml"));
+    auto data = zip.read(member);
     if (!data) {
         *problem = QStringLiteral("damaged");
         return strings;
@@ -73,14 +74,16 @@ QStringList readSharedStrings(const ZipArchive &zip, QString *problem)
 // One cell being read: its type and the raw text of its <v> and <is> parts.
 struct CellParts {
     QByteArrayView type; // views point into the sheet's XML, which outlives the cell
+    QByteArrayView style;
     QByteArrayView value;
     QByteArray valueCopy; // when the value came in several pieces (split by comments or CDATA)
     QString inlineText;
     bool inValue = false, inInline = false, pieces = false;
 
-    void clear(QByteArrayView cellType)
+    void clear(QByteArrayView cellType, QByteArrayView cellStyle)
     {
         type = cellType;
+        style = cellStyle;
         value = {};
         valueCopy.clear();
         inlineText.clear();
@@ -101,7 +104,8 @@ struct CellParts {
     }
 };
 
-QVariant cellValue(const CellParts &cell, const XmlScanner &x, const QStringList &shared)
+QVariant cellValue(const CellParts &cell, const XmlScanner &x, const QStringList &shared,
+                   const XlsxNumberStyles &styles)
 {
     const QByteArrayView type = cell.type;
     if (type == "s") {
@@ -114,13 +118,15 @@ QVariant cellValue(const CellParts &cell, const XmlScanner &x, const QStringList
     const QString text = x.decode(cell.value);
     if (type == "str" || type == "e")
         return text;
+    if (type == "d")
+        return text.isEmpty() ? QVariant() : xlsxIsoDateValue(text);
     if (type == "b")
         return QVariant(text == u"1");
     if (text.isEmpty())
         return {};
     bool ok = false;
     const double d = text.toDouble(&ok);
-    return ok ? numberValue(d) : QVariant(text);
+    return ok ? styles.value(d, styles.kindOf(cell.style)) : QVariant(text);
 }
 
 // Starts the row numbered rowNumber (the next one when it has no number); false for a number
@@ -145,8 +151,8 @@ bool startRow(QList<QVariantList> &grid, QByteArrayView rowNumber, qsizetype wid
 // refuses them (XlsxPatch.cpp) and the editor names them.
 // The characters of the values are counted too, a shared string again for every cell that
 // shows it: the table and everything made from it hold each cell's text as its own copy.
-QList<QVariantList> readGrid(const QByteArray &xml, const QStringList &shared, QString *problem,
-                             QSet<int> *formulaColumns)
+QList<QVariantList> readGrid(const QByteArray &xml, const QStringList &shared,
+                             const XlsxNumberStyles &styles, QString *problem, QSet<int> *formulaColumns)
 {
     QList<QVariantList> grid;
     XmlScanner x(xml);
@@ -165,7 +171,7 @@ QList<QVariantList> readGrid(const QByteArray &xml, const QStringList &shared, Q
             if (name == "c") {
                 const QByteArrayView ref = x.attribute("r");
                 column = ref.isEmpty() ? (grid.isEmpty() ? 0 : int(grid.last().size())) : xlsxColumnOf(ref);
-                cell.clear(x.attribute("t"));
+                cell.clear(x.attribute("t"), x.attribute("s"));
             } else if (name == "v") {
                 cell.inValue = true;
             } else if (name == "is") {
@@ -183,6 +189,11 @@ QList<QVariantList> readGrid(const QByteArray &xml, const QStringList &shared, Q
         } else if (x.name() == "is") {
             cell.inInline = false;
         } else if (x.name() == "c" && !grid.isEmpty() && column >= 0 && column < MaxSheetColumns) {
+            // A cell with only a style (borders, a fill, a format for values to come) holds
+            // nothing: it neither widens its row nor, in the header, makes a field.
+            QVariant value = cellValue(cell, x, shared, styles);
+            if (value.isNull() || (value.typeId() == QMetaType::QString && static_cast<const QString *>(value.constData())->isEmpty()))
+                continue;
             QVariantList &row = grid.last();
             if (row.size() <= column) {
                 width = qMax<qsizetype>(width, column + 1);
@@ -192,9 +203,9 @@ QList<QVariantList> readGrid(const QByteArray &xml, const QStringList &shared, Q
                 }
                 row.resize(column + 1);
             }
-            row[column] = cellValue(cell, x, shared);
-            if (row.at(column).typeId() == QMetaType::QString)
-                text += static_cast<const QString *>(row.at(column).constData())->size();
+            if (value.typeId() == QMetaType::QString)
+                text += static_cast<const QString *>(value.constData())->size();
+            row[column] = std::move(value);
             if (text > MaxListText) {
                 *problem = QStringLiteral("too large (more than %1 characters of values)").arg(MaxListText);
                 return {};
@@ -217,8 +228,12 @@ Result<QStringList> xlsxSheetNames(const QString &path)
     if (!sheets)
         return sheets.error();
     QStringList names;
-    for (const XlsxSheetRef &s : sheets.value())
-        names.append(s.name);
+    for (const XlsxSheetRef &s : sheets.value()) {
+        if (s.worksheet) // a chart sheet holds no cells
+            names.append(s.name);
+    }
+    if (names.isEmpty())
+        return fileError(path, QStringLiteral("the workbook has no worksheet (only chart or macro sheets)"));
     return names;
 }
 
@@ -227,24 +242,29 @@ Result<DataTable> readXlsxFile(const QString &path, const QString &sheet)
     auto zip = ZipArchive::open(path);
     if (!zip)
         return zip.error();
-    auto sheets = xlsxSheets(zip.value(), path);
-    if (!sheets)
-        return sheets.error();
-    const int index = xlsxSheetIndex(sheets.value(), sheet);
+    auto info = xlsxWorkbookInfo(zip.value(), path);
+    if (!info)
+        return info.error();
+    const QList<XlsxSheetRef> &sheets = info.value().sheets;
+    const int index = xlsxSheetIndex(sheets, sheet);
+    if (index < 0 && sheet.isEmpty())
+        return fileError(path, QStringLiteral("the workbook has no worksheet (only chart or macro sheets)"));
     if (index < 0)
         return fileError(path, QStringLiteral("there is no sheet %1").arg(sheet));
-    const XlsxSheetRef *chosen = &sheets.value().at(index);
+    const XlsxSheetRef *chosen = &sheets.at(index);
     // The shared strings first: their XML is freed before the sheet's is expanded.
     QString sharedProblem;
-    const QStringList shared = readSharedStrings(zip.value(), &sharedProblem);
+    const QStringList shared = readSharedStrings(zip.value(), info.value().sharedStringsMember, &sharedProblem);
     if (!sharedProblem.isEmpty())
         return fileError(path, QStringLiteral("the shared strings of the workbook are ") + sharedProblem);
+    const XlsxNumberStyles styles = XlsxNumberStyles::read(zip.value(), info.value().stylesMember,
+                                                           info.value().date1904);
     auto xml = zip.value().read(chosen->member);
     if (!xml)
         return xml.error();
     QString problem;
     QSet<int> formulaColumns;
-    QList<QVariantList> grid = readGrid(xml.value(), shared, &problem, &formulaColumns);
+    QList<QVariantList> grid = readGrid(xml.value(), shared, styles, &problem, &formulaColumns);
     if (!problem.isEmpty())
         return fileError(path, QStringLiteral("the sheet %1 is %2").arg(chosen->name, problem));
     auto table = tableFromGrid(chosen->name, std::move(grid));

@@ -15,12 +15,23 @@ class ZipArchive;
 struct XlsxSheetRef {
     QString name;
     QString member; // the worksheet's part in the package, e.g. "xl/worksheets/sheet1.xml"
+    // False for a chart sheet, dialog sheet or macro sheet: no cells, so no list.
+    bool worksheet = true;
 };
 
+struct XlsxWorkbookInfo {
+    QList<XlsxSheetRef> sheets; // every sheet in the workbook's order (defined names count so)
+    QString stylesMember;       // the styles part, "xl/styles.xml" when the package names none
+    QString sharedStringsMember;
+    bool date1904 = false;      // serial numbers count days from 1904-01-01
+};
+
+// The sheets and the parts the cells need; an error for a package that is no workbook.
+Result<XlsxWorkbookInfo> xlsxWorkbookInfo(const ZipArchive &zip, const QString &path);
 // The sheets in the workbook's order; an error for a package that is no workbook.
 Result<QList<XlsxSheetRef>> xlsxSheets(const ZipArchive &zip, const QString &path);
-// The index of the sheet named sheet (letter case ignored), the first one for an empty name;
-// -1 when there is none.
+// The index in sheets of the worksheet named sheet (letter case ignored), the first worksheet
+// for an empty name; -1 when there is none (a chart sheet is no list).
 int xlsxSheetIndex(const QList<XlsxSheetRef> &sheets, const QString &sheet);
 
 // The 0-based column of a cell reference ("B5" gives 1); -1 for none.
