@@ -58,7 +58,9 @@ QString sqlColumnType(FieldType type)
     case FieldType::Date: return QStringLiteral("DATE");
     case FieldType::DateTime: return QStringLiteral("DATETIME");
     case FieldType::Binary: return QStringLiteral("BLOB");
-    case FieldType::Memo: return QStringLiteral("MEMO");
+    // A declared type without TEXT in it has numeric affinity: SQLite would store a memo that
+    // reads as a number ("01234567890\n") as that number, its zeros and line break lost.
+    case FieldType::Memo: return QStringLiteral("MEMO TEXT");
     default: return QStringLiteral("TEXT");
     }
 }
@@ -242,6 +244,9 @@ QVariant fromSql(const QVariant &v, FieldType type)
 {
     if (v.isNull())
         return {};
+    // A blob is bytes whatever type its column declares (POINT, INT, TEXT ...): never a number.
+    if (v.typeId() == QMetaType::QByteArray)
+        return v;
     switch (type) {
     case FieldType::Boolean: return QVariant(v.toBool());
     case FieldType::Integer: return v.typeId() == QMetaType::QString ? v : QVariant(v.toLongLong());
