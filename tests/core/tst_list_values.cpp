@@ -1,7 +1,8 @@
 // Values of list files read as their bytes say, checked against files made at test time by
-// independent tools (pxlib, the sqlite3 command) and real files made by Paradox itself: BCD
+// independent tools (pxlib, the sqlite3 command) and real files made by Paradox and Access: BCD
 // numbers as exact decimals, memos byte for byte, formatted memos as their text, blobs as bytes
-// whatever their column declares, and read-only tables opened for reading only.
+// whatever their column declares, read-only tables opened for reading only, Access BigInt and
+// attachment columns, and encrypted Access files refused in plain words.
 #include "datalists/DataListFile.h"
 #include "datalists/ParadoxFile.h"
 #include "datalists/SqlEngine.h"
@@ -13,7 +14,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtTest>
+
+#include <cstdio>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -95,6 +99,8 @@ private slots:
     void paradoxValuesAreTheRecordBytes_data();
     void paradoxValuesAreTheRecordBytes();
     void readOnlyParadoxTableOpens();
+    void accessValuesAsAccessWroteThem_data();
+    void accessValuesAsAccessWroteThem();
     void sqliteBlobsAreBinaryInAnyColumn_data();
     void sqliteBlobsAreBinaryInAnyColumn();
 };
@@ -194,6 +200,56 @@ void TestListValues::readOnlyParadoxTableOpens()
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 0); // 1: the table did not open; 3: the user could not be changed
     QVERIFY(QFile::setPermissions(folder, readable | QFile::WriteOwner));
+}
+
+// Access files made by Access, the values as the peer reader's own tests expect them. Nothing of
+// mdbtools' warnings reaches stderr.
+void TestListValues::accessValuesAsAccessWroteThem_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("expected"); // or the error's words
+    QTest::newRow("BigInt") << "bigint.accdb" << "Numeric" << 0 << "42";
+    QTest::newRow("no attachment") << "attachments.accdb" << "Attachments" << 0 << "";
+    QTest::newRow("one attachment") << "attachments.accdb" << "Attachments" << 1 << "attachment1.txt";
+    QTest::newRow("three attachments") << "attachments.accdb" << "Attachments" << 2
+                                       << "attachment1.txt, attachment2.txt, attachment3.txt";
+    QTest::newRow("text beside the attachments") << "attachments.accdb" << "Comment" << 2 << "3 Attachments";
+    QTest::newRow("encrypted") << "V2010_with-password.accdb" << QString() << 0 << "the database is encrypted";
+}
+
+void TestListValues::accessValuesAsAccessWroteThem()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, field);
+    QFETCH(int, row);
+    QFETCH(QString, expected);
+    QTemporaryFile errors;
+    QVERIFY(errors.open());
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    dup2(errors.handle(), STDERR_FILENO);
+    auto read = readDataList(kRealWorld + QStringLiteral("access/") + file);
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    QCOMPARE(errors.readAll(), QByteArray());
+    if (field.isEmpty()) {
+        QVERIFY(!read.ok());
+        QVERIFY2(read.error().message.contains(expected), qPrintable(read.error().message));
+        return;
+    }
+    QVERIFY2(read.ok(), qPrintable(read.error().message));
+    const DataTable &t = read.value();
+    QVERIFY2(t.warnings.isEmpty(), qPrintable(t.warnings.join(u'\n')));
+    const int c = t.fieldIndex(field);
+    QVERIFY(c >= 0);
+    QCOMPARE(t.text(row, c), expected);
+    if (field == u"Numeric") {
+        QCOMPARE(t.fields.at(c).type, FieldType::Integer);
+        QCOMPARE(t.rows.at(row).at(c).typeId(), QMetaType::LongLong);
+    }
 }
 
 void TestListValues::sqliteBlobsAreBinaryInAnyColumn_data()
