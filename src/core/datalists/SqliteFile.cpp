@@ -58,9 +58,7 @@ QString sqlColumnType(FieldType type)
     case FieldType::Date: return QStringLiteral("DATE");
     case FieldType::DateTime: return QStringLiteral("DATETIME");
     case FieldType::Binary: return QStringLiteral("BLOB");
-    // A declared type without TEXT in it has numeric affinity: SQLite would store a memo that
-    // reads as a number ("01234567890\n") as that number, its zeros and line break lost.
-    case FieldType::Memo: return QStringLiteral("MEMO TEXT");
+    case FieldType::Memo: return QStringLiteral("MEMO TEXT"); // TEXT affinity: "007\n" stays text
     default: return QStringLiteral("TEXT");
     }
 }
@@ -244,8 +242,7 @@ QVariant fromSql(const QVariant &v, FieldType type)
 {
     if (v.isNull())
         return {};
-    // A blob is bytes whatever type its column declares (POINT, INT, TEXT ...): never a number.
-    if (v.typeId() == QMetaType::QByteArray)
+    if (v.typeId() == QMetaType::QByteArray) // a blob is bytes in any column (POINT, INT ...)
         return v;
     switch (type) {
     case FieldType::Boolean: return QVariant(v.toBool());
