@@ -64,8 +64,8 @@ std::optional<QString> paradoxBcdText(const uchar *bytes, int decimals)
 
 std::optional<QByteArray> formattedMemoText(const QByteArray &blob)
 {
-    // The header: a count of entries, the text's length, then the entries of six bytes each
-    // (all files seen have seven, the length being the second).
+    // The header: a count (7 in every file seen), the text's length with its closing zero, then
+    // entries of six bytes, one fewer than the count; the text follows.
     if (blob.size() < 8)
         return std::nullopt;
     const auto *head = reinterpret_cast<const uchar *>(blob.constData());
