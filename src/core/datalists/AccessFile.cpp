@@ -6,17 +6,77 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QtEndian>
 #include <QScopeGuard>
 
+#include <cstdio>
+#include <optional>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <glib.h> // mdbtools.h includes it inside extern "C"
 #include <mdbtools.h>
 
 namespace quill {
 namespace {
+
+// Column types mdbtools 1.0 does not know: its text conversion prints a warning and gives an
+// empty text, so these are read from the row's bytes here.
+constexpr int MdbBigInt = 0x13;    // a 64-bit integer (Access 2016 "Large Number")
+constexpr int MdbComplex = 0x12;   // MDB_COMPLEX: attachments and multi-valued fields
+constexpr int TableDefinitionPage = 0x02;
+
+// mdbtools prints its warnings straight to stderr, with no switch to turn them off. While it
+// reads, stderr goes to a temporary file instead, and what it said becomes one warning of the
+// list in plain words. (The redirection is of the process's stderr: it is kept to the library
+// calls.)
+class LibraryNoise {
+public:
+    LibraryNoise()
+    {
+        std::fflush(stderr);
+        mCapture = std::tmpfile();
+        mSaved = mCapture ? dup(STDERR_FILENO) : -1;
+        if (mSaved >= 0)
+            dup2(fileno(mCapture), STDERR_FILENO);
+    }
+    ~LibraryNoise() { restore(); }
+    LibraryNoise(const LibraryNoise &) = delete;
+    LibraryNoise &operator=(const LibraryNoise &) = delete;
+
+    // Ends the capture; the lines mdbtools printed, if any.
+    QStringList restore()
+    {
+        QStringList lines;
+        if (mSaved >= 0) {
+            std::fflush(stderr);
+            dup2(mSaved, STDERR_FILENO);
+            close(mSaved);
+            mSaved = -1;
+            QByteArray text(4096, '\0');
+            std::rewind(mCapture);
+            text.truncate(qsizetype(std::fread(text.data(), 1, size_t(text.size()), mCapture)));
+            for (const QByteArray &line : text.split('\n')) {
+                if (!line.trimmed().isEmpty())
+                    lines.append(QString::fromLocal8Bit(line.trimmed()));
+            }
+        }
+        if (mCapture) {
+            std::fclose(mCapture);
+            mCapture = nullptr;
+        }
+        return lines;
+    }
+
+private:
+    FILE *mCapture = nullptr;
+    int mSaved = -1;
+};
 
 struct MdbCloser {
     void operator()(MdbHandle *mdb) const { mdb_close(mdb); }
@@ -25,10 +85,11 @@ using Mdb = std::unique_ptr<MdbHandle, MdbCloser>;
 
 using Catalogue = std::vector<MdbCatalogEntry>;
 
-// The user tables of the database, read from MSysObjects the way mdbtools' own catalogue reader
-// does but without each object's property blob: its parser loops without end, allocating, on a
-// damaged blob, and the lists need only names, types, flags and pages.
-Result<Catalogue> userTables(MdbHandle *mdb, const QString &path)
+// The tables of the database (only the user's, or the system tables too), read from MSysObjects
+// the way mdbtools' own catalogue reader does but without each object's property blob: its
+// parser loops without end, allocating, on a damaged blob, and the lists need only names,
+// types, flags and pages.
+Result<Catalogue> databaseTables(MdbHandle *mdb, const QString &path, bool userOnly)
 {
     const Error unreadable = fileError(path, QStringLiteral("the database catalogue cannot be read"));
     MdbCatalogEntry objects{};
@@ -59,10 +120,88 @@ Result<Catalogue> userTables(MdbHandle *mdb, const QString &path)
         entry.table_pg = std::strtoul(id.constData(), nullptr, 10) & 0x00FFFFFF;
         entry.flags = int(std::strtol(flags.constData(), nullptr, 10));
         qstrncpy(entry.object_name, name.constData(), sizeof(entry.object_name));
-        if (entry.object_type == MDB_TABLE && !mdb_is_system_table(&entry))
+        if (entry.object_type == MDB_TABLE && !(userOnly && mdb_is_system_table(&entry)))
             tables.push_back(entry);
     }
     return tables;
+}
+
+Result<Catalogue> userTables(MdbHandle *mdb, const QString &path)
+{
+    return databaseTables(mdb, path, true);
+}
+
+// The rows of a table, the named columns of each as mdbtools gives them as text; nothing when
+// the table cannot be read or a column is missing.
+std::optional<QList<QStringList>> tableColumns(MdbCatalogEntry entry, const QList<QByteArray> &names)
+{
+    MdbTableDef *table = mdb_read_table(&entry);
+    if (!table)
+        return std::nullopt;
+    const auto freeTable = qScopeGuard([table] { mdb_free_tabledef(table); });
+    mdb_read_columns(table);
+    QList<QByteArray> buffers(names.size(), QByteArray(MDB_BIND_SIZE, '\0'));
+    for (int i = 0; i < names.size(); ++i) {
+        QByteArray name = names.at(i);
+        if (mdb_bind_column_by_name(table, name.data(), buffers[i].data(), nullptr) == -1)
+            return std::nullopt;
+    }
+    mdb_rewind_table(table);
+    QList<QStringList> rows;
+    while (mdb_fetch_row(table)) {
+        QStringList row;
+        for (const QByteArray &buffer : buffers)
+            row.append(QString::fromUtf8(buffer.constData()));
+        rows.append(row);
+    }
+    return rows;
+}
+
+// The file names of the attachments of an attachment column, by the value the table's rows
+// hold (the key of the column's hidden table, found through MSysComplexColumns).
+QHash<quint32, QStringList> attachmentNames(const Catalogue &all, quint32 tablePage, const QString &column)
+{
+    QHash<quint32, QStringList> names;
+    auto find = [&all](auto matches) -> const MdbCatalogEntry * {
+        for (const MdbCatalogEntry &e : all) {
+            if (matches(e))
+                return &e;
+        }
+        return nullptr;
+    };
+    const MdbCatalogEntry *complex = find([](const MdbCatalogEntry &e) { return qstrcmp(e.object_name, "MSysComplexColumns") == 0; });
+    if (!complex)
+        return names;
+    const auto columns = tableColumns(*complex, {"ColumnName", "ConceptualTableID", "FlatTableID"});
+    quint32 flatPage = 0;
+    for (const QStringList &row : columns.value_or(QList<QStringList>())) {
+        if ((row.at(1).toUInt() & 0x00FFFFFF) == tablePage && row.at(0) == column)
+            flatPage = row.at(2).toUInt() & 0x00FFFFFF;
+    }
+    const MdbCatalogEntry *flat = find([flatPage](const MdbCatalogEntry &e) { return flatPage && e.table_pg == flatPage; });
+    if (!flat)
+        return names;
+    // The hidden table holds the attachment's fields and one more: the key the rows hold.
+    MdbCatalogEntry entry = *flat;
+    MdbTableDef *def = mdb_read_table(&entry);
+    if (!def)
+        return names;
+    QByteArray key;
+    if (mdb_read_columns(def)) {
+        static const QStringList own{QStringLiteral("FileURL"), QStringLiteral("FileName"), QStringLiteral("FileType"),
+                                     QStringLiteral("FileFlags"), QStringLiteral("FileTimeStamp"), QStringLiteral("FileData")};
+        for (guint i = 0; i < def->num_cols; ++i) {
+            const auto *col = static_cast<MdbColumn *>(g_ptr_array_index(def->columns, i));
+            if (col->col_type == MDB_LONGINT && !own.contains(QString::fromUtf8(col->name)))
+                key = col->name;
+        }
+    }
+    mdb_free_tabledef(def);
+    if (key.isEmpty())
+        return names;
+    for (const QStringList &row : tableColumns(*flat, {key, "FileName"}).value_or(QList<QStringList>()))
+        names[row.at(0).toUInt()].append(row.at(1));
+    return names;
 }
 
 Result<Mdb> openDatabase(const QString &path)
@@ -84,6 +223,14 @@ Result<Mdb> openDatabase(const QString &path)
     Mdb mdb(mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS));
     if (!mdb)
         return fileError(path, QStringLiteral("not a readable Access database"));
+    // The catalogue starts on page 2. An encoded database has a key in its header; mdbtools
+    // decodes only the old Jet encoding, so a database encrypted with a password by Access
+    // 2007 or later shows other bytes there.
+    if (mdb_read_pg(mdb.get(), 2) != mdb->fmt->pg_size || mdb->pg_buf[0] != TableDefinitionPage)
+        return fileError(path, mdb->f->db_key != 0
+                                   ? QStringLiteral("the database is encrypted (protected with a password); "
+                                                    "remove the password in Access to use it as a list")
+                                   : QStringLiteral("the database catalogue cannot be read"));
     mdb_set_date_fmt(mdb.get(), "%Y-%m-%d %H:%M:%S");
     return mdb;
 }
@@ -92,7 +239,7 @@ FieldType typeOf(int colType)
 {
     switch (colType) {
     case MDB_BOOL: return FieldType::Boolean;
-    case MDB_BYTE: case MDB_INT: case MDB_LONGINT: return FieldType::Integer;
+    case MDB_BYTE: case MDB_INT: case MDB_LONGINT: case MdbBigInt: return FieldType::Integer;
     case MDB_MONEY: case MDB_FLOAT: case MDB_DOUBLE: case MDB_NUMERIC: return FieldType::Float;
     case MDB_DATETIME: return FieldType::DateTime;
     case MDB_MEMO: return FieldType::Memo;
@@ -126,8 +273,88 @@ QString accessWriteMessage()
                           "또는 SQLite(*.sqlite) 형식을 선택하십시오.");
 }
 
+namespace {
+
+Result<DataTable> readTable(const QString &path, const QString &tableName)
+{
+    auto mdb = openDatabase(path);
+    if (!mdb)
+        return mdb.error();
+    MdbHandle *handle = mdb.value().get();
+    auto all = databaseTables(handle, path, false);
+    if (!all)
+        return all.error();
+    const MdbCatalogEntry *chosen = nullptr;
+    for (const MdbCatalogEntry &entry : all.value()) {
+        if (!chosen && !mdb_is_system_table(const_cast<MdbCatalogEntry *>(&entry))
+            && (tableName.isEmpty() || QString::fromUtf8(entry.object_name).compare(tableName, Qt::CaseInsensitive) == 0))
+            chosen = &entry;
+    }
+    if (!chosen)
+        return fileError(path, tableName.isEmpty() ? QStringLiteral("the database has no tables")
+                                                   : QStringLiteral("there is no table %1").arg(tableName));
+    MdbCatalogEntry entry = *chosen;
+    MdbTableDef *def = mdb_read_table(&entry);
+    if (!def || !mdb_read_columns(def)) {
+        if (def)
+            mdb_free_tabledef(def);
+        return fileError(path, QStringLiteral("the table %1 cannot be read").arg(tableName));
+    }
+    const auto freeTable = qScopeGuard([def] { mdb_free_tabledef(def); });
+    DataTable table;
+    table.name = QString::fromUtf8(entry.object_name);
+    const int columns = int(def->num_cols);
+    QList<QByteArray> buffers(columns, QByteArray(MDB_BIND_SIZE, '\0'));
+    QList<int> lengths(columns, 0);
+    QList<MdbColumn *> cols;
+    QHash<int, QHash<quint32, QStringList>> attachments; // by column
+    for (int i = 0; i < columns; ++i) {
+        auto *col = static_cast<MdbColumn *>(g_ptr_array_index(def->columns, i));
+        cols.append(col);
+        const FieldType type = typeOf(col->col_type);
+        table.fields.append({QString::fromUtf8(col->name), type, type == FieldType::Text ? col->col_size / 2 : 0});
+        // The types mdbtools cannot make text of are read from the row's bytes below.
+        if (col->col_type == MdbComplex)
+            attachments.insert(i, attachmentNames(all.value(), entry.table_pg, QString::fromUtf8(col->name)));
+        else if (col->col_type != MdbBigInt)
+            mdb_bind_column(def, i + 1, buffers[i].data(), &lengths[i]);
+    }
+    mdb_rewind_table(def);
+    while (mdb_fetch_row(def)) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int i = 0; i < columns; ++i) {
+            const MdbColumn *col = cols.at(i);
+            // After a fetch the row's page is in pg_buf and each column knows where its bytes are.
+            const uchar *raw = handle->pg_buf + col->cur_value_start;
+            const bool rawFits = col->cur_value_start >= 0
+                                 && col->cur_value_start + col->cur_value_len <= handle->fmt->pg_size;
+            if (col->col_type == MdbBigInt) {
+                row.append(col->cur_value_len == 8 && rawFits ? QVariant(qlonglong(qFromLittleEndian<qint64>(raw))) : QVariant());
+            } else if (col->col_type == MdbComplex) {
+                if (col->cur_value_len != 4 || !rawFits) {
+                    row.append(QVariant());
+                    continue;
+                }
+                const QStringList files = attachments.value(i).value(qFromLittleEndian<quint32>(raw));
+                // Names are found for attachment columns; other multi-valued fields say what they are.
+                row.append(!files.isEmpty() ? QVariant(files.join(QStringLiteral(", ")))
+                           : attachments.value(i).isEmpty() ? QVariant(QStringLiteral("(attachment)")) : QVariant());
+            } else {
+                const QByteArray bytes(buffers.at(i).constData(), qBound(0, lengths.at(i), MDB_BIND_SIZE));
+                row.append(lengths.at(i) == 0 ? QVariant() : convert(bytes, table.fields.at(i).type));
+            }
+        }
+        table.rows.append(row);
+    }
+    return table;
+}
+
+} // namespace
+
 Result<QStringList> accessTableNames(const QString &path)
 {
+    LibraryNoise noise;
     auto mdb = openDatabase(path);
     if (!mdb)
         return mdb.error();
@@ -142,49 +369,12 @@ Result<QStringList> accessTableNames(const QString &path)
 
 Result<DataTable> readAccessFile(const QString &path, const QString &tableName)
 {
-    auto mdb = openDatabase(path);
-    if (!mdb)
-        return mdb.error();
-    auto tables = userTables(mdb.value().get(), path);
-    if (!tables)
-        return tables.error();
-    MdbCatalogEntry *chosen = nullptr;
-    for (MdbCatalogEntry &entry : tables.value()) {
-        if (!chosen && (tableName.isEmpty()
-                        || QString::fromUtf8(entry.object_name).compare(tableName, Qt::CaseInsensitive) == 0))
-            chosen = &entry;
-    }
-    if (!chosen)
-        return fileError(path, tableName.isEmpty() ? QStringLiteral("the database has no tables")
-                                                   : QStringLiteral("there is no table %1").arg(tableName));
-    MdbTableDef *def = mdb_read_table(chosen);
-    if (!def || !mdb_read_columns(def)) {
-        if (def)
-            mdb_free_tabledef(def);
-        return fileError(path, QStringLiteral("the table %1 cannot be read").arg(tableName));
-    }
-    DataTable table;
-    table.name = QString::fromUtf8(chosen->object_name);
-    const int columns = int(def->num_cols);
-    QList<QByteArray> buffers(columns, QByteArray(MDB_BIND_SIZE, '\0'));
-    QList<int> lengths(columns, 0);
-    for (int i = 0; i < columns; ++i) {
-        auto *col = static_cast<MdbColumn *>(g_ptr_array_index(def->columns, i));
-        const FieldType type = typeOf(col->col_type);
-        table.fields.append({QString::fromUtf8(col->name), type, type == FieldType::Text ? col->col_size / 2 : 0});
-        mdb_bind_column(def, i + 1, buffers[i].data(), &lengths[i]);
-    }
-    mdb_rewind_table(def);
-    while (mdb_fetch_row(def)) {
-        QVariantList row;
-        row.reserve(columns);
-        for (int i = 0; i < columns; ++i) {
-            const QByteArray bytes(buffers.at(i).constData(), qBound(0, lengths.at(i), MDB_BIND_SIZE));
-            row.append(lengths.at(i) == 0 ? QVariant() : convert(bytes, table.fields.at(i).type));
-        }
-        table.rows.append(row);
-    }
-    mdb_free_tabledef(def);
+    LibraryNoise noise;
+    auto table = readTable(path, tableName);
+    const QStringList said = noise.restore();
+    if (table && !said.isEmpty())
+        table.value().warnings.append(QStringLiteral("the Access reader reported %1 problem(s); some values may be "
+                                                     "missing (first: %2)").arg(said.size()).arg(said.first()));
     return table;
 }
 

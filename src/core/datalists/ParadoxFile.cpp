@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -59,6 +60,10 @@ struct PxDeleter {
     }
 };
 using PxDoc = std::unique_ptr<pxdoc_t, PxDeleter>;
+
+struct FileCloser {
+    void operator()(FILE *fp) const { std::fclose(fp); }
+};
 
 QString decodeText(const QByteArray &bytes, int codepage)
 {
@@ -164,23 +169,31 @@ QVariant readValue(pxdoc_t *px, const pxfield_t &f, char *data, int codepage, Pa
                    : QVariant();
     }
     case pxfBCD: {
-        // Exact decimal text: a BCD holds up to 32 digits, more than a double keeps.
-        char *value = nullptr;
-        if (PX_get_data_bcd(px, reinterpret_cast<unsigned char *>(data), f.px_fdc, &value) <= 0 || !value)
-            return {};
-        const QString text = QString::fromLatin1(value);
-        px->free(px, value);
-        return text;
+        // Decoded here: pxlib goes through a double and prints bytes that are no digits as
+        // other characters. A BCD holds up to 32 digits, more than a double keeps.
+        const auto text = paradoxBcdText(reinterpret_cast<const uchar *>(data), f.px_fdc);
+        return text ? QVariant(*text)
+                    : (blobs.noteDamaged(QStringLiteral("a BCD value holds no digits")), QVariant());
     }
     case pxfBytes:
         return QByteArray(data, f.px_flen);
     case pxfMemoBLOb: case pxfFmtMemoBLOb: {
-        const auto bytes = blobs.read(data, f.px_flen, false);
+        auto bytes = blobs.read(data, f.px_flen, false);
         if (!bytes)
             return {};
-        // Memos end with a zero byte in some files; the text stops there.
-        const qsizetype end = bytes->indexOf('\0');
-        return decodeText(end >= 0 ? bytes->left(end) : *bytes, codepage);
+        if (f.px_ftype == pxfFmtMemoBLOb && !bytes->isEmpty()) {
+            // The blob holds the text and then its fonts and sizes: only the text is a value.
+            const auto text = formattedMemoText(*bytes);
+            if (!text) {
+                blobs.noteDamaged(QStringLiteral("a formatted memo's text cannot be found"));
+                return {};
+            }
+            bytes = text;
+        }
+        // The memo as stored, every byte: a zero at its end (some writers add one) is no text.
+        while (bytes->endsWith('\0'))
+            bytes->chop(1);
+        return decodeText(*bytes, codepage);
     }
     case pxfBLOb: case pxfOLE: case pxfGraphic: {
         const auto bytes = blobs.read(data, f.px_flen, f.px_ftype == pxfGraphic);
@@ -208,11 +221,16 @@ Result<DataTable> readParadoxFile(const QString &path)
         return fileError(path, QStringLiteral("file not found"));
     if (const QString problem = headerProblem(path); !problem.isEmpty())
         return fileError(path, QStringLiteral("not a readable Paradox table (%1)").arg(problem));
+    // pxlib opens a file by name for writing too, which a read-only list (the installed paper
+    // catalogue, a file of another user) refuses: it is given a stream open for reading only.
+    const std::unique_ptr<FILE, FileCloser> stream(std::fopen(QFile::encodeName(path).constData(), "rb"));
+    if (!stream)
+        return fileError(path, QStringLiteral("the file cannot be opened (%1)").arg(QString::fromLocal8Bit(std::strerror(errno))));
     PxErrors errors;
-    PxDoc px(PX_new3(collectError, nullptr, nullptr, nullptr, &errors));
+    PxDoc px(PX_new3(collectError, nullptr, nullptr, nullptr, &errors)); // closed before its stream
     if (!px)
         return fileError(path, QStringLiteral("out of memory"));
-    if (PX_open_file(px.get(), QFile::encodeName(path).constData()) < 0)
+    if (PX_open_fp(px.get(), stream.get()) < 0)
         return fileError(path, QStringLiteral("not a readable Paradox table")
                                    + (errors.message.isEmpty() ? QString()
                                                                : QStringLiteral(" (") + errors.message + QStringLiteral(")")));
@@ -258,7 +276,7 @@ Result<DataTable> readParadoxFile(const QString &path)
         table.rowKeys.append(r); // the record number pxlib finds it by
     }
     if (blobs.damagedCount() > 0)
-        table.warnings.append(QStringLiteral("%1 memo or BLOB values shown empty: %2")
+        table.warnings.append(QStringLiteral("%1 memo, BLOB or BCD values shown empty: %2")
                                   .arg(blobs.damagedCount()).arg(blobs.problem()));
     return table;
 }

@@ -58,7 +58,7 @@ QString sqlColumnType(FieldType type)
     case FieldType::Date: return QStringLiteral("DATE");
     case FieldType::DateTime: return QStringLiteral("DATETIME");
     case FieldType::Binary: return QStringLiteral("BLOB");
-    case FieldType::Memo: return QStringLiteral("MEMO");
+    case FieldType::Memo: return QStringLiteral("MEMO TEXT"); // TEXT affinity: "007\n" stays text
     default: return QStringLiteral("TEXT");
     }
 }
@@ -242,6 +242,8 @@ QVariant fromSql(const QVariant &v, FieldType type)
 {
     if (v.isNull())
         return {};
+    if (v.typeId() == QMetaType::QByteArray) // a blob is bytes in any column (POINT, INT ...)
+        return v;
     switch (type) {
     case FieldType::Boolean: return QVariant(v.toBool());
     case FieldType::Integer: return v.typeId() == QMetaType::QString ? v : QVariant(v.toLongLong());
