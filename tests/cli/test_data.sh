@@ -115,9 +115,19 @@ out=$("$cli" data show "$work/memo.dbf" 2>"$work/err"); rc=$?
 check "a memo list shows" test $rc -eq 0
 check "show gives the memo text, not its block" test "$(sed -n 2p <<<"$out")" = "Kim,first memo text"
 check "a CP949 memo is decoded" test "$(sed -n 3p <<<"$out")" = "Lee,둘째 메모"
-check "show says why the memo list is read only" grep -q 'read only: .*NOTE (dBase memo (M))' "$work/err"
+# The list is written back in place: its other fields can change, the memo file stays as it is,
+# and a change of the memo itself is refused naming the field.
+check "a memo list is not read only" test ! -s "$work/err"
+cp "$work/memo.dbt" "$work/memo.dbt.before"
+"$cli" data edit "$work/memo.dbf" --set 1:NAME=Park >/dev/null 2>&1; rc=$?
+check "a memo list's other field can change" test $rc -eq 0
+check "the changed name reads back" test "$("$cli" data show "$work/memo.dbf" | sed -n 2p)" = "Park,first memo text"
+"$cli" data edit "$work/memo.dbf" --set 1:NOTE=other >/dev/null 2>"$work/err"; rc=$?
+check "changing the memo itself is refused" test $rc -eq 1
+check "the refusal names the memo field" grep -q 'NOTE' "$work/err"
+check "the memo file is untouched" cmp -s "$work/memo.dbt" "$work/memo.dbt.before"
 "$cli" data convert "$work/memo.dbf" "$work/memo.csv" >/dev/null 2>&1
-check "convert keeps the memo text" grep -q '^Kim,first memo text' "$work/memo.csv"
+check "convert keeps the memo text" grep -q '^Park,first memo text' "$work/memo.csv"
 rm "$work/memo.dbt"
 out=$("$cli" data show "$work/memo.dbf" 2>"$work/err"); rc=$?
 check "a missing memo file still shows the list" test $rc -eq 0 -a "$(sed -n 2p <<<"$out")" = "Kim,"

@@ -1,6 +1,8 @@
 // The in-memory table every data list reader fills and every writer takes.
 #include "DataTable.h"
 
+#include <QDateTime>
+
 namespace quill {
 
 int DataTable::fieldIndex(const QString &fieldName) const
@@ -29,6 +31,16 @@ QString listValueText(const QVariant &value)
     // Raw bytes are no text; showing them would print garbage and invite an edit of a picture.
     if (value.typeId() == QMetaType::QByteArray)
         return QStringLiteral("(binary)");
+    // Dates and times as people and spreadsheets write them, not Qt's "T" and milliseconds.
+    if (value.typeId() == QMetaType::QDateTime) {
+        const QDateTime moment = value.toDateTime();
+        return moment.toString(moment.time().msec() ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
+                                                    : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+    if (value.typeId() == QMetaType::QTime) {
+        const QTime time = value.toTime();
+        return time.toString(time.msec() ? QStringLiteral("HH:mm:ss.zzz") : QStringLiteral("HH:mm:ss"));
+    }
     return value.toString();
 }
 
