@@ -74,24 +74,34 @@ const QList<quint16> &encodeTable()
 
 } // namespace
 
-QString decodeCp949(const char *bytes, qsizetype size)
+QString decodeCp949(const char *bytes, qsizetype size, int *invalid)
 {
     const Cp949Tables &t = decodeTables();
     QString text(size, Qt::Uninitialized);
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
     qsizetype n = 0;
+    int bad = 0;
     for (qsizetype i = 0; i < size; ++i) {
         const quint8 b = quint8(bytes[i]);
         char16_t c = 0;
-        if (b <= 0x80)
+        if (b <= 0x80) {
             c = t.single[b];
-        else if (b <= 0xFE && i + 1 < size)
-            c = t.pair[b - 0x81][quint8(bytes[++i])];
-        if (c == 0 && b != 0)
-            return fromCp949(QByteArray(bytes, size)); // let the converter say what it makes of it
+        } else if (b <= 0xFE && i + 1 < size) {
+            c = t.pair[b - 0x81][quint8(bytes[i + 1])];
+            if (c != 0)
+                ++i; // the trail byte is part of this character
+        }
+        if (c == 0 && b != 0) {
+            // Not a character: only this byte is given up, so the one after it (often an
+            // ASCII letter after a byte of another code page) is still read.
+            c = 0xFFFD;
+            ++bad;
+        }
         out[n++] = c;
     }
     text.truncate(n);
+    if (invalid)
+        *invalid = bad;
     return text;
 }
 
