@@ -62,9 +62,16 @@ inline QJsonValue ourValue(const QVariant &v)
     }
 }
 
-// Equal up to harmless spelling: 3 and 3.0, doubles printed to 15 digits.
-inline bool sameValue(const QJsonValue &ours, const QJsonValue &theirs)
+// Equal up to harmless spelling: 3 and 3.0, doubles printed to 15 digits, a number of more
+// digits than a double keeps given as its exact digits.
+inline bool sameValue(QJsonValue ours, const QJsonValue &theirs)
 {
+    if (ours.isString() && theirs.isDouble()) {
+        bool ok = false;
+        const double exact = ours.toString().toDouble(&ok);
+        if (ok)
+            ours = exact;
+    }
     if (ours.isDouble() && theirs.isDouble()) {
         const double a = ours.toDouble(), b = theirs.toDouble();
         return a == b || std::fabs(a - b) <= 1e-12 * std::max(std::fabs(a), std::fabs(b));

@@ -23,7 +23,7 @@ namespace {
 const char *kMakeTable = R"(
 import dbf, sys
 p, cp, zero, cpg, kind = sys.argv[1:6]
-values = {'west': ["Côte d'Ivoire", "Entre Ríos", "Alto da Nação", "indented"],
+values = {'west': ["Côte d\x27Ivoire", "Entre Ríos", "Alto da Nação", "indented"],
           'cyr': ["Москва", "indented"], 'kor': ["홍길동", "indented"]}[kind]
 t = dbf.Table(p, 'name C(30)', codepage=cp, dbf_type='db3')
 t.open(dbf.READ_WRITE)
@@ -61,21 +61,23 @@ open(p, 'wb').write(b)
 try:
     print(json.dumps([r['OK'] for r in dbfread.DBF(p)]))
 except ValueError:
-    print('"error"')
+    print('{"error": true}')
 )";
 
-// A Visual FoxPro table with a memo file and its types; NAME is then marked as one that may be
-// null and the second record's NAME as null in _NullFlags (python-dbf writes no null flags).
+// A Visual FoxPro table with a memo file and its types, every field one that may be null (so
+// that a field's null bit is its place, however the bits are counted); the second record's
+// NAME is then marked null in _NullFlags (python-dbf sets no null bits itself).
 const char *kVisualFoxPro = R"(
 import dbf, datetime, json, sys
 p = sys.argv[1]
-t = dbf.Table(p, 'name C(10); qty I; price Y; seen T; ratio B; note M; flag L', dbf_type='vfp')
+t = dbf.Table(p, 'name C(10) null; qty I null; price Y null; seen T null; ratio B null; note M null; flag L null',
+              dbf_type='vfp')
 t.open(dbf.READ_WRITE)
 t.append(('Kim', 3, 1.25, datetime.datetime(2020, 5, 17, 8, 30, 15), 0.5, 'memo text', True))
 t.append(('Park', -7, -2.5, None, -1.5, None, False))
 t.close()
 b = bytearray(open(p, 'rb').read())
-b[32 + 18] |= 0x02
+assert b[32 + 7 * 32:32 + 7 * 32 + 10] == b'_NULLFLAGS'
 start, size = int.from_bytes(b[8:10], 'little'), int.from_bytes(b[10:12], 'little')
 b[start + 2 * size - 1] |= 0x01
 open(p, 'wb').write(b)

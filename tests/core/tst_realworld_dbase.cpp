@@ -51,26 +51,33 @@ void TestRealWorldDbase::tablesReadAsDbfreadReadsThem_data()
     QTest::addColumn<QString>("reference");
     QTest::addColumn<QString>("codePage");
     QTest::addColumn<QString>("warning"); // a part of a warning the read must give, or empty
+    // Values where dbfread is known to be wrong, as {"record,field": value}: dBase IV memos
+    // whose block header states a length dbfread does not use (it cuts at the first 0x1F and
+    // so keeps bytes of an earlier, longer memo).
+    QTest::addColumn<QString>("corrected");
     QTest::newRow("CP1252 by LDID 0x57, a byte before an ASCII letter")
-        << "world.dbf" << "{}" << "CP1252" << "";
-    QTest::newRow("CP1252 by LDID 0x57, Portuguese") << "olinda1.dbf" << "{}" << "CP1252" << "";
-    QTest::newRow("no LDID: UTF-8 memos") << "biblio.dbf" << "{'encoding': 'utf-8'}" << "UTF-8" << "";
-    QTest::newRow("CP437 by LDID 0x1B") << "co45_d90.dbf" << "{}" << "CP437" << "";
-    QTest::newRow("numbers") << "lux.dbf" << "{}" << "CP1252" << "";
-    QTest::newRow("Visual FoxPro integer, currency, logical") << "dbase_31.dbf" << "{}" << "CP1252" << "";
-    QTest::newRow("Visual FoxPro date-times and .fpt memos") << "calls.dbf" << "{}" << "CP1252" << "";
-    QTest::newRow("Visual FoxPro CP1251 by LDID 0xC9") << "cp1251.dbf" << "{}" << "CP1251" << "";
+        << "world.dbf" << "{}" << "CP1252" << "" << "";
+    QTest::newRow("CP1252 by LDID 0x57, Portuguese") << "olinda1.dbf" << "{}" << "CP1252" << "" << "";
+    QTest::newRow("no LDID: UTF-8 memos") << "biblio.dbf" << "{'encoding': 'utf-8'}" << "UTF-8" << "" << "";
+    QTest::newRow("CP437 by LDID 0x1B") << "co45_d90.dbf" << "{}" << "CP437" << "" << "";
+    QTest::newRow("numbers") << "lux.dbf" << "{}" << "CP1252" << "" << "";
+    QTest::newRow("Visual FoxPro integer, currency, logical") << "dbase_31.dbf" << "{}" << "CP1252" << "" << "";
+    QTest::newRow("Visual FoxPro date-times and .fpt memos") << "calls.dbf" << "{}" << "CP1252" << "" << "";
+    QTest::newRow("Visual FoxPro CP1251 by LDID 0xC9") << "cp1251.dbf" << "{}" << "CP1251" << "" << "";
     QTest::newRow("unknown LDID 0xF0: UTF-8 found in the bytes")
-        << "dbase_03_cyrillic.dbf" << "{'encoding': 'utf-8'}" << "UTF-8" << "0xF0";
-    QTest::newRow("dBase IV with memo") << "dbase_8b.dbf" << "{'encoding': 'ascii'}" << "CP949" << "";
+        << "dbase_03_cyrillic.dbf" << "{'encoding': 'utf-8'}" << "UTF-8" << "0xF0" << "";
+    QTest::newRow("dBase IV with memo")
+        << "dbase_8b.dbf" << "{'encoding': 'ascii'}" << "CP949" << ""
+        << R"({"2,MEMO": "Second memo", "3,MEMO": "Thierd memo", "4,MEMO": "Fourth memo", "5,MEMO": "Fifth memo",
+              "6,MEMO": "Sixth memo", "8,MEMO": "Eigth memo", "9,MEMO": "Nineth memo"})";
     QTest::newRow("Visual FoxPro varchar length")
-        << "dbase_32.dbf" << R"(json:{"fields": ["NAME"], "rows": [["Bad Meets Evil"]]})" << "CP1252" << "";
+        << "dbase_32.dbf" << R"(json:{"fields": ["NAME"], "rows": [["Bad Meets Evil"]]})" << "CP1252" << "" << "";
     QTest::newRow("dBase 7: 48-byte fields, autoincrement, missing memo file")
         << "dbase_8c.dbf"
         << R"(json:{"fields": ["ID", "Name", "Species", "Length CM", "Description", "OLE Graphic"],
                    "rows": [[1, "Clown Triggerfish", "Ballistoides conspicillum", 100.0, null, null],
                             [2, "Giant Maori Wrasse", "Cheilinus undulatus", 228.0, null, null]]})"
-        << "CP949" << "memo file";
+        << "CP949" << "memo file" << "";
 }
 
 void TestRealWorldDbase::tablesReadAsDbfreadReadsThem()
@@ -79,6 +86,8 @@ void TestRealWorldDbase::tablesReadAsDbfreadReadsThem()
     QFETCH(QString, reference);
     QFETCH(QString, codePage);
     QFETCH(QString, warning);
+    QFETCH(QString, corrected);
+    const QJsonObject corrections = QJsonDocument::fromJson(corrected.toUtf8()).object();
     const QString path = realWorld(file);
     QJsonObject expected;
     const bool given = reference.startsWith(u"json:");
@@ -113,7 +122,8 @@ void TestRealWorldDbase::tablesReadAsDbfreadReadsThem()
         const QJsonArray row = rows.at(r).toArray();
         for (int i = 0; i < row.size(); ++i) {
             const QJsonValue ours = ourValue(t.rows.at(r).value(i));
-            QVERIFY2(sameValue(ours, row.at(i)),
+            const QJsonValue theirs = corrections.value(QStringLiteral("%1,%2").arg(r + 1).arg(t.fields.at(i).name));
+            QVERIFY2(sameValue(ours, theirs.isUndefined() ? row.at(i) : theirs),
                      qPrintable(QStringLiteral("record %1, %2: ours %3, theirs %4")
                                     .arg(r + 1).arg(t.fields.at(i).name,
                                                     QString::fromUtf8(QJsonDocument(QJsonArray{ours}).toJson(QJsonDocument::Compact)),
