@@ -87,6 +87,13 @@ keep = [f.name for f in d.fields if f.type != '0']
 print(json.dumps({'fields': keep, 'rows': [[plain(r[k]) for k in keep] for r in d.records]}))
 )";
 
+// argv: a file of byte strings in hex, one a line: each decoded by Python's CP949 codec,
+// bytes that are no characters replaced.
+const char *kCp949 = R"(
+import json, sys
+print(json.dumps([bytes.fromhex(l).decode('cp949', 'replace') for l in open(sys.argv[1]).read().split()]))
+)";
+
 QString makeTable(const QTemporaryDir &dir, const QString &codePage, bool zeroLdid, const QString &cpg,
                   const QString &kind, QString *error)
 {
@@ -111,6 +118,7 @@ class TestDbaseCodePages : public QObject {
 private slots:
     void codePageOfTheTable_data();
     void codePageOfTheTable();
+    void cp949BadBytesAsPythonReadsThem();
     void logicalValues_data();
     void logicalValues();
     void visualFoxProTypesAndNulls();
@@ -176,6 +184,44 @@ void TestDbaseCodePages::codePageOfTheTable()
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
     else
         QVERIFY2(warnings.contains(warning), qPrintable(warnings));
+}
+
+// A byte that starts no CP949 character gives U+FFFD and the byte after it is read as itself
+// ("C\xF4te" is "C\uFFFDte"), as Python's codec has it: every lead byte before every byte that
+// cannot follow it, before an ASCII letter, and cut off at the end.
+void TestDbaseCodePages::cp949BadBytesAsPythonReadsThem()
+{
+    // 0x80 and 0xFF alone are characters of the program's CP949 (U+0080, U+F8F7), not Python's.
+    QList<QByteArray> cases{QByteArray("C\xF4" "te d'Ivoire")};
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+        cases.append(QByteArray("A") + char(lead));
+        for (int next = 0; next <= 0xFF; ++next) {
+            const QByteArray bytes = QByteArray(1, char(lead)) + char(next) + "t";
+            int bad = 0;
+            decodeCp949(bytes.constData(), bytes.size(), &bad);
+            // NUL ends a value before it is decoded; 0x80 and 0xFF read as themselves.
+            if (bad > 0 && next != 0 && next != 0x80 && next != 0xFF)
+                cases.append(bytes);
+        }
+    }
+    QTemporaryDir dir;
+    QFile list(dir.filePath(QStringLiteral("cases.txt")));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    for (const QByteArray &bytes : cases)
+        list.write(bytes.toHex() + '\n');
+    list.close();
+    QString error;
+    const QJsonArray theirs = QJsonDocument::fromJson(runPython(kCp949, {list.fileName()}, &error)).array();
+    QCOMPARE(theirs.size(), cases.size());
+    QStringList differences;
+    for (int i = 0; i < cases.size(); ++i) {
+        int bad = 0;
+        const QString ours = decodeCp949(cases.at(i).constData(), cases.at(i).size(), &bad);
+        if (ours != theirs.at(i).toString() && differences.size() < 10)
+            differences.append(QString::fromLatin1(cases.at(i).toHex(' ')));
+        QVERIFY(bad > 0);
+    }
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("; "))));
 }
 
 void TestDbaseCodePages::logicalValues_data()

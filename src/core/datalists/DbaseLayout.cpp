@@ -99,7 +99,7 @@ bool knownVersion(quint8 v)
 
 } // namespace
 
-Result<DbaseLayout> readDbaseLayout(const QString &path, bool allRecords)
+Result<DbaseLayout> readDbaseLayout(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -170,9 +170,10 @@ Result<DbaseLayout> readDbaseLayout(const QString &path, bool allRecords)
     }
     layout.fields = all;
     const qint64 room = file.size() - layout.headerLength;
-    layout.recordsPresent = quint32(qBound<qint64>(0, room / layout.recordLength, layout.recordCount));
-    if (allRecords && layout.recordsPresent < layout.recordCount)
-        return Error(QStringLiteral("the table is shorter than its header says"));
+    const qint64 present = qBound<qint64>(0, room / layout.recordLength, layout.recordCount);
+    if (present < layout.recordCount)
+        return Error(QStringLiteral("the table is shorter than its header says: it holds %1 of its %2 records")
+                         .arg(present).arg(layout.recordCount));
     return layout;
 }
 

@@ -32,8 +32,6 @@ struct DbaseLayout {
     quint8 version = 0;
     quint8 ldid = 0;   // the language driver id (header byte 29)
     quint32 recordCount = 0;
-    // The records the file holds in full (recordCount unless the file is cut short).
-    quint32 recordsPresent = 0;
     int headerLength = 0;
     int recordLength = 0;
     QList<DbaseFieldLayout> fields; // the table's fields, hidden system fields left out
@@ -46,9 +44,8 @@ struct DbaseLayout {
 
 // The header of the table at path (dBase III to 5, FoxPro, Visual FoxPro, dBase 7); fails, in
 // plain words, when it does not add up, names a version this program does not read, or
-// states no fields. allRecords: fail when the file holds fewer records than the header says
-// (a reader lists what is there; a writer must not touch such a file).
-Result<DbaseLayout> readDbaseLayout(const QString &path, bool allRecords = true);
+// states no fields, or the file holds fewer records than the header says.
+Result<DbaseLayout> readDbaseLayout(const QString &path);
 
 // The bytes value takes in field (exactly field.width of them), or why it cannot be written:
 // a text longer than the field in its code page, a number needing more digits than the

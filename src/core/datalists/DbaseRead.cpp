@@ -41,7 +41,7 @@ private:
 
 struct Source {
     const DbaseLayout &layout;
-    const char *records = nullptr; // recordsPresent records, mapped
+    const char *records = nullptr; // recordCount records, mapped
     QList<DbaseFieldKind> kinds;
     std::shared_ptr<DbaseMemoFile> memo;
 
@@ -99,7 +99,7 @@ QString foundCodePage(const Source &s)
         if (!check(f.name))
             return QStringLiteral("CP949");
     }
-    for (qint64 r = 0; r < s.layout.recordsPresent; ++r) {
+    for (qint64 r = 0; r < s.layout.recordCount; ++r) {
         if (s.deleted(r))
             continue;
         const char *rec = s.record(r);
@@ -162,7 +162,8 @@ Result<DataTable> readDbaseFile(const QString &path)
 {
     if (!QFileInfo(path).isFile())
         return fileError(path, QStringLiteral("file not found"));
-    const auto opened = readDbaseLayout(path, false);
+    // A table shorter than its header says is refused, not shown in part.
+    const auto opened = readDbaseLayout(path);
     if (!opened)
         return fileError(path, opened.error().message);
     const DbaseLayout &layout = opened.value();
@@ -170,7 +171,7 @@ Result<DataTable> readDbaseFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return fileError(path, QStringLiteral("the table cannot be opened"));
     Source s {layout, nullptr, {}, {}};
-    const qint64 bytes = qint64(layout.recordsPresent) * layout.recordLength;
+    const qint64 bytes = qint64(layout.recordCount) * layout.recordLength;
     if (bytes > 0) {
         s.records = reinterpret_cast<const char *>(file.map(layout.headerLength, bytes));
         if (!s.records)
@@ -179,9 +180,6 @@ Result<DataTable> readDbaseFile(const QString &path)
     DataTable table;
     table.name = QFileInfo(path).fileName();
     WarningList warnings(&table.warnings);
-    if (layout.recordsPresent < layout.recordCount)
-        table.warnings.append(QStringLiteral("the file ends after record %1 of the %2 its header states; the rest is missing")
-                                  .arg(layout.recordsPresent).arg(layout.recordCount));
     bool anyMemo = false;
     for (const DbaseFieldLayout &f : layout.fields) {
         s.kinds.append(dbaseFieldKind(f, layout));
@@ -209,8 +207,8 @@ Result<DataTable> readDbaseFile(const QString &path)
                      QStringLiteral("%1, record %2: bytes that are no characters of %3 are shown as \uFFFD")
                          .arg(table.fields.at(i).name).arg(r + 1).arg(page));
     };
-    table.rows.reserve(layout.recordsPresent);
-    for (qint64 r = 0; r < layout.recordsPresent; ++r) {
+    table.rows.reserve(layout.recordCount);
+    for (qint64 r = 0; r < layout.recordCount; ++r) {
         if (s.deleted(r))
             continue;
         const char *rec = s.record(r);
