@@ -281,13 +281,22 @@ void TestDataListFormats::paradoxCutsAtCharacterBoundary()
     QCOMPARE(read.value().text(1, 0), QStringLiteral("짧은 값"));
 }
 
-// Table values are converted through lookup tables; every value must convert exactly as the
-// converter itself does it, faulty ones (cut inside a character, unknown bytes) included.
+// Table values are converted through lookup tables; every valid value must convert exactly as
+// the converter itself does it. Where the converter finds a fault (it gives up the byte after a
+// bad one too) the tables are compared with Python's decoder instead, in tst_dbase_codepages.
 void TestDataListFormats::tableCodecMatchesTheConverter()
 {
     QRandomGenerator random(949);
     auto check = [](const QByteArray &bytes) {
-        QCOMPARE(decodeCp949(bytes), fromCp949(bytes));
+        const QString converted = fromCp949(bytes);
+        if (converted.contains(QChar(0xFFFD)))
+            return;
+        int bad = 0;
+        QString decoded = decodeCp949(bytes.constData(), bytes.size(), &bad);
+        // A lead byte cut off at the end the converter drops without a word; the tables mark it.
+        if (bad > 0)
+            decoded.remove(QChar(0xFFFD));
+        QCOMPARE(decoded, converted);
     };
     for (int lead = 0x80; lead <= 0xFF; ++lead) {
         for (int trail = 0x00; trail <= 0xFF; ++trail) {

@@ -6,7 +6,12 @@
 
 namespace quill {
 
-// Reads every field and record; text is decoded as CP949 unless the table says UTF-8. Memo
+// Reads every field and record of a dBase III to 7, FoxPro or Visual FoxPro table. Text is
+// decoded in the code page its .cpg file names, else its language driver byte, else UTF-8
+// when the text is valid UTF-8 beyond ASCII, else CP949 (DataTable::codePage says which;
+// bytes that are no characters give U+FFFD and a warning). Character values keep leading
+// blanks. Visual FoxPro's hidden _NullFlags field is not listed; its null bits give empty
+// values. A table without fields or of an unknown version is refused, saying so. Memo
 // fields are read from the .dbt or .fpt beside the table (binary memos as bytes); a missing
 // memo file or a damaged block gives empty values and a warning, never a failed read.
 // Numbers of more than 15 significant digits are read exactly: as a 64-bit integer when

@@ -1,6 +1,7 @@
 // The layout of a dBase table from its header, and values in its fields' own formats.
 #include "DbaseLayout.h"
 
+#include "DbaseCodePage.h"
 #include "FileSupport.h"
 
 #include <QDate>
@@ -83,6 +84,21 @@ bool dbaseWritesType(char type)
     return type == 'C' || type == 'N' || type == 'F' || type == 'L' || type == 'D';
 }
 
+namespace {
+
+bool knownVersion(quint8 v)
+{
+    switch (v) {
+    case 0x03: case 0x04: case 0x05: case 0x30: case 0x31: case 0x32: case 0x43: case 0x63:
+    case 0x7B: case 0x83: case 0x8B: case 0x8C: case 0xCB: case 0xE5: case 0xF5: case 0xFB:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 Result<DbaseLayout> readDbaseLayout(const QString &path)
 {
     QFile file(path);
@@ -93,34 +109,71 @@ Result<DbaseLayout> readDbaseLayout(const QString &path)
         return Error(QStringLiteral("the table's header is too short"));
     DbaseLayout layout;
     layout.version = quint8(head[0]);
+    if (!knownVersion(layout.version))
+        return Error(QStringLiteral("its version byte 0x%1 is not that of a dBase table this program reads")
+                         .arg(QString::number(layout.version, 16).toUpper().rightJustified(2, u'0')));
+    layout.ldid = quint8(head[29]);
     layout.recordCount = quint32(le16(head, 4)) | quint32(le16(head, 6)) << 16;
     layout.headerLength = le16(head, 8);
     layout.recordLength = le16(head, 10);
-    if (layout.headerLength < 33 || layout.recordLength < 2)
+    if (layout.headerLength < 33 || layout.recordLength < 1)
         return Error(QStringLiteral("the table's header is damaged"));
     const QByteArray header = head + file.read(layout.headerLength - 32);
     if (header.size() < layout.headerLength)
         return Error(QStringLiteral("the table's header is too short"));
+    // dBase 7 describes a field in 48 bytes (a 32-byte name), after a 32-byte language
+    // driver name and 4 reserved bytes; the others in 32 bytes (an 11-byte name).
+    const bool dbase7 = layout.isDbase7();
+    const int size = dbase7 ? 48 : 32;
+    const int nameLength = dbase7 ? 32 : 11;
+    const int typeAt = dbase7 ? 32 : 11;
+    const int widthAt = dbase7 ? 33 : 16;
     int offset = 1; // byte 0 of a record is its deletion flag
-    for (int at = 32; at + 32 <= layout.headerLength && header.at(at) != '\x0D'; at += 32) {
+    int nullBits = 0;
+    QList<DbaseFieldLayout> all;
+    for (int at = dbase7 ? 68 : 32; at + size <= layout.headerLength && header.at(at) != '\x0D'; at += size) {
         DbaseFieldLayout f;
-        f.name = header.mid(at, 11);
+        f.name = header.mid(at, nameLength);
         f.name.truncate(f.name.indexOf('\0') >= 0 ? f.name.indexOf('\0') : f.name.size());
-        f.type = header.at(at + 11);
-        f.width = quint8(header[at + 16]);
-        f.decimals = quint8(header[at + 17]);
-        if (f.type == 'C') { // wide character fields keep their high byte in the decimals
+        f.type = header.at(at + typeAt);
+        f.width = quint8(header[at + widthAt]);
+        f.decimals = quint8(header[at + widthAt + 1]);
+        if (!dbase7)
+            f.flags = quint8(header[at + 18]);
+        if (f.type == 'C' && !dbase7) { // wide character fields keep their high byte in the decimals
             f.width += f.decimals * 256;
             f.decimals = 0;
         }
         f.offset = offset;
         offset += f.width;
-        layout.fields.append(f);
+        if (layout.isVisualFoxPro() && (f.flags & 0x01) && f.type == '0') {
+            layout.nullFlags = f; // the system field holding the null and length bits
+            continue;
+        }
+        if (layout.isVisualFoxPro()) {
+            // Bits are handed out in field order: a V or Q field's length bit, then its null bit.
+            if (f.type == 'V' || f.type == 'Q')
+                f.varLengthBit = nullBits++;
+            if (f.flags & 0x02)
+                f.nullBit = nullBits++;
+        }
+        all.append(f);
     }
-    if (layout.fields.isEmpty() || offset != layout.recordLength)
+    if (all.isEmpty() && layout.nullFlags.width == 0)
+        return Error(QStringLiteral("the table has no fields"));
+    if (offset != layout.recordLength)
         return Error(QStringLiteral("the table's field sizes do not add up to its record size"));
-    if (file.size() < layout.recordPos(layout.recordCount))
-        return Error(QStringLiteral("the table is shorter than its header says"));
+    if (nullBits > layout.nullFlags.width * 8) {
+        // Without the flags a null would read as a value: no field may claim a bit.
+        for (DbaseFieldLayout &f : all)
+            f.nullBit = f.varLengthBit = -1;
+    }
+    layout.fields = all;
+    const qint64 room = file.size() - layout.headerLength;
+    const qint64 present = qBound<qint64>(0, room / layout.recordLength, layout.recordCount);
+    if (present < layout.recordCount)
+        return Error(QStringLiteral("the table is shorter than its header says: it holds %1 of its %2 records")
+                         .arg(present).arg(layout.recordCount));
     return layout;
 }
 
@@ -173,7 +226,8 @@ Result<QByteArray> dbaseBlank(const DbaseFieldLayout &field, quint8 version)
                        .arg(QChar::fromLatin1(field.type)));
 }
 
-Result<QByteArray> dbaseFieldBytes(const DbaseFieldLayout &field, const QVariant &value, bool utf8)
+Result<QByteArray> dbaseFieldBytes(const DbaseFieldLayout &field, const QVariant &value,
+                                   const DbaseTextCodec &codec)
 {
     const QString type = QChar::fromLatin1(field.type);
     if (!dbaseWritesType(field.type))
@@ -225,10 +279,11 @@ Result<QByteArray> dbaseFieldBytes(const DbaseFieldLayout &field, const QVariant
         return problem(QStringLiteral("binary values do not go into a character field"),
                        QStringLiteral("이진 값은 문자 필드에 넣을 수 없습니다"));
     const QString text = value.toString();
-    bytes = utf8 ? text.toUtf8() : encodeCp949(text);
-    if (!utf8 && decodeCp949(bytes) != text)
-        return problem(QStringLiteral("the text has characters outside the Korean code page (CP949)"),
-                       QStringLiteral("한글 코드 페이지(CP949)에 없는 글자가 있습니다"));
+    bool encoded = false;
+    bytes = codec.encode(text, &encoded);
+    if (!encoded)
+        return problem(QStringLiteral("the text has characters outside the table's code page (%1)").arg(codec.codePage()),
+                       QStringLiteral("목록의 코드 페이지(%1)에 없는 글자가 있습니다").arg(codec.codePage()));
     if (bytes.size() > field.width)
         return problem(QStringLiteral("the text takes %1 bytes, longer than the field's width of %2")
                            .arg(bytes.size()).arg(field.width),

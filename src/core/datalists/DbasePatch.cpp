@@ -4,6 +4,7 @@
 // touched, so a table with memo fields is still written for its other fields.
 #include "ListPatchers.h"
 
+#include "DbaseCodePage.h"
 #include "DbaseLayout.h"
 
 #include <QDate>
@@ -38,6 +39,13 @@ QByteArray le32(quint32 v)
     return b;
 }
 
+// The code page the reader decoded the table's text with; tables read before code pages were
+// recorded are CP949 unless marked UTF-8.
+QString tableCodePage(const DataTable &read)
+{
+    return read.codePage.isEmpty() ? QStringLiteral("CP949") : read.codePage;
+}
+
 } // namespace
 
 WriteBackVerdict dbaseWriteBackVerdict(const QString &path, const DataTable &read)
@@ -49,6 +57,16 @@ WriteBackVerdict dbaseWriteBackVerdict(const QString &path, const DataTable &rea
     if (layout.value().fields.size() != read.fields.size())
         return {QStringLiteral("dBase 파일의 필드 구성을 알 수 없어 고칠 수 없습니다."),
                 QStringLiteral("read only: the table's header names other fields than were read")};
+    for (const DbaseFieldLayout &f : layout.value().fields) {
+        // A value written there would still read as null while its flag bit stays set.
+        if (f.nullBit >= 0)
+            return {QStringLiteral("널 값을 가질 수 있는 Visual FoxPro 필드가 있어 고칠 수 없습니다."),
+                    QStringLiteral("read only: the table has Visual FoxPro fields that may be null, which this program does not write")};
+    }
+    const QString page = tableCodePage(read);
+    if (!DbaseTextCodec(page).isValid())
+        return {QStringLiteral("목록의 코드 페이지(%1)로 글자를 쓸 수 없어 고칠 수 없습니다.").arg(page),
+                QStringLiteral("read only: text cannot be written in the table's code page (%1)").arg(page)};
     return {};
 }
 
@@ -60,7 +78,10 @@ Status patchDbaseFile(const QString &path, const DataTable &read, const ListChan
     const DbaseLayout &layout = opened.value();
     if (layout.fields.size() != read.fields.size())
         return damaged(path, QStringLiteral("the table's header names other fields than were read"));
-    const bool utf8 = read.codePage == u"UTF-8";
+    const DbaseTextCodec codec(tableCodePage(read));
+    if (!codec.isValid())
+        return writeBackRefusal(path, QStringLiteral("text cannot be written in the table's code page (%1)").arg(codec.codePage()),
+                                QStringLiteral("목록의 코드 페이지(%1)로 글자를 쓸 수 없습니다.").arg(codec.codePage()));
     auto knownRecord = [&layout](qint64 key) { return key >= 0 && key < qint64(layout.recordCount); };
 
     // Every value is made and checked before the first byte is written.
@@ -72,7 +93,7 @@ Status patchDbaseFile(const QString &path, const DataTable &read, const ListChan
             if (cell.field < 0 || cell.field >= layout.fields.size())
                 return damaged(path, QStringLiteral("a changed field is not in the table"));
             const DbaseFieldLayout &field = layout.fields.at(cell.field);
-            const auto bytes = dbaseFieldBytes(field, cell.value, utf8);
+            const auto bytes = dbaseFieldBytes(field, cell.value, codec);
             if (!bytes)
                 return valueRefusal(path, changed.record, read.fields.at(cell.field).name, bytes.error());
             writes.append({layout.recordPos(changed.key) + field.offset, bytes.value()});
@@ -85,15 +106,19 @@ Status patchDbaseFile(const QString &path, const DataTable &read, const ListChan
     }
     QByteArray added;
     for (const NewRecord &record : changes.appended) {
-        QByteArray bytes(" ");
+        // Laid out by the header's offsets: a hidden _NullFlags field stays zero (no value is
+        // null, no V or Q value shorter than its field).
+        QByteArray bytes(layout.recordLength, ' ');
+        if (layout.nullFlags.width > 0)
+            bytes.replace(layout.nullFlags.offset, layout.nullFlags.width, QByteArray(layout.nullFlags.width, '\0'));
         for (int i = 0; i < layout.fields.size(); ++i) {
             const DbaseFieldLayout &field = layout.fields.at(i);
             const QVariant value = record.values.value(i);
             const auto made = value.isNull() ? dbaseBlank(field, layout.version)
-                                             : dbaseFieldBytes(field, value, utf8);
+                                             : dbaseFieldBytes(field, value, codec);
             if (!made)
                 return valueRefusal(path, record.record, read.fields.at(i).name, made.error());
-            bytes += made.value();
+            bytes.replace(field.offset, field.width, made.value());
         }
         added += bytes;
     }

@@ -20,7 +20,7 @@ namespace {
 
 // Every character CP949 has, as one byte (below 0x81) or a lead and a trail byte.
 struct Cp949Tables {
-    char16_t single[0x81] = {};         // 0: decoded by the converter
+    char16_t single[0x100] = {};        // 0: no character alone (0x80 and 0xFF are ones)
     char16_t pair[0x7E][0x100] = {};    // [lead - 0x81][trail]; 0: not a character
 };
 
@@ -28,9 +28,9 @@ const Cp949Tables &decodeTables()
 {
     static const Cp949Tables *tables = [] {
         auto *t = new Cp949Tables;
-        for (int b = 0; b <= 0x80; ++b) {
+        for (int b = 0; b <= 0xFF; ++b) {
             const QString s = fromCp949(QByteArray(1, char(b)));
-            if (s.size() == 1)
+            if (s.size() == 1 && s.at(0).unicode() != 0xFFFD && (b <= 0x80 || b == 0xFF))
                 t->single[b] = s.at(0).unicode();
         }
         for (int lead = 0x81; lead <= 0xFE; ++lead) {
@@ -74,24 +74,34 @@ const QList<quint16> &encodeTable()
 
 } // namespace
 
-QString decodeCp949(const char *bytes, qsizetype size)
+QString decodeCp949(const char *bytes, qsizetype size, int *invalid)
 {
     const Cp949Tables &t = decodeTables();
     QString text(size, Qt::Uninitialized);
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
     qsizetype n = 0;
+    int bad = 0;
     for (qsizetype i = 0; i < size; ++i) {
         const quint8 b = quint8(bytes[i]);
         char16_t c = 0;
-        if (b <= 0x80)
+        if (b <= 0x80 || b == 0xFF) {
             c = t.single[b];
-        else if (b <= 0xFE && i + 1 < size)
-            c = t.pair[b - 0x81][quint8(bytes[++i])];
-        if (c == 0 && b != 0)
-            return fromCp949(QByteArray(bytes, size)); // let the converter say what it makes of it
+        } else if (i + 1 < size) {
+            c = t.pair[b - 0x81][quint8(bytes[i + 1])];
+            if (c != 0)
+                ++i; // the trail byte is part of this character
+        }
+        if (c == 0 && b != 0) {
+            // Not a character: only this byte is given up, so the one after it (often an
+            // ASCII letter after a byte of another code page) is still read.
+            c = 0xFFFD;
+            ++bad;
+        }
         out[n++] = c;
     }
     text.truncate(n);
+    if (invalid)
+        *invalid = bad;
     return text;
 }
 

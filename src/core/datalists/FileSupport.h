@@ -8,11 +8,12 @@
 
 namespace quill {
 
-// CP949 conversion of the many short values of a table, giving exactly the text of fromCp949
-// and the bytes of toCp949: characters are looked up in tables built once from the same
-// converter (opening a converter for every value costs more than reading a whole table),
-// and values the tables do not cover go to the converter itself.
-QString decodeCp949(const char *bytes, qsizetype size);
+// CP949 conversion of the many short values of a table, giving the text of fromCp949 and the
+// bytes of toCp949 for valid text: characters are looked up in tables built once from the same
+// converter (opening a converter for every value costs more than reading a whole table).
+// A byte that starts no character becomes U+FFFD alone (the byte after it is read as itself);
+// invalid, when given, counts such bytes.
+QString decodeCp949(const char *bytes, qsizetype size, int *invalid = nullptr);
 inline QString decodeCp949(const QByteArray &bytes) { return decodeCp949(bytes.constData(), bytes.size()); }
 QByteArray encodeCp949(const QString &text);
 

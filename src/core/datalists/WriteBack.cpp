@@ -1,9 +1,12 @@
 // Whether a list can be written to a file without losing what the user put in it.
 #include "WriteBack.h"
 
+#include "DbaseCodePage.h"
 #include "FileSupport.h"
 
 #include <QStringList>
+
+#include <memory>
 
 namespace quill {
 namespace {
@@ -23,11 +26,25 @@ bool holdsBinary(DataListFormat format)
     return format == DataListFormat::Sqlite;
 }
 
+// The code page a dBase table's text is written in: its own when changed in place, else the
+// one writeDbaseFile uses (UTF-8 for a list read so, CP949 for all others).
+QString dbaseWritingCodePage(const DataTable &table, bool writeBack)
+{
+    if (table.codePage == u"UTF-8")
+        return table.codePage;
+    return writeBack && !table.codePage.isEmpty() ? table.codePage : QStringLiteral("CP949");
+}
+
 // The first thing about a field's values that the format cannot hold; empty when none.
-QString valueProblem(const DataTable &table, int field, DataListFormat format)
+QString valueProblem(const DataTable &table, int field, DataListFormat format, bool writeBack)
 {
     const int limit = textLimit(format);
-    const bool utf8 = table.codePage == u"UTF-8" && format == DataListFormat::Dbase;
+    const QString page = dbaseWritingCodePage(table, writeBack);
+    const bool utf8 = page == u"UTF-8" && format == DataListFormat::Dbase;
+    // Tables read in another code page are changed in place, in that code page.
+    std::unique_ptr<DbaseTextCodec> other;
+    if (format == DataListFormat::Dbase && page != u"UTF-8" && page != u"CP949")
+        other = std::make_unique<DbaseTextCodec>(page);
     for (const QVariantList &row : table.rows) {
         const QVariant &v = row.value(field);
         if (v.isNull())
@@ -43,6 +60,15 @@ QString valueProblem(const DataTable &table, int field, DataListFormat format)
         if (utf8) {
             if (text.toUtf8().size() > limit)
                 return QStringLiteral("text over %1 bytes").arg(limit);
+            continue;
+        }
+        if (other) {
+            bool fits = false;
+            const QByteArray bytes = other->encode(text, &fits);
+            if (bytes.size() > limit)
+                return QStringLiteral("text over %1 bytes").arg(limit);
+            if (!fits)
+                return QStringLiteral("text outside the code page %1").arg(page);
             continue;
         }
         const QByteArray bytes = encodeCp949(text);
@@ -73,7 +99,7 @@ QList<FieldLoss> fieldsLostWriting(const DataTable &table, DataListFormat format
                 lost.append({f.name, f.keptOnlyByReading});
             continue;
         }
-        if (const QString problem = valueProblem(table, i, format); !problem.isEmpty())
+        if (const QString problem = valueProblem(table, i, format, writeBack); !problem.isEmpty())
             lost.append({f.name, problem});
     }
     return lost;
