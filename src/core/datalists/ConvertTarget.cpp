@@ -32,16 +32,6 @@ Error replaceRefusal(const QString &path, const QString &what)
                                                  "(give --replace to replace it)"));
 }
 
-QVariant sqlValue(const QVariant &v, FieldType type)
-{
-    if (v.isNull())
-        return QVariant(QMetaType::fromType<QString>());
-    if (type == FieldType::Date)
-        return v.toDate().toString(Qt::ISODate);
-    if (type == FieldType::DateTime)
-        return v.toDateTime().toString(Qt::ISODate);
-    return v;
-}
 
 } // namespace
 
@@ -148,9 +138,7 @@ Status addSqliteTable(const QString &path, const DataTable &table, const QString
     }
     QStringList columns, marks;
     for (const DataField &f : table.fields) {
-        columns.append(sqlIdentifier(f.name) + u' '
-                       + (f.type == FieldType::Text && f.size > 0 ? QStringLiteral("VARCHAR(%1)").arg(f.size)
-                                                                  : sqlColumnType(f.type)));
+        columns.append(sqliteColumnDefinition(f));
         marks.append(QStringLiteral("?"));
     }
     if (!q.exec(QStringLiteral("CREATE TABLE ") + sqlIdentifier(name) + u'(' + columns.join(u',') + u')'))
@@ -160,7 +148,7 @@ Status addSqliteTable(const QString &path, const DataTable &table, const QString
         return failed(q.lastError());
     for (const QVariantList &row : table.rows) {
         for (int i = 0; i < table.fields.size(); ++i)
-            q.bindValue(i, sqlValue(row.value(i), table.fields.at(i).type));
+            q.bindValue(i, sqliteBindable(row.value(i), table.fields.at(i).type));
         if (!q.exec())
             return failed(q.lastError());
     }

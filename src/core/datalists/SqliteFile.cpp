@@ -92,7 +92,9 @@ int declaredSize(const QString &declared)
     return open > 0 && close > open ? declared.mid(open + 1, close - open - 1).toInt() : 0;
 }
 
-QVariant bindable(const QVariant &v, FieldType type)
+} // namespace
+
+QVariant sqliteBindable(const QVariant &v, FieldType type)
 {
     if (v.isNull())
         return QVariant(QMetaType::fromType<QString>());
@@ -103,17 +105,19 @@ QVariant bindable(const QVariant &v, FieldType type)
     return v;
 }
 
-} // namespace
+QString sqliteColumnDefinition(const DataField &field)
+{
+    if (field.type == FieldType::Text && field.size > 0)
+        return sqlIdentifier(field.name) + QStringLiteral(" VARCHAR(%1)").arg(field.size);
+    return sqlIdentifier(field.name) + u' ' + sqlColumnType(field.type);
+}
 
 Status storeTable(QSqlDatabase db, const QString &name, const DataTable &table)
 {
     QSqlQuery q(db);
     QStringList columns, marks;
     for (const DataField &f : table.fields) {
-        QString column = sqlIdentifier(f.name) + u' ' + sqlColumnType(f.type);
-        if (f.type == FieldType::Text && f.size > 0)
-            column = sqlIdentifier(f.name) + QStringLiteral(" VARCHAR(%1)").arg(f.size);
-        columns.append(column);
+        columns.append(sqliteColumnDefinition(f));
         marks.append(QStringLiteral("?"));
     }
     if (!db.transaction() || !q.exec(QStringLiteral("DROP TABLE IF EXISTS ") + sqlIdentifier(name))
@@ -124,7 +128,7 @@ Status storeTable(QSqlDatabase db, const QString &name, const DataTable &table)
         return Error(describeSqlError(q.lastError()), name);
     for (const QVariantList &row : table.rows) {
         for (int i = 0; i < table.fields.size(); ++i)
-            q.bindValue(i, bindable(row.value(i), table.fields.at(i).type));
+            q.bindValue(i, sqliteBindable(row.value(i), table.fields.at(i).type));
         if (!q.exec()) {
             db.rollback();
             return Error(describeSqlError(q.lastError()), name);
@@ -193,7 +197,7 @@ Status rewriteRows(QSqlDatabase db, const QString &name, const DataTable &table)
         for (qsizetype r = 0; updated && r < table.rows.size(); ++r) {
             bool changed = false;
             for (int i = 0; i < n; ++i) {
-                const QVariant value = bindable(table.rows[r].value(i), table.fields.at(i).type);
+                const QVariant value = sqliteBindable(table.rows[r].value(i), table.fields.at(i).type);
                 changed = changed || !sameValue(stored[r].value(i), value);
                 q.bindValue(i, value);
             }
@@ -211,7 +215,7 @@ Status rewriteRows(QSqlDatabase db, const QString &name, const DataTable &table)
         return Error(describeSqlError(q.lastError()), name);
     for (const QVariantList &row : table.rows) {
         for (int i = 0; i < n; ++i)
-            q.bindValue(i, bindable(row.value(i), table.fields.at(i).type));
+            q.bindValue(i, sqliteBindable(row.value(i), table.fields.at(i).type));
         if (!q.exec())
             return Error(describeSqlError(q.lastError()), name);
     }

@@ -38,6 +38,9 @@ QVariant fromSql(const QVariant &v, FieldType type);
 // Creates the table `name` in db (replacing one of that name) and inserts every row with bound
 // values inside one transaction.
 Status storeTable(QSqlDatabase db, const QString &name, const DataTable &table);
+// A value as SQLite stores it (dates as ISO text, empty cells as NULL) and a field's column.
+QVariant sqliteBindable(const QVariant &value, FieldType type);
+QString sqliteColumnDefinition(const DataField &field);
 // Writes the rows of table into the table `name` of db: an existing table with the same columns
 // keeps its declared types and constraints and gets its rows rewritten in place; a new table,
 // or one whose columns differ, is created as storeTable does. One transaction.
