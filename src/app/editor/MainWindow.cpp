@@ -152,6 +152,8 @@ void MainWindow::setUp()
     mActions->action(EditorCommand::ShowOverview)->setChecked(!mOverviewDock->isHidden());
     mActions->action(EditorCommand::ShowPropertyPanel)->setChecked(!mPropertyPanel->isHidden());
     refreshTexts();
+    // Keys go to the label from the start: Ctrl+A selects the objects, not the font box's text.
+    workSpace()->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::readSettings()
@@ -319,6 +321,8 @@ void MainWindow::rebindViews()
     mZoomBox->applyZoom(ZoomList::startZoom(mDocuments->storedZoom(), workSpace()->fittingZoom()));
     mActions->action(EditorCommand::ShowGrid)->setChecked(workSpace()->isGridVisible());
     refreshTexts();
+    // After New or Open the keys are for the label, wherever the focus was before the dialog.
+    workSpace()->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::setAutoSaveActive(bool active)

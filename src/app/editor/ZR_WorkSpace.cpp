@@ -140,7 +140,21 @@ PaintContext TZR_WorkSpace::paintContext() const
 
 QPoint TZR_WorkSpace::cellOrigin() const
 {
-    return QPoint(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    return centringOffset() - QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+// A cell smaller than the area (with the room kept beyond it) sits in the middle of the area,
+// as a fitted one does, rather than in its top-left corner; a larger one scrolls from the edge.
+QPoint TZR_WorkSpace::centringOffset() const
+{
+    if (!mDocument)
+        return {};
+    const QSize content = contentSize();
+    const QSize area = viewport()->size();
+    const auto centre = [](int room, int used) {
+        return used + ContentMargin <= room ? (room - used) / 2 : 0;
+    };
+    return QPoint(centre(area.width(), content.width()), centre(area.height(), content.height()));
 }
 
 QPointF TZR_WorkSpace::mapToCell(const QPointF &viewportPosition) const
@@ -294,6 +308,11 @@ void TZR_WorkSpace::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollRange();
+    // The centred cell moves with the area's size: the rulers follow it.
+    if (cellOrigin() != mLastOrigin) {
+        mLastOrigin = cellOrigin();
+        emit cellOriginChanged(mLastOrigin);
+    }
 }
 
 void TZR_WorkSpace::scrollContentsBy(int dx, int dy)

@@ -82,6 +82,7 @@ public:
     // Size in viewport pixels of everything to show: the cell with its shadow, and objects
     // reaching beyond it.
     QSize contentSize() const;
+    QPoint centringOffset() const;
 
     // Draws the part exposed of the viewport (the paint event's work).
     void paintArea(QPainter &painter, const QRect &exposed);
