@@ -72,6 +72,7 @@ bool TZR_WorkSpace::setZoom(int zoom)
 {
     if (!mDocument || zoom < ZoomList::MinZoom || zoom > ZoomList::MaxZoom)
         return false;
+    mFitting = false; // a zoom chosen stays when the area changes size
     if (zoom == this->zoom())
         return true;
     mDocument->workLabel().setZoomPercent(quint16(zoom));
@@ -84,6 +85,14 @@ bool TZR_WorkSpace::setZoom(int zoom)
     viewport()->update();
     emit zoomChanged(zoom);
     emit cellOriginChanged(cellOrigin());
+    return true;
+}
+
+bool TZR_WorkSpace::fitToArea()
+{
+    if (!setZoom(fittingZoom()))
+        return false;
+    mFitting = true;
     return true;
 }
 
@@ -307,6 +316,9 @@ void TZR_WorkSpace::paintEvent(QPaintEvent *event)
 void TZR_WorkSpace::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    // A fitted cell keeps filling the area as the window is maximised or resized.
+    if (mFitting && mDocument && fittingZoom() != zoom())
+        fitToArea();
     updateScrollRange();
     // The centred cell moves with the area's size: the rulers follow it.
     if (cellOrigin() != mLastOrigin) {
@@ -325,6 +337,7 @@ void TZR_WorkSpace::documentChanged()
 {
     invalidate();
     if (mDocument && zoom() != mShownZoom) {
+        mFitting = false; // zoomed by other means than setZoom
         mShownZoom = zoom();
         emit zoomChanged(mShownZoom);
     }

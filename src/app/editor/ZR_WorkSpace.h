@@ -44,6 +44,10 @@ public:
     // The zoom at which the cell and its shadow fill the area without scroll bars (clamped to
     // the zoom list's range); 100 without a document.
     int fittingZoom() const;
+    // Zooms to fittingZoom() and keeps fitting as the area changes size, until another zoom is
+    // chosen.
+    bool fitToArea();
+    bool isFitting() const { return mFitting; }
 
     // Grid on or off: the work label's Gridflag, a setting saved with the document (switched by
     // the cell editor, an undo step like any other change of the document).
@@ -133,6 +137,7 @@ private:
     bool mCacheValid = false;
     CellRevisions mCacheRevisions;
     QPoint mLastOrigin;
+    bool mFitting = false;
 };
 
 } // namespace quill
