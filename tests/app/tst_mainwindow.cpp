@@ -440,6 +440,17 @@ void MainWindowTest::fitsTheCellToTheArea()
     w->actions().action(EditorCommand::Zoom200)->trigger();
     QVERIFY(w->openDocument(path));
     QCOMPARE(area->zoom(), fit);
+
+    // Fitted, the cell keeps filling the area as the window grows (maximised after launch);
+    // a zoom the user chose stays.
+    w->resize(windowSize + QSize(300, 200));
+    QTRY_VERIFY(area->zoom() > fit);
+    QCOMPARE(area->zoom(), area->fittingZoom());
+    QCOMPARE(w->zoomBox()->currentText(), QStringLiteral("%1 %").arg(area->zoom()));
+    w->actions().action(EditorCommand::Zoom200)->trigger();
+    w->resize(windowSize);
+    QTest::qWait(20);
+    QCOMPARE(area->zoom(), 200);
 }
 
 void MainWindowTest::missingFontToldOnce()
