@@ -155,7 +155,10 @@ void TestWorkSpace::objectsDrawnWhereTheZoomPutsThem()
         f.view().setZoom(zoom);
         const QImage image = f.shot();
         const QRect box = f.view().mapRectFromCell(QRect(50, 30, 40, 20));
-        QCOMPARE(box, ZoomMapping::toScreen(QRect(50, 30, 40, 20), zoom));
+        // A cell smaller than the area sits in its middle, a larger one at its corner.
+        const QPoint origin = f.view().cellOrigin();
+        QCOMPARE(origin.x() > 0, zoom <= 100);
+        QCOMPARE(box, ZoomMapping::toScreen(QRect(50, 30, 40, 20), zoom).translated(origin));
         QVERIFY2(isRed(image.pixel(box.center())), qPrintable(QString::number(zoom)));
         // Just outside the box is paper.
         QVERIFY(!isRed(image.pixel(box.right() + 3, box.center().y())));
@@ -269,9 +272,10 @@ void TestWorkSpace::pointerReadout()
     f.panel.setMeasureUnit(RulerScale::TMeasureUnit(unit));
     f.view().horizontalScrollBar()->setValue(scroll.x());
     f.view().verticalScrollBar()->setValue(scroll.y());
-    QCOMPARE(f.view().cellOrigin(), -scroll);
+    const QPoint origin = f.view().cellOrigin();
+    QCOMPARE(origin, f.view().centringOffset() - scroll);
     QSignalSpy texts(&f.panel, &WorkPanel::pointerTextChanged);
-    const QPoint at = (QPointF(cell) * zoom / 100.0).toPoint() - scroll;
+    const QPoint at = (QPointF(cell) * zoom / 100.0).toPoint() + origin;
     QTest::mouseMove(f.view().viewport(), at);
     QTRY_COMPARE(f.panel.pointerText(), readout);
     QVERIFY(!texts.isEmpty());
