@@ -519,7 +519,12 @@ void MainWindowTest::keysGoToTheWorkArea()
         QTRY_VERIFY(!w->workSpace()->hasFocus());
         QVERIFY(w->openDocument(path));
     } else {
-        QVERIFY(w->newDocument(sampleSheet()));
+        // As launched: the document the window starts with, given objects to select.
+        for (int i = 0; i < 2; ++i) {
+            auto shape = std::make_unique<TZR_VantorShape>();
+            shape->setBounds(QRect(10 + 50 * i, 60, 40, 20));
+            w->document().currentCellPanel()->addObject(std::move(shape));
+        }
     }
     QTRY_VERIFY(w->workSpace()->hasFocus());
     const qsizetype objects = w->document().currentCellPanel()->objectCount();
