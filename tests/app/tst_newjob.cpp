@@ -368,7 +368,8 @@ void TestNewJobDialogs::userPaperIsAddedAndFoundByCount()
 void TestNewJobDialogs::userPaperFieldsRefuseBadNumbers()
 {
     TNewModifyFrm form(mCatalogue, mCaptions, mDir->filePath(u"spec.db"_s), services());
-    // Korean throughout, spelt and spaced as written ("Other", "R.Rect", "윗쪽여백", "라  운 딩").
+    // Korean throughout: none of the English, misspelt or spaced-out captions users met
+    // ("Other", "R.Rect", "윗쪽여백", "라  운 딩").
     const QStringList stray = quilltest::strayWords(quilltest::shownTexts(&form));
     QVERIFY2(stray.isEmpty(), qPrintable(stray.join(u" | "_s)));
     form.show();
