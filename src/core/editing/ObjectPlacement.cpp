@@ -100,6 +100,9 @@ void applyCreationSettings(
         auto &serial = static_cast<TZR_SerialNumber &>(object);
         serial.setTransparent(true);
         serial.setAutoSize(true);
+        // The font the format bar shows, as for a text box.
+        if (!context.fontName.isEmpty())
+            serial.setValue(QStringLiteral("Font.Name"), context.fontName);
         break;
     }
     case ObjectTypeCode::ZipBarcode:
