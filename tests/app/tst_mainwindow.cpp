@@ -403,7 +403,8 @@ void MainWindowTest::fitsTheCellToTheArea()
     // One percent more would need the scroll bars.
     QVERIFY(area->setZoom(fit + 1));
     QVERIFY(!fitsWithoutScrolling());
-    QCOMPARE(area->cellOrigin(), QPoint(0, 0)); // a cell larger than the area scrolls from its edge
+    // The side that no longer fits scrolls from the cell's edge.
+    QVERIFY(area->cellOrigin().x() == 0 || area->cellOrigin().y() == 0);
 
     // The zoom box's entry, typed as a user does, fits again.
     w->actions().action(EditorCommand::Zoom300)->trigger();

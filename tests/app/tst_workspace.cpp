@@ -361,8 +361,9 @@ void TestWorkSpace::gridAndChanges()
     box->setBounds(QRect(200, 200, 40, 20));
     f.document.notifyChanged();
     const QImage moved = f.shot();
-    QVERIFY(!isRed(moved.pixel(70, 40)));
-    QVERIFY(isRed(moved.pixel(220, 210)));
+    const QPoint origin = f.view().cellOrigin(); // the cell sits in the middle of the area
+    QVERIFY(!isRed(moved.pixel(origin + QPoint(70, 40))));
+    QVERIFY(isRed(moved.pixel(origin + QPoint(220, 210))));
 
     // Another cell shown: its own objects only.
     TZR_LabelSize two = bigCell();
@@ -371,9 +372,9 @@ void TestWorkSpace::gridAndChanges()
     QVERIFY(f.document.newDocument(two).ok());
     QVERIFY(f.document.cell(1, 2));
     f.document.cell(1, 2)->addObject(filledBox(QRect(10, 10, 30, 30)));
-    QVERIFY(!isRed(f.shot().pixel(25, 25)));
+    QVERIFY(!isRed(f.shot().pixel(f.view().cellOrigin() + QPoint(25, 25))));
     f.document.selectCell(2, 1);
-    QVERIFY(isRed(f.shot().pixel(25, 25)));
+    QVERIFY(isRed(f.shot().pixel(f.view().cellOrigin() + QPoint(25, 25))));
 }
 
 void TestWorkSpace::fieldValuesAreShown()
