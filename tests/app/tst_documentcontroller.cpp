@@ -236,11 +236,13 @@ void TestDocumentController::saveAsNamesAndExtension()
     QCOMPARE(document.fileName(), dir.filePath(written));
     // A merge table copy of such a name is what the data list loader recognises.
     QVERIFY(mergeTableCopyPath(document.fileName(), u'D').endsWith(QStringLiteral(".Dbl"), Qt::CaseInsensitive));
-    // The proposal for an unnamed document is the first free "noname" + k.
-    QCOMPARE(QFileInfo(mProposed.first()).fileName().left(6), QStringLiteral("noname"));
+    // The proposal for an unnamed document is the first free "라벨" + k, Korean as the PDF's.
+    const QString proposed = QFileInfo(mProposed.first()).fileName();
+    QVERIFY2(proposed.startsWith(QStringLiteral("라벨")) && proposed.endsWith(QStringLiteral(".qbl")),
+             qPrintable(proposed));
     for (int k = 1; k <= 3; ++k)
-        QVERIFY(QFile(dir.filePath(QStringLiteral("noname%1.qbl").arg(k))).open(QIODevice::WriteOnly));
-    QCOMPARE(proposedDocumentName(dir.path(), QStringLiteral("qbl")), QStringLiteral("noname4.qbl"));
+        QVERIFY(QFile(dir.filePath(QStringLiteral("라벨%1.qbl").arg(k))).open(QIODevice::WriteOnly));
+    QCOMPARE(proposedDocumentName(dir.path(), QStringLiteral("qbl")), QStringLiteral("라벨4.qbl"));
 }
 
 void TestDocumentController::existingFileIsReplacedOnlyOnYes()

@@ -26,6 +26,7 @@
 #include <QStatusBar>
 #include <QFontComboBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QtTest>
 
 using namespace quill;
@@ -39,6 +40,7 @@ private slots:
     void objectsPlacedAtOnceAvoidOthers();
     void gripMissedByAPixelStillResizes_data();
     void gripMissedByAPixelStillResizes();
+    void gripsShowOnDarkObjects();
     void formatBarShowsNewObjectsWithNothingSelected();
     void newDocumentResetsTheFontBoxes();
     void lineWidthCheckFollowsWhatWasApplied();
@@ -136,6 +138,35 @@ void EditingAidsTest::gripMissedByAPixelStillResizes()
     sendMouse(v, QEvent::MouseMove, release, Qt::NoButton, Qt::LeftButton);
     sendMouse(v, QEvent::MouseButtonRelease, release, Qt::LeftButton, Qt::NoButton);
     QCOMPARE(object->bounds(), resized);
+}
+
+// Grips on a black object (the modules of a QR code) are seen: light inside a dark frame, in a
+// white ring.
+void EditingAidsTest::gripsShowOnDarkObjects()
+{
+    auto w = mFixture.window();
+    QVERIFY(w);
+    auto shape = std::make_unique<TZR_VantorShape>();
+    shape->setShape(mstRectangle);
+    shape->setBounds(QRect(60, 40, 80, 40));
+    shape->setPenColor(0);
+    shape->setBrushColor(0);
+    shape->setBrushStyle(0); // solid black
+    LabelObject *object = w->document().currentCellPanel()->addObject(std::move(shape));
+    w->editing().editor().selectOnly(object);
+    QWidget *v = w->workSpace()->viewport();
+    QImage image(v->size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    w->workSpace()->paintArea(painter, image.rect());
+    painter.end();
+    const QRect onScreen = w->workSpace()->mapRectFromCell(object->bounds());
+    const int size = StretchGeometry::gripSizeFor(v->logicalDpiX() / 96.0);
+    const QRect square = StretchGeometry::gripSquares({onScreen}, size).at(0);
+    const auto grey = [&image](QPoint at) { return qGray(image.pixel(at)); };
+    QVERIFY(grey(square.center()) > 200);                      // light inside
+    QVERIFY(grey(square.topLeft()) < 60);                      // dark frame
+    QVERIFY(grey(square.topLeft() - QPoint(1, 1)) > 200);      // white ring
+    QVERIFY(grey(onScreen.center()) < 60);                     // on a black object
 }
 
 namespace {

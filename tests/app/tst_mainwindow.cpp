@@ -25,6 +25,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontComboBox>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QScrollBar>
 #include <QLineEdit>
@@ -55,6 +57,9 @@ private slots:
     void fitsTheCellToTheArea_data();
     void fitsTheCellToTheArea();
     void missingFontToldOnce();
+    void keysGoToTheWorkArea_data();
+    void keysGoToTheWorkArea();
+    void newTextBoxHasTheFontTheBarShows();
 
 private:
     std::unique_ptr<MainWindow> window();
@@ -243,6 +248,9 @@ void MainWindowTest::editMenuNamesTheStepAndSaveIsTheCleanState()
     QAction *undo = w->actions().action(EditorCommand::Undo);
     QAction *redo = w->actions().action(EditorCommand::Redo);
     const QString undoCaption = undo->text();
+    // One wording everywhere, as the guide has it.
+    QVERIFY2(undoCaption.startsWith(QStringLiteral("실행 취소")), qPrintable(undoCaption));
+    QVERIFY2(redo->text().startsWith(QStringLiteral("다시 실행")), qPrintable(redo->text()));
     auto shape = std::make_unique<TZR_VantorShape>();
     shape->setBounds(QRect(10, 10, 40, 20));
     QVERIFY(w->editing().editor().place(std::move(shape)));
@@ -378,11 +386,25 @@ void MainWindowTest::fitsTheCellToTheArea()
     QCOMPARE(w->zoomBox()->currentText(), QStringLiteral("%1 %").arg(fit));
     QVERIFY(fit > 100); // a 2.5 x 1.5 inch cell is small on these areas
     QVERIFY(fitsWithoutScrolling());
-    // One percent more would need the scroll bars (unless the list's range stopped the fit).
-    if (fit < 300) {
-        QVERIFY(area->setZoom(fit + 1));
-        QVERIFY(!fitsWithoutScrolling());
-    }
+    // The cell fills the area (beyond the list's 300 % where the screen allows) and sits in its
+    // middle.
+    const auto cellOnScreen = [area, &w] {
+        const TZR_LabelSize &size = w->document().workLabel().labelSize();
+        return QRect(area->cellOrigin(),
+                     QSize(size.cellScreenWidth(area->zoom()), size.cellScreenHeight(area->zoom())));
+    };
+    const QRect cell = cellOnScreen();
+    const QSize room = area->viewport()->size();
+    const double filled = qMax(double(cell.width()) / room.width(), double(cell.height()) / room.height());
+    QVERIFY2(filled > 0.93, qPrintable(QString::number(filled)));
+    const int slack = room.width() / 30; // the shadow and the margin beyond it
+    QVERIFY(qAbs(cell.left() - (room.width() - cell.right() - 1)) <= slack);
+    QVERIFY(qAbs(cell.top() - (room.height() - cell.bottom() - 1)) <= slack);
+    // One percent more would need the scroll bars.
+    QVERIFY(area->setZoom(fit + 1));
+    QVERIFY(!fitsWithoutScrolling());
+    // The side that no longer fits scrolls from the cell's edge.
+    QVERIFY(area->cellOrigin().x() == 0 || area->cellOrigin().y() == 0);
 
     // The zoom box's entry, typed as a user does, fits again.
     w->actions().action(EditorCommand::Zoom300)->trigger();
@@ -419,6 +441,17 @@ void MainWindowTest::fitsTheCellToTheArea()
     w->actions().action(EditorCommand::Zoom200)->trigger();
     QVERIFY(w->openDocument(path));
     QCOMPARE(area->zoom(), fit);
+
+    // Fitted, the cell keeps filling the area as the window grows (maximised after launch);
+    // a zoom the user chose stays.
+    w->resize(windowSize + QSize(300, 200));
+    QTRY_VERIFY(area->zoom() > fit);
+    QCOMPARE(area->zoom(), area->fittingZoom());
+    QCOMPARE(w->zoomBox()->currentText(), QStringLiteral("%1 %").arg(area->zoom()));
+    w->actions().action(EditorCommand::Zoom200)->trigger();
+    w->resize(windowSize);
+    QTest::qWait(20);
+    QCOMPARE(area->zoom(), 200);
 }
 
 void MainWindowTest::missingFontToldOnce()
@@ -454,6 +487,70 @@ void MainWindowTest::missingFontToldOnce()
     QVERIFY(w->document().selectCell(2, 1));
     QTest::qWait(50);
     QCOMPARE(mMessages.size(), 2);
+}
+
+void MainWindowTest::keysGoToTheWorkArea_data()
+{
+    QTest::addColumn<bool>("open");
+    QTest::newRow("launch") << false;
+    QTest::newRow("open from the font box") << true;
+}
+
+// After launch and after Open the keys are the label's: Ctrl+A selects every object of the
+// cell, not the text of the font box.
+void MainWindowTest::keysGoToTheWorkArea()
+{
+    QFETCH(bool, open);
+    LabelDocument source;
+    QVERIFY(source.newDocument(sampleSheet()));
+    for (int i = 0; i < 3; ++i) {
+        auto shape = std::make_unique<TZR_VantorShape>();
+        shape->setBounds(QRect(10 + 50 * i, 10, 40, 20));
+        source.currentCellPanel()->addObject(std::move(shape));
+    }
+    const QString path = mDir.filePath(QStringLiteral("three.qbl"));
+    QVERIFY(writeDocument(source, path));
+
+    auto w = window();
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    if (open) {
+        w->actions().fontNameBox()->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(!w->workSpace()->hasFocus());
+        QVERIFY(w->openDocument(path));
+    } else {
+        // As launched: the document the window starts with, given objects to select.
+        for (int i = 0; i < 2; ++i) {
+            auto shape = std::make_unique<TZR_VantorShape>();
+            shape->setBounds(QRect(10 + 50 * i, 60, 40, 20));
+            w->document().currentCellPanel()->addObject(std::move(shape));
+        }
+    }
+    QTRY_VERIFY(w->workSpace()->hasFocus());
+    const qsizetype objects = w->document().currentCellPanel()->objectCount();
+    QVERIFY(objects > 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(qsizetype(w->editing().editor().selection().objects().size()), objects);
+}
+
+// A new text box is written with the family the format bar shows, one installed here: a
+// document font name drawn by substitution (굴림) would embed other faces in a PDF.
+void MainWindowTest::newTextBoxHasTheFontTheBarShows()
+{
+    auto w = window();
+    QVERIFY(w->newDocument(sampleSheet()));
+    w->editing().editor().clearSelection();
+    const QString shown = w->actions().fontNameBox()->currentFont().family();
+    w->actions().action(EditorCommand::ToolText)->trigger();
+    w->editing().endTextEditing();
+    LabelCell *cell = w->document().currentCellPanel();
+    auto *box = dynamic_cast<TZR_TextEdit *>(cell->object(cell->objectCount() - 1));
+    QVERIFY(box);
+    const QString written = box->value(QStringLiteral("Font.Name")).toString();
+    QCOMPARE(written, shown);
+    QVERIFY2(QFontDatabase::families().contains(written), qPrintable(written));
+    QCOMPARE(w->actions().fontNameBox()->currentFont().family(), shown);
 }
 
 QTEST_MAIN(MainWindowTest)

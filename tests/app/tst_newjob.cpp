@@ -1,4 +1,6 @@
 // The new label job dialog and the user-defined paper dialog, driven through their controls.
+#include "DialogTexts.h"
+
 #include "catalogue/NewJobFrm.h"
 #include "catalogue/NewModifyFrm.h"
 #include "catalogue/SheetPreviewBox.h"
@@ -366,6 +368,10 @@ void TestNewJobDialogs::userPaperIsAddedAndFoundByCount()
 void TestNewJobDialogs::userPaperFieldsRefuseBadNumbers()
 {
     TNewModifyFrm form(mCatalogue, mCaptions, mDir->filePath(u"spec.db"_s), services());
+    // Korean throughout: none of the English, misspelt or spaced-out captions users met
+    // ("Other", "R.Rect", "윗쪽여백", "라  운 딩").
+    const QStringList stray = quilltest::strayWords(quilltest::shownTexts(&form));
+    QVERIFY2(stray.isEmpty(), qPrintable(stray.join(u" | "_s)));
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -402,6 +408,10 @@ void TestNewJobDialogs::userPaperFieldsRefuseBadNumbers()
     child<QComboBox>(form, "EditShape")->setCurrentText(u"Circle"_s);
     QVERIFY(!child<QLineEdit>(form, "EditRectangleRadius")->isEnabled());
     QCOMPARE(form.paper().shape, u"Circle"_s);
+    // The list names the shapes in Korean and keeps the catalogue's words.
+    child<QComboBox>(form, "EditShape")->setCurrentText(u"둥근 사각형"_s);
+    QVERIFY(child<QLineEdit>(form, "EditRectangleRadius")->isEnabled());
+    QCOMPARE(form.paper().shape, u"R.Rect"_s);
 
     // The form is destroyed while shown with a field focused: the focus leaving that field as
     // the dialog hides must not reach the half-destroyed form.

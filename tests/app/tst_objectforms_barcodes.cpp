@@ -1,5 +1,6 @@
 // The barcode property dialogs driven through their widgets: the one- and two-dimensional
 // barcode, the postal code barcode and its postal code search.
+#include "DialogTexts.h"
 #include "ModalAnswer.h"
 
 #include "objects/Barcode2Frm.h"
@@ -10,6 +11,7 @@
 #include "barcode/Barcode2DControl.h"
 #include "barcode/BarcodeSymbologies.h"
 #include "catalogue/PostalCodes.h"
+#include "editing/ObjectPlacement.h"
 #include "objects/BarcodeFormChecks.h"
 #include "objects/ZR_2DBarcode.h"
 #include "objects/ZR_Barcode.h"
@@ -20,6 +22,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QCompleter>
 #include <QLineEdit>
@@ -119,6 +122,8 @@ private slots:
     void linearSettingsApply();
     void linearEditKeepsLoadedValues();
     void matrixSymbologyAndModeApply();
+    void dialogsSpeakKorean_data();
+    void dialogsSpeakKorean();
     void thinBarWarning_data();
     void thinBarWarning();
     void postalSearchFillsTheDialog();
@@ -304,6 +309,41 @@ void TestObjectFormsBarcodes::matrixSymbologyAndModeApply()
     QCOMPARE(r->errorCode(), 0);
     QCOMPARE(original.codeType(), quint16(0));
     QCOMPARE(original.foreColor(), clBlack);
+}
+
+void TestObjectFormsBarcodes::dialogsSpeakKorean_data()
+{
+    QTest::addColumn<bool>("matrix");
+    QTest::newRow("barcode") << false;
+    QTest::newRow("2D barcode") << true;
+}
+
+// A new barcode's dialog, as the tool opens it, shows no English words and names what its
+// lists choose.
+void TestObjectFormsBarcodes::dialogsSpeakKorean()
+{
+    QFETCH(bool, matrix);
+    const ObjectTypeCode code = matrix ? ObjectTypeCode::Barcode2D : ObjectTypeCode::Barcode;
+    const std::unique_ptr<LabelObject> placed
+        = ObjectPlacement::createObject(code, QRect(0, 0, 120, 120), PlacementContext());
+    QVERIFY(placed);
+    std::unique_ptr<QDialog> dialog;
+    if (matrix)
+        dialog = std::make_unique<Tbarcode2Frm>(mCaptions, static_cast<TZR_2DBarcode &>(*placed));
+    else
+        dialog = std::make_unique<TbarcodeFrm>(mCaptions, static_cast<TZR_Barcode &>(*placed));
+    const QStringList stray = strayWords(shownTexts(dialog.get()));
+    QVERIFY2(stray.isEmpty(), qPrintable(stray.join(u" | "_s)));
+    if (!matrix)
+        return;
+    // The sample data is Korean, and for QR Code "L (7%)" reads as the error correction level.
+    const QString data = child<QLineEdit>(dialog.get(), "Edt_BarcodeValue")->text();
+    QVERIFY2(data.contains(QRegularExpression(u"\\p{Hangul}"_s)), qPrintable(data));
+    auto *mode = child<QGroupBox>(dialog.get(), "Grp_BarcodeMode");
+    QCOMPARE(mode->title(), u"오류 복원 수준"_s);
+    QCOMPARE(child<QComboBox>(dialog.get(), "Cbo_BarcodeMode")->currentText(), u"L (7%)"_s);
+    chooseKind(dialog.get(), matrixIndex(u"Data Matrix"_s));
+    QCOMPARE(mode->title(), u"크기"_s);
 }
 
 void TestObjectFormsBarcodes::thinBarWarning_data()

@@ -541,16 +541,18 @@ void TestTextInPlace::geometry()
     box->setAutoSize(false);
     box->setBounds(QRect(40, 30, 100, 50));
     f.scrollTo(scroll);
-    QCOMPARE(f.view.cellOrigin(), -scroll);
+    // A cell smaller than the area sits in its middle (60 %): the box goes with it.
+    const QPoint centred = f.view.centringOffset();
+    QCOMPARE(f.view.cellOrigin(), centred - scroll);
 
     f.editor->begin(box, false);
-    QCOMPARE(f.edit()->geometry(), unscrolled.translated(-scroll));
+    QCOMPARE(f.edit()->geometry(), unscrolled.translated(centred - scroll));
     // Scrolling while editing moves the edit box with the cell.
     QSignalSpy moved(f.editor, &TextInPlaceEditor::geometryChanged);
     f.scrollTo({});
-    QCOMPARE(f.edit()->geometry(), unscrolled);
+    QCOMPARE(f.edit()->geometry(), unscrolled.translated(centred));
     f.scrollTo(scroll);
-    QCOMPARE(f.edit()->geometry(), unscrolled.translated(-scroll));
+    QCOMPARE(f.edit()->geometry(), unscrolled.translated(centred - scroll));
     if (scroll != QPoint())
         QVERIFY(moved.count() >= 2);
 }

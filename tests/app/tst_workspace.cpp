@@ -155,7 +155,10 @@ void TestWorkSpace::objectsDrawnWhereTheZoomPutsThem()
         f.view().setZoom(zoom);
         const QImage image = f.shot();
         const QRect box = f.view().mapRectFromCell(QRect(50, 30, 40, 20));
-        QCOMPARE(box, ZoomMapping::toScreen(QRect(50, 30, 40, 20), zoom));
+        // A cell smaller than the area sits in its middle, a larger one at its corner.
+        const QPoint origin = f.view().cellOrigin();
+        QCOMPARE(origin.x() > 0, zoom <= 100);
+        QCOMPARE(box, ZoomMapping::toScreen(QRect(50, 30, 40, 20), zoom).translated(origin));
         QVERIFY2(isRed(image.pixel(box.center())), qPrintable(QString::number(zoom)));
         // Just outside the box is paper.
         QVERIFY(!isRed(image.pixel(box.right() + 3, box.center().y())));
@@ -269,9 +272,10 @@ void TestWorkSpace::pointerReadout()
     f.panel.setMeasureUnit(RulerScale::TMeasureUnit(unit));
     f.view().horizontalScrollBar()->setValue(scroll.x());
     f.view().verticalScrollBar()->setValue(scroll.y());
-    QCOMPARE(f.view().cellOrigin(), -scroll);
+    const QPoint origin = f.view().cellOrigin();
+    QCOMPARE(origin, f.view().centringOffset() - scroll);
     QSignalSpy texts(&f.panel, &WorkPanel::pointerTextChanged);
-    const QPoint at = (QPointF(cell) * zoom / 100.0).toPoint() - scroll;
+    const QPoint at = (QPointF(cell) * zoom / 100.0).toPoint() + origin;
     QTest::mouseMove(f.view().viewport(), at);
     QTRY_COMPARE(f.panel.pointerText(), readout);
     QVERIFY(!texts.isEmpty());
@@ -357,8 +361,9 @@ void TestWorkSpace::gridAndChanges()
     box->setBounds(QRect(200, 200, 40, 20));
     f.document.notifyChanged();
     const QImage moved = f.shot();
-    QVERIFY(!isRed(moved.pixel(70, 40)));
-    QVERIFY(isRed(moved.pixel(220, 210)));
+    const QPoint origin = f.view().cellOrigin(); // the cell sits in the middle of the area
+    QVERIFY(!isRed(moved.pixel(origin + QPoint(70, 40))));
+    QVERIFY(isRed(moved.pixel(origin + QPoint(220, 210))));
 
     // Another cell shown: its own objects only.
     TZR_LabelSize two = bigCell();
@@ -367,9 +372,9 @@ void TestWorkSpace::gridAndChanges()
     QVERIFY(f.document.newDocument(two).ok());
     QVERIFY(f.document.cell(1, 2));
     f.document.cell(1, 2)->addObject(filledBox(QRect(10, 10, 30, 30)));
-    QVERIFY(!isRed(f.shot().pixel(25, 25)));
+    QVERIFY(!isRed(f.shot().pixel(f.view().cellOrigin() + QPoint(25, 25))));
     f.document.selectCell(2, 1);
-    QVERIFY(isRed(f.shot().pixel(25, 25)));
+    QVERIFY(isRed(f.shot().pixel(f.view().cellOrigin() + QPoint(25, 25))));
 }
 
 void TestWorkSpace::fieldValuesAreShown()

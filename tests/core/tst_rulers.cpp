@@ -41,11 +41,16 @@ void TestRulers::labelledTicks_data()
 
     // 1 cm is 10 x 96 / 25.4 = 37.8 model pixels.
     QTest::newRow("mm 0 at origin") << int(muMilimeter) << 100 << 0 << "0" << 0;
-    QTest::newRow("mm 1 cm at 100") << int(muMilimeter) << 100 << 0 << "1" << 38;
-    QTest::newRow("mm 1 cm at 200") << int(muMilimeter) << 200 << 0 << "1" << 76;
-    QTest::newRow("mm 5 cm at 60") << int(muMilimeter) << 60 << 0 << "5" << 113;
-    QTest::newRow("mm scrolled") << int(muMilimeter) << 200 << -50 << "1" << 26;
-    QTest::newRow("mm origin moved right") << int(muMilimeter) << 100 << 7 << "2" << 83;
+    // Millimetre rulers are numbered in millimetres, as the "mm" button says.
+    QTest::newRow("mm 10 at 100") << int(muMilimeter) << 100 << 0 << "10" << 38;
+    QTest::newRow("mm 10 at 200") << int(muMilimeter) << 200 << 0 << "10" << 76;
+    QTest::newRow("mm 50 at 60") << int(muMilimeter) << 60 << 0 << "50" << 113;
+    QTest::newRow("mm scrolled") << int(muMilimeter) << 200 << -50 << "10" << 26;
+    QTest::newRow("mm origin moved right") << int(muMilimeter) << 100 << 7 << "20" << 83;
+    QTest::newRow("mm no centimetre numbers") << int(muMilimeter) << 100 << 0 << "1" << -1;
+    // Too little room for every 10 mm: numbers every 100 mm, never run together.
+    QTest::newRow("mm 10 unnumbered at 10") << int(muMilimeter) << 10 << 0 << "10" << -1;
+    QTest::newRow("mm 100 at 10") << int(muMilimeter) << 10 << 0 << "100" << 38;
     QTest::newRow("inch 1 at 100") << int(muInch) << 100 << 0 << "1" << 96;
     QTest::newRow("inch 2 at 100") << int(muInch) << 100 << 0 << "2" << 192;
     QTest::newRow("inch 1 at 200") << int(muInch) << 200 << 0 << "1" << 192;
@@ -74,7 +79,7 @@ void TestRulers::tickLengths()
     QCOMPARE(mm.at(1).length, 5);  // millimetre
     QCOMPARE(mm.at(5).length, 10); // half centimetre
     QCOMPARE(mm.at(10).length, 15);
-    QCOMPARE(mm.at(10).label, QStringLiteral("1"));
+    QCOMPARE(mm.at(10).label, QStringLiteral("10"));
     QVERIFY(mm.at(5).label.isEmpty());
 
     const QList<Tick> inch = ticks(muInch, 100, 0, 0, 200);

@@ -120,8 +120,14 @@ void TestZoomList::fitZoom_data()
     QTest::newRow("height limits") << 2.5 << 1.5 << QSize(2000, 300) << true << 192;
     QTest::newRow("no shadow, more room") << 2.5 << 1.5 << QSize(500, 400) << false << 201;
     QTest::newRow("A4 sheet cell") << 210 / 25.4 << 297 / 25.4 << QSize(1600, 1300) << true << 113;
-    QTest::newRow("large screen stops at 300") << 2.5 << 1.5 << QSize(1000, 700) << true << 300;
-    QTest::newRow("tiny area stops at 60") << 2.5 << 1.5 << QSize(100, 100) << true << 60;
+    // Fitting fills the area: beyond the list's 300 % and below its 60 %, within the zooms a
+    // user may type.
+    QTest::newRow("large screen beyond 300") << 2.5 << 1.5 << QSize(1000, 700) << true << 403;
+    QTest::newRow("tiny area below 60") << 2.5 << 1.5 << QSize(100, 100) << true << 34;
+    QTest::newRow("huge area stops at the highest zoom") << 2.5 << 1.5 << QSize(10000, 10000) << true
+                                                         << ZoomList::MaxZoom;
+    QTest::newRow("no room stops at the lowest zoom") << 2.5 << 1.5 << QSize(30, 30) << true
+                                                      << ZoomList::MinZoom;
     QTest::newRow("no area yet") << 2.5 << 1.5 << QSize(0, 0) << true << 100;
 }
 
@@ -136,7 +142,7 @@ void TestZoomList::fitZoom()
     QCOMPARE(fitted, zoom);
 
     // The work label's own size at that zoom fits and one percent more does not, unless the
-    // list's range stopped the fit.
+    // range of zooms stopped the fit.
     TZR_WorkLabel workLabel;
     workLabel.labelSize().setWidth(widthInches);
     workLabel.labelSize().setHeight(heightInches);
@@ -148,9 +154,9 @@ void TestZoomList::fitZoom()
     };
     if (viewport.isEmpty())
         return;
-    if (fitted > ZoomList::values().first())
+    if (fitted > ZoomList::MinZoom)
         QVERIFY(fits(fitted));
-    if (fitted < ZoomList::values().last())
+    if (fitted < ZoomList::MaxZoom)
         QVERIFY(!fits(fitted + 1));
 }
 

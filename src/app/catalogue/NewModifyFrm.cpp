@@ -51,6 +51,18 @@ QColor toQColor(TColor colour)
     return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
 }
 
+// The shapes the catalogue writes in English, named for the user.
+QString shapeName(const QString &code)
+{
+    if (code == QLatin1String("R.Rect"))
+        return QStringLiteral("둥근 사각형");
+    if (code == QLatin1String("Rectangle"))
+        return QStringLiteral("사각형");
+    if (code == QLatin1String("Circle"))
+        return QStringLiteral("원");
+    return code;
+}
+
 } // namespace
 
 TNewModifyFrm::TNewModifyFrm(PaperCatalogue &catalogue, const CaptionFile &captions,
@@ -113,27 +125,29 @@ void TNewModifyFrm::createControls()
     mB5->setObjectName(QStringLiteral("b5paper"));
     mA5 = new QRadioButton(QStringLiteral("A5 (148 * 210 mm)"), this);
     mA5->setObjectName(QStringLiteral("a5paper"));
-    mOther = new QRadioButton(QStringLiteral("Other"), this);
+    mOther = new QRadioButton(QStringLiteral("사용자 지정"), this);
     mOther->setObjectName(QStringLiteral("otherpaper"));
     auto *sheets = new QButtonGroup(this);
     for (QRadioButton *b : {mA4, mB5, mA5, mOther})
         sheets->addButton(b);
     createField(UserPaperField::PageWidth, QStringLiteral("EditPageWidth"), QStringLiteral("용지 너비"));
     createField(UserPaperField::PageHeight, QStringLiteral("EditPageHeight"), QStringLiteral("용지 높이"));
-    createField(UserPaperField::LeftMargin, QStringLiteral("EditLeftMargin"), QStringLiteral("왼쪽여백"));
-    createField(UserPaperField::RightMargin, QStringLiteral("EditRightMargin"), QStringLiteral("오른쪽여백"));
-    createField(UserPaperField::TopMargin, QStringLiteral("EditTopMargin"), QStringLiteral("윗쪽여백"));
-    createField(UserPaperField::BottomMargin, QStringLiteral("EditBottomMargin"), QStringLiteral("아랫여백"));
+    createField(UserPaperField::LeftMargin, QStringLiteral("EditLeftMargin"), QStringLiteral("왼쪽 여백"));
+    createField(UserPaperField::RightMargin, QStringLiteral("EditRightMargin"), QStringLiteral("오른쪽 여백"));
+    createField(UserPaperField::TopMargin, QStringLiteral("EditTopMargin"), QStringLiteral("위쪽 여백"));
+    createField(UserPaperField::BottomMargin, QStringLiteral("EditBottomMargin"), QStringLiteral("아래쪽 여백"));
     createField(UserPaperField::Columns, QStringLiteral("EditColumns"), QStringLiteral("가로갯수"));
     createField(UserPaperField::Rows, QStringLiteral("EditRows"), QStringLiteral("세로갯수"));
     createField(UserPaperField::HorizSpace, QStringLiteral("EditHorizontalSpace"), QStringLiteral("가로간격"));
     createField(UserPaperField::VertSpace, QStringLiteral("EditVerticalSpace"), QStringLiteral("세로간격"));
-    createField(UserPaperField::Radius, QStringLiteral("EditRectangleRadius"), QStringLiteral("라운딩"));
+    createField(UserPaperField::Radius, QStringLiteral("EditRectangleRadius"), QStringLiteral("모서리 둥글기"));
     mShape = new QComboBox(this);
     mShape->setObjectName(QStringLiteral("EditShape"));
     mShape->setAccessibleName(QStringLiteral("모양"));
     mShape->setEditable(true);
-    mShape->addItems(UserPaper::shapes());
+    // Korean names shown, the catalogue's shape words kept (shapeCode()).
+    for (const QString &code : UserPaper::shapes())
+        mShape->addItem(shapeName(code), code);
     mShape->lineEdit()->setMaxLength(UserPaper::MaxShapeLength);
     mShape->installEventFilter(this);
     mShape->lineEdit()->installEventFilter(this);
@@ -178,7 +192,7 @@ void TNewModifyFrm::layOut()
     top->addWidget(new QLabel(QStringLiteral("프린터"), this), 2, 0);
     top->addWidget(mPrinterKind, 2, 1);
 
-    auto *paperGroup = new QGroupBox(QStringLiteral("종 이"), this);
+    auto *paperGroup = new QGroupBox(QStringLiteral("종이"), this);
     paperGroup->setObjectName(QStringLiteral("PaperTypeGroup"));
     auto *paper = new QGridLayout(paperGroup);
     paper->addWidget(mA4, 0, 0);
@@ -193,13 +207,13 @@ void TNewModifyFrm::layOut()
     auto *setGroup = new QGroupBox(QStringLiteral("라벨위치 (단위 : mm )"), this);
     setGroup->setObjectName(QStringLiteral("SetLabelGroup"));
     auto *set = new QGridLayout(setGroup);
-    set->addWidget(label(QStringLiteral("TopGap"), QStringLiteral("윗쪽여백")), 0, 0);
+    set->addWidget(label(QStringLiteral("TopGap"), QStringLiteral("위쪽 여백")), 0, 0);
     set->addWidget(field(UserPaperField::TopMargin), 0, 1);
-    set->addWidget(label(QStringLiteral("BottomGap"), QStringLiteral("아랫여백")), 0, 2);
+    set->addWidget(label(QStringLiteral("BottomGap"), QStringLiteral("아래쪽 여백")), 0, 2);
     set->addWidget(field(UserPaperField::BottomMargin), 0, 3);
-    set->addWidget(label(QStringLiteral("LeftGap"), QStringLiteral("왼쪽여백")), 1, 0);
+    set->addWidget(label(QStringLiteral("LeftGap"), QStringLiteral("왼쪽 여백")), 1, 0);
     set->addWidget(field(UserPaperField::LeftMargin), 1, 1);
-    set->addWidget(new QLabel(QStringLiteral("오른쪽여백"), this), 1, 2);
+    set->addWidget(new QLabel(QStringLiteral("오른쪽 여백"), this), 1, 2);
     set->addWidget(field(UserPaperField::RightMargin), 1, 3);
     set->addWidget(label(QStringLiteral("ColsNo"), QStringLiteral("가로갯수")), 2, 0);
     set->addWidget(field(UserPaperField::Columns), 2, 1);
@@ -209,7 +223,7 @@ void TNewModifyFrm::layOut()
     set->addWidget(field(UserPaperField::HorizSpace), 3, 1);
     set->addWidget(label(QStringLiteral("RowGap"), QStringLiteral("세로간격")), 3, 2);
     set->addWidget(field(UserPaperField::VertSpace), 3, 3);
-    set->addWidget(label(QStringLiteral("roundGap"), QStringLiteral("라  운 딩")), 4, 0);
+    set->addWidget(label(QStringLiteral("roundGap"), QStringLiteral("모서리 둥글기")), 4, 0);
     set->addWidget(field(UserPaperField::Radius), 4, 1);
     set->addWidget(new QLabel(QStringLiteral("모양"), this), 4, 2);
     set->addWidget(mShape, 4, 3);
@@ -362,9 +376,17 @@ void TNewModifyFrm::chooseSheet(UserPaperSheet sheet)
     recompute();
 }
 
+// The catalogue's word for a listed shape under its Korean name; a word typed in is kept as typed.
+QString TNewModifyFrm::shapeCode() const
+{
+    const QString shown = mShape->currentText().trimmed();
+    const int listed = mShape->findText(shown);
+    return listed >= 0 ? mShape->itemData(listed).toString() : shown;
+}
+
 void TNewModifyFrm::shapeChanged()
 {
-    mPaper.shape = mShape->currentText();
+    mPaper.shape = shapeCode();
     mFields.value(int(UserPaperField::Radius))->setEnabled(mPaper.radiusApplies());
     recompute();
 }
@@ -406,7 +428,7 @@ void TNewModifyFrm::okbtnClick()
     mPaper.family = mLabelType->currentText();
     mPaper.code = mLabelCode->text().trimmed();
     mPaper.printerKind = mPrinterKind->currentText();
-    mPaper.shape = mShape->currentText();
+    mPaper.shape = shapeCode();
     Result<int> added = addUserProduct(mCatalogue, mPaper.catalogueRecord(), mUserCataloguePath);
     if (!added) {
         mServices.showMessage(this, added.error().message);

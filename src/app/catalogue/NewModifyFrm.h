@@ -66,6 +66,7 @@ private:
     void takeField(UserPaperField field, const QString &text, bool leaving);
     void chooseSheet(UserPaperSheet sheet);
     void shapeChanged();
+    QString shapeCode() const;
     void showField(UserPaperField field);
     void recompute();
     void showColour();

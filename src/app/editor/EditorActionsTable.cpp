@@ -79,8 +79,8 @@ const QList<CommandSpec> table = {
     themed(C::Exit, "mnExit", u"끝내기", nullptr, "application-exit", "Ctrl+Q"),
 
     // Edit menu
-    themed(C::Undo, "mnUndo", u"되돌리기", nullptr, "edit-undo", "Ctrl+Z"),
-    themed(C::Redo, "mnRedo", u"다시하기", nullptr, "edit-redo", "Ctrl+Shift+Z"),
+    themed(C::Undo, "mnUndo", u"실행 취소", nullptr, "edit-undo", "Ctrl+Z"),
+    themed(C::Redo, "mnRedo", u"다시 실행", nullptr, "edit-redo", "Ctrl+Shift+Z"),
     themed(C::Cut, "CutBtn", u"잘라내기", "CutBtn", "edit-cut", "Ctrl+X"),
     themed(C::Copy, "CopyBtn", u"복사하기", "CopyBtn", "edit-copy", "Ctrl+C"),
     themed(C::Paste, "PasteBtn", u"붙여넣기", "PasteBtn", "edit-paste", "Ctrl+V"),

@@ -143,7 +143,9 @@ PlacementContext FormatToolBarCommands::newObjectContext() const
 
 void FormatToolBarCommands::resetNewObjectFont()
 {
-    mNewFontName = mActions.defaultFontName();
+    // The installed family the font box shows for the default (굴림 is drawn with NanumGothic
+    // here): a document font name that is not installed would embed other faces in a PDF.
+    mNewFontName = resolvedFamily(mActions.defaultFontName());
     mNewFontSize = FormatCommands::parseFontSize(mActions.defaultFontSize()).value_or(10);
     if (nothingSelected())
         reflectSelection();

@@ -152,6 +152,8 @@ void MainWindow::setUp()
     mActions->action(EditorCommand::ShowOverview)->setChecked(!mOverviewDock->isHidden());
     mActions->action(EditorCommand::ShowPropertyPanel)->setChecked(!mPropertyPanel->isHidden());
     refreshTexts();
+    // Keys go to the label from the start: Ctrl+A selects the objects, not the font box's text.
+    workSpace()->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::readSettings()
@@ -315,10 +317,18 @@ void MainWindow::documentReplaced()
 void MainWindow::rebindViews()
 {
     mFormat->resetNewObjectFont();
-    // Zooms the work area and shows the zoom in the box.
-    mZoomBox->applyZoom(ZoomList::startZoom(mDocuments->storedZoom(), workSpace()->fittingZoom()));
+    // Zooms the work area and shows the zoom in the box: the zoom the document stores, or
+    // else fitted, and fitting still when the window is maximised after launch.
+    constexpr int NoStoredZoom = 0; // below ZoomList::MinZoom: never a stored zoom
+    const int stored = ZoomList::startZoom(mDocuments->storedZoom(), NoStoredZoom);
+    if (stored == NoStoredZoom)
+        mZoomBox->fitToArea();
+    else
+        mZoomBox->applyZoom(stored);
     mActions->action(EditorCommand::ShowGrid)->setChecked(workSpace()->isGridVisible());
     refreshTexts();
+    // After New or Open the keys are for the label, wherever the focus was before the dialog.
+    workSpace()->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::setAutoSaveActive(bool active)

@@ -224,11 +224,15 @@ bool SelectionTool::pointerDoubleClicked(TZR_WorkSpace &view, const WorkSpacePoi
 void SelectionTool::paintOverlay(QPainter &painter, const TZR_WorkSpace &view) const
 {
     const std::vector<QRect> rects = selectionRects(mEditor, view);
-    const QColor grip = rects.size() == 1 ? QColor(Qt::black) : QColor(0x80, 0x80, 0x80);
-    // A white pixel around each square keeps it visible on dark objects as well.
+    // Light squares in a dark frame inside a white ring: seen on black and white alike, on the
+    // modules of a QR code as on plain paper. Grey frames mark a selection of several.
+    const bool single = rects.size() == 1;
+    const QColor frame = single ? QColor(Qt::black) : QColor(0x60, 0x60, 0x60);
+    const QColor fill = single ? QColor(Qt::white) : QColor(0xd0, 0xd0, 0xd0);
     for (const QRect &square : StretchGeometry::gripSquares(rects, gripSize(view))) {
         painter.fillRect(square.adjusted(-1, -1, 1, 1), Qt::white);
-        painter.fillRect(square, grip);
+        painter.fillRect(square, frame);
+        painter.fillRect(square.adjusted(1, 1, -1, -1), fill);
     }
     const QRect rubber = rubberRect(view);
     if (!rubber.isEmpty()) {

@@ -72,6 +72,7 @@ bool TZR_WorkSpace::setZoom(int zoom)
 {
     if (!mDocument || zoom < ZoomList::MinZoom || zoom > ZoomList::MaxZoom)
         return false;
+    mFitting = false; // a zoom chosen stays when the area changes size
     if (zoom == this->zoom())
         return true;
     mDocument->workLabel().setZoomPercent(quint16(zoom));
@@ -84,6 +85,14 @@ bool TZR_WorkSpace::setZoom(int zoom)
     viewport()->update();
     emit zoomChanged(zoom);
     emit cellOriginChanged(cellOrigin());
+    return true;
+}
+
+bool TZR_WorkSpace::fitToArea()
+{
+    if (!setZoom(fittingZoom()))
+        return false;
+    mFitting = true;
     return true;
 }
 
@@ -140,7 +149,21 @@ PaintContext TZR_WorkSpace::paintContext() const
 
 QPoint TZR_WorkSpace::cellOrigin() const
 {
-    return QPoint(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    return centringOffset() - QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+// A cell smaller than the area (with the room kept beyond it) sits in the middle of the area,
+// as a fitted one does, rather than in its top-left corner; a larger one scrolls from the edge.
+QPoint TZR_WorkSpace::centringOffset() const
+{
+    if (!mDocument)
+        return {};
+    const QSize content = contentSize();
+    const QSize area = viewport()->size();
+    const auto centre = [](int room, int used) {
+        return used + ContentMargin <= room ? (room - used) / 2 : 0;
+    };
+    return QPoint(centre(area.width(), content.width()), centre(area.height(), content.height()));
 }
 
 QPointF TZR_WorkSpace::mapToCell(const QPointF &viewportPosition) const
@@ -293,7 +316,15 @@ void TZR_WorkSpace::paintEvent(QPaintEvent *event)
 void TZR_WorkSpace::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    // A fitted cell keeps filling the area as the window is maximised or resized.
+    if (mFitting && mDocument && fittingZoom() != zoom())
+        fitToArea();
     updateScrollRange();
+    // The centred cell moves with the area's size: the rulers follow it.
+    if (cellOrigin() != mLastOrigin) {
+        mLastOrigin = cellOrigin();
+        emit cellOriginChanged(mLastOrigin);
+    }
 }
 
 void TZR_WorkSpace::scrollContentsBy(int dx, int dy)
@@ -306,6 +337,7 @@ void TZR_WorkSpace::documentChanged()
 {
     invalidate();
     if (mDocument && zoom() != mShownZoom) {
+        mFitting = false; // zoomed by other means than setZoom
         mShownZoom = zoom();
         emit zoomChanged(mShownZoom);
     }

@@ -41,9 +41,13 @@ public:
     // changes). The same zoom again changes nothing. The model is never touched but for the
     // work label's zoom, which the document file stores.
     bool setZoom(int zoom);
-    // The zoom at which the cell and its shadow fill the area without scroll bars (clamped to
-    // the zoom list's range); 100 without a document.
+    // The zoom at which the cell and its shadow fill the area without scroll bars (any zoom a
+    // user may type, beyond the list's); 100 without a document.
     int fittingZoom() const;
+    // Zooms to fittingZoom() and keeps fitting as the area changes size, until another zoom is
+    // chosen.
+    bool fitToArea();
+    bool isFitting() const { return mFitting; }
 
     // Grid on or off: the work label's Gridflag, a setting saved with the document (switched by
     // the cell editor, an undo step like any other change of the document).
@@ -82,6 +86,9 @@ public:
     // Size in viewport pixels of everything to show: the cell with its shadow, and objects
     // reaching beyond it.
     QSize contentSize() const;
+    // Where the unscrolled cell starts: the middle of the area for a cell smaller than it,
+    // otherwise its top-left corner.
+    QPoint centringOffset() const;
 
     // Draws the part exposed of the viewport (the paint event's work).
     void paintArea(QPainter &painter, const QRect &exposed);
@@ -132,6 +139,7 @@ private:
     bool mCacheValid = false;
     CellRevisions mCacheRevisions;
     QPoint mLastOrigin;
+    bool mFitting = false;
 };
 
 } // namespace quill

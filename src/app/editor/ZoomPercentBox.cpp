@@ -83,7 +83,7 @@ void ZoomPercentBox::applyZoom(int zoom)
 void ZoomPercentBox::fitToArea()
 {
     if (mWorkSpace->document())
-        mWorkSpace->setZoom(mWorkSpace->fittingZoom());
+        mWorkSpace->fitToArea();
     showZoom(mWorkSpace->zoom());
 }
 

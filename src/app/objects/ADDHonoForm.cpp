@@ -1,4 +1,5 @@
 #include "ADDHonoForm.h"
+#include "common/DialogSize.h"
 
 #include "common/ActionCaptions.h"
 #include "objects/ZR_GuideLabel.h"
@@ -87,7 +88,7 @@ void TADDHonoForm::build(const QStringList &fields)
     grid->addWidget(new QLabel(text("HonoLabel", QStringLiteral("존칭 : ")), this), 1, 0);
     grid->addWidget(mHonoBox, 1, 1);
     grid->addWidget(buttons, 2, 0, 1, 2);
-    setFixedSize(sizeHint());
+    fixDialogSize(this);
 }
 
 TZR_ADDHono TADDHonoForm::honorific() const

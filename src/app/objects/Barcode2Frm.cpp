@@ -62,6 +62,8 @@ void Tbarcode2Frm::buildControls(const FormCaptions &text)
 
     auto *modeGroup = group(QStringLiteral("Grp_BarcodeMode"),
         text("Grp_BarcodeMode", QStringLiteral("바코드 모드")), this);
+    mModeGroup = modeGroup;
+    mModeTitle = modeGroup->title();
     mMode = new QComboBox(modeGroup);
     mMode->setObjectName(QStringLiteral("Cbo_BarcodeMode"));
     (new QVBoxLayout(modeGroup))->addWidget(mMode);
@@ -121,8 +123,27 @@ void Tbarcode2Frm::buildControls(const FormCaptions &text)
     resize(620, 480);
 }
 
+// What the mode list chooses, by symbology (their order in the list is fixed: documents store
+// it): for QR Code "L (7%)" is the error correction level, for Data Matrix a size.
+QString Tbarcode2Frm::modeTitle(int kind) const
+{
+    switch (kind) {
+    case 0: case 2: case 4: case 6: case 7: case 9: case 10: case 12:
+        return QStringLiteral("오류 복원 수준");
+    case 1:
+        return QStringLiteral("크기");
+    case 3:
+        return QStringLiteral("열 수");
+    case 11:
+        return QStringLiteral("버전");
+    default:
+        return mModeTitle;
+    }
+}
+
 void Tbarcode2Frm::fillModes()
 {
+    mModeGroup->setTitle(modeTitle(mType->kind()));
     mMode->clear();
     for (int i = 0; i < kMaxModes; ++i) {
         const QString name = Barcode2DControl::modeName(mType->kind(), i);

@@ -4,6 +4,7 @@
 #include "BarcodeFormParts.h"
 
 #include <QDialog>
+#include <QGroupBox>
 
 #include <memory>
 
@@ -51,6 +52,7 @@ private:
     void loadControls();
     void connectControls();
     void fillModes();
+    QString modeTitle(int kind) const;
     void chooseColor(bool background);
     void showColors();
     void refresh();
@@ -60,6 +62,8 @@ private:
     ObjectPreviewBox *mPreview = nullptr;
     BarcodeKindBox *mType = nullptr;
     QComboBox *mMode = nullptr;
+    QGroupBox *mModeGroup = nullptr;
+    QString mModeTitle; // the caption file's title, for symbologies without a better one
     QLineEdit *mValue = nullptr;
     QCheckBox *mAutosize = nullptr;
     QCheckBox *mTransparent = nullptr;

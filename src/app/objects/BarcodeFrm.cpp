@@ -68,7 +68,7 @@ void TbarcodeFrm::buildControls(const FormCaptions &text)
     };
     mParity = check("Chk_Parity", QStringLiteral("패리티숫자 자동"));
     mText = check("Chk_Text", QStringLiteral("문자 표시"));
-    mAsterisk = check("Chk_Asterisk", QStringLiteral("Start/End 표시"));
+    mAsterisk = check("Chk_Asterisk", QStringLiteral("시작/끝 문자(*) 표시"));
     mStartEnd = check("Chk_StartEnd", QStringLiteral("시작/끝 지시자 표시"));
     mMargin = check("Chk_Margin", QStringLiteral("여백주기"));
     mMarginSize = new QDoubleSpinBox(optionGroup);

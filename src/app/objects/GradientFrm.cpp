@@ -1,4 +1,5 @@
 #include "GradientFrm.h"
+#include "common/DialogSize.h"
 
 #include "GradientGroups.h"
 #include "objects/ZR_Gradient.h"
@@ -45,7 +46,7 @@ TZR_GradientFrm::TZR_GradientFrm(const CaptionFile &captions, const TZR_Gradient
     grid->addWidget(mGroups->styleGroup(), 0, 1);
     grid->addWidget(applied, 1, 0, 1, 2);
     grid->addWidget(buttons, 2, 0, 1, 2);
-    setFixedSize(sizeHint());
+    fixDialogSize(this);
 }
 
 TZR_GradientFrm::~TZR_GradientFrm() = default;

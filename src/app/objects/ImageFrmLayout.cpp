@@ -1,5 +1,6 @@
 // The controls and layout of the picture properties dialog.
 #include "EffectImage.h"
+#include "common/DialogSize.h"
 #include "ImageFrm.h"
 #include "common/ActionCaptions.h"
 #include "objects/ImageSizing.h"
@@ -176,7 +177,7 @@ void TImageFrm::buildLayout(const CaptionFile &captions)
     connect(mRestore, &QPushButton::clicked, this, &TImageFrm::restoreClicked);
     connect(mLoad, &QPushButton::clicked, this, &TImageFrm::loadClicked);
     connect(mEdit, &QPushButton::clicked, this, &TImageFrm::editClicked);
-    setFixedSize(sizeHint());
+    fixDialogSize(this);
 }
 
 } // namespace quill

@@ -1,4 +1,5 @@
 #include "LineSetForm.h"
+#include "common/DialogSize.h"
 
 #include "common/ActionCaptions.h"
 #include "shell/CaptionFile.h"
@@ -31,7 +32,7 @@ TLineSetForm::TLineSetForm(const CaptionFile &captions, QWidget *parent) : QDial
     auto *form = new QFormLayout(this);
     form->addRow(text("LineWidth", QStringLiteral("선 굵기")), mSpin);
     form->addRow(buttons);
-    setFixedSize(sizeHint());
+    fixDialogSize(this);
 }
 
 int TLineSetForm::lineWidth() const

@@ -1,4 +1,5 @@
 #include "SerialNumberForm.h"
+#include "common/DialogSize.h"
 
 #include "document/ColorNames.h"
 #include "document/StandardProperties.h"
@@ -100,7 +101,7 @@ TSerialNumberForm::TSerialNumberForm(
     layout->addWidget(preview);
     layout->addWidget(buttons);
     connectPreview();
-    setFixedSize(sizeHint());
+    fixDialogSize(this);
 }
 
 TSerialNumberForm::~TSerialNumberForm() = default;

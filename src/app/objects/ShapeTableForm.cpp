@@ -1,4 +1,5 @@
 #include "ShapeTableForm.h"
+#include "common/DialogSize.h"
 
 #include "common/ActionCaptions.h"
 #include "objects/ZR_ShapeTable.h"
@@ -60,7 +61,7 @@ TZRShapeTableForm::TZRShapeTableForm(
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pages);
     layout->addWidget(buttons);
-    setFixedSize(sizeHint());
+    fixDialogSize(this);
 }
 
 TZRShapeTableForm::~TZRShapeTableForm() = default;

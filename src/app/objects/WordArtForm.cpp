@@ -1,4 +1,5 @@
 #include "WordArtForm.h"
+#include "common/DialogSize.h"
 
 #include "GradientGroups.h"
 #include "document/ObjectLimits.h"
@@ -59,7 +60,7 @@ TWordArtForm::TWordArtForm(const CaptionFile &captions, const TZR_WordArt &origi
     grid->addWidget(textGroup, 1, 0, 1, 2);
     grid->addWidget(applied, 2, 0, 1, 2);
     grid->addWidget(buttons, 3, 0, 1, 2);
-    setFixedSize(sizeHint());
+    fixDialogSize(this);
 }
 
 TWordArtForm::~TWordArtForm() = default;

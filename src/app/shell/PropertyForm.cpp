@@ -41,7 +41,7 @@ TPropertyForm::TPropertyForm(QSettings &settings, const SettingsDefaults &defaul
     setWindowTitle(QStringLiteral("환경설정"));
     mTabs = new QTabWidget(this);
     mTabs->addTab(createBasicPage(), QStringLiteral("기본"));
-    mTabs->addTab(createUndoPage(), QStringLiteral("되돌리기"));
+    mTabs->addTab(createUndoPage(), QStringLiteral("실행 취소"));
     mTabs->addTab(createPicturePage(), QStringLiteral("그림"));
 
     auto *buttons = new QDialogButtonBox(this);

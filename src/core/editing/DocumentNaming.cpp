@@ -1,4 +1,4 @@
-// The names the Save commands propose and take: "noname" + k, and the document extension.
+// The names the Save commands propose and take: "라벨" + k (the name a PDF of the labels is proposed under, numbered), and the document extension.
 #include "DocumentNaming.h"
 
 #include <QDir>
@@ -9,7 +9,7 @@ namespace quill {
 QString proposedDocumentName(const QString &folder, const QString &extension)
 {
     const QDir dir(folder);
-    const auto name = [&](int k) { return QStringLiteral("noname%1.%2").arg(k).arg(extension); };
+    const auto name = [&](int k) { return QStringLiteral("라벨%1.%2").arg(k).arg(extension); };
     for (int k = 1; k <= 100; ++k) {
         if (!QFileInfo::exists(dir.filePath(name(k))))
             return name(k);

@@ -1,5 +1,7 @@
 #include "ObjectPlacement.h"
 
+#include "objects/ZR_2DBarcode.h"
+
 #include "StretchGeometry.h"
 
 #include "document/ObjectKinds.h"
@@ -8,6 +10,7 @@
 #include "objects/BarcodeFormChecks.h"
 #include "objects/CountryCharset.h"
 #include "objects/ObjectClasses.h"
+#include "objects/ZR_2DBarcode.h"
 #include "objects/ZR_DBImage.h"
 #include "objects/ZR_Gradient.h"
 #include "objects/ZR_SerialNumber.h"
@@ -97,6 +100,9 @@ void applyCreationSettings(
         auto &serial = static_cast<TZR_SerialNumber &>(object);
         serial.setTransparent(true);
         serial.setAutoSize(true);
+        // The font the format bar shows, as for a text box.
+        if (!context.fontName.isEmpty())
+            serial.setValue(QStringLiteral("Font.Name"), context.fontName);
         break;
     }
     case ObjectTypeCode::ZipBarcode:
@@ -109,9 +115,13 @@ void applyCreationSettings(
     case ObjectTypeCode::DBImage:
         static_cast<TZR_DBImage &>(object).applyPlacementSettings();
         break;
+    case ObjectTypeCode::Barcode2D:
+        // A Korean sample a user recognises as one to replace (the stored default is kept for
+        // older documents that leave the data out).
+        static_cast<TZR_2DBarcode &>(object).setCaption(QStringLiteral("큐일라벨 2차원 바코드"));
+        break;
     case ObjectTypeCode::WordArt:
     case ObjectTypeCode::Barcode:
-    case ObjectTypeCode::Barcode2D:
     case ObjectTypeCode::GuideLabel:
         break;
     }

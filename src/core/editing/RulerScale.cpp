@@ -29,13 +29,30 @@ int tickLength(TMeasureUnit unit, qint64 i)
     return 5 * (1 + (i % 5 == 0) + (i % 10 == 0));
 }
 
+// Millimetre rulers are numbered in millimetres (0, 10, 20 ... under the "mm" button), so a
+// user reads 63.5 mm as between 60 and 70, not between 6 and 7; inches in whole inches.
 QString tickLabel(TMeasureUnit unit, qint64 i, int perLabel)
 {
     if (i % perLabel != 0)
         return {};
-    if (i == 0)
-        return unit == muInch ? QString() : u"0"_s;
-    return QString::number(i / perLabel);
+    if (unit == muInch)
+        return i == 0 ? QString() : QString::number(i / perLabel);
+    return QString::number(i);
+}
+
+// Numbers at least this many pixels apart, so that three-digit millimetres never run together
+// at a low zoom: every 10 mm where there is room, else every 50 or 100 mm.
+constexpr double MinLabelSpacing = 22.0;
+
+int labelEvery(TMeasureUnit unit, int perLabel, double step)
+{
+    if (unit == muInch)
+        return perLabel;
+    for (int every : {perLabel, 5 * perLabel, 10 * perLabel}) {
+        if (every * step >= MinLabelSpacing)
+            return every;
+    }
+    return 10 * perLabel;
 }
 
 } // namespace
@@ -45,6 +62,7 @@ QList<Tick> ticks(TMeasureUnit unit, int zoom, int origin, int from, int to)
     QList<Tick> result;
     const Scale scale = scaleOf(unit);
     const double step = scale.step * qMax(1, zoom) / 100.0;
+    const int perLabel = labelEvery(unit, scale.perLabel, step);
     // First tick at or after from (never before the cell's zero); a little slack for rounding.
     qint64 i = qMax<qint64>(0, qint64(std::floor((from - origin) / step)) - 1);
     for (;; ++i) {
@@ -53,7 +71,7 @@ QList<Tick> ticks(TMeasureUnit unit, int zoom, int origin, int from, int to)
             break;
         if (position < from)
             continue;
-        result.append({position, tickLength(unit, i), tickLabel(unit, i, scale.perLabel)});
+        result.append({position, tickLength(unit, i), tickLabel(unit, i, perLabel)});
     }
     return result;
 }

@@ -25,7 +25,8 @@ constexpr double PixelsPerInch = 96.0;
 // One tick of a ruler. position is in ruler pixels; length in pixels from the ruler's edge
 // (millimetres: 5, 10, 15 for millimetres, half centimetres and centimetres; inches: 5, 10,
 // 15, 20 for twelfths, quarters, halves and whole inches). label is the number written beside
-// the tick, empty for none ("0" and the centimetres, or the whole inches from 1).
+// the tick, empty for none (millimetres: the number of millimetres every 10 mm, "0", "10",
+// "20", or every 50 or 100 mm at zooms too low for that; inches: the whole inches from 1).
 struct Tick {
     int position = 0;
     int length = 0;

@@ -88,9 +88,10 @@ int fitZoom(const QSizeF &cellAt100, const QSize &viewport, bool shadow)
 {
     if (cellAt100.isEmpty() || viewport.isEmpty())
         return ActualSize;
-    const QList<int> &list = values();
     // The same rounding as the cell's own size at a zoom, so the answer is exact, not nearly.
-    for (int zoom = list.last(); zoom > list.first(); --zoom) {
+    // The whole range a user may type, not only the list's: fitting means the cell fills the
+    // area, however small the cell or large the screen.
+    for (int zoom = MaxZoom; zoom > MinZoom; --zoom) {
         const int width = roundHalfEven(cellAt100.width() * zoom / 100.0);
         const int height = roundHalfEven(cellAt100.height() * zoom / 100.0);
         const int depth = shadow ? TZR_WorkLabel::shadowWidthFor(width) : 0;
@@ -98,7 +99,7 @@ int fitZoom(const QSizeF &cellAt100, const QSize &viewport, bool shadow)
             && height + depth + FitMargin <= viewport.height())
             return zoom;
     }
-    return list.first();
+    return MinZoom;
 }
 
 int startZoom(std::optional<int> stored, int fitting)

@@ -53,9 +53,8 @@ constexpr int FitMargin = 16;
 
 // The largest whole zoom at which a cell of cellAt100 pixels at 100 % (fractions kept, as
 // inches x 96), with its drop shadow when shadow is on and FitMargin beyond it, fits into a
-// viewport of that size without scrolling. Clamped to the list's range (60 to 300): a huge
-// sheet still opens readable and a tiny one not as a few giant pixels. An empty cell or
-// viewport gives the actual size.
+// viewport of that size without scrolling, anywhere in MinZoom..MaxZoom (beyond the list's
+// 60 to 300): a fitted cell fills the work area. An empty cell or viewport gives the actual size.
 int fitZoom(const QSizeF &cellAt100, const QSize &viewport, bool shadow = true);
 
 // The zoom a new or opened document starts at: the zoom the document stores when it stores
