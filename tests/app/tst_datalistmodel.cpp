@@ -172,7 +172,8 @@ void TestDataListModel::editsFollowFieldTypes_data()
     QTest::newRow("float") << 1 << QVariant(u"2.5"_s) << true << QVariant(2.5);
     QTest::newRow("date") << 2 << QVariant(u"2024-05-01"_s) << true << QVariant(QDate(2024, 5, 1));
     QTest::newRow("bad date") << 2 << QVariant(u"yesterday"_s) << false << QVariant(QDate(2020, 1, 2));
-    QTest::newRow("text cut to its size") << 3 << QVariant(u"abcdefgh"_s) << true << QVariant(u"abcde"_s);
+    // Never cut: a file with fixed widths refuses the value when the list is written back.
+    QTest::newRow("text kept whole past its size") << 3 << QVariant(u"abcdefgh"_s) << true << QVariant(u"abcdefgh"_s);
     QTest::newRow("text keeps blanks") << 3 << QVariant(u" "_s) << true << QVariant(u" "_s);
 }
 

@@ -302,7 +302,10 @@ void TestDBAdmin::searchResultExportAndDelete()
     QVERIFY(saved);
     QCOMPARE(saved.value().rowCount(), 3);
     QCOMPARE(saved.value().text(2, 1), u"kim c"_s);
-    QVERIFY(dialogs.informed.isEmpty());
+    QCOMPARE(dialogs.informed.size(), 1); // the user is told what was saved where
+    QVERIFY(dialogs.informed.first().contains(u"3개를 저장했습니다"_s));
+    QVERIFY(dialogs.informed.first().contains(u"kims.xlsx"_s));
+    dialogs.informed.clear();
 
     dialogs.exportTarget = {dir.filePath(u"kims.mdb"_s), {}};
     manager->run(DBAdminCommand::Save);

@@ -135,8 +135,11 @@ void TestFieldADDFrm::addsFieldInMemoryOnly()
     // The dataset still knows its file; the file itself is untouched until the manager saves.
     QCOMPARE(set.filePath(), path);
     QCOMPARE(fileBytes(path), kList);
-    QVERIFY(set.save());
-    QCOMPARE(fieldNames(readDataList(path).value()), fieldNames(set.table()));
+    // The list's own file keeps its fields: a changed structure is saved as a new file instead.
+    const Status saved = set.save();
+    QVERIFY(!saved);
+    QVERIFY(saved.error().shown().contains(u"다른 이름으로 저장"_s));
+    QCOMPARE(fileBytes(path), kList);
 }
 
 void TestFieldADDFrm::addRefusesTakenName()
@@ -223,9 +226,11 @@ void TestFieldADDFrm::keepsTableOfDatabase()
     QVERIFY(set.open(path, u"SECOND"_s));
     Dialog d(set, false);
     d.act(u"b"_s, 8);
-    QVERIFY(set.save());
-    // The field went into the table that was open, not another.
-    QCOMPARE(fieldNames(readDataList(path, u"SECOND"_s).value()), QStringList({u"a"_s, u"b"_s}));
+    // The field is in the table that was open, not another; the database itself keeps its
+    // tables as they were (a changed structure is saved as a new list).
+    QCOMPARE(fieldNames(set.table()), QStringList({u"a"_s, u"b"_s}));
+    QVERIFY(!set.save());
+    QCOMPARE(fieldNames(readDataList(path, u"SECOND"_s).value()), QStringList {u"a"_s});
     QCOMPARE(fieldNames(readDataList(path, u"FIRST"_s).value()), QStringList {u"a"_s});
 }
 

@@ -8,6 +8,8 @@
 
 #include "document/ZR_WorkLabel.h"
 #include "printing/PdfTarget.h"
+#include "printing/QueueMedia.h"
+#include "printing/QueueSettings.h"
 #include "shell/CaptionFile.h"
 
 #include <QCheckBox>
@@ -242,10 +244,20 @@ void TestPrintDialogs::partPrintMapsToWorkLabel()
     QCOMPARE(label.topMargin(), 0.5);
 }
 
+// Offsets are the chosen queue's: a queue never printed to shows its defaults (an office
+// printer's 1.0 / 0.5 mm, so the user sees what is added), the dialog's values are kept for that
+// queue only when the user prints, and cancelling keeps what was there.
 void TestPrintDialogs::offsetsSavedOnlyByPrint()
 {
-    mSettings->setValue(QStringLiteral("QuillLabel/LeftMargin"), QStringLiteral("2.5"));
-    mSettings->setValue(QStringLiteral("QuillLabel/TopMargin"), QString());
+    mSettings->remove(QStringLiteral("PrintQueues"));
+    mSettings->sync();
+    {
+        TPrintFrm dialog(*mSettings, mServices);
+        QCOMPARE(dialog.printerName(), QStringLiteral("Office"));
+        QCOMPARE(child<QDoubleSpinBox>(dialog, "LeftMargin")->value(), defaultPrintOffsets(false).x());
+        QCOMPARE(child<QDoubleSpinBox>(dialog, "TopMargin")->value(), defaultPrintOffsets(false).y());
+    }
+    writeQueueOffsets(*mSettings, QStringLiteral("Office"), QPointF(2.5, 0.0));
     mSettings->sync();
     {
         TPrintFrm dialog(*mSettings, mServices);
@@ -255,9 +267,8 @@ void TestPrintDialogs::offsetsSavedOnlyByPrint()
         child<QPushButton>(dialog, "Button3")->click();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
-    QSettings stored(iniPath(), QSettings::IniFormat);
-    QCOMPARE(
-        stored.value(QStringLiteral("QuillLabel/LeftMargin")).toString(), QStringLiteral("2.5"));
+    mSettings->sync();
+    QCOMPARE(readQueueChoices(*mSettings, QStringLiteral("Office")).offsets.value_or(QPointF()), QPointF(2.5, 0.0));
     {
         TPrintFrm dialog(*mSettings, mServices);
         child<QDoubleSpinBox>(dialog, "LeftMargin")->setValue(-1.5);
@@ -265,11 +276,9 @@ void TestPrintDialogs::offsetsSavedOnlyByPrint()
         child<QPushButton>(dialog, "Button1")->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
-    stored.sync();
-    QCOMPARE(
-        stored.value(QStringLiteral("QuillLabel/LeftMargin")).toString(), QStringLiteral("-1.5"));
-    QCOMPARE(
-        stored.value(QStringLiteral("QuillLabel/TopMargin")).toString(), QStringLiteral("0.3"));
+    mSettings->sync();
+    QCOMPARE(readQueueChoices(*mSettings, QStringLiteral("Office")).offsets.value_or(QPointF()), QPointF(-1.5, 0.3));
+    QCOMPARE(readQueueChoices(*mSettings, QStringLiteral("Laser")).offsets.has_value(), false);
 }
 
 void TestPrintDialogs::printerStatusAndFailingQuery()

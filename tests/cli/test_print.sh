@@ -96,9 +96,9 @@ printf '[QuillLabel]\nLeftMargin=5\nTopMargin=0\n' >"$XDG_CONFIG_HOME/TALVERO/Qu
 "$CLI" print "$WORK/doc.qbl" --pdf "$WORK/saved5.pdf" 2>/dev/null
 rm "$XDG_CONFIG_HOME/TALVERO/QuillLabel.conf"
 check "saved offsets apply by default" test "$(word_x "$WORK/saved5.pdf" REC001)" = "$x5"
-# The field label's text starts at the sheet's margin + 1.0 mm + its Left (10 px = 7.5 pt) and a
-# small inset (2.2 pt here); without the 1.0 mm it would start 2.8 pt further left.
-check "offset 0 still adds 1.0 mm" awk -v a="$x0" 'BEGIN { m = 0.2834 * 72 + 72 / 25.4 + 7.5; exit !(a >= m && a < m + 3) }'
+# A PDF has no printer to calibrate: the field label's text starts at the sheet's margin + its
+# Left (10 px = 7.5 pt) and a small inset (2.2 pt here), with no hidden 1.0 mm added.
+check "a PDF adds no hidden offset" awk -v a="$x0" 'BEGIN { m = 0.2834 * 72 + 7.5; exit !(a >= m && a < m + 2.8) }'
 
 check "preview" "$CLI" preview "$WORK/doc.qbl" --sheet 2 -o "$WORK/sheet2.png"
 check "preview is a PNG" sh -c "head -c 8 '$WORK/sheet2.png' | grep -q PNG"

@@ -6,6 +6,7 @@
 #include "FileSupport.h"
 #include "ListChanges.h"
 #include "SqlErrors.h"
+#include "ListWriteBack.h"
 #include "SqliteFile.h"
 #include "WriteBack.h"
 
@@ -81,8 +82,7 @@ Status checkConvertTarget(const QString &path)
         return Status::success();
     if (!S_ISREG(st.st_mode))
         return Status::success(); // streams and devices are the output layer's business
-    const bool noWriteBit = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-    if (noWriteBit || ::access(QFile::encodeName(target).constData(), W_OK) != 0)
+    if (!userMayWrite(target))
         return writeBackRefusal(path, QStringLiteral("the file is read-only; nothing was written"),
                                 QStringLiteral("읽기 전용 파일이라 쓸 수 없습니다."));
     return Status::success();

@@ -26,6 +26,16 @@ FileStamp fileStamp(const QString &path)
     return stamp;
 }
 
+bool userMayWrite(const QString &path)
+{
+    struct stat st {};
+    const QByteArray name = QFile::encodeName(path);
+    if (::stat(name.constData(), &st) != 0)
+        return false;
+    const bool noWriteBit = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    return !noWriteBit && ::access(name.constData(), W_OK) == 0;
+}
+
 QString writeBackTarget(const QString &path)
 {
     const QFileInfo info(path);
@@ -65,7 +75,7 @@ WriteBackVerdict listWriteBackVerdict(const QString &path, const QString &tableN
     default:
         break;
     }
-    if (::access(QFile::encodeName(target).constData(), W_OK) != 0)
+    if (!userMayWrite(target))
         return readOnly(QStringLiteral("읽기 전용 파일이라 고칠 수 없습니다."),
                         QStringLiteral("the file is read-only"));
     // A SQLite view or WITHOUT ROWID table is read without keys: its own verdict says why.

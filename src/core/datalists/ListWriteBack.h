@@ -28,6 +28,10 @@ struct FileStamp {
 // The stamp of the file path names (through symbolic links); invalid when it cannot be read.
 FileStamp fileStamp(const QString &path);
 
+// False for a file the user may not or does not mean to write: no write permission, or no write
+// bit at all in its mode (a file made read-only stays so also for root, who could write it).
+bool userMayWrite(const QString &path);
+
 // The file a write-back changes: a symbolic link is written through (its target changes, the
 // link stays).
 QString writeBackTarget(const QString &path);

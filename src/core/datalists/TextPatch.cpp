@@ -258,10 +258,32 @@ Status patchTextFile(const QString &path, const DataTable &read, const ListChang
     }
     if (parts.form.lossLine > 0)
         return writeBackRefusal(path, lossPlain(), lossKorean());
-    if (parts.starts.size() != read.rows.size())
-        return writeBackRefusal(path, QStringLiteral("another program changed the list since it was read; "
-                                                     "read it again or save a copy"),
-                                QStringLiteral("목록을 읽은 뒤에 다른 프로그램이 파일을 바꿨습니다."));
+    // Records another program added at the end since the list was read are kept when the user
+    // chose to write over that change; any other difference would move the records the
+    // changes name, so it is refused.
+    QList<QStringList> laterRecords;
+    if (parts.starts.size() != read.rows.size()) {
+        const Error changedMeanwhile = writeBackRefusal(
+            path, QStringLiteral("another program changed the list since it was read; read it again or save a copy"),
+            QStringLiteral("목록을 읽은 뒤에 다른 프로그램이 파일을 바꿨습니다."));
+        auto now = readTextFile(path);
+        if (parts.starts.size() < read.rows.size() || !now || now.value().rows.size() != parts.starts.size())
+            return changedMeanwhile;
+        for (qsizetype i = 0; i < now.value().rows.size(); ++i) {
+            QStringList values;
+            for (const QVariant &v : now.value().rows.at(i))
+                values.append(valueText(v));
+            if (i >= read.rows.size()) {
+                laterRecords.append(values);
+                continue;
+            }
+            QStringList before;
+            for (const QVariant &v : read.rows.at(i))
+                before.append(valueText(v));
+            if (values != before)
+                return changedMeanwhile;
+        }
+    }
     RecordForm form;
     form.delimiter = parts.form.delimiter;
     form.cp949 = parts.form.encoding == TextEncoding::Cp949;
@@ -277,6 +299,10 @@ Status patchTextFile(const QString &path, const DataTable &read, const ListChang
     out.reserve(bytes.size() + 256);
     qint64 copied = 0; // bytes before this were handled
     for (qsizetype i = 0; i < parts.starts.size(); ++i) {
+        if (i >= read.rows.size()) {
+            expected.rows.append(laterRecords.at(i - read.rows.size()));
+            continue; // another program's record, copied with the bytes around it
+        }
         const qint64 key = read.rowKeys.value(i, -1);
         const ChangedRecord *change = changed.value(key);
         const bool drop = deleted.contains(key);
