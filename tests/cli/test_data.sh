@@ -130,7 +130,7 @@ check "the memo file is untouched" cmp -s "$work/memo.dbt" "$work/memo.dbt.befor
 check "convert keeps the memo text" grep -q '^Park,first memo text' "$work/memo.csv"
 rm "$work/memo.dbt"
 out=$("$cli" data show "$work/memo.dbf" 2>"$work/err"); rc=$?
-check "a missing memo file still shows the list" test $rc -eq 0 -a "$(sed -n 2p <<<"$out")" = "Kim,"
+check "a missing memo file still shows the list" test $rc -eq 0 -a "$(sed -n 2p <<<"$out")" = "Park,"
 check "a missing memo file is a warning" grep -q 'memo file .* is missing' "$work/err"
 
 # A sheet as wide as a sheet can be (16,384 columns) is shown whole; only a search or an order,
