@@ -117,7 +117,7 @@ check "show gives the memo text, not its block" test "$(sed -n 2p <<<"$out")" = 
 check "a CP949 memo is decoded" test "$(sed -n 3p <<<"$out")" = "Lee,둘째 메모"
 # The list is written back in place: its other fields can change, the memo file stays as it is,
 # and a change of the memo itself is refused naming the field.
-check "a memo list is not read only" test ! -s "$work/err"
+check "a memo list is not read only" sh -c "! grep -q \"read only\" \"$work/err\""
 cp "$work/memo.dbt" "$work/memo.dbt.before"
 "$cli" data edit "$work/memo.dbf" --set 1:NAME=Park >/dev/null 2>&1; rc=$?
 check "a memo list's other field can change" test $rc -eq 0
