@@ -3,6 +3,7 @@
 
 #include "datalists/DataListFile.h"
 #include "datalists/TextDialect.h"
+#include "common/DialogSize.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -122,6 +123,7 @@ TZR_TextListOptionsFrm::TZR_TextListOptionsFrm(const QString &path, QWidget *par
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
+    fixDialogSize(this); // the whole title, not "텍스트 목록 ···"
 }
 
 TextReadOptions TZR_TextListOptionsFrm::options() const

@@ -79,7 +79,8 @@ Result<QStringList> dataListTables(const QString &path)
     case DataListFormat::Sqlite: return sqliteTableNames(path);
     case DataListFormat::None: return unknownFormat(path);
     default: {
-        auto table = readDataList(path);
+        // Only whether it opens: the readers that can stop after the header do (text lists).
+        auto table = readDataList(path, {}, 0);
         if (!table)
             return table.error();
         return QStringList{QFileInfo(path).fileName()};
