@@ -264,18 +264,15 @@ void TestDBAdmin::entryAndFieldsAreWrittenBack()
     QCOMPARE(written.value().text(4, 1), u"changed"_s);
     QCOMPARE(written.value().text(10, 1), u"added"_s);
 
-    // A field added in the field dialog would change every record of the user's file: the
-    // manager shows the new field but refuses to rewrite the file's structure, says so and
-    // leaves the file as it was (the list can be saved as a new file instead).
-    const QByteArray beforeFields = fileBytes(path);
+    // The field dialog changes the fields of the list in the dataset; the manager writes the
+    // new field into the list's own file (its header and an empty value in each record, then the
+    // values the dialog gave) and shows it.
     dialogs.onFields = [](DataSet &list, bool) {
         DataTable table = list.table();
         table.fields.append({u"Memo"_s, FieldType::Text, 20});
         for (QVariantList &row : table.rows)
             row.append(u"m"_s);
-        const QString file = list.filePath();
-        list.setTable(table);
-        list.setFilePath(file);
+        list.replaceTable(table);
         return true;
     };
     dialogs.sortAnswer = ListSort {u"Name"_s, false};
@@ -283,9 +280,12 @@ void TestDBAdmin::entryAndFieldsAreWrittenBack()
     manager->run(DBAdminCommand::AddField);
     QCOMPARE(manager->grid()->model()->columnCount(), 3);
     QCOMPARE(manager->listRow(2), 2); // the whole list again, in file order
-    QCOMPARE(fileBytes(path), beforeFields);
-    QCOMPARE(dialogs.informed.size(), 1);
-    QVERIFY(dialogs.informed.first().contains(u"다른 이름으로 저장"_s));
+    written = readDataList(path);
+    QCOMPARE(written.value().columnCount(), 3);
+    QCOMPARE(written.value().fields.at(2).name, u"Memo"_s);
+    QCOMPARE(written.value().text(0, 2), u"m"_s);
+    QCOMPARE(written.value().text(4, 1), u"changed"_s);
+    QVERIFY(dialogs.informed.isEmpty());
 }
 
 void TestDBAdmin::searchResultExportAndDelete()

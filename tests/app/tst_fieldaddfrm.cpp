@@ -135,11 +135,16 @@ void TestFieldADDFrm::addsFieldInMemoryOnly()
     // The dataset still knows its file; the file itself is untouched until the manager saves.
     QCOMPARE(set.filePath(), path);
     QCOMPARE(fileBytes(path), kList);
-    // The list's own file keeps its fields: a changed structure is saved as a new file instead.
-    const Status saved = set.save();
-    QVERIFY(!saved);
-    QVERIFY(saved.error().shown().contains(u"다른 이름으로 저장"_s));
-    QCOMPARE(fileBytes(path), kList);
+    // Saving adds the field to the file: its header names it, every record gets an empty value
+    // and keeps the rest of its bytes.
+    QVERIFY(set.save());
+    QCOMPARE(fieldNames(readDataList(path).value()), fieldNames(set.table()));
+    const QList<QByteArray> before = kList.split('\n'), after = fileBytes(path).split('\n');
+    QCOMPARE(after.size(), before.size());
+    for (int i = 1; i < before.size(); ++i) {
+        if (!before.at(i).isEmpty())
+            QCOMPARE(after.at(i), before.at(i).endsWith('\r') ? before.at(i).chopped(1) + ",\r" : before.at(i) + ',');
+    }
 }
 
 void TestFieldADDFrm::addRefusesTakenName()
@@ -226,12 +231,11 @@ void TestFieldADDFrm::keepsTableOfDatabase()
     QVERIFY(set.open(path, u"SECOND"_s));
     Dialog d(set, false);
     d.act(u"b"_s, 8);
-    // The field is in the table that was open, not another; the database itself keeps its
-    // tables as they were (a changed structure is saved as a new list).
-    QCOMPARE(fieldNames(set.table()), QStringList({u"a"_s, u"b"_s}));
-    QVERIFY(!set.save());
-    QCOMPARE(fieldNames(readDataList(path, u"SECOND"_s).value()), QStringList {u"a"_s});
+    QVERIFY(set.save());
+    // The field went into the table that was open (ALTER TABLE), not another.
+    QCOMPARE(fieldNames(readDataList(path, u"SECOND"_s).value()), QStringList({u"a"_s, u"b"_s}));
     QCOMPARE(fieldNames(readDataList(path, u"FIRST"_s).value()), QStringList {u"a"_s});
+    QCOMPARE(readDataList(path, u"SECOND"_s).value().text(0, 0), u"x"_s);
 }
 
 void TestFieldADDFrm::okResult()

@@ -133,14 +133,9 @@ void TFieldADDFrm::apply()
         mName->setFocus();
         return;
     }
-    // setTable() forgets where the list came from: the manager still writes it back there.
-    const QString path = mList.filePath();
-    const QString tableName = hasNamedTables(dataListFormat(path)) ? table.name : QString();
-    const int recNo = mList.recNo();
-    mList.setTable(table);
-    mList.setFilePath(path, tableName);
-    if (recNo > 0)
-        mList.setRecNo(recNo);
+    // The same records with the changed fields: the manager writes the fields back to the
+    // list's own file where its format can.
+    mList.replaceTable(table);
     mChanged = true;
     refillList(mModify ? newName : QString());
     if (!mModify)

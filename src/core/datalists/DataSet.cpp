@@ -62,6 +62,24 @@ void DataSet::setTable(const DataTable &table)
     first();
 }
 
+void DataSet::replaceTable(const DataTable &table)
+{
+    if (table.rows.size() != mTable.rows.size() || mState == State::Inactive) {
+        const QString path = mPath, tableName = mTableName;
+        setTable(table);
+        setFilePath(path, tableName);
+        return;
+    }
+    const int recNo = this->recNo();
+    mTable = table;
+    mBuffer.clear();
+    setState(State::Browse);
+    if (!mDisabled)
+        emit dataChanged();
+    mRow = -1;
+    move(recNo - 1);
+}
+
 void DataSet::setFilePath(const QString &path, const QString &tableName)
 {
     mPath = path;
@@ -280,6 +298,49 @@ void DataSet::setState(State state)
         emit stateChanged(state);
 }
 
+namespace {
+
+bool sameStructure(const DataTable &a, const DataTable &b)
+{
+    if (a.fields.size() != b.fields.size())
+        return false;
+    for (int i = 0; i < a.fields.size(); ++i) {
+        const DataField &x = a.fields.at(i), &y = b.fields.at(i);
+        if (x.name != y.name || x.type != y.type || x.size != y.size)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Status DataSet::saveFields(StampCheck stampCheck)
+{
+    if (sameStructure(mRead, mTable))
+        return Status::success();
+    auto change = fieldStructureChange(mRead, mTable);
+    if (!change) {
+        Error error = change.error();
+        error.where = mPath;
+        error.korean = QStringLiteral("필드를 지우거나 옮긴 목록은 원래 파일에 다시 쓰지 않습니다. 다른 이름으로 "
+                                      "저장하십시오.");
+        return error;
+    }
+    if (Status s = writeBackFields(mPath, mTableName, mRead, change.value(), mStamp, stampCheck, &mChangedOnDisk); !s)
+        return s;
+    // The file's fields as they are now, for the records' own changes that follow.
+    const FileStamp stamp = fileStamp(writeBackTarget(mPath));
+    auto again = readDataList(mPath, mTableName);
+    if (!again)
+        return again.error();
+    if (again.value().rowKeys != mRead.rowKeys)
+        return writeBackRefusal(mPath, QStringLiteral("the list changed while its fields were written; read it again"),
+                                QStringLiteral("필드를 쓰는 동안 목록이 바뀌었습니다. 다시 읽으십시오."));
+    mRead = again.value();
+    mStamp = stamp;
+    return Status::success();
+}
+
 WriteBackVerdict DataSet::writeBackVerdict() const
 {
     if (mPath.isEmpty())
@@ -306,6 +367,8 @@ Status DataSet::save(StampCheck stampCheck)
         return Error(QStringLiteral("the list has no file"));
     if (const WriteBackVerdict verdict = writeBackVerdict(); !verdict.writable())
         return writeBackRefusal(mPath, verdict.plain, verdict.korean);
+    if (Status fields = saveFields(stampCheck); !fields)
+        return fields;
     auto changes = listChanges(mRead, mTable, mKeys);
     if (!changes) {
         Error error = changes.error();

@@ -23,6 +23,9 @@ public:
     Status open(const QString &path, const QString &tableName = {});
     // Shows a table held in memory; save() then needs a path given to open() or setFilePath().
     void setTable(const DataTable &table);
+    // The same records with changed fields (a field added, renamed or resized by the field
+    // dialog): the list stays the file's, and save() writes the fields back where the format can.
+    void replaceTable(const DataTable &table);
     void close();
     bool isOpen() const { return mState != State::Inactive; }
     State state() const { return mState; }
@@ -93,6 +96,7 @@ signals:
 
 private:
     void move(int row);
+    Status saveFields(StampCheck stampCheck);
     void setState(State state);
     void notifyCurrent();
     const QVariantList *currentValues() const;

@@ -16,13 +16,13 @@ Error writeBackRefusal(const QString &path, const QString &plain, const QString 
 
 namespace {
 
+// The same fields by name and place; widths and kinds are the structure's business.
 bool sameFields(const DataTable &a, const DataTable &b)
 {
     if (a.fields.size() != b.fields.size())
         return false;
     for (int i = 0; i < a.fields.size(); ++i) {
-        const DataField &x = a.fields.at(i), &y = b.fields.at(i);
-        if (x.name != y.name || x.type != y.type || x.size != y.size)
+        if (a.fields.at(i).name != b.fields.at(i).name)
             return false;
     }
     return true;
@@ -40,6 +40,24 @@ bool sameValue(const QVariant &a, const QVariant &b)
 }
 
 } // namespace
+
+Result<FieldStructureChange> fieldStructureChange(const DataTable &read, const DataTable &now)
+{
+    if (now.fields.size() < read.fields.size())
+        return Error(QStringLiteral("fields of the list were removed; a list's own file keeps its fields "
+                                    "(save the list as a new file instead)"));
+    FieldStructureChange change;
+    for (int i = 0; i < read.fields.size(); ++i) {
+        const DataField &was = read.fields.at(i), &is = now.fields.at(i);
+        if (was.name != is.name)
+            change.renames.append({i, is.name});
+        if (was.type != is.type || was.size != is.size)
+            change.retyped = true;
+    }
+    for (int i = int(read.fields.size()); i < now.fields.size(); ++i)
+        change.added.append(now.fields.at(i));
+    return change;
+}
 
 Result<ListChanges> listChanges(const DataTable &read, const DataTable &now, const QList<qint64> &nowKeys)
 {

@@ -39,9 +39,23 @@ struct ListChanges {
     bool isEmpty() const { return changed.isEmpty() && deleted.isEmpty() && appended.isEmpty(); }
 };
 
+// What the user changed in the fields themselves: renamed fields (by their index as read) and
+// fields added after the last one. A change of a field's size or kind is noted apart: formats
+// without field widths (text lists, SQLite) have nothing to write for it.
+struct FieldStructureChange {
+    QList<QPair<int, QString>> renames;
+    QList<DataField> added;
+    bool retyped = false;
+    bool isEmpty() const { return renames.isEmpty() && added.isEmpty() && !retyped; }
+};
+
+// The field changes that turn read's fields into now's; an error when fields were removed or
+// moved, which no list's own file is rewritten for.
+Result<FieldStructureChange> fieldStructureChange(const DataTable &read, const DataTable &now);
+
 // The changes that turn read into now. nowKeys holds the key of each row of now (-1 for a row
 // added since). Fails, in both languages, when the fields themselves changed (added, removed,
-// renamed, retyped): a list's own file is never rewritten with another structure.
+// renamed): the fields are written back first (fieldStructureChange).
 Result<ListChanges> listChanges(const DataTable &read, const DataTable &now, const QList<qint64> &nowKeys);
 
 // A write-back refusal: the plain message for the command line, the Korean one for the editor.

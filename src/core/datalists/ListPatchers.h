@@ -22,6 +22,11 @@ Status patchParadoxFile(const QString &path, const DataTable &read, const ListCh
 WriteBackVerdict textWriteBackVerdict(const QString &path, const DataTable &read);
 Status patchTextFile(const QString &path, const DataTable &read, const ListChanges &changes);
 
+// Fields renamed or added in place (text lists and SQLite tables; other formats refuse).
+Status patchTextFields(const QString &path, const DataTable &read, const FieldStructureChange &change);
+Status patchSqliteFields(const QString &path, const QString &tableName, const DataTable &read,
+                         const FieldStructureChange &change);
+
 WriteBackVerdict xlsxWriteBackVerdict(const QString &path, const QString &sheet, const DataTable &read);
 Status patchXlsxFile(const QString &path, const QString &sheet, const DataTable &read,
                      const ListChanges &changes);

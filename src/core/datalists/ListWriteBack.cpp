@@ -126,4 +126,34 @@ Status writeBackChanges(const QString &path, const QString &tableName, const Dat
                             QStringLiteral("이 목록은 읽기만 할 수 있습니다."));
 }
 
+Status writeBackFields(const QString &path, const QString &tableName, const DataTable &read,
+                       const FieldStructureChange &change, const FileStamp &stamp, StampCheck stampCheck,
+                       bool *changedSinceRead)
+{
+    if (changedSinceRead)
+        *changedSinceRead = false;
+    const QString target = writeBackTarget(path);
+    const DataListFormat format = dataListFormat(target);
+    if (format != DataListFormat::Text && format != DataListFormat::Sqlite)
+        return writeBackRefusal(path, QStringLiteral("the fields of this file type are not changed in place; "
+                                                     "save the list as a new file instead"),
+                                QStringLiteral("이 형식의 파일은 필드를 바꿀 수 없습니다. 다른 이름으로 "
+                                               "저장하십시오."));
+    if (change.renames.isEmpty() && change.added.isEmpty())
+        return Status::success(); // no widths or kinds in these formats
+    if (Status s = checkRegularFile(target); !s)
+        return s;
+    if (const WriteBackVerdict verdict = listWriteBackVerdict(path, tableName, read); !verdict.writable())
+        return writeBackRefusal(path, verdict.plain, verdict.korean);
+    if (stampCheck == StampCheck::Check && stamp.isValid() && fileStamp(target) != stamp) {
+        if (changedSinceRead)
+            *changedSinceRead = true;
+        return writeBackRefusal(path, QStringLiteral("another program changed the list since it was read; "
+                                                     "read it again or save a copy"),
+                                QStringLiteral("목록을 읽은 뒤에 다른 프로그램이 파일을 바꿨습니다."));
+    }
+    return format == DataListFormat::Text ? patchTextFields(target, read, change)
+                                          : patchSqliteFields(target, tableName, read, change);
+}
+
 } // namespace quill

@@ -50,4 +50,12 @@ Status writeBackChanges(const QString &path, const QString &tableName, const Dat
                         const ListChanges &changes, const FileStamp &stamp,
                         StampCheck stampCheck = StampCheck::Check, bool *changedSinceRead = nullptr);
 
+// Applies a change of the fields themselves (renamed, added) to the list read from path, with
+// the checks of writeBackChanges. Text lists and SQLite tables take it; other formats refuse,
+// naming 다른 이름으로 저장. A change of widths or kinds alone writes nothing where the format
+// has none (text, SQLite) and is refused elsewhere.
+Status writeBackFields(const QString &path, const QString &tableName, const DataTable &read,
+                       const FieldStructureChange &change, const FileStamp &stamp,
+                       StampCheck stampCheck = StampCheck::Check, bool *changedSinceRead = nullptr);
+
 } // namespace quill

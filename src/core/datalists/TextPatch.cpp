@@ -369,4 +369,84 @@ Status patchTextFile(const QString &path, const DataTable &read, const ListChang
     return atomic.commit();
 }
 
+Status patchTextFields(const QString &path, const DataTable &read, const FieldStructureChange &change)
+{
+    Result<TextParts> partsRead = readParts(path);
+    if (!partsRead)
+        return partsRead.error();
+    const TextParts &parts = partsRead.value();
+    const QByteArray &bytes = parts.bytes;
+    if (parts.form.mixedLine > 0)
+        return writeBackRefusal(path, mixedPlain(parts.form.mixedLine), mixedKorean(parts.form.mixedLine));
+    if (parts.form.encoding != TextEncoding::Utf8 && parts.form.encoding != TextEncoding::Cp949) {
+        const QString name = textEncodingName(parts.form.encoding);
+        return writeBackRefusal(path, otherEncodingPlain(name), otherEncodingKorean(name));
+    }
+    if (parts.starts.size() != read.rows.size())
+        return writeBackRefusal(path, QStringLiteral("another program changed the list since it was read; "
+                                                     "read it again or save a copy"),
+                                QStringLiteral("목록을 읽은 뒤에 다른 프로그램이 파일을 바꿨습니다."));
+    RecordForm form;
+    form.delimiter = parts.form.delimiter;
+    form.cp949 = parts.form.encoding == TextEncoding::Cp949;
+    const RawRecord header = rawRecord(bytes, parts.headerStart, form.delimiter);
+    form.quoteAll = header.allQuoted;
+    // The header as the file spells it (the list may show generated names for empty or repeated
+    // ones): only the renamed names change, the added ones follow.
+    const QByteArray headerBytes = bytes.mid(parts.headerStart, header.end - parts.headerStart - header.lineBreak.size());
+    const QString headerText = form.cp949 ? decodeCp949(headerBytes) : QString::fromUtf8(headerBytes);
+    QStringList names;
+    CsvParser parser([&names](QStringList record, int) { names = record; return false; }, 0,
+                     QLatin1Char(form.delimiter));
+    parser.feed(headerText);
+    parser.finish();
+    for (const auto &[field, newName] : change.renames) {
+        if (field < 0 || field >= names.size())
+            return writeBackRefusal(path, QStringLiteral("the field to rename is not in the file's header"),
+                                    QStringLiteral("바꿀 필드가 파일의 머리글에 없습니다."));
+        names[field] = newName;
+    }
+    while (names.size() < read.fields.size())
+        names.append(QString()); // a header shorter than its records: the names the list made up
+    for (const DataField &added : change.added)
+        names.append(added.name);
+    for (const QString &name : names) {
+        if (Status s = checkValue(path, name, form, 0, name); !s)
+            return s;
+    }
+    QByteArray out = bytes.left(parts.headerStart);
+    out += encoded(recordText(names, form), form.cp949) + header.lineBreak;
+    qint64 copied = header.end;
+    // Each record gets an empty value per added field, just before its line break.
+    const QByteArray empties = QByteArray(change.added.size(), form.delimiter);
+    for (qsizetype i = 0; i < parts.starts.size() && !change.added.isEmpty(); ++i) {
+        const RawRecord raw = rawRecord(bytes, parts.starts.at(i), form.delimiter);
+        const qint64 at = raw.end - raw.lineBreak.size();
+        out.append(QByteArrayView(bytes).sliced(copied, at - copied));
+        out += empties;
+        copied = at;
+    }
+    out.append(QByteArrayView(bytes).sliced(copied));
+    AtomicPath atomic(path);
+    if (!atomic.isValid())
+        return fileError(path, QStringLiteral("cannot create a temporary file beside the list"));
+    {
+        QFile temp(atomic.tempPath());
+        if (!temp.open(QIODevice::WriteOnly | QIODevice::Truncate) || temp.write(out) != out.size() || !temp.flush())
+            return fileError(path, QStringLiteral("the list cannot be written (disk full?); nothing was changed"));
+    }
+    // Read back: the same records, the new fields empty.
+    auto back = readTextFile(atomic.tempPath());
+    bool same = back && back.value().rows.size() == read.rows.size()
+                && back.value().fields.size() == read.fields.size() + change.added.size();
+    for (int r = 0; same && r < read.rows.size(); ++r) {
+        for (int c = 0; same && c < read.fields.size(); ++c)
+            same = back.value().text(r, c) == read.text(r, c);
+    }
+    if (!same)
+        return writeBackRefusal(path, QStringLiteral("the list would not read back as it should; nothing was written"),
+                                QStringLiteral("바꾼 목록이 제대로 읽히지 않아 아무것도 쓰지 않았습니다."));
+    return atomic.commit();
+}
+
 } // namespace quill
