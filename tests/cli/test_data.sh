@@ -158,7 +158,7 @@ check "naming the limit" grep -qF 'at most 2000' "$work/err"
 sqlite3 "$work/stream.sqlite" "CREATE TABLE t(id INTEGER, name TEXT, price REAL, day DATE, note TEXT);
 INSERT INTO t VALUES (1, '홍길동', 1.5, '2024-02-29', 'a, b'),
   (2, 'say \"hi\"', NULL, NULL, 'two
-lines'), (3, '', 1e20, '2024-13-01', X'41'), (4, 'Kim', -0.25, '2023-01-01', 12)"
+lines'), (3, '', 1e20, '2024-12-01', X'41'), (4, 'Kim', -0.25, '2023-01-01', 12)"
 "$cli" data show "$work/stream.sqlite" >"$work/streamed" 2>"$work/streamed.err"; rc=$?
 "$cli" data show "$work/stream.sqlite" --order id >"$work/engine" 2>"$work/engine.err"
 check "streamed SQLite table exits 0" test $rc -eq 0
@@ -172,6 +172,9 @@ sqlite3 "$work/stream.sqlite" "CREATE VIEW w AS SELECT name, id * 2 AS twice FRO
 "$cli" data show "$work/stream.sqlite:w" --order twice >"$work/engine" 2>"$work/engine.err"
 check "streamed SQLite view equals the engine's output" cmp -s "$work/streamed" "$work/engine"
 check "streamed SQLite view has the same read-only notice" cmp -s "$work/streamed.err" "$work/engine.err"
+# A date column's value that is no date is shown as the table holds it.
+sqlite3 "$work/stream.sqlite" "CREATE TABLE baddate(id INTEGER, day DATE); INSERT INTO baddate VALUES (1, '2024-13-01')"
+check "a value that is no date is shown as held" test "$("$cli" data show "$work/stream.sqlite:baddate" | tail -1)" = "1,2024-13-01"
 "$cli" data show "$work/stream.sqlite:nosuch" >/dev/null 2>"$work/err"; rc=$?
 check "streaming a missing table fails" test $rc -ne 0
 check "naming the table" grep -qF 'nosuch' "$work/err"
