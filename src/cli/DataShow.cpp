@@ -7,6 +7,7 @@
 
 #include "datalists/DataListFile.h"
 #include "datalists/SqlEngine.h"
+#include "datalists/ListStream.h"
 #include "datalists/ListWriteBack.h"
 
 namespace quill::cli {
@@ -70,6 +71,47 @@ QString parseOptions(const QStringList &args, QString *list, DataQuery *query, T
     return list->isEmpty() ? QStringLiteral("show needs a FILE") : QString();
 }
 
+// The warnings and the read-only notice of a list as read, on stderr.
+void listNotices(const ListReference &ref, const DataTable &read)
+{
+    dataWarnings(ref.path, read);
+    // The data list manager opens such a list read only; say so here too, and why.
+    if (const WriteBackVerdict verdict = listWriteBackVerdict(ref.path, ref.table, read); !verdict.writable())
+        err() << "quilllabel-cli data: " << ref.path << ": " << verdict.plain << Qt::endl;
+}
+
+void printRecord(QStringList *line, const QStringList &values)
+{
+    line->clear();
+    for (const QString &value : values)
+        line->append(csvValue(value));
+    out() << line->join(u',') << '\n';
+}
+
+// Shows a list record by record as it is read, holding none: a table of a million rows
+// prints in the memory of one.
+int showStreamed(const ListReference &ref, qsizetype limit)
+{
+    QStringList line;
+    const Status s = streamDataList(
+        ref.path, ref.table, limit,
+        [&](const DataTable &header) {
+            listNotices(ref, header);
+            QStringList names;
+            for (const DataField &f : header.fields)
+                names.append(f.name);
+            printRecord(&line, names);
+        },
+        [&](const QStringList &values) {
+            printRecord(&line, values);
+            return true;
+        });
+    out().flush();
+    if (!s)
+        return dataFailure(s.error().message);
+    return ExitOk;
+}
+
 } // namespace
 
 int runDataShow(const QStringList &args)
@@ -84,14 +126,15 @@ int runDataShow(const QStringList &args)
     // Without a filter or an order, --limit N needs only the first N records: the read stops
     // there (a list whose view never ends is shown all the same).
     const bool firstRowsOnly = query.equals.isEmpty() && query.likes.isEmpty() && query.orderBy.isEmpty();
+    // A SQLite table or a text list is shown as it is read. A text list is checked whole before
+    // its first record is shown, so its first few records (--limit) are read as a table instead.
+    if (firstRowsOnly && listStreams(ref.path)
+        && (query.limit < 0 || dataListFormat(ref.path) == DataListFormat::Sqlite))
+        return showStreamed(ref, query.limit);
     auto table = readDataList(ref.path, ref.table, firstRowsOnly ? query.limit : -1);
     if (!table)
         return dataFailure(table.error().message);
-    dataWarnings(ref.path, table.value());
-    // The data list manager opens such a list read only; say so here too, and why.
-    if (const WriteBackVerdict verdict = listWriteBackVerdict(ref.path, ref.table, table.value());
-        !verdict.writable())
-        err() << "quilllabel-cli data: " << ref.path << ": " << verdict.plain << Qt::endl;
+    listNotices(ref, table.value());
     // The query engine holds at most MaxEngineFields columns; a wider list (a sheet may have
     // 16,384) is shown as read, and only a search or an order needs the engine.
     const bool wide = table.value().fields.size() > MaxEngineFields;
@@ -111,15 +154,15 @@ int runDataShow(const QStringList &args)
     if (!result)
         return dataFailure(ref.path + QStringLiteral(": ") + result.error().message);
     const DataTable &t = result.value();
-    QStringList line;
+    QStringList line, values;
     for (const DataField &f : t.fields)
-        line.append(csvValue(f.name));
-    out() << line.join(u',') << '\n';
+        values.append(f.name);
+    printRecord(&line, values);
     for (int r = 0; r < t.rowCount(); ++r) {
-        line.clear();
+        values.clear();
         for (int c = 0; c < t.columnCount(); ++c)
-            line.append(csvValue(t.text(r, c)));
-        out() << line.join(u',') << '\n';
+            values.append(t.text(r, c));
+        printRecord(&line, values);
     }
     out().flush();
     return ExitOk;

@@ -151,6 +151,44 @@ check "a search over it is refused" test $rc -ne 0
 check "in one line" test "$(grep -c "wide.xlsx" "$work/err")" -eq 1
 check "naming the limit" grep -qF 'at most 2000' "$work/err"
 
+# Without a search or an order, a SQLite table and a text list are shown as they are read, a
+# record at a time; what is shown is what the query engine shows for the same list put in the
+# order it already has: the same header, quoting, value texts (numbers, dates, empty cells) and
+# notices.
+sqlite3 "$work/stream.sqlite" "CREATE TABLE t(id INTEGER, name TEXT, price REAL, day DATE, note TEXT);
+INSERT INTO t VALUES (1, '홍길동', 1.5, '2024-02-29', 'a, b'),
+  (2, 'say \"hi\"', NULL, NULL, 'two
+lines'), (3, '', 1e20, '2024-12-01', X'41'), (4, 'Kim', -0.25, '2023-01-01', 12)"
+"$cli" data show "$work/stream.sqlite" >"$work/streamed" 2>"$work/streamed.err"; rc=$?
+"$cli" data show "$work/stream.sqlite" --order id >"$work/engine" 2>"$work/engine.err"
+check "streamed SQLite table exits 0" test $rc -eq 0
+check "streamed SQLite table shows every record" test "$(grep -c . "$work/streamed")" -ge 5
+check "streamed SQLite table equals the engine's output" cmp -s "$work/streamed" "$work/engine"
+check "streamed SQLite table has the same notices" cmp -s "$work/streamed.err" "$work/engine.err"
+"$cli" data show "$work/stream.sqlite" --limit 1 >"$work/streamed"
+check "streamed SQLite table stops at the limit" test "$(cat "$work/streamed")" = "$(head -2 "$work/engine")"
+sqlite3 "$work/stream.sqlite" "CREATE VIEW w AS SELECT name, id * 2 AS twice FROM t"
+"$cli" data show "$work/stream.sqlite:w" >"$work/streamed" 2>"$work/streamed.err"
+"$cli" data show "$work/stream.sqlite:w" --order twice >"$work/engine" 2>"$work/engine.err"
+check "streamed SQLite view equals the engine's output" cmp -s "$work/streamed" "$work/engine"
+check "streamed SQLite view has the same read-only notice" cmp -s "$work/streamed.err" "$work/engine.err"
+# A date column's value that is no date is shown as the table holds it.
+sqlite3 "$work/stream.sqlite" "CREATE TABLE baddate(id INTEGER, day DATE); INSERT INTO baddate VALUES (1, '2024-13-01')"
+check "a value that is no date is shown as held" test "$("$cli" data show "$work/stream.sqlite:baddate" | tail -1)" = "1,2024-13-01"
+"$cli" data show "$work/stream.sqlite:nosuch" >/dev/null 2>"$work/err"; rc=$?
+check "streaming a missing table fails" test $rc -ne 0
+check "naming the table" grep -qF 'nosuch' "$work/err"
+
+# A text list: a short record, a longer one (a field F4 is made), a blank line, a quoted line
+# break, a repeated field name and bytes that are not UTF-8 (a warning naming the line).
+printf 'k,name,name\r\n01,"a, b",x\r\n02,"two\r\nlines"\r\n\r\n03,"say ""hi""",y,extra\r\n04,caf\xe9,z\r\n' >"$work/stream.csv"
+"$cli" data show "$work/stream.csv" >"$work/streamed" 2>"$work/streamed.err"; rc=$?
+"$cli" data show "$work/stream.csv" --order k >"$work/engine" 2>"$work/engine.err"
+check "streamed text list exits 0" test $rc -eq 0
+check "streamed text list equals the engine's output" cmp -s "$work/streamed" "$work/engine"
+check "streamed text list has the same warnings" cmp -s "$work/streamed.err" "$work/engine.err"
+check "streamed text list has a made-up field" grep -q 'F4' "$work/streamed"
+
 fixtures="$(dirname "$0")/../../../shared/data/fixtures"
 if [ -f "$fixtures/access/nwind.mdb" ]; then
   first=$("$cli" data tables "$fixtures/access/nwind.mdb" | head -1)
