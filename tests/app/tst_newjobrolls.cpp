@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -108,6 +109,10 @@ void TestNewJobRolls::rollPaperListsRollProducts()
     QCOMPARE(sorted(listedCodes(*d)), (QStringList{u"Brother DK-11202"_s, u"Brother DK-11209"_s,
                                                    u"Brother DK-22205"_s}));
     QVERIFY(child<QPushButton>(*d, "okbtn")->isEnabled());
+    // The vendors' long codes fit their column on one line.
+    auto *list = child<QTableView>(*d, "ProductList");
+    QVERIFY(list->columnWidth(ProductListModel::CodeColumn)
+            > list->fontMetrics().horizontalAdvance(u"Brother DK-11209"_s));
 
     // The preview is one label filling its page, not a sheet of them.
     QVERIFY(d->selectCode(u"Brother DK-11209"_s));
