@@ -1,5 +1,6 @@
 // The new label job dialog and the user-defined paper dialog, driven through their controls.
 #include "DialogTexts.h"
+#include "NewJobFixture.h"
 
 #include "catalogue/NewJobFrm.h"
 #include "catalogue/NewModifyFrm.h"
@@ -26,23 +27,9 @@
 
 using namespace quill;
 using namespace Qt::StringLiterals;
+using namespace quilltest;
 
 namespace {
-
-CatalogueRecord product(const QString &code, const QString &family, const QString &paper,
-                        int columns, int rows, const QString &width, const QString &height)
-{
-    return {{u"Code"_s, code},          {u"Product"_s, family},      {u"Paper"_s, paper},
-            {u"Type"_s, u"SHEET"_s},    {u"P_Width"_s, u"210"_s},    {u"P_Height"_s, u"297"_s},
-            {u"L_Columns"_s, QString::number(columns)},
-            {u"L_Rows"_s, QString::number(rows)},
-            {u"L_Margin"_s, u"5"_s},    {u"R_Margin"_s, u"5"_s},     {u"T_Margin"_s, u"10"_s},
-            {u"B_Margin"_s, u"10"_s},   {u"L_Width"_s, width},       {u"L_Height"_s, height},
-            {u"C_Space"_s, u"2"_s},     {u"R_Space"_s, u"0"_s},      {u"Shape"_s, u"Rect"_s},
-            {u"Radios"_s, u"0"_s},      {u"C_Code"_s, u"$00F04040"_s}, {u"Color"_s, u"빨강"_s},
-            {u"Remark"_s, u"레이저 전용"_s},
-            {u"L_TOTAL"_s, QString::number(columns * rows)}};
-}
 
 CatalogueRecord withShape(CatalogueRecord record, const QString &shape)
 {
@@ -63,33 +50,7 @@ PaperCatalogue sampleCatalogue()
                   u"R.Rect"_s),
         product(u"QL-3101"_s, u"인덱스라벨"_s, u"일반용지"_s, 4, 12, u"45"_s, u"20"_s),
     };
-    DataTable table = emptyCatalogueTable();
-    for (const CatalogueRecord &record : records)
-        table.rows.append(catalogueRow(record).value());
-    return PaperCatalogue(table);
-}
-
-template <typename T> T *child(QWidget &parent, const char *name)
-{
-    T *found = parent.findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qWarning("no control %s", name);
-    return found;
-}
-
-QStringList listedCodes(TNewJobFrm &dialog)
-{
-    QStringList codes;
-    const ProductListModel &model = dialog.products();
-    for (int row = 0; row < model.rowCount(); ++row)
-        codes.append(model.data(model.index(row, ProductListModel::CodeColumn)).toString());
-    return codes;
-}
-
-void retype(QLineEdit *edit, const QString &text)
-{
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
+    return catalogueOf(records);
 }
 
 } // namespace

@@ -26,6 +26,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace quill {
 
 namespace {
@@ -33,6 +35,7 @@ namespace {
 const QString DigitsOnly = QStringLiteral("숫자만 입력 가능합니다.");
 const QString EnterCount = QStringLiteral("찾고자 하는 라벨의 칸수를 입력하십시오.");
 const QString UserFamily = QStringLiteral("사용자 정의");
+constexpr int CodeColumnWidth = 90;
 
 QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
 {
@@ -119,7 +122,7 @@ void TNewJobFrm::createControls()
     mProductList->verticalHeader()->hide();
     mProductList->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     mProductList->setSortingEnabled(true);
-    const int widths[] = {90, 80, 120, 125, 90, 110, 110};
+    const int widths[] = {CodeColumnWidth, 80, 120, 125, 90, 110, 110};
     for (int column = 0; column < ProductListModel::ColumnCount; ++column)
         mProductList->setColumnWidth(column, widths[column]);
     mOkBtn = button(QStringLiteral("okbtn"), QStringLiteral("확인"), this);
@@ -293,6 +296,12 @@ void TNewJobFrm::runQuery(Mode mode)
 {
     mMode = mode;
     mModel.setQuery(currentQuery());
+    // Vendors' codes ("Brother DK-1201", "감열 롤 2.25x1.25 in") are longer than ours: the code
+    // column widens to show them on one line, and never narrows below its own width.
+    mProductList->resizeColumnToContents(ProductListModel::CodeColumn);
+    mProductList->setColumnWidth(
+        ProductListModel::CodeColumn,
+        std::max(CodeColumnWidth, mProductList->columnWidth(ProductListModel::CodeColumn)));
     selectFirstRow();
 }
 
