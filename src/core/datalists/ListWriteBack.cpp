@@ -94,15 +94,14 @@ WriteBackVerdict listWriteBackVerdict(const QString &path, const QString &tableN
     }
 }
 
-Status writeBackChanges(const QString &path, const QString &tableName, const DataTable &read,
-                        const ListChanges &changes, const FileStamp &stamp, StampCheck stampCheck,
-                        bool *changedSinceRead)
+namespace {
+
+// What every write-back checks first: a regular file the format can write back in place, and
+// (unless the user chose to write over it) unchanged since it was read.
+Status checkBeforeWriting(const QString &path, const QString &target, const QString &tableName,
+                          const DataTable &read, const FileStamp &stamp, StampCheck stampCheck,
+                          bool *changedSinceRead)
 {
-    if (changedSinceRead)
-        *changedSinceRead = false;
-    if (changes.isEmpty())
-        return Status::success();
-    const QString target = writeBackTarget(path);
     if (Status s = checkRegularFile(target); !s)
         return s;
     if (const WriteBackVerdict verdict = listWriteBackVerdict(path, tableName, read); !verdict.writable())
@@ -114,6 +113,22 @@ Status writeBackChanges(const QString &path, const QString &tableName, const Dat
                                                      "read it again or save a copy"),
                                 QStringLiteral("목록을 읽은 뒤에 다른 프로그램이 파일을 바꿨습니다."));
     }
+    return Status::success();
+}
+
+} // namespace
+
+Status writeBackChanges(const QString &path, const QString &tableName, const DataTable &read,
+                        const ListChanges &changes, const FileStamp &stamp, StampCheck stampCheck,
+                        bool *changedSinceRead)
+{
+    if (changedSinceRead)
+        *changedSinceRead = false;
+    if (changes.isEmpty())
+        return Status::success();
+    const QString target = writeBackTarget(path);
+    if (Status s = checkBeforeWriting(path, target, tableName, read, stamp, stampCheck, changedSinceRead); !s)
+        return s;
     switch (dataListFormat(target)) {
     case DataListFormat::Sqlite: return patchSqliteFile(target, tableName, read, changes);
     case DataListFormat::Dbase: return patchDbaseFile(target, read, changes);
@@ -141,17 +156,8 @@ Status writeBackFields(const QString &path, const QString &tableName, const Data
                                                "저장하십시오."));
     if (change.renames.isEmpty() && change.added.isEmpty())
         return Status::success(); // no widths or kinds in these formats
-    if (Status s = checkRegularFile(target); !s)
+    if (Status s = checkBeforeWriting(path, target, tableName, read, stamp, stampCheck, changedSinceRead); !s)
         return s;
-    if (const WriteBackVerdict verdict = listWriteBackVerdict(path, tableName, read); !verdict.writable())
-        return writeBackRefusal(path, verdict.plain, verdict.korean);
-    if (stampCheck == StampCheck::Check && stamp.isValid() && fileStamp(target) != stamp) {
-        if (changedSinceRead)
-            *changedSinceRead = true;
-        return writeBackRefusal(path, QStringLiteral("another program changed the list since it was read; "
-                                                     "read it again or save a copy"),
-                                QStringLiteral("목록을 읽은 뒤에 다른 프로그램이 파일을 바꿨습니다."));
-    }
     return format == DataListFormat::Text ? patchTextFields(target, read, change)
                                           : patchSqliteFields(target, tableName, read, change);
 }

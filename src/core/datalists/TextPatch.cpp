@@ -226,6 +226,23 @@ Status checkReadBack(const QString &path, const QString &written, const DataTabl
     return Status::success();
 }
 
+// The file's bytes and records, when its encoding is one the write-back writes (UTF-8, CP949) and
+// it holds one encoding only.
+Result<TextParts> writableParts(const QString &path)
+{
+    Result<TextParts> parts = readParts(path);
+    if (!parts)
+        return parts;
+    const TextListForm &form = parts.value().form;
+    if (form.mixedLine > 0)
+        return writeBackRefusal(path, mixedPlain(form.mixedLine), mixedKorean(form.mixedLine));
+    if (form.encoding != TextEncoding::Utf8 && form.encoding != TextEncoding::Cp949) {
+        const QString name = textEncodingName(form.encoding);
+        return writeBackRefusal(path, otherEncodingPlain(name), otherEncodingKorean(name));
+    }
+    return parts;
+}
+
 } // namespace
 
 WriteBackVerdict textWriteBackVerdict(const QString &, const DataTable &read)
@@ -245,17 +262,11 @@ WriteBackVerdict textWriteBackVerdict(const QString &, const DataTable &read)
 
 Status patchTextFile(const QString &path, const DataTable &read, const ListChanges &changes)
 {
-    Result<TextParts> partsRead = readParts(path);
+    Result<TextParts> partsRead = writableParts(path);
     if (!partsRead)
         return partsRead.error();
     const TextParts &parts = partsRead.value();
     const QByteArray &bytes = parts.bytes;
-    if (parts.form.mixedLine > 0)
-        return writeBackRefusal(path, mixedPlain(parts.form.mixedLine), mixedKorean(parts.form.mixedLine));
-    if (parts.form.encoding != TextEncoding::Utf8 && parts.form.encoding != TextEncoding::Cp949) {
-        const QString name = textEncodingName(parts.form.encoding);
-        return writeBackRefusal(path, otherEncodingPlain(name), otherEncodingKorean(name));
-    }
     if (parts.form.lossLine > 0)
         return writeBackRefusal(path, lossPlain(), lossKorean());
     // Records another program added at the end since the list was read are kept when the user
@@ -371,17 +382,11 @@ Status patchTextFile(const QString &path, const DataTable &read, const ListChang
 
 Status patchTextFields(const QString &path, const DataTable &read, const FieldStructureChange &change)
 {
-    Result<TextParts> partsRead = readParts(path);
+    Result<TextParts> partsRead = writableParts(path);
     if (!partsRead)
         return partsRead.error();
     const TextParts &parts = partsRead.value();
     const QByteArray &bytes = parts.bytes;
-    if (parts.form.mixedLine > 0)
-        return writeBackRefusal(path, mixedPlain(parts.form.mixedLine), mixedKorean(parts.form.mixedLine));
-    if (parts.form.encoding != TextEncoding::Utf8 && parts.form.encoding != TextEncoding::Cp949) {
-        const QString name = textEncodingName(parts.form.encoding);
-        return writeBackRefusal(path, otherEncodingPlain(name), otherEncodingKorean(name));
-    }
     if (parts.starts.size() != read.rows.size())
         return writeBackRefusal(path, QStringLiteral("another program changed the list since it was read; "
                                                      "read it again or save a copy"),
