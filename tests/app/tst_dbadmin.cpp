@@ -619,9 +619,10 @@ void TestDBAdmin::changedByAnotherProgramAsks_data()
     QTest::addColumn<QString>("nameInFile");
     QTest::addColumn<int>("recordsInFile");
     QTest::addColumn<QString>("nameShown");
-    QTest::newRow("read again") << int(QMessageBox::Yes) << u"Kim"_s << 11 << u"Kim"_s;
+    // An empty name: the record's name as the list was read ("park").
+    QTest::newRow("read again") << int(QMessageBox::Yes) << QString() << 11 << QString();
     QTest::newRow("write over it") << int(QMessageBox::No) << u"박지성"_s << 11 << u"박지성"_s;
-    QTest::newRow("do nothing") << int(QMessageBox::Cancel) << u"Kim"_s << 11 << u"박지성"_s;
+    QTest::newRow("do nothing") << int(QMessageBox::Cancel) << QString() << 11 << u"박지성"_s;
 }
 
 void TestDBAdmin::changedByAnotherProgramAsks()
@@ -659,8 +660,8 @@ void TestDBAdmin::changedByAnotherProgramAsks()
     const DataTable written = readDataList(path).value();
     QCOMPARE(written.rowCount(), recordsInFile); // the other program's record is never lost
     QCOMPARE(written.text(written.rowCount() - 1, 1), u"appended by another program"_s);
-    QCOMPARE(written.text(2, 1), nameInFile == u"Kim"_s ? before : nameInFile);
-    QCOMPARE(manager->dataSet().table().text(2, 1), nameShown == u"Kim"_s ? before : nameShown);
+    QCOMPARE(written.text(2, 1), nameInFile.isEmpty() ? before : nameInFile);
+    QCOMPARE(manager->dataSet().table().text(2, 1), nameShown.isEmpty() ? before : nameShown);
 }
 
 // A send gets the whole list and the chosen rows as list rows in the grid's order; a search

@@ -107,34 +107,44 @@ QStringList listFieldNames(const PrintDataList *list)
     return names;
 }
 
+namespace {
+
+// Calls visit with the position (from 1), text and parse of every object of cell whose text
+// can hold placeholders: the one walk both checks of a cell make.
+template <typename Visit>
+void forEachPlaceholderText(const LabelCell &cell, Visit visit)
+{
+    int position = 0;
+    for (const std::unique_ptr<LabelObject> &object : cell.objects()) {
+        ++position;
+        if (const std::optional<PlaceholderText> text = placeholderText(*object))
+            visit(position, *text, parsePlaceholders(text->text));
+    }
+}
+
+} // namespace
+
 QList<PlaceholderProblem> cellPlaceholderProblems(const LabelCell &cell,
                                                   const QStringList &labelFields,
                                                   const QStringList &barcodeFields)
 {
     QList<PlaceholderProblem> problems;
-    int position = 0;
-    for (const std::unique_ptr<LabelObject> &object : cell.objects()) {
-        ++position;
-        const std::optional<PlaceholderText> text = placeholderText(*object);
-        if (!text)
-            continue;
-        const ParsedPlaceholders parsed = parsePlaceholders(text->text);
+    forEachPlaceholderText(cell, [&](int position, const PlaceholderText &text, const ParsedPlaceholders &parsed) {
         PlaceholderProblem problem;
         problem.object = position;
-        problem.barcode = text->barcode;
+        problem.barcode = text.barcode;
         if (!parsed.ok()) {
             problem.syntaxError = parsed.error;
             problem.plainSyntaxError = parsed.plainError;
             problems.append(problem);
-            continue;
+            return;
         }
-        const QStringList missing
-            = unknownFields(parsed.fields(), text->barcode ? barcodeFields : labelFields);
+        const QStringList missing = unknownFields(parsed.fields(), text.barcode ? barcodeFields : labelFields);
         for (const QString &field : missing) {
             problem.field = field;
             problems.append(problem);
         }
-    }
+    });
     return problems;
 }
 
@@ -175,27 +185,21 @@ QList<PlaceholderProblem> cellFilledLengthProblems(const LabelCell &cell,
                                                    const QDate &date)
 {
     QList<PlaceholderProblem> problems;
-    int position = 0;
-    for (const std::unique_ptr<LabelObject> &object : cell.objects()) {
-        ++position;
-        const std::optional<PlaceholderText> text = placeholderText(*object);
-        if (!text)
-            continue;
-        const ParsedPlaceholders parsed = parsePlaceholders(text->text);
+    forEachPlaceholderText(cell, [&](int position, const PlaceholderText &text, const ParsedPlaceholders &parsed) {
         // A malformed text is told as such; a text without placeholders prints as typed.
         if (!parsed.ok() || !parsed.hasPlaceholders())
-            continue;
+            return;
         const auto [record, length] = longestFill(filledLengthShape(parsed, date),
-                                                  text->barcode ? barcodeData : labelData);
+                                                  text.barcode ? barcodeData : labelData);
         if (length == 0)
-            continue;
+            return;
         PlaceholderProblem problem;
         problem.object = position;
-        problem.barcode = text->barcode;
+        problem.barcode = text.barcode;
         problem.record = record;
         problem.filledLength = length;
         problems.append(problem);
-    }
+    });
     return problems;
 }
 
