@@ -22,7 +22,8 @@ printf '"이름","도시","번호"\r\n"홍길동","서울","3"\r\n"김철수","�
 cp "$list" "$work/before.csv"
 
 start_display 1920x1080
-keys_for "광주"
+# The path is typed into the open dialog too: its Hangul needs keys of its own as well.
+keys_for "광주$list"
 start_window_manager
 start_fresh_editor
 new_job_ok
