@@ -390,10 +390,16 @@ private slots:
                                  << QStringList {cut, copy, paste, sep, front, back, forward,
                                         backward, sep, del, sep,
                                         QStringLiteral("크기에 맞게 줄이기"),
+                                        QStringLiteral("자동 줄바꿈"),
                                         QStringLiteral("자리표시자 사용")};
         QTest::newRow("barcode") << int(EditorContextMenu::Barcode)
                                  << QStringList {cut, copy, paste, sep, front, back, forward,
                                         backward, sep, del, sep, QStringLiteral("속성")};
+        QTest::newRow("field label")
+            << int(EditorContextMenu::FieldLabel)
+            << QStringList {cut, copy, paste, sep, front, back, forward, backward, sep, del, sep,
+                   QStringLiteral("크기에 맞게 줄이기"), QStringLiteral("자동 줄바꿈"), sep,
+                   QStringLiteral("속성")};
         QTest::newRow("shape") << int(EditorContextMenu::Shape)
                                << QStringList {cut, copy, paste, sep, front, back, forward,
                                       backward, sep, QStringLiteral("실      선"),

@@ -203,7 +203,7 @@ void FieldLabelFormTest::doubleClickAndPropertiesReplaceAsOneStep()
     QVERIFY(w->document().isModified());
 
     // The pop-up menu of a field label offers "속성", and it opens the same dialog.
-    QMenu *menu = w->actions().contextMenu(EditorContextMenu::Barcode);
+    QMenu *menu = w->actions().contextMenu(EditorContextMenu::FieldLabel);
     QVERIFY(menu->actions().contains(w->actions().action(EditorCommand::Properties)));
     mFixture.dialogAnswer = [](QDialog &dialog) {
         auto *frame = dialog.findChild<QCheckBox *>(QStringLiteral("FrameCheck"));

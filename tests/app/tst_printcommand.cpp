@@ -135,6 +135,7 @@ private slots:
     void init();
     void noPrinterPrintsToPdf_data();
     void noPrinterPrintsToPdf();
+    void writtenPdfOpensOnYes_data();
     void writtenPdfOpensOnYes();
     void unwritablePdfIsRefused_data();
     void unwritablePdfIsRefused();
@@ -178,6 +179,7 @@ private:
     QStringList mQuestions;
     QStringList mOpened;
     bool mConfirm = false;
+    bool mViewerInstalled = true;
     QList<SinkRecord> mRuns;
     int mDialogs = 0;
     std::function<void(QDialog &)> mAnswer;
@@ -205,6 +207,7 @@ void TestPrintCommand::init()
     mQuestions.clear();
     mOpened.clear();
     mConfirm = false;
+    mViewerInstalled = true;
     mRuns.clear();
     mDialogs = 0;
     mSetupChoice.reset();
@@ -222,7 +225,10 @@ void TestPrintCommand::init()
         mQuestions << text;
         return mConfirm;
     };
-    mServices.openFile = [this](const QString &path) { mOpened << path; };
+    mServices.openFile = [this](const QString &path) {
+        mOpened << path;
+        return mViewerInstalled;
+    };
     mServices.execDialog = [this](QDialog &dialog) {
         ++mDialogs;
         mAnswer(dialog);
@@ -333,15 +339,33 @@ void TestPrintCommand::noPrinterPrintsToPdf()
     QCOMPARE(hasBlueInk(pdf, 1), cutLines);
 }
 
+void TestPrintCommand::writtenPdfOpensOnYes_data()
+{
+    QTest::addColumn<bool>("viewer");
+    QTest::newRow("viewer installed") << true;
+    QTest::newRow("no viewer") << false;
+}
+
+// Yes opens the file; with no program to open it the user is told so and where the file is.
 void TestPrintCommand::writtenPdfOpensOnYes()
 {
+    QFETCH(bool, viewer);
+    mViewerInstalled = viewer;
     mPrinters.clear();
     const QString pdf = mDir.filePath(QStringLiteral("open.pdf"));
     answerPdf(pdf, 1, false);
     mConfirm = true;
     command().PrintBtnClick();
-    QVERIFY2(mMessages.isEmpty(), qPrintable(mMessages.join(u'\n')));
     QCOMPARE(mOpened, QStringList {pdf});
+    if (viewer) {
+        QVERIFY2(mMessages.isEmpty(), qPrintable(mMessages.join(u'\n')));
+        return;
+    }
+    QCOMPARE(mMessages.size(), 1);
+    QVERIFY2(mMessages.first().contains(QStringLiteral("열지 못했습니다"))
+                 && mMessages.first().contains(QDir::toNativeSeparators(pdf)),
+             qPrintable(mMessages.first()));
+    QVERIFY(QFileInfo(pdf).size() > 0);
 }
 
 void TestPrintCommand::unwritablePdfIsRefused_data()

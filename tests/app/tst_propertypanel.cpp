@@ -33,6 +33,8 @@
 #include <QInputMethodEvent>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDockWidget>
+#include <QScrollArea>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -107,6 +109,8 @@ private slots:
     void badValueIsRefusedInItsBox();
     void barcodeDataIsCheckedAsInItsDialog();
     void dockIsInTheViewMenuAndRemembered();
+    void firstSizeFitsTheRowsInTheDock();
+    void formatBarFollowsThePanel();
 
 private:
     bool start();
@@ -189,6 +193,9 @@ void PropertyPanelTest::valuesReachTheSavedDocument_data()
     row("text centred", T::TextEdit, F::Alignment, 2, "AlignMent", 2);
     row("text wrap", T::TextEdit, F::WordWrap, true, "WordWrapTF", true);
     row("text frame", T::TextEdit, F::Frame, true, "Transparent", false);
+    row("text shrink", T::TextEdit, F::ShrinkToFit, true, "ShrinkToFit", true);
+    row("field wrap", T::GuideLabel, F::WordWrap, true, "WordWrap", true);
+    row("field shrink", T::GuideLabel, F::ShrinkToFit, true, "ShrinkToFit", true);
     row("field", T::GuideLabel, F::FieldName, s("이름"), "FieldName", s("이름"));
     row("honorific", T::GuideLabel, F::Honorific, s(" 귀하"), "ADDHono", s(" 귀하"));
     row("field italic", T::GuideLabel, F::Italic, true, "Font.Style", 2);
@@ -379,6 +386,45 @@ void PropertyPanelTest::dockIsInTheViewMenuAndRemembered()
     mWindow.reset();
     QVERIFY(start());
     QCOMPARE(mWindow->dockWidgetArea(mWindow->propertyPanel()), Qt::LeftDockWidgetArea);
+}
+
+// On a first run the panel gets the larger share of the right side (the overview's sheet needs
+// little) and every row of a text box lies inside the dock's width, wrapped if need be.
+void PropertyPanelTest::firstSizeFitsTheRowsInTheDock()
+{
+    QVERIFY(start());
+    add(ObjectTypeCode::TextEdit, QRect(20, 20, 80, 40));
+    QTest::qWait(50);
+    auto *dock = mWindow->findChild<QDockWidget *>(QStringLiteral("OverviewDock"));
+    QVERIFY(dock);
+    QCOMPARE(mWindow->dockWidgetArea(dock), Qt::RightDockWidgetArea);
+    QVERIFY2(panel().height() > dock->height(),
+             qPrintable(QStringLiteral("panel %1, overview %2").arg(panel().height()).arg(dock->height())));
+    auto *scroll = panel().findChild<QScrollArea *>(QStringLiteral("panelScroll"));
+    QVERIFY(scroll);
+    const int right = scroll->viewport()->width();
+    for (int i = 0; i < PanelFieldCount; ++i) {
+        QWidget *box = panel().box(PanelField(i));
+        if (!box->isVisible())
+            continue;
+        const QPoint end = box->mapTo(scroll->viewport(), QPoint(box->width(), 0));
+        QVERIFY2(end.x() <= right, qPrintable(box->objectName()));
+    }
+}
+
+// The format tool bar shows what the panel set: 13 pt bold typed and ticked there.
+void PropertyPanelTest::formatBarFollowsThePanel()
+{
+    QVERIFY(start());
+    add(ObjectTypeCode::TextEdit, QRect(20, 20, 80, 40));
+    QAction *bold = mWindow->actions().action(EditorCommand::Bold);
+    QVERIFY(!bold->isChecked());
+    type(F::FontSize, QStringLiteral("13"));
+    auto *check = qobject_cast<QCheckBox *>(panel().box(F::Bold));
+    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(5, check->height() / 2));
+    QCOMPARE(panel().errorText(), QString());
+    QCOMPARE(mWindow->actions().fontSizeBox()->currentText(), QStringLiteral("13"));
+    QVERIFY(bold->isChecked());
 }
 
 QTEST_MAIN(PropertyPanelTest)

@@ -11,7 +11,9 @@
 #include "document/LabelCell.h"
 #include "editor/EditingController.h"
 #include "editor/EditorActions.h"
+#include "editor/ContextMenuKinds.h"
 #include "editor/ZR_WorkSpace.h"
+#include "editing/SelectionMenu.h"
 #include "objects/ObjectClasses.h"
 #include "objects/ShrinkToFit.h"
 #include "objects/ZR_GuideLabel.h"
@@ -130,49 +132,67 @@ LabelObject *ShrinkToFitMenusTest::place(MainWindow &w, const QString &kind)
 void ShrinkToFitMenusTest::menuTurnsItOnAndUndoTurnsItOff_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("text box") << QStringLiteral("text box");
-    QTest::newRow("field label") << QStringLiteral("field label");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("property"); // the setting the command turns on
+    const auto row = [](const char *name, const char *kind, EditorCommand command,
+                        const char *caption, const char *property) {
+        QTest::newRow(name) << QString::fromUtf8(kind) << int(command) << QString::fromUtf8(caption)
+                            << QString::fromLatin1(property);
+    };
+    row("text box", "text box", EditorCommand::ShrinkToFit, "크기에 맞게 줄이기", "ShrinkToFit");
+    row("field label", "field label", EditorCommand::ShrinkToFit, "크기에 맞게 줄이기", "ShrinkToFit");
+    row("text box wraps", "text box", EditorCommand::WordWrap, "자동 줄바꿈", "WordWrapTF");
+    row("field label wraps", "field label", EditorCommand::WordWrap, "자동 줄바꿈", "WordWrap");
 }
 
 void ShrinkToFitMenusTest::menuTurnsItOnAndUndoTurnsItOff()
 {
     QFETCH(QString, kind);
+    QFETCH(int, command);
+    QFETCH(QString, caption);
+    QFETCH(QString, property);
     auto w = window();
     QVERIFY(w);
     place(*w, kind);
     LabelCell *cell = w->document().currentCellPanel();
+    const auto isOn = [cell, property] { return cell->object(0)->value(property).toBool(); };
 
-    // The Format menu holds the entry under its own caption.
+    // The Format menu and the object's own pop-up menu hold the entry under its own caption.
     QMenu *format = w->menuBar()->findChild<QMenu *>(QStringLiteral("FormatMenu"));
     QVERIFY(format);
-    QAction *toggle = w->actions().action(EditorCommand::ShrinkToFit);
+    QAction *toggle = w->actions().action(EditorCommand(command));
     QVERIFY(actionsOf(format).contains(toggle));
-    QCOMPARE(toggle->text(), QStringLiteral("크기에 맞게 줄이기"));
+    QMenu *popup = w->actions().contextMenu(
+        contextMenuFor(selectionMenu(w->editing().editor().selection().objects())));
+    QVERIFY(popup);
+    QVERIFY(popup->actions().contains(toggle));
+    QCOMPARE(toggle->text(), caption);
     QVERIFY(toggle->isEnabled());
     QVERIFY(!toggle->isChecked());
 
     toggle->trigger();
-    QVERIFY(shrinksToFit(*cell->object(0)));
+    QVERIFY(isOn());
     QVERIFY(toggle->isChecked());
     QVERIFY(w->document().isModified());
-    // The box keeps its size: the text shrinks instead.
+    // The box keeps its size: the text shrinks or wraps instead.
     QCOMPARE(cell->object(0)->bounds(), QRect(20, 20, 60, 30));
 
     // One step: undo turns it off, redo on again; the menu follows.
     QAction *undo = w->actions().action(EditorCommand::Undo);
     QVERIFY(undo->isEnabled());
     undo->trigger();
-    QVERIFY(!shrinksToFit(*cell->object(0)));
+    QVERIFY(!isOn());
     w->editing().editor().selectOnly(cell->object(0));
     QVERIFY(!toggle->isChecked());
     w->actions().action(EditorCommand::Redo)->trigger();
-    QVERIFY(shrinksToFit(*cell->object(0)));
+    QVERIFY(isOn());
 
     // Off again through the menu.
     w->editing().editor().selectOnly(cell->object(0));
     QVERIFY(toggle->isChecked());
     toggle->trigger();
-    QVERIFY(!shrinksToFit(*cell->object(0)));
+    QVERIFY(!isOn());
 }
 
 void ShrinkToFitMenusTest::smallestSizeIsOneStepAndSaved()

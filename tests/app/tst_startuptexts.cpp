@@ -10,7 +10,9 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest>
 
 using namespace quill;
@@ -69,6 +71,16 @@ void StartupTextsTest::standardButtonsAreKorean()
     auto *fileButtons = files.findChild<QDialogButtonBox *>();
     QVERIFY(fileButtons);
     QCOMPARE(fileButtons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("취소"));
+    // Its list's columns and its dates follow the Korean locale, not the desktop's.
+    QCOMPARE(files.locale().language(), QLocale::Korean);
+    auto *list = files.findChild<QTreeView *>(QStringLiteral("treeView"));
+    QVERIFY(list);
+    QStringList headers;
+    for (int c = 0; c < list->model()->columnCount(); ++c)
+        headers << list->model()->headerData(c, Qt::Horizontal).toString();
+    for (const QString &header : headers)
+        QVERIFY2(!header.contains(QRegularExpression(QStringLiteral("[A-Za-z]{3,}"))),
+                 qPrintable(headers.join(u", ")));
 }
 
 void StartupTextsTest::updateCheckKnowsTheProgramsVersion()

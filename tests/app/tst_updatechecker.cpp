@@ -4,17 +4,20 @@
 #include "shell/AboutForm.h"
 #include "shell/AppFolders.h"
 #include "shell/CaptionFile.h"
+#include "shell/HelpBrowser.h"
 #include "shell/HelpLinks.h"
 #include "shell/UpdateChecker.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 
 using namespace quill;
@@ -252,6 +255,37 @@ private Q_SLOTS:
         writeCaptions(res.filePath(u"help/datalist.html"_s), u"<html></html>"_s);
         QCOMPARE(links.helpUrl(HelpLinks::Topic::DataLists),
             QUrl::fromLocalFile(res.filePath(u"help/datalist.html"_s)));
+    }
+
+    // A desktop with no browser: the shipped guide shows in the program's own window at the
+    // topic's section; a web address is told with what went wrong and the address.
+    void helpWithoutABrowser()
+    {
+        const AppFolders folders(
+            QStringLiteral(QUILL_TEST_DATA_DIR "/../../resources"), mDir.filePath(u"home"_s));
+        HelpLinks links(*mCaptions, folders, nullptr);
+        links.setOpener([this](const QUrl &u) {
+            mOpened << u;
+            return false;
+        });
+        QVERIFY(links.openHelp(HelpLinks::Topic::DataLists));
+        QCOMPARE(mOpened.size(), 1); // the desktop was asked first
+        QPointer<HelpBrowser> window = links.helpWindow();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->browser()->source(), links.helpUrl(HelpLinks::Topic::DataLists));
+        QVERIFY(window->browser()->toPlainText().size() > 200);
+        // Asked again, the same window shows the page.
+        QVERIFY(links.openHelp(HelpLinks::Topic::Guide));
+        QCOMPARE(links.helpWindow(), window.data());
+        window->close();
+        QTRY_VERIFY(!window);
+
+        QString text;
+        quilltest::answerMessageBox(QMessageBox::Ok, &text);
+        QVERIFY(!links.openLink(u"Online_URL"_s));
+        QVERIFY2(text.contains(u"웹 브라우저"_s) && text.contains(u"https://support.example.com/"_s),
+                 qPrintable(text));
     }
 
     void shippedGuideHasEverySection()

@@ -93,6 +93,8 @@ private slots:
     void filters();
     void entryTexts();
     void modelSortsByAnyColumn();
+    void sheetSizeIsNamed_data();
+    void sheetSizeIsNamed();
     void sortSurvivesQueryChange();
     void familiesFollowPaperKind();
     void initialChoices();
@@ -185,6 +187,44 @@ void TestNewJob::entryTexts()
     QCOMPARE(entry.remark, u"레이저 전용"_s);
     QCOMPARE(entry.colour, u"흰색"_s);
     QVERIFY(!index.entry(5).total);
+}
+
+void TestNewJob::sheetSizeIsNamed_data()
+{
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("A4") << u"210"_s << u"297"_s << u"A4"_s;
+    QTest::newRow("A4 across") << u"297"_s << u"210"_s << u"A4"_s;
+    QTest::newRow("A4 rounded") << u"210.5"_s << u"297"_s << u"A4"_s;
+    QTest::newRow("Letter") << u"215.9"_s << u"279.4"_s << u"Letter"_s;
+    QTest::newRow("Letter in whole mm") << u"216"_s << u"279"_s << u"Letter"_s;
+    QTest::newRow("own size") << u"100"_s << u"150"_s << u"100 * 150 mm"_s;
+    QTest::newRow("none") << u"0"_s << u"0"_s << u""_s;
+}
+
+// The list shows the sheet the labels come on, as a column and in every cell's tool tip.
+void TestNewJob::sheetSizeIsNamed()
+{
+    QFETCH(QString, width);
+    QFETCH(QString, height);
+    QFETCH(QString, shown);
+    CatalogueRecord record = recordOf({u"S-1"_s, u"주소라벨"_s, u"일반용지"_s, 2, 5, u"99.1"_s, u"57"_s, u"10"_s});
+    record[u"P_Width"_s] = width;
+    record[u"P_Height"_s] = height;
+    QCOMPARE(sheetSizeText(record), shown);
+    const auto row = catalogueRow(record);
+    QVERIFY(row.ok());
+    DataTable table = emptyCatalogueTable();
+    table.rows.append(row.value());
+    ProductListModel model;
+    model.setCatalogue(PaperCatalogue(table));
+    model.setQuery(ProductQuery::ofFamily(u"주소라벨"_s, u"일반용지"_s));
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.headerData(ProductListModel::SheetColumn, Qt::Horizontal).toString(), u"용지크기"_s);
+    QCOMPARE(columnOf(model, ProductListModel::SheetColumn), QStringList{shown});
+    const QString tip = model.data(model.index(0, ProductListModel::CodeColumn), Qt::ToolTipRole).toString();
+    QCOMPARE(tip.contains(shown), !shown.isEmpty());
 }
 
 void TestNewJob::modelSortsByAnyColumn()

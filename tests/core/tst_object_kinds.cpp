@@ -94,7 +94,8 @@ void TestObjectKinds::kindAgreesWithTheCore()
     // Every kind outside the shape and picture menus offers "속성" exactly when it has a dialog
     // (or, for the text box, nothing: it is typed in place).
     if (kind.menu != SelectionMenu::Shape && kind.menu != SelectionMenu::Image)
-        QCOMPARE(kind.menu == SelectionMenu::Properties, kind.hasDialog);
+        QCOMPARE(kind.menu == SelectionMenu::Properties || kind.menu == SelectionMenu::FieldLabel,
+                 kind.hasDialog);
     QCOMPARE(hasObjectDialog(*object), kind.hasDialog);
     QCOMPARE(hasPropertiesCommand(*object), kind.hasDialog || kind.editedInPlace);
     QVERIFY(!(kind.editedInPlace && kind.hasDialog));

@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
 
 namespace quill {
 
@@ -122,7 +123,8 @@ void TNewJobFrm::createControls()
     mProductList->verticalHeader()->hide();
     mProductList->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     mProductList->setSortingEnabled(true);
-    const int widths[] = {CodeColumnWidth, 80, 120, 125, 90, 110, 110};
+    const int widths[] = {CodeColumnWidth, 80, 120, 80, 125, 90, 110, 110};
+    static_assert(std::size(widths) == ProductListModel::ColumnCount);
     for (int column = 0; column < ProductListModel::ColumnCount; ++column)
         mProductList->setColumnWidth(column, widths[column]);
     mOkBtn = button(QStringLiteral("okbtn"), QStringLiteral("확인"), this);

@@ -250,7 +250,6 @@ void TNewModifyFrm::layOut()
     left->addWidget(new QLabel(QStringLiteral("라벨 용지 크기와 라벨 위치를 설정"), this));
     left->addWidget(paperGroup);
     left->addWidget(setGroup);
-    left->addWidget(new QLabel(QStringLiteral("주의 : 아랫 여백은 15mm 이상으로 설정"), this));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(mOkBtn);

@@ -21,7 +21,7 @@ class CaptionFile;
 // "새테이블 만들기": the templates under "종류", the clicked template's fields under "필드",
 // the new table's definition in strG_nFieldName (name, definition). "->" (or a double click)
 // adds the chosen field (the whole address block for an address field of the first two
-// templates), "All" every field, "<-" removes the selected row, "X" all rows. The group
+// templates), "모두" every field, "<-" removes the selected row, "X" all rows. The group
 // "사용자 정의 필드" adds a field of the user's own; the group "수정" shows the selected row and
 // writes it back. "만들기" asks for the file and creates it; "취소" closes.
 class TMakeDBFrm : public QDialog {

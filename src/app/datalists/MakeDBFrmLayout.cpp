@@ -72,7 +72,7 @@ void TMakeDBFrm::build()
     auto *moves = new QVBoxLayout;
     moves->addStretch();
     moves->addWidget(button(QStringLiteral("->"), "Btn_AddField", &TMakeDBFrm::addChosenField));
-    moves->addWidget(button(QStringLiteral("All"), "Btn_AddAll", &TMakeDBFrm::addAllFields));
+    moves->addWidget(button(QStringLiteral("모두"), "Btn_AddAll", &TMakeDBFrm::addAllFields));
     moves->addWidget(button(QStringLiteral("<-"), "Btn_DelField", &TMakeDBFrm::removeRow));
     moves->addWidget(button(QStringLiteral("X"), "Btn_DelAll", &TMakeDBFrm::clearRows));
     moves->addStretch();

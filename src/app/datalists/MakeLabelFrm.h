@@ -22,7 +22,7 @@ class SendProgress;
 // Lsb_Fields ("필드명", every field of the list) and Lsb_SendFields ("보낼필드명"), both with
 // multiple selection. "->" (Btn_Add), a double click in Lsb_Fields or a drag from either list
 // onto Lsb_SendFields adds the selected fields not yet sent, in list order; "<-" (Btn_Remove)
-// removes the selected send fields; "All" (Btn_All) sends every field. "존칭추가" (Btn_Hono)
+// removes the selected send fields; "모두" (Btn_All) sends every field. "존칭추가" (Btn_Hono)
 // asks for the honorific of one send field; "보내기" (Btn_Send) sends, "취소" (Btn_Cancel)
 // closes. Captions from the caption file's [MakeLabelFrm]. The selection's table must outlive
 // the window.

@@ -27,7 +27,7 @@ namespace quill {
 class CaptionFile;
 
 // The pop-up menus of the work area, one per kind of selection.
-enum class EditorContextMenu { Default, Barcode, Shape, Image };
+enum class EditorContextMenu { Default, Barcode, Shape, Image, FieldLabel };
 
 // Every command of the editor as a QAction, made from the command table with its Korean
 // caption, its hint from [ButtonHint] of the caption file (tool tip and status tip), its
@@ -154,7 +154,7 @@ private:
     QMenu *mFileMenu = nullptr;
     QMenu *mLineWidthMenu = nullptr;
     QMenu *mLineStyleMenu = nullptr;
-    std::array<QMenu *, 4> mContextMenus {};
+    std::array<QMenu *, 5> mContextMenus {};
     std::array<QRgb, 3> mButtonColours {}; // font, fill, line
 };
 

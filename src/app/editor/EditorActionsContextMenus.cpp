@@ -12,6 +12,7 @@ EditorContextMenu contextMenuFor(SelectionMenu menu)
     case SelectionMenu::Properties: return EditorContextMenu::Barcode;
     case SelectionMenu::Shape: return EditorContextMenu::Shape;
     case SelectionMenu::Image: return EditorContextMenu::Image;
+    case SelectionMenu::FieldLabel: return EditorContextMenu::FieldLabel;
     case SelectionMenu::Default: break;
     }
     return EditorContextMenu::Default;
@@ -48,9 +49,13 @@ QList<PopupItem> layoutOf(EditorContextMenu kind)
     switch (kind) {
     case EditorContextMenu::Default:
         // Text boxes and field labels get this menu; the item is disabled for other objects.
-        return defaultMenu() << sep << PopupItem {C::ShrinkToFit} << PopupItem {C::Placeholders};
+        return defaultMenu() << sep << PopupItem {C::ShrinkToFit} << PopupItem {C::WordWrap}
+                             << PopupItem {C::Placeholders};
     case EditorContextMenu::Barcode:
         return defaultMenu() << sep << PopupItem {C::Properties};
+    case EditorContextMenu::FieldLabel:
+        return defaultMenu() << sep << PopupItem {C::ShrinkToFit} << PopupItem {C::WordWrap} << sep
+                             << PopupItem {C::Properties};
     case EditorContextMenu::Shape: {
         QList<PopupItem> items {{C::Cut}, {C::Copy}, {C::Paste}, sep};
         for (const PopupItem &item : orderItems)
@@ -92,7 +97,8 @@ QAction *proxyAction(QAction *target, const QString &caption, QObject *parent)
 
 void EditorActions::createContextMenus(QWidget *parent)
 {
-    const char *const names[] = {"DefaultPopup", "BarcodePopup", "ShapePopup", "ImagePopup"};
+    const char *const names[] = {"DefaultPopup", "BarcodePopup", "ShapePopup", "ImagePopup",
+                                 "FieldLabelPopup"};
     for (int k = 0; k < int(mContextMenus.size()); ++k) {
         auto *menu = new QMenu(parent);
         menu->setObjectName(QString::fromLatin1(names[k]));

@@ -229,6 +229,7 @@ const QList<CommandSpec> table = {
                  G::ShrinkMinSize), 8),
     withData(checkable(cmd(C::ShrinkMin9, "muShrinkMin9", u"9 포인트", nullptr, nullptr), false,
                  G::ShrinkMinSize), 9),
+    checkable(cmd(C::WordWrap, "mnWordWrap", u"자동 줄바꿈", nullptr, nullptr)),
 
     // Placeholders; the insert entries put their placeholder text where the typing caret is
     withHint(checkable(cmd(C::Placeholders, "mnPlaceholders", u"자리표시자 사용", nullptr,

@@ -30,9 +30,10 @@ enum class EditorCommand {
     // Line and fill commands of the left tool bar with their pop-up menus
     LineColor, FillColor, LineWidth, LineStyle, LineWidthNone, LineWidth1, LineWidth2,
     LineWidth3, LineWidth4, LineWidthCustom, LineStyleSolid, LineStyleDot, LineStyleDash,
-    // Text that shrinks to fit its box, and the smallest size it shrinks to (a pop-up menu)
+    // Text that shrinks to fit its box, and the smallest size it shrinks to (a pop-up menu);
+    // lines that wrap at the box's edge
     ShrinkToFit, ShrinkMinSize, ShrinkMin4, ShrinkMin5, ShrinkMin6, ShrinkMin7, ShrinkMin8,
-    ShrinkMin9,
+    ShrinkMin9, WordWrap,
     // Placeholders: the setting of text boxes, and the Insert menu's "필드 넣기" (a pop-up menu
     // of the label data list's fields, then the serial and the date) while a text box is typed
     Placeholders, InsertField, InsertSerial, InsertDate,

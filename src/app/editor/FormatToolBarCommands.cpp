@@ -3,6 +3,7 @@
 #include "EditingController.h"
 #include "EditorActions.h"
 #include "objects/LineSetForm.h"
+#include "editing/CellEditor.h"
 #include "editing/FormatCommands.h"
 #include "editing/ObjectPlacement.h"
 #include "document/LabelObject.h"
@@ -58,6 +59,8 @@ FormatToolBarCommands::FormatToolBarCommands(EditingController &editing, EditorA
     connectBoxes();
     connect(&mEditing, &EditingController::selectionChanged, this,
             &FormatToolBarCommands::reflectSelection);
+    // A change made elsewhere (the property panel, a dialog, undo) shows on the bar too.
+    connect(&mEditing.editor(), &CellEditor::edited, this, &FormatToolBarCommands::reflectSelection);
     reflectSelection();
 }
 

@@ -148,7 +148,11 @@ void MainWindow::setUp()
     connectCommands();
     resize(1180, 820);
     // Where the user left the tool bars and the overview (docked, floating, closed).
-    restoreState(mEnv.settings->value(kWindowStateKey).toByteArray());
+    if (!restoreState(mEnv.settings->value(kWindowStateKey).toByteArray())) {
+        // First run: the overview's small sheet needs less height than the panel's rows.
+        resizeDocks({mOverviewDock, mPropertyPanel}, {35, 65}, Qt::Vertical);
+        resizeDocks({mOverviewDock}, {320}, Qt::Horizontal);
+    }
     mActions->action(EditorCommand::ShowOverview)->setChecked(!mOverviewDock->isHidden());
     mActions->action(EditorCommand::ShowPropertyPanel)->setChecked(!mPropertyPanel->isHidden());
     refreshTexts();

@@ -81,7 +81,7 @@ const Entry layout[] = {
     begin(u"정렬", "TextAlignMenu"),
     item(C::AlignTextLeft), item(C::AlignTextCenter), item(C::AlignTextRight),
     end,
-    item(C::ShrinkToFit), item(C::ShrinkMinSize), item(C::Placeholders),
+    item(C::ShrinkToFit), item(C::ShrinkMinSize), item(C::WordWrap), item(C::Placeholders),
     sep,
     begin(u"개체정렬", "ObjectAlignMenu"),
     item(C::AlignObjectsLeft), item(C::AlignObjectsRight), item(C::AlignObjectsTop),

@@ -46,6 +46,14 @@ QLineEdit *lineOf(QWidget *box)
     return nullptr;
 }
 
+// A combo box asks for the width of its longest item (a font box for the longest family name),
+// which would make the panel wider than its dock; a few characters are enough to choose by.
+void narrow(QComboBox *combo)
+{
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(6);
+}
+
 } // namespace
 
 PropertyPanel::PropertyPanel(CellEditor &editor, QWidget *parent)
@@ -55,7 +63,11 @@ PropertyPanel::PropertyPanel(CellEditor &editor, QWidget *parent)
     setObjectName(QStringLiteral("PropertyPanelDock"));
     setFeatures(DockWidgetClosable | DockWidgetMovable | DockWidgetFloatable);
     auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("panelScroll"));
     scroll->setWidgetResizable(true);
+    // The rows follow the dock's width (a long row wraps its box under its caption) instead of
+    // running past the dock's edge behind a horizontal scroll bar.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *page = new QWidget(scroll);
     auto *column = new QVBoxLayout(page);
     mTitle = new QLabel(page);
@@ -65,6 +77,8 @@ PropertyPanel::PropertyPanel(CellEditor &editor, QWidget *parent)
     mTitle->setFont(bold);
     column->addWidget(mTitle);
     mForm = new QFormLayout;
+    mForm->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    mForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     column->addLayout(mForm);
     mNotice = new QLabel(page);
     mNotice->setObjectName(QStringLiteral("panelNotice"));
@@ -214,6 +228,7 @@ QWidget *PropertyPanel::makeBox(const PanelFieldInfo &info)
     }
     case PanelBox::Choice: {
         auto *choice = new QComboBox(this);
+        narrow(choice);
         for (const PanelChoice &c : info.choices)
             choice->addItem(c.caption, c.value);
         choice->installEventFilter(this);
@@ -238,6 +253,7 @@ QWidget *PropertyPanel::makeBox(const PanelFieldInfo &info)
     case PanelBox::Font:
     case PanelBox::Field: {
         QComboBox *names = info.box == PanelBox::Font ? new QFontComboBox(this) : new QComboBox(this);
+        narrow(names);
         names->setEditable(true);
         names->setInsertPolicy(QComboBox::NoInsert);
         names->installEventFilter(this);

@@ -178,6 +178,7 @@ void Tbarcode2Frm::connectControls()
         };
     };
     // A new symbology has its own modes: the list is refilled and starts at the first.
+    connect(mType, &BarcodeKindBox::kindEntered, this, [this] { mValue->setFocus(Qt::TabFocusReason); });
     connect(mType, &QComboBox::currentIndexChanged, this, changed([this] {
         mCopy->setCodeType(quint16(std::max(0, mType->kind())));
         mLoading = true;

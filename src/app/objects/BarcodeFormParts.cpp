@@ -210,7 +210,10 @@ void makeDataPlaceholders(DataPlaceholders &parts, QWidget *parent,
     parts.note = new QLabel(parent);
     parts.note->setObjectName(QStringLiteral("Lbl_DataNote"));
     parts.note->setWordWrap(true);
-    parts.note->hide();
+    // Two lines are kept for the note even while it is empty: appearing as the user types, it
+    // must not push the boxes below it down under the pointer.
+    parts.note->setFixedHeight(2 * parts.note->fontMetrics().lineSpacing() + 2);
+    parts.note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 QGroupBox *makeDataGroup(const FormCaptions &text, DataPlaceholders &parts, QLineEdit *&value,
@@ -249,7 +252,7 @@ void insertIntoValue(QLineEdit *value, const QString &placeholder, bool wasOn)
 void showNote(const DataPlaceholders &parts, const QString &note)
 {
     parts.note->setText(note);
-    parts.note->setVisible(!note.isEmpty());
+    parts.note->setToolTip(note); // the whole note when a long value fills more than two lines
 }
 
 void takeDataList(DataPlaceholders &parts, ObjectPreviewBox &preview, const QStringList &fields,

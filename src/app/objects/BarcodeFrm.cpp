@@ -159,6 +159,7 @@ void TbarcodeFrm::connectControls()
     };
     connect(mType, &QComboBox::currentIndexChanged, this,
         changed([this] { mCopy->setCodeType(quint16(std::max(0, mType->kind()))); }));
+    connect(mType, &BarcodeKindBox::kindEntered, this, [this] { mValue->setFocus(Qt::TabFocusReason); });
     connect(mValue, &QLineEdit::textChanged, this,
         changed([this] { mCopy->setCaption(mValue->text()); }));
     connect(mParity, &QCheckBox::toggled, this, changed([this] {

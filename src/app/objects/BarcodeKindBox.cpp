@@ -1,6 +1,8 @@
 #include "BarcodeKindBox.h"
 
+#include <QAbstractItemView>
 #include <QCompleter>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QStringListModel>
@@ -54,6 +56,19 @@ int BarcodeKindBox::kind() const
 void BarcodeKindBox::setKind(int kind)
 {
     setCurrentIndex(findData(kind, Qt::UserRole));
+}
+
+void BarcodeKindBox::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || view()->isVisible()) {
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    // The line's own handling would let the key go on to the dialog's default button.
+    takeTypedText();
+    event->accept();
+    emit kindEntered();
 }
 
 void BarcodeKindBox::takeTypedText()

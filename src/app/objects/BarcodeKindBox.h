@@ -22,6 +22,14 @@ public:
     // Shows kind; a number the list does not have shows no row.
     void setKind(int kind);
 
+signals:
+    // Enter was pressed in the box: the typed text has chosen its kind. The dialog moves on to
+    // its next box; Enter here never presses the dialog's OK.
+    void kindEntered();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void takeTypedText();
 

@@ -6,6 +6,7 @@
 #include "printing/PdfTarget.h"
 #include "printing/PrintComposer.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace quill::PdfOutput {
@@ -69,8 +70,12 @@ Result<PrintSummary> write(const PrintServices &services, QWidget *parent, const
     }
     const QString question = cut.isEmpty() ? pdfWrittenQuestion(path)
                                            : cut + QStringLiteral("\n\n") + pdfWrittenQuestion(path);
-    if (services.confirm && services.confirm(parent, question) && services.openFile)
-        services.openFile(path);
+    if (services.confirm && services.confirm(parent, question) && services.openFile
+        && !services.openFile(path))
+        tell(services, parent,
+             QStringLiteral("PDF 파일을 열 프로그램을 찾지 못해 열지 못했습니다.\n"
+                            "파일은 저장되어 있습니다:\n")
+                 + QDir::toNativeSeparators(path));
     return written;
 }
 

@@ -66,7 +66,7 @@ PrintServices PrintServices::system()
         box.setEscapeButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
     };
-    s.openFile = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    s.openFile = [](const QString &path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     s.execDialog = [](QDialog &dialog) { return dialog.exec() == QDialog::Accepted; };
     s.isLabelPrinter = [](const QString &printer) { return queueMedia(printer).isLabelPrinter(); };
     s.paperMismatch = [](const QString &printer, double widthMm, double heightMm) {

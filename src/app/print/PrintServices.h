@@ -47,8 +47,9 @@ struct PrintServices {
     // Whether a queue is a label printer (its offsets start at none, a sheet printer's at its
     // usual shift); unset: a sheet printer.
     std::function<bool(const QString &printer)> isLabelPrinter;
-    // Opens a file written (a PDF) with the desktop's viewer for it.
-    std::function<void(const QString &path)> openFile;
+    // Opens a file written (a PDF) with the desktop's viewer for it; false when the desktop
+    // has no program for it (no PDF viewer installed).
+    std::function<bool(const QString &path)> openFile;
     // Runs a modal dialog; true when it was accepted.
     std::function<bool(QDialog &dialog)> execDialog;
     // The device a print run goes to: the printer with the settings its setup dialog made, or

@@ -1,6 +1,8 @@
 // Finding help documents and links, and opening them through the desktop.
 #include "HelpLinks.h"
 
+#include "shell/HelpBrowser.h"
+
 #include "shell/AppFolders.h"
 #include "shell/CaptionFile.h"
 
@@ -117,9 +119,22 @@ bool HelpLinks::open(const QUrl &url)
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     const bool opened = mOpener && mOpener(url);
     QGuiApplication::restoreOverrideCursor();
-    if (!opened)
-        tell(url.toDisplayString() + QStringLiteral("\n열 수 없습니다."));
-    return opened;
+    if (opened)
+        return true;
+    const QString path = url.toLocalFile();
+    if (url.isLocalFile() && path.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive)) {
+        if (!mHelpWindow)
+            mHelpWindow = new HelpBrowser(mWindow);
+        mHelpWindow->showPage(url);
+        return true;
+    }
+    if (url.isLocalFile())
+        tell(QStringLiteral("이 문서를 열 프로그램을 찾지 못했습니다.\n문서의 위치: %1")
+                 .arg(QDir::toNativeSeparators(path)));
+    else
+        tell(QStringLiteral("웹 브라우저를 찾지 못해 이 주소를 열지 못했습니다.\n주소: %1")
+                 .arg(url.toDisplayString()));
+    return false;
 }
 
 void HelpLinks::tell(const QString &text)

@@ -13,6 +13,7 @@ namespace quill {
 
 class AppFolders;
 class CaptionFile;
+class HelpBrowser;
 
 // The help document named by the caption file's [Help] key, relative to resourceDir, when it is
 // installed; else the user guide help/index.html there, at section (none when empty). Invalid
@@ -43,7 +44,9 @@ public:
     // The caption file's [About] address of key (URL, Online_URL, QuillLabel_URL, C_URL).
     QUrl link(const QString &aboutKey) const;
 
-    // Each returns whether something was opened; a failure has been told to the user.
+    // Each returns whether something was opened; a failure has been told to the user. A help
+    // page the desktop cannot open (no web browser installed) is shown in the program's own
+    // help window instead.
     bool openHelp(Topic topic = Topic::Guide);
     bool openLink(const QString &aboutKey);
 
@@ -51,6 +54,8 @@ public:
     void HelpBtnClick() { openHelp(Topic::Guide); }
     void HomepageBtnClick(); // [About] URL; an empty address is skipped without a word
     void OnlineSupportClick() { openLink(QStringLiteral("Online_URL")); }
+    // The program's own help window while it is open; null otherwise.
+    HelpBrowser *helpWindow() const { return mHelpWindow; }
     void InternetServiceClick() { openLink(QStringLiteral("QuillLabel_URL")); }
 
 private:
@@ -61,6 +66,7 @@ private:
     const AppFolders &mFolders;
     QPointer<QWidget> mWindow;
     Opener mOpener;
+    QPointer<HelpBrowser> mHelpWindow;
 };
 
 } // namespace quill

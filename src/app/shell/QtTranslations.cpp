@@ -17,9 +17,12 @@ bool installQtTranslations()
     if (installed)
         return true;
     // The user interface is Korean whatever the desktop's language, so the language is named
-    // rather than taken from the locale.
+    // rather than taken from the locale; widgets made from now on (Qt's file dialogs with their
+    // dates and sizes) take the Korean locale as well.
+    const QLocale korean(QLocale::Korean, QLocale::SouthKorea);
+    QLocale::setDefault(korean);
     auto *translator = new QTranslator(app);
-    if (!translator->load(QLocale(QLocale::Korean, QLocale::SouthKorea), QStringLiteral("qtbase"),
+    if (!translator->load(korean, QStringLiteral("qtbase"),
                           QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;

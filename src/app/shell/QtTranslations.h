@@ -5,7 +5,8 @@
 namespace quill {
 
 // Installs Qt's Korean translation (qtbase_ko from Qt's translations folder) on the running
-// application, once. False when the translation is not installed: Qt's texts stay English.
+// application, once, and makes Korean the default locale of the widgets made after it. False
+// when the translation is not installed: Qt's texts stay English.
 bool installQtTranslations();
 
 } // namespace quill

@@ -3,6 +3,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quill {
@@ -127,6 +128,29 @@ QString labelSizeText(const CatalogueRecord &record)
     };
     return rounded(CatalogueField::LWidth) + QStringLiteral(" * ")
         + rounded(CatalogueField::LHeight) + QStringLiteral(" mm");
+}
+
+QString sheetSizeText(const CatalogueRecord &record)
+{
+    const double width = recordValue(record, CatalogueField::PWidth).value_or(QString()).toDouble();
+    const double height = recordValue(record, CatalogueField::PHeight).value_or(QString()).toDouble();
+    if (!(width > 0 && height > 0))
+        return {};
+    struct Named {
+        const char *name;
+        double shortSide, longSide;
+    };
+    static const Named named[] = {{"A3", 297, 420}, {"A4", 210, 297}, {"A5", 148, 210},
+        {"A6", 105, 148}, {"B4", 257, 364}, {"B5", 182, 257}, {"Letter", 215.9, 279.4},
+        {"Legal", 215.9, 355.6}};
+    const double shortSide = std::min(width, height), longSide = std::max(width, height);
+    for (const Named &n : named) // catalogues round to whole or half millimetres
+        if (std::abs(shortSide - n.shortSide) <= 1.0 && std::abs(longSide - n.longSide) <= 1.0)
+            return QString::fromLatin1(n.name);
+    const auto rounded = [](double value) {
+        return QString::number(std::nearbyint(value * 100.0) / 100.0, 'g', QLocale::FloatingPointShortest);
+    };
+    return rounded(width) + QStringLiteral(" * ") + rounded(height) + QStringLiteral(" mm");
 }
 
 QString squeezedLower(const QString &text)

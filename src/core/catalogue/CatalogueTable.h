@@ -64,6 +64,9 @@ QString labelCountText(const CatalogueRecord &record);
 // The product list's size column: the cell width and height rounded to two decimals (halves to
 // even) in shortest form, "63.5 * 38.1 mm".
 QString labelSizeText(const CatalogueRecord &record);
+// The sheet's size: the name of a standard size either way round ("A4", "Letter"), else its
+// width and height ("100 * 150 mm"); empty when the record gives none.
+QString sheetSizeText(const CatalogueRecord &record);
 
 // Text with every blank removed and lower-cased: how the product lists compare families and
 // paper kinds.

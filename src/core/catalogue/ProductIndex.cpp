@@ -54,6 +54,9 @@ ProductEntry entryOf(const PaperCatalogue &catalogue, int index)
     entry.colour = field(Color);
     entry.countText = labelCountText(record);
     entry.sizeText = labelSizeText(record);
+    entry.sheetText = sheetSizeText(record);
+    if (const auto w = decimalOf(field(PWidth)), h = decimalOf(field(PHeight)); w && h)
+        entry.sheetArea = *w * *h;
     entry.total = integerOf(field(Total));
     entry.columns = integerOf(field(Columns));
     entry.rows = integerOf(field(Rows));

@@ -42,6 +42,8 @@ struct ProductEntry {
     QString colour; // the colour as the catalogue names it for people
     QString countText; // "21칸(3*7)"
     QString sizeText;  // "63.5 * 38.1 mm"
+    QString sheetText; // "A4", "Letter", "100 * 150 mm"
+    std::optional<double> sheetArea; // mm²
     std::optional<qint64> total;
     std::optional<qint64> columns;
     std::optional<qint64> rows;

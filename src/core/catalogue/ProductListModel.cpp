@@ -50,7 +50,14 @@ QVariant ProductListModel::data(const QModelIndex &index, int role) const
     const ProductEntry &entry = mIndex.entry(mRows.at(index.row()));
     if (role == SortRole)
         return sortKey(entry, index.column());
-    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+    if (role == Qt::ToolTipRole) {
+        // Whichever cell the pointer rests on, the tip names the sheet the labels come on.
+        const QString text = displayText(entry, index.column());
+        if (index.column() == SheetColumn || entry.sheetText.isEmpty())
+            return text;
+        return QStringLiteral("%1\n용지크기: %2").arg(text, entry.sheetText);
+    }
+    if (role != Qt::DisplayRole)
         return {};
     return displayText(entry, index.column());
 }
@@ -61,6 +68,7 @@ QString ProductListModel::displayText(const ProductEntry &entry, int column)
     case CodeColumn: return entry.code;
     case LabelsColumn: return entry.countText;
     case SizeColumn: return entry.sizeText;
+    case SheetColumn: return entry.sheetText;
     case PrinterColumn: return entry.remark;
     case ColourColumn: return entry.colour;
     case FamilyColumn: return entry.family;
@@ -77,6 +85,7 @@ QVariant ProductListModel::headerData(int section, Qt::Orientation orientation, 
     case CodeColumn: return QStringLiteral("제품코드");
     case LabelsColumn: return QStringLiteral("칸수");
     case SizeColumn: return QStringLiteral("라벨사이즈");
+    case SheetColumn: return QStringLiteral("용지크기");
     case PrinterColumn: return QStringLiteral("프린터");
     case ColourColumn: return QStringLiteral("색상");
     case FamilyColumn: return QStringLiteral("제품분류");
@@ -93,6 +102,8 @@ QVariant ProductListModel::sortKey(const ProductEntry &entry, int column)
         return QVariantList{entry.total.value_or(-1), entry.columns.value_or(-1)};
     case SizeColumn:
         return QVariantList{entry.width.value_or(-1.0), entry.height.value_or(-1.0)};
+    case SheetColumn:
+        return entry.sheetArea.value_or(-1.0);
     default:
         return displayText(entry, column);
     }

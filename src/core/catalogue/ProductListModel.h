@@ -17,6 +17,7 @@ public:
         CodeColumn,    // "제품코드"
         LabelsColumn,  // "칸수": "21칸(3*7)"
         SizeColumn,    // "라벨사이즈": "63.5 * 38.1 mm"
+        SheetColumn,   // "용지크기": "A4"
         PrinterColumn, // "프린터"
         ColourColumn,  // "색상"
         FamilyColumn,  // "제품분류"

@@ -41,7 +41,7 @@ constexpr std::array<ObjectKind, 11> kKinds{{
     {T::TextEdit,     u"텍스트상자",      "tool-text",       ToolShape::AtOnce, QSize(120, 60),
         {TextBoxMargin, TextBoxMargin, {0, 19}, {0, 19}, false},         false, false, true,  false, true,  M::Default},
     {T::GuideLabel,   u"필드라벨",        "tool-field",      ToolShape::None,   QSize(65, 17),
-        {},                                                              true,  false, false, true,  false, M::Properties},
+        {},                                                              true,  false, false, true,  false, M::FieldLabel},
     {T::VantorShape,  u"도형",            "shape-rectangle", ToolShape::Drag,   QSize(65, 65),
         {},                                                              false, false, false, false, true,  M::Shape},
     {T::WordArt,      u"워드아트",        "tool-wordart",    ToolShape::Drag,   QSize(150, 60),

@@ -28,6 +28,7 @@ enum class SelectionMenu {
     Properties, // the default menu with "속성" (the first object has a dialog)
     Shape,      // with the line styles
     Image,      // with "원본 크기로" and "속      성"
+    FieldLabel, // the properties menu with shrink to fit and word wrap
 };
 
 // A range of pseudo-random steps added to one coordinate; none when hi < lo.

@@ -130,6 +130,12 @@ void assignFontSize(LabelObject &object, int points)
     assign(object, kFontSize, points);
 }
 
+// The setting each kind wraps its lines by: WordWrapTF for a text box, WordWrap for a field label.
+QString wordWrapProperty(ObjectTypeCode code)
+{
+    return code == ObjectTypeCode::TextEdit ? QStringLiteral("WordWrapTF") : QStringLiteral("WordWrap");
+}
+
 } // namespace
 
 namespace FormatCommands {
@@ -211,6 +217,13 @@ int setShrinkToFit(const std::vector<LabelObject *> &objects, bool on)
 {
     return applyEach(objects, shrinks, [on](LabelObject &o) {
         assign(o, QStringLiteral("ShrinkToFit"), on);
+    });
+}
+
+int setWordWrap(const std::vector<LabelObject *> &objects, bool on)
+{
+    return applyEach(objects, shrinks, [on](LabelObject &o) {
+        assign(o, wordWrapProperty(o.typeCode()), on);
     });
 }
 
@@ -299,6 +312,7 @@ FormatState stateOf(const LabelObject &object)
     if (shrinks(code)) {
         state.shrinkToFit = shrinksToFit(object);
         state.smallestPoints = smallestPoints(object);
+        state.wordWrap = object.value(wordWrapProperty(code)).toBool();
     }
     state.textAlignment = object.value(code == ObjectTypeCode::TextEdit
                                            ? QStringLiteral("AlignMent")

@@ -37,6 +37,8 @@ struct FormatState {
     // when the object names none).
     std::optional<bool> shrinkToFit;
     std::optional<double> smallestPoints;
+    // Text boxes and field labels: long lines wrap at the box's right edge.
+    std::optional<bool> wordWrap;
 };
 
 // What the user changed in the font dialog; a value left empty is not touched on any object.
@@ -72,6 +74,8 @@ int setFont(const std::vector<LabelObject *> &objects, const FontChange &change)
 // LeastSmallestPoints to MostSmallestPoints; the default size is stored as no size).
 int setShrinkToFit(const std::vector<LabelObject *> &objects, bool on);
 int setSmallestPoints(const std::vector<LabelObject *> &objects, double points);
+// Text boxes (WordWrapTF) and field labels (WordWrap): wrap long lines, on or off.
+int setWordWrap(const std::vector<LabelObject *> &objects, bool on);
 // SetObjectFillColor, SetObjectPenColor, SetObjectPenWidth, SetObjectPenStyle on every object.
 int setFillColour(const std::vector<LabelObject *> &objects, TColor colour);
 int setLineColour(const std::vector<LabelObject *> &objects, TColor colour);

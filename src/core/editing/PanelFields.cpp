@@ -75,6 +75,8 @@ const std::vector<PanelFieldInfo> &table()
         {F::Alignment, QStringLiteral("정렬"), QStringLiteral("panelAlignment"), B::Choice,
          alignmentChoices()},
         {F::WordWrap, QStringLiteral("자동 줄바꿈"), QStringLiteral("panelWordWrap"), B::Check, {}},
+        {F::ShrinkToFit, QStringLiteral("크기에 맞게 줄이기"), QStringLiteral("panelShrinkToFit"),
+         B::Check, {}},
         {F::Frame, QStringLiteral("테두리와 바탕"), QStringLiteral("panelFrame"), B::Check, {}},
         {F::FieldName, QStringLiteral("필드"), QStringLiteral("panelFieldName"), B::Field, {}},
         {F::Honorific, QStringLiteral("존칭"), QStringLiteral("panelHonorific"), B::Line, {}},
@@ -151,11 +153,12 @@ std::vector<PanelField> fieldsOf(ObjectTypeCode code)
     case T::TextEdit:
         add({F::Text});
         out.insert(out.end(), fontRows().begin(), fontRows().end());
-        add({F::WordWrap, F::Frame});
+        add({F::WordWrap, F::ShrinkToFit, F::Frame});
         break;
     case T::GuideLabel:
         add({F::FieldName, F::Honorific});
         out.insert(out.end(), fontRows().begin(), fontRows().end());
+        add({F::WordWrap, F::ShrinkToFit});
         break;
     case T::SerialNumber:
         add({F::SerialStart, F::SerialStep, F::SerialEnd, F::SerialPrefix, F::SerialSuffix});

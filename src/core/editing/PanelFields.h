@@ -17,7 +17,8 @@ enum class PanelField {
     // Every kind
     Left, Top, Width, Height, Turn, Order,
     // Text of a text box; fonts and text alignment of text boxes, field labels, serial numbers
-    Text, FontName, FontSize, Bold, Italic, Underline, FontColour, Alignment, WordWrap, Frame,
+    Text, FontName, FontSize, Bold, Italic, Underline, FontColour, Alignment, WordWrap,
+    ShrinkToFit, Frame,
     // Field label: its field and the honorific printed after the field's value
     FieldName, Honorific,
     // Serial number

@@ -156,7 +156,9 @@ QVariant valueOf(const LabelObject &object, PanelField field, const PanelContext
     case F::Alignment:
         return opt(format.textAlignment);
     case F::WordWrap:
-        return box ? QVariant(box->wordWrapTF()) : QVariant();
+        return opt(format.wordWrap);
+    case F::ShrinkToFit:
+        return opt(format.shrinkToFit);
     case F::Frame:
         return box ? QVariant(!box->transparent()) : QVariant();
     case F::Honorific:

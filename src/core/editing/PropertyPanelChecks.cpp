@@ -262,6 +262,7 @@ Result<QVariant> parse(const std::vector<LabelObject *> &objects, PanelField fie
     case F::Italic:
     case F::Underline:
     case F::WordWrap:
+    case F::ShrinkToFit:
     case F::Frame:
     case F::ShowText:
     case F::PictureStretch:

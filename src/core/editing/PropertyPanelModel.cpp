@@ -226,14 +226,15 @@ bool apply(const std::vector<LabelObject *> &objects, PanelField field, const QV
         FormatCommands::setTextAlignment(objects, value.toInt());
         break;
     case F::WordWrap:
+        FormatCommands::setWordWrap(objects, value.toBool());
+        break;
+    case F::ShrinkToFit:
+        FormatCommands::setShrinkToFit(objects, value.toBool());
+        break;
     case F::Frame:
         for (LabelObject *o : objects)
-            if (auto *box = dynamic_cast<TZR_TextEdit *>(o)) {
-                if (field == F::WordWrap)
-                    box->setWordWrapTF(value.toBool());
-                else
-                    box->setTransparent(!value.toBool());
-            }
+            if (auto *box = dynamic_cast<TZR_TextEdit *>(o))
+                box->setTransparent(!value.toBool());
         break;
     case F::Honorific:
         for (LabelObject *o : objects)
