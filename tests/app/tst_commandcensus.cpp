@@ -4,6 +4,7 @@
 // tool bar and requires each to do something: open a window, change the document or the view,
 // or show a message. A command that cannot work here must be disabled and say why.
 #include "CommandCensus.h"
+#include "LatinWords.h"
 
 #include "document/DocumentFile.h"
 #include "document/DocumentJson.h"
@@ -93,6 +94,8 @@ private slots:
     void newMakesADocumentOnTheChosenProduct();
     void everyEnabledCommandDoesSomething();
     void disabledCommandsSayWhy();
+    void windowsSpeakKorean_data();
+    void windowsSpeakKorean();
     void exitClosesTheWindow();
 
 private:
@@ -373,6 +376,50 @@ void CommandCensusTest::everyEnabledCommandDoesSomething()
     for (const QString &line : report)
         qInfo().noquote() << line;
     QVERIFY2(dead.isEmpty(), qPrintable(QStringLiteral("enabled but doing nothing: ") + dead.join(QStringLiteral(", "))));
+}
+
+// One row per command of the menus and tool bars: the windows it opens (in the first state in
+// which it opens any) show no Latin word outside the allow-list.
+void CommandCensusTest::windowsSpeakKorean_data()
+{
+    QTest::addColumn<QString>("command");
+    for (QAction *a : commandActions()) {
+        const auto id = window().actions().commandOf(a);
+        if (!id || *id == EditorCommand::Exit)
+            continue; // recent files; Exit closes the window
+        QTest::newRow(commandSpec(*id).name) << nameOf(a);
+    }
+}
+
+void CommandCensusTest::windowsSpeakKorean()
+{
+    QFETCH(QString, command);
+    QStringList stray;
+    bool opened = false;
+    mWatcher->setAnswer([&](QWidget *w) {
+        opened = true;
+        for (const QString &text : strayLatinTexts(w))
+            stray << QStringLiteral("%1 — %2").arg(w->windowTitle(), text);
+        return false; // dismissed as the census does
+    });
+    for (const QString &state : {QStringLiteral("front object selected"), QStringLiteral("all selected"),
+                                 QStringLiteral("nothing selected")}) {
+        resetTo(state);
+        QAction *action = nullptr;
+        for (QAction *a : commandActions())
+            if (nameOf(a) == command)
+                action = a;
+        QVERIFY(action);
+        if (!action->isEnabled())
+            continue;
+        action->trigger();
+        settle();
+        mWatcher->takeSeen();
+        if (opened)
+            break;
+    }
+    mWatcher->setAnswer({});
+    QVERIFY2(stray.isEmpty(), qPrintable(stray.join(u'\n')));
 }
 
 void CommandCensusTest::disabledCommandsSayWhy()

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -66,6 +67,7 @@ private slots:
     void finerSearchFiltersAsTyped();
     void sortingKeepsTheChosenProduct();
     void doubleClickConfirms();
+    void recentFileClosesTheDialog();
     void userPaperIsAddedAndFoundByCount();
     void userPaperFieldsRefuseBadNumbers();
     void userPaperCancelAddsNothing();
@@ -274,6 +276,26 @@ void TestNewJobDialogs::doubleClickConfirms()
     QCOMPARE(d->labelSize()->labelCode(), u"QL-2110"_s);
     QCOMPARE(d->labelSize()->columns(), 2);
     QCOMPARE(d->labelSize()->rows(), 5);
+}
+
+// The dialog the start-up shows offers the recent files: one chosen closes it for that file.
+void TestNewJobDialogs::recentFileClosesTheDialog()
+{
+    auto d = dialog();
+    auto *recent = child<QPushButton>(*d, "RecentBtn");
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+    QVERIFY(!recent->isVisible()); // no recent files: no button
+    const QStringList paths{u"/home/user/주소록.qbl"_s, u"/home/user/명함.qbl"_s};
+    d->offerRecentFiles(paths);
+    QVERIFY(recent->isVisible());
+    QMenu *menu = recent->menu();
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().size(), 2);
+    QCOMPARE(menu->actions().at(1)->text(), u"명함.qbl"_s);
+    menu->actions().at(1)->trigger();
+    QCOMPARE(d->result(), int(QDialog::Rejected));
+    QCOMPARE(d->recentFileChosen(), paths.at(1));
 }
 
 void TestNewJobDialogs::userPaperIsAddedAndFoundByCount()

@@ -95,6 +95,12 @@ private Q_SLOTS:
         QCOMPARE(child<QLineEdit>(&form, "AutoSaveFolderEdit")->text(),
             mDir.filePath(QStringLiteral("auto")));
         QVERIFY(!child<QLineEdit>(&form, "AutoSaveFolderEdit")->isEnabled());
+        // The whole path shows (the box is as wide as the path) and is in the tool tip.
+        auto *folder = child<QLineEdit>(&form, "AutoSaveFolderEdit");
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(folder->toolTip(), folder->text());
+        QVERIFY(folder->width() >= folder->fontMetrics().horizontalAdvance(folder->text()));
         QCOMPARE(child<QSpinBox>(&form, "OpenFileNumSpin")->value(), 3);
         QVERIFY(!child<QCheckBox>(&form, "ImgFolderCheck")->isChecked());
         QVERIFY(!child<QCheckBox>(&form, "UndoCreateCheck")->isChecked());

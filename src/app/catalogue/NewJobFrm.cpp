@@ -18,6 +18,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QAction>
+#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -137,8 +139,32 @@ void TNewJobFrm::createControls()
                       userCaption == CaptionFile::missingValue(CaptionFile::Missing::Null)
                           ? UserFamily : userCaption,
                       this);
-    for (QPushButton *b : {mCancelBtn, mHelpBtn, mUserBtn})
+    mRecentBtn = button(QStringLiteral("RecentBtn"), QStringLiteral("최근 파일"), this);
+    mRecentBtn->setToolTip(QStringLiteral("최근에 연 라벨 파일을 엽니다"));
+    mRecentBtn->hide();
+    for (QPushButton *b : {mCancelBtn, mHelpBtn, mUserBtn, mRecentBtn})
         b->setAutoDefault(false);
+}
+
+void TNewJobFrm::offerRecentFiles(const QStringList &paths)
+{
+    delete mRecentBtn->menu();
+    mRecentBtn->setVisible(!paths.isEmpty());
+    if (paths.isEmpty())
+        return;
+    auto *menu = new QMenu(mRecentBtn);
+    menu->setObjectName(QStringLiteral("RecentMenu"));
+    for (const QString &path : paths) {
+        QAction *item = menu->addAction(QFileInfo(path).fileName());
+        item->setToolTip(QDir::toNativeSeparators(path));
+        item->setStatusTip(QDir::toNativeSeparators(path));
+        connect(item, &QAction::triggered, this, [this, path] {
+            mRecentChosen = path;
+            reject();
+        });
+    }
+    menu->setToolTipsVisible(true);
+    mRecentBtn->setMenu(menu);
 }
 
 void TNewJobFrm::layOut()
@@ -161,7 +187,7 @@ void TNewJobFrm::layOut()
     previewLayout->addWidget(mPreview, 0, Qt::AlignCenter);
     previewLayout->addWidget(mProblem);
     auto *buttons = new QVBoxLayout;
-    for (QPushButton *b : {mOkBtn, mCancelBtn, mHelpBtn, mUserBtn})
+    for (QPushButton *b : {mOkBtn, mCancelBtn, mHelpBtn, mUserBtn, mRecentBtn})
         buttons->addWidget(b);
     buttons->addStretch();
     auto *top = new QHBoxLayout;

@@ -55,6 +55,11 @@ public:
     // the label paper of an open document); false when the catalogue has no such product.
     bool chooseProduct(const QString &code);
     ProductListModel &products() { return mModel; }
+    // Offers the recently opened label files ("최근 파일", RecentBtn) beside the buttons: a
+    // file chosen there closes the dialog (rejected) and is kept in recentFileChosen(). No
+    // button while paths is empty.
+    void offerRecentFiles(const QStringList &paths);
+    QString recentFileChosen() const { return mRecentChosen; }
 
     // Handlers of the controls, public for the tests' sake.
     void PaperTypeBoxChange();
@@ -108,6 +113,8 @@ private:
     QPushButton *mCancelBtn = nullptr;
     QPushButton *mHelpBtn = nullptr;
     QPushButton *mUserBtn = nullptr;
+    QPushButton *mRecentBtn = nullptr;
+    QString mRecentChosen;
 };
 
 } // namespace quill

@@ -39,6 +39,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 namespace quill {
@@ -289,8 +290,13 @@ std::optional<TZR_LabelSize> MainWindow::chooseSheet()
     TNewJobFrm dialog(*products, mCaptions, mEnv.folders.catalogueFilePath(), mEnv.folders.resourceDir(),
                       mEnv.newJob, this);
     dialog.chooseProduct(mDocument.labelSize().labelCode());
-    if (!mEnv.newJob.execDialog(dialog))
+    // The start without a document asks for a paper; a recent file answers as well.
+    dialog.offerRecentFiles(mRecentFiles->paths());
+    if (!mEnv.newJob.execDialog(dialog)) {
+        if (const QString path = dialog.recentFileChosen(); !path.isEmpty())
+            QTimer::singleShot(0, this, [this, path] { openDocument(path); });
         return std::nullopt;
+    }
     return dialog.labelSize();
 }
 

@@ -16,6 +16,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace quill {
 
 namespace {
@@ -25,6 +27,18 @@ QCheckBox *checkBox(const QString &text, const char *name, QWidget *parent)
     auto *box = new QCheckBox(text, parent);
     box->setObjectName(QString::fromLatin1(name));
     return box;
+}
+
+// A folder's box is made wide enough for its whole path (up to a limit a screen can take) and
+// its tool tip holds the path, so a long path is not shown cut at the box's edge.
+void showWholePath(QLineEdit *box)
+{
+    QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString &path) {
+        box->setToolTip(path);
+        const int wanted = box->fontMetrics().horizontalAdvance(path) + 24;
+        box->setMinimumWidth(std::clamp(wanted, 200, 640));
+        box->setCursorPosition(0);
+    });
 }
 
 QString systemFolderChooser(QWidget *parent, const QString &title, const QString &current)
@@ -69,6 +83,7 @@ QWidget *TPropertyForm::createBasicPage()
     mAutoSaveFolder = new QLineEdit(page);
     mAutoSaveFolder->setObjectName(QStringLiteral("AutoSaveFolderEdit"));
     mAutoSaveFolder->setAccessibleName(QStringLiteral("자동 저장 폴더"));
+    showWholePath(mAutoSaveFolder);
     mAutoSaveFolderBtn = new QPushButton(QStringLiteral("바꾸기(&N)..."), page);
     mAutoSaveFolderBtn->setObjectName(QStringLiteral("AutoSaveFolderBtn"));
     mOpenFileNum = new QSpinBox(page);
@@ -110,6 +125,7 @@ QWidget *TPropertyForm::createPicturePage()
     mImgFolder = new QLineEdit(page);
     mImgFolder->setObjectName(QStringLiteral("ImgFolderEdit"));
     mImgFolder->setAccessibleName(QStringLiteral("그림 기본 폴더"));
+    showWholePath(mImgFolder);
     mImgFolderBtn = new QPushButton(QStringLiteral("바꾸기(&N)..."), page);
     mImgFolderBtn->setObjectName(QStringLiteral("ImgFolderBtn"));
     auto *grid = new QGridLayout(page);
