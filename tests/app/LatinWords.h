@@ -32,15 +32,19 @@ inline const QSet<QString> &latinAllowList()
             for (auto it = word.globalMatch(text); it.hasNext();)
                 words.insert(it.next().captured().toLower());
         };
-        // Units, codes and key names; the program's name; paper sizes; colour notation.
+        // Units; codes of files, encodings and colours; key names; the program's name.
         add(QStringLiteral(
             "mm cm pt px dpi KB MB GB PDF CSV TSV TXT XLS XLSX DBF DB HTML PNG JPG JPEG BMP GIF SVG ICO "
             "EMF WMF ANI TIF TIFF EUC KR CP UTF ASCII ANSI RGB RRGGBB Ctrl Shift Alt Enter Esc Tab Del "
-            "Ins PgUp PgDn Home End QuillLabel Letter Legal serial date ID No"));
+            "Ins PgUp PgDn Home End QuillLabel serial date ID No"));
+        // Paper sizes, as the catalogue names its sheets ("해외 US Letter", "해외 SRA3").
+        add(QStringLiteral("Letter Legal US SRA"));
+        // Names of the file formats the data lists read.
+        add(QStringLiteral("Access Excel OpenDocument Paradox dBase SQLite"));
         for (const QString &family : QFontDatabase::families())
             add(family);
-        for (const auto list : {BarcodeKindListKind::Linear, BarcodeKindListKind::Matrix})
-            for (const BarcodeKindEntry &entry : barcodeKindEntries(list))
+        for (const auto list : {quill::BarcodeKindListKind::Linear, quill::BarcodeKindListKind::Matrix})
+            for (const quill::BarcodeKindEntry &entry : quill::barcodeKindEntries(list))
                 add(entry.name);
         return words;
     }();
@@ -51,6 +55,9 @@ inline const QSet<QString> &latinAllowList()
 // ("*.csv") are names, not words, and are skipped.
 inline QStringList strayLatinWords(QString text)
 {
+    // A copyright notice is written as the law has it.
+    if (text.trimmed().startsWith(QLatin1String("Copyright")))
+        return {};
     static const QRegularExpression names(QStringLiteral(
         R"((\w+://\S+)|(\S*[/\\]\S*)|(\S+@\S+)|(\*?\.\w+\b)|(\S+\.\w{2,4}\b))"));
     text.replace(names, QStringLiteral(" "));

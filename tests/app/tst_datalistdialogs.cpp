@@ -4,9 +4,12 @@
 #include "datalists/DBSearchFrm.h"
 #include "datalists/DBSortFrm.h"
 #include "datalists/PrintRangeFrm.h"
+#include "datalists/SaveTableNameFrm.h"
+#include "common/DialogSize.h"
 
 #include "ModalAnswer.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,6 +40,8 @@ private slots:
     void sortChoices();
     void printRangeEndFollowsStart();
     void printRangeWithoutRecords();
+    void smallDialogsShowTheirWholeTitle_data();
+    void smallDialogsShowTheirWholeTitle();
 };
 
 void TestDataListDialogs::searchRefusesEmptyText()
@@ -146,6 +151,34 @@ void TestDataListDialogs::printRangeWithoutRecords()
     TPrintRangeFrm one(1);
     QCOMPARE(one.start(), 1);
     QCOMPARE(one.end(), 1);
+}
+
+void TestDataListDialogs::smallDialogsShowTheirWholeTitle_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::newRow("search") << 0;
+    QTest::newRow("sort") << 1;
+    QTest::newRow("print range") << 2;
+    QTest::newRow("list name") << 3;
+}
+
+// Shown with the program's name after it ("데이터 정렬 — QuillLabel"), the title fits the
+// dialog's title bar instead of being cut to "데이터 정…".
+void TestDataListDialogs::smallDialogsShowTheirWholeTitle()
+{
+    QFETCH(int, which);
+    QApplication::setApplicationDisplayName(u"QuillLabel"_s);
+    std::unique_ptr<QDialog> dialog;
+    switch (which) {
+    case 0: dialog = std::make_unique<TDBSearchFrm>(kFields); break;
+    case 1: dialog = std::make_unique<TDBSortFrm>(kFields); break;
+    case 2: dialog = std::make_unique<TPrintRangeFrm>(10); break;
+    default: dialog = std::make_unique<TZR_SaveTableNameFrm>(QStringList{u"주소록"_s}); break;
+    }
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QVERIFY2(dialog->width() >= titleBarWidth(dialog.get()),
+             qPrintable(u"%1 < %2"_s.arg(dialog->width()).arg(titleBarWidth(dialog.get()))));
 }
 
 QTEST_MAIN(TestDataListDialogs)

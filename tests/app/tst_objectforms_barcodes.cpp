@@ -428,7 +428,7 @@ void TestObjectFormsBarcodes::postalSearchFillsTheDialog()
     QVERIFY(disabledAfterSearch);
     QVERIFY(enabledOnRow);
     QCOMPARE(child<QLineEdit>(&dialog, "Edt_zipData")->text(), u"135-070"_s);
-    QCOMPARE(child<QLineEdit>(&dialog, "Edt_Error")->text(), u" OK"_s);
+    QCOMPARE(child<QLineEdit>(&dialog, "Edt_Error")->text(), u" 정상"_s);
     QCOMPARE(dialog.preview().text(), u"135-070"_s);
 
     dialog.accept();

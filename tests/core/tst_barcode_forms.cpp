@@ -268,9 +268,9 @@ void TestBarcodeForms::postalBarsAndStatus_data()
     QTest::addColumn<int>("barPixels");
     QTest::addColumn<QString>("status");
     // w = 147 / 73.48 = 2.0005: bars Round(1.1003) = 1 px; w = 60 / 73.48: Round(0.449) = 0.
-    QTest::newRow("automatic 147 px") << u"123-456"_s << true << 147 << 1 << 1 << u" OK"_s;
-    QTest::newRow("automatic 60 px: no bars") << u"123-456"_s << true << 60 << 1 << 0 << u" OK"_s;
-    QTest::newRow("bar width 3") << u"123-456"_s << false << 60 << 3 << 2 << u" OK"_s;
+    QTest::newRow("automatic 147 px") << u"123-456"_s << true << 147 << 1 << 1 << u" 정상"_s;
+    QTest::newRow("automatic 60 px: no bars") << u"123-456"_s << true << 60 << 1 << 0 << u" 정상"_s;
+    QTest::newRow("bar width 3") << u"123-456"_s << false << 60 << 3 << 2 << u" 정상"_s;
     QTest::newRow("misplaced hyphen")
         << u"12-3456"_s << false << 147 << 3 << 2 << u" 우편번호 입력 오류."_s;
     QTest::newRow("empty") << QString() << true << 147 << 1 << 1 << u" 우편번호 입력 오류."_s;

@@ -650,10 +650,10 @@ void TestBarcodes::postalGeometry()
     QCOMPARE(bars[1].left(), 11);               // 6 + 5.01
     QCOMPARE(bars[2].left(), 26);               // position 5: 6 + 4 x 5.01 = 26.04
     // The status of the dialog.
-    QCOMPARE(postalCodeStatus(u"123-456"_s), u" OK"_s);
+    QCOMPARE(postalCodeStatus(u"123-456"_s), u" 정상"_s);
     QCOMPARE(postalCodeStatus(u"12-3456"_s), u" 우편번호 입력 오류."_s);
     QCOMPARE(postalCodeStatus(u"123-45"_s), u" 우편번호 입력 오류."_s);
-    QCOMPARE(postalCodeStatus(u"123 456"_s), u" OK"_s);
+    QCOMPARE(postalCodeStatus(u"123 456"_s), u" 정상"_s);
 }
 
 void TestBarcodes::postalObjectPaints()

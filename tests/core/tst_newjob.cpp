@@ -224,7 +224,7 @@ void TestNewJob::sheetSizeIsNamed()
     QCOMPARE(model.headerData(ProductListModel::SheetColumn, Qt::Horizontal).toString(), u"용지크기"_s);
     QCOMPARE(columnOf(model, ProductListModel::SheetColumn), QStringList{shown});
     const QString tip = model.data(model.index(0, ProductListModel::CodeColumn), Qt::ToolTipRole).toString();
-    QCOMPARE(tip.contains(shown), !shown.isEmpty());
+    QCOMPARE(tip, shown.isEmpty() ? u"S-1"_s : u"S-1\n용지크기: "_s + shown);
 }
 
 void TestNewJob::modelSortsByAnyColumn()

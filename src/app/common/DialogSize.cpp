@@ -14,7 +14,7 @@ constexpr int TitleBarControls = 140;
 
 } // namespace
 
-void fixDialogSize(QDialog *dialog)
+int titleBarWidth(const QDialog *dialog)
 {
     QString title = dialog->windowTitle();
     const QString program = QGuiApplication::applicationDisplayName();
@@ -24,10 +24,19 @@ void fixDialogSize(QDialog *dialog)
     QFont font = dialog->font();
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() * 1.15);
-    const int titleWidth = QFontMetrics(font).horizontalAdvance(title) + TitleBarControls;
+    return QFontMetrics(font).horizontalAdvance(title) + TitleBarControls;
+}
+
+void fixDialogSize(QDialog *dialog)
+{
     QSize size = dialog->sizeHint();
-    size.setWidth(qMax(size.width(), titleWidth));
+    size.setWidth(qMax(size.width(), titleBarWidth(dialog)));
     dialog->setFixedSize(size);
+}
+
+void widenForTitle(QDialog *dialog)
+{
+    dialog->setMinimumWidth(qMax(dialog->minimumSizeHint().width(), titleBarWidth(dialog)));
 }
 
 } // namespace quill

@@ -1,5 +1,7 @@
 #include "DBSearchFrm.h"
 
+#include "common/DialogSize.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -41,6 +43,7 @@ TDBSearchFrm::TDBSearchFrm(const QStringList &fields, QWidget *parent) : QDialog
     grid->addWidget(mText, 1, 1);
     grid->addLayout(buttons, 2, 0, 1, 2);
     mText->setFocus();
+    widenForTitle(this);
 }
 
 QString TDBSearchFrm::field() const

@@ -1,5 +1,7 @@
 #include "DBSortFrm.h"
 
+#include "common/DialogSize.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,6 +31,7 @@ TDBSortFrm::TDBSortFrm(const QStringList &fields, QWidget *parent) : QDialog(par
     auto *orderLayout = new QHBoxLayout(order);
     orderLayout->addWidget(ascending);
     orderLayout->addWidget(mDescending);
+    orderLayout->addStretch(1); // the choices keep their width when the title widens the dialog
 
     auto *sort = new QPushButton(QStringLiteral("정렬"), this);
     sort->setObjectName(QStringLiteral("Btn_Sort"));
@@ -50,6 +53,7 @@ TDBSortFrm::TDBSortFrm(const QStringList &fields, QWidget *parent) : QDialog(par
     main->addLayout(fieldRow);
     main->addWidget(order);
     main->addLayout(buttons);
+    widenForTitle(this);
 }
 
 QString TDBSortFrm::field() const

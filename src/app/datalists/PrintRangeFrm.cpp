@@ -1,5 +1,7 @@
 #include "PrintRangeFrm.h"
 
+#include "common/DialogSize.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,6 +45,7 @@ TPrintRangeFrm::TPrintRangeFrm(int recordCount, QWidget *parent) : QDialog(paren
     grid->addWidget(new QLabel(QStringLiteral("끝 위치 : "), this), 1, 0);
     grid->addWidget(mEnd, 1, 1);
     grid->addLayout(buttons, 2, 0, 1, 2);
+    widenForTitle(this);
 }
 
 int TPrintRangeFrm::start() const

@@ -1,5 +1,7 @@
 #include "SaveTableNameFrm.h"
 
+#include "common/DialogSize.h"
+
 #include "datalists/NewTableRules.h"
 
 #include <QGridLayout>
@@ -51,6 +53,7 @@ TZR_SaveTableNameFrm::TZR_SaveTableNameFrm(const QStringList &tableNames, QWidge
     layout->addWidget(nameGroup);
     layout->addLayout(buttons);
     mName->setFocus();
+    widenForTitle(this);
 }
 
 QString TZR_SaveTableNameFrm::tableName() const

@@ -41,6 +41,9 @@ ShrinkToFitCommands::ShrinkToFitCommands(EditingController &editing, EditorActio
         mActions.setImplemented(id);
     }
     mActions.setImplemented(C::ShrinkMinSize);
+    connect(mActions.action(C::WordWrap), &QAction::triggered, this,
+            [this](bool checked) { applyWordWrap(checked); });
+    mActions.setImplemented(C::WordWrap);
     connect(&mEditing, &EditingController::selectionChanged, this,
             &ShrinkToFitCommands::reflectSelection);
     // Undo and redo replace the objects; a command changes the first one's setting.
@@ -53,6 +56,15 @@ void ShrinkToFitCommands::applyShrinkToFit(bool on)
     mEditing.endTextEditing();
     mEditing.editor().format(EditCommand::Format, [on](const auto &objects) {
         return FormatCommands::setShrinkToFit(objects, on);
+    });
+    reflectSelection();
+}
+
+void ShrinkToFitCommands::applyWordWrap(bool on)
+{
+    mEditing.endTextEditing();
+    mEditing.editor().format(EditCommand::Format, [on](const auto &objects) {
+        return FormatCommands::setWordWrap(objects, on);
     });
     reflectSelection();
 }
@@ -73,12 +85,16 @@ void ShrinkToFitCommands::reflectSelection()
     const bool any = first != objects.end();
     mActions.setCommandEnabled(C::ShrinkToFit, any);
     mActions.setCommandEnabled(C::ShrinkMinSize, any);
+    mActions.setCommandEnabled(C::WordWrap, any);
     for (C id : kSmallestItems)
         mActions.setCommandEnabled(id, any);
     const FormatState state = any ? FormatCommands::stateOf(**first) : FormatState{};
     QAction *toggle = mActions.action(C::ShrinkToFit);
     const QSignalBlocker block(toggle);
     toggle->setChecked(state.shrinkToFit.value_or(false));
+    QAction *wrap = mActions.action(C::WordWrap);
+    const QSignalBlocker blockWrap(wrap);
+    wrap->setChecked(state.wordWrap.value_or(false));
     const double smallest = state.smallestPoints.value_or(6.0);
     for (C id : kSmallestItems) {
         QAction *item = mActions.action(id);

@@ -1,4 +1,5 @@
-// The Format menu's and the pop-up menu's "크기에 맞게 줄이기" and its smallest size menu.
+// The Format menu's and the pop-up menus' "크기에 맞게 줄이기" with its smallest size menu, and
+// "자동 줄바꿈": how a text fits its box.
 #pragma once
 
 #include <QObject>
@@ -8,7 +9,8 @@ namespace quill {
 class EditingController;
 class EditorActions;
 
-// Shrink to fit on the selected text boxes and field labels: one undo step per command. The
+// Shrink to fit and word wrap on the selected text boxes and field labels: one undo step per
+// command. The
 // commands are enabled while the selection holds a text box or a field label, and show the
 // first such object's setting.
 class ShrinkToFitCommands : public QObject {
@@ -21,6 +23,8 @@ public:
     void applyShrinkToFit(bool on);
     // The smallest size in points on every selected text box and field label.
     void applySmallestPoints(int points);
+    // Long lines wrap at the box's edge, on or off, on every selected text box and field label.
+    void applyWordWrap(bool on);
 
 private:
     void reflectSelection();

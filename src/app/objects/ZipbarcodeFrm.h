@@ -21,7 +21,7 @@ class TZR_ZipBarcode;
 // "우편번호 바코드": the postal code (Edt_zipData, at most 7 characters, with the postal code
 // search ZipSearchBtn), bar spacing and start (spEdt_BarWidth, spEdt_StartPoint, 1..100), the
 // automatic size (autosizeChkBox) and the size of a copy of the barcode (prv_ZipBarcode), drawn
-// by its own painting in black, as OK leaves it. The status box shows " OK" or
+// by its own painting in black, as OK leaves it. The status box shows " 정상" or
 // " 우편번호 입력 오류." and does not block OK (any text draws a barcode); a warning appears
 // when the bars would print thinner than one dot at 300 dpi. For a newly placed object, call
 // startNewZipBarcode() (objects/BarcodeFormChecks.h) on it first: the dialog then opens with

@@ -96,6 +96,11 @@ bool HelpLinks::openHelp(Topic topic)
     return open(url);
 }
 
+HelpBrowser *HelpLinks::helpWindow() const
+{
+    return mHelpWindow.data();
+}
+
 bool HelpLinks::openLink(const QString &aboutKey)
 {
     const QUrl url = link(aboutKey);

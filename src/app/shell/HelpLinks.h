@@ -55,7 +55,7 @@ public:
     void HomepageBtnClick(); // [About] URL; an empty address is skipped without a word
     void OnlineSupportClick() { openLink(QStringLiteral("Online_URL")); }
     // The program's own help window while it is open; null otherwise.
-    HelpBrowser *helpWindow() const { return mHelpWindow; }
+    HelpBrowser *helpWindow() const;
     void InternetServiceClick() { openLink(QStringLiteral("QuillLabel_URL")); }
 
 private:

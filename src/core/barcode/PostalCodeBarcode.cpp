@@ -84,7 +84,7 @@ bool isWellFormedPostalCode(const QString &text)
 
 QString postalCodeStatus(const QString &text)
 {
-    return isWellFormedPostalCode(text) ? QStringLiteral(" OK")
+    return isWellFormedPostalCode(text) ? QStringLiteral(" 정상")
                                         : QStringLiteral(" 우편번호 입력 오류.");
 }
 

@@ -33,7 +33,7 @@ QList<QRect> postalBarRects(const QString &text, const PostalBarGeometry &geomet
 
 // Whether a code is written as three digits, a separator and three digits ("123-456").
 bool isWellFormedPostalCode(const QString &text);
-// The status the postal barcode dialog shows for a code: " OK" or the input error message.
+// The status the postal barcode dialog shows for a code: " 정상" or the input error message.
 QString postalCodeStatus(const QString &text);
 
 } // namespace quill

@@ -45,7 +45,7 @@ BarcodeFormStatus barcodeFormStatus(const TZR_Barcode &barcode, const PaintConte
 BarcodeFormStatus barcodeFormStatus(const TZR_2DBarcode &barcode,
                                     const PaintContext &context = {});
 // The postal code barcode draws any text, so it is always acceptable; the message is the
-// postal code status (" OK" or " 우편번호 입력 오류."), and the bars are as wide as the
+// postal code status (" 정상" or " 우편번호 입력 오류."), and the bars are as wide as the
 // object's own drawing makes them (whole pixels).
 BarcodeFormStatus barcodeFormStatus(const TZR_ZipBarcode &barcode);
 
