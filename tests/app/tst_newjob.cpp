@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -68,6 +70,7 @@ private slots:
     void sortingKeepsTheChosenProduct();
     void doubleClickConfirms();
     void recentFileClosesTheDialog();
+    void productListDrawsHangulAndDigitsInOneFont();
     void userPaperIsAddedAndFoundByCount();
     void userPaperFieldsRefuseBadNumbers();
     void userPaperCancelAddsNothing();
@@ -276,6 +279,17 @@ void TestNewJobDialogs::doubleClickConfirms()
     QCOMPARE(d->labelSize()->labelCode(), u"QL-2110"_s);
     QCOMPARE(d->labelSize()->columns(), 2);
     QCOMPARE(d->labelSize()->rows(), 5);
+}
+
+// "21칸(3*7)" and "63.5 * 38.1 mm" in one family: a family without Hangul leaves the counts to
+// the fallback font, smaller than the sizes beside them.
+void TestNewJobDialogs::productListDrawsHangulAndDigitsInOneFont()
+{
+    auto d = dialog();
+    auto *list = child<QTableView>(*d, "ProductList");
+    const QFontInfo shown(list->font());
+    QVERIFY2(QFontDatabase::writingSystems(shown.family()).contains(QFontDatabase::Korean),
+             qPrintable(shown.family()));
 }
 
 // The dialog the start-up shows offers the recent files: one chosen closes it for that file.

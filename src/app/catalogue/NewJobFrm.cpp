@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -34,6 +35,24 @@
 namespace quill {
 
 namespace {
+
+// The list's font with a family that has Hangul. With a Latin-only family, "21칸(3*7)" is drawn
+// whole by the fallback font for Hangul, its digits smaller than those of "63.5 * 38.1 mm"
+// beside it; one family draws every column alike.
+QFont hangulFont(QFont font)
+{
+    if (QFontDatabase::writingSystems(font.family()).contains(QFontDatabase::Korean))
+        return font;
+    for (const char *family : {"NanumGothic", "Noto Sans CJK KR", "Noto Sans KR", "NanumBarunGothic",
+                               "UnDotum", "Baekmuk Gulim"}) {
+        const QString name = QString::fromLatin1(family);
+        if (QFontDatabase::hasFamily(name)) {
+            font.setFamily(name);
+            break;
+        }
+    }
+    return font;
+}
 
 const QString DigitsOnly = QStringLiteral("숫자만 입력 가능합니다.");
 const QString EnterCount = QStringLiteral("찾고자 하는 라벨의 칸수를 입력하십시오.");
@@ -123,6 +142,7 @@ void TNewJobFrm::createControls()
     mProductList->setSelectionMode(QAbstractItemView::SingleSelection);
     mProductList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mProductList->verticalHeader()->hide();
+    mProductList->setFont(hangulFont(mProductList->font()));
     mProductList->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     mProductList->setSortingEnabled(true);
     const int widths[] = {CodeColumnWidth, 80, 120, 80, 125, 90, 110, 110};
