@@ -598,7 +598,8 @@ void TestObjectFormsBarcodes::kindFoundByTyping()
     else
         dialog = std::make_unique<TbarcodeFrm>(mCaptions, linear);
     dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
     auto *box = child<QComboBox>(dialog.get(), "Cbo_BarcodeType");
     // The common kinds head the list, under a heading that cannot be chosen.
     QVERIFY(!box->itemData(0).isValid());
@@ -612,6 +613,11 @@ void TestObjectFormsBarcodes::kindFoundByTyping()
     if (QWidget *popup = box->completer()->popup(); popup->isVisible())
         QTest::keyClick(popup, Qt::Key_Return);
     QCOMPARE(box->currentText(), shown);
+    // Enter chose the kind, never the dialog's OK: the data box is next.
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->result(), 0);
+    QTRY_VERIFY(child<QLineEdit>(dialog.get(), "Edt_BarcodeValue")->hasFocus());
+    box->setFocus();
 
     // A text that finds nothing keeps the kind chosen.
     box->lineEdit()->selectAll();
