@@ -4,6 +4,7 @@
 #include "NewModifyFrm.h"
 #include "ProductSearchGroup.h"
 #include "SheetPreviewBox.h"
+#include "common/HangulFont.h"
 #include "catalogue/NewJobChoices.h"
 #include "document/InnerCutOutline.h"
 #include "shell/CaptionFile.h"
@@ -14,13 +15,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QAction>
-#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,24 +33,6 @@
 namespace quill {
 
 namespace {
-
-// The list's font with a family that has Hangul. With a Latin-only family, "21칸(3*7)" is drawn
-// whole by the fallback font for Hangul, its digits smaller than those of "63.5 * 38.1 mm"
-// beside it; one family draws every column alike.
-QFont hangulFont(QFont font)
-{
-    if (QFontDatabase::writingSystems(font.family()).contains(QFontDatabase::Korean))
-        return font;
-    for (const char *family : {"NanumGothic", "Noto Sans CJK KR", "Noto Sans KR", "NanumBarunGothic",
-                               "UnDotum", "Baekmuk Gulim"}) {
-        const QString name = QString::fromLatin1(family);
-        if (QFontDatabase::hasFamily(name)) {
-            font.setFamily(name);
-            break;
-        }
-    }
-    return font;
-}
 
 const QString DigitsOnly = QStringLiteral("숫자만 입력 가능합니다.");
 const QString EnterCount = QStringLiteral("찾고자 하는 라벨의 칸수를 입력하십시오.");
@@ -142,7 +122,8 @@ void TNewJobFrm::createControls()
     mProductList->setSelectionMode(QAbstractItemView::SingleSelection);
     mProductList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mProductList->verticalHeader()->hide();
-    mProductList->setFont(hangulFont(mProductList->font()));
+    // "21칸(3*7)" in the family of "63.5 * 38.1 mm" beside it, not in the fallback for Hangul.
+    mProductList->setFont(withHangulFamily(mProductList->font()));
     mProductList->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     mProductList->setSortingEnabled(true);
     const int widths[] = {CodeColumnWidth, 80, 120, 80, 125, 90, 110, 110};
@@ -164,27 +145,6 @@ void TNewJobFrm::createControls()
     mRecentBtn->hide();
     for (QPushButton *b : {mCancelBtn, mHelpBtn, mUserBtn, mRecentBtn})
         b->setAutoDefault(false);
-}
-
-void TNewJobFrm::offerRecentFiles(const QStringList &paths)
-{
-    delete mRecentBtn->menu();
-    mRecentBtn->setVisible(!paths.isEmpty());
-    if (paths.isEmpty())
-        return;
-    auto *menu = new QMenu(mRecentBtn);
-    menu->setObjectName(QStringLiteral("RecentMenu"));
-    for (const QString &path : paths) {
-        QAction *item = menu->addAction(QFileInfo(path).fileName());
-        item->setToolTip(QDir::toNativeSeparators(path));
-        item->setStatusTip(QDir::toNativeSeparators(path));
-        connect(item, &QAction::triggered, this, [this, path] {
-            mRecentChosen = path;
-            reject();
-        });
-    }
-    menu->setToolTipsVisible(true);
-    mRecentBtn->setMenu(menu);
 }
 
 void TNewJobFrm::layOut()
