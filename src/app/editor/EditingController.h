@@ -67,7 +67,8 @@ public:
     void editText(TZR_TextEdit *box, bool newText);
 
     // Shows a caption text of [MainMessage] (a refusal key) or a plain message.
-    void warn(const QString &messageOrKey, bool captionKey);
+    // more, when given, follows the text after an empty line.
+    void warn(const QString &messageOrKey, bool captionKey, const QString &more = {});
 
 signals:
     void selectionChanged();

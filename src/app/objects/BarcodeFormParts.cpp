@@ -211,6 +211,10 @@ void makeDataPlaceholders(DataPlaceholders &parts, QWidget *parent,
     parts.note->setObjectName(QStringLiteral("Lbl_DataNote"));
     parts.note->setWordWrap(true);
     parts.note->hide();
+    parts.listNote = new QLabel(parent);
+    parts.listNote->setObjectName(QStringLiteral("Lbl_BarcodeListNote"));
+    parts.listNote->setWordWrap(true);
+    parts.listNote->hide();
 }
 
 QGroupBox *makeDataGroup(const FormCaptions &text, DataPlaceholders &parts, QLineEdit *&value,
@@ -227,6 +231,7 @@ QGroupBox *makeDataGroup(const FormCaptions &text, DataPlaceholders &parts, QLin
     auto *valueColumn = new QVBoxLayout(group);
     valueColumn->addLayout(valueRow);
     valueColumn->addWidget(parts.note);
+    valueColumn->addWidget(parts.listNote);
     return group;
 }
 
@@ -253,8 +258,11 @@ void showNote(const DataPlaceholders &parts, const QString &note)
 }
 
 void takeDataList(DataPlaceholders &parts, ObjectPreviewBox &preview, const QStringList &fields,
-                  const QHash<QString, QString> &record, const QString &emptyFieldText)
+                  const QHash<QString, QString> &record, const QString &emptyFieldText,
+                  const QString &listNote)
 {
+    parts.listNote->setText(listNote);
+    parts.listNote->setVisible(!listNote.isEmpty());
     parts.fields = fields;
     parts.record = record;
     parts.emptyFieldText = emptyFieldText;
