@@ -246,8 +246,11 @@ Result<PrintDataLists> openRunDataLists(const LabelDocument &document, const QSt
         lists.label = *fromStdin;
     } else {
         Result<PrintDataList> label = openPrintDataList({}, sources.label.path, sources.label.table);
+        // A failure is told by the binding that names the file.
+        const bool readsBarcodeList = labelSpec.isEmpty() && document.labelDataListPath().isEmpty();
         if (!label)
-            return Error(label.error().message, QStringLiteral("label data list"));
+            return Error(label.error().message, readsBarcodeList ? QStringLiteral("barcode data list")
+                                                                 : QStringLiteral("label data list"));
         lists.label = std::move(label).value();
     }
     if (barcodeFromStdin) {

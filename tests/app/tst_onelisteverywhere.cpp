@@ -283,7 +283,8 @@ void OneListEverywhereTest::overviewShowsTheReplicatedDesign()
         QPainter painter(&image);
         view->paintSheet(painter);
         painter.end();
-        const QRect r = view->cellRects().at(cell - 1).adjusted(3, 3, -3, -3);
+        // Inside the outline, clear of its rounded corners.
+        const QRect r = view->cellRects().at(cell - 1).adjusted(8, 8, -8, -8);
         int ink = 0;
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)

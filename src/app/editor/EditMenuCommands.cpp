@@ -161,7 +161,8 @@ void EditMenuCommands::masterApply(TprvLabelWorkForm *overview)
     // Refused before the question: a design bound to data is printed in every cell anyway,
     // which the refusal says.
     if (ObjectClipboard::anyFieldBound(editor.selection().constObjects())) {
-        mEditing.warn(QStringLiteral("CopyError"), true, ObjectClipboard::refusalExplanation());
+        mEditing.warnExplained(QStringLiteral("CopyError"), true,
+                               ObjectClipboard::refusalExplanation());
         return;
     }
     // Copies land over what other cells hold: the question says how many cells that is.

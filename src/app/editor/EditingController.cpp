@@ -109,7 +109,8 @@ double EditingController::gridStep() const
     return label.gridWidth() / 25.4 * 96.0;
 }
 
-void EditingController::warn(const QString &messageOrKey, bool captionKey, const QString &more)
+void EditingController::warnExplained(const QString &messageOrKey, bool captionKey,
+                                      const QString &more)
 {
     QString text = messageOrKey;
     if (captionKey)

@@ -67,8 +67,12 @@ public:
     void editText(TZR_TextEdit *box, bool newText);
 
     // Shows a caption text of [MainMessage] (a refusal key) or a plain message.
-    // more, when given, follows the text after an empty line.
-    void warn(const QString &messageOrKey, bool captionKey, const QString &more = {});
+    void warn(const QString &messageOrKey, bool captionKey)
+    {
+        warnExplained(messageOrKey, captionKey, {});
+    }
+    // The same, followed by more after an empty line when more is given.
+    void warnExplained(const QString &messageOrKey, bool captionKey, const QString &more);
 
 signals:
     void selectionChanged();

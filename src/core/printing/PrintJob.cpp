@@ -88,8 +88,11 @@ Result<PrintDataLists> openDocumentDataLists(
     PrintDataLists lists;
     const RunDataListSources sources = runDataListSources(document, labelSpec, barcodeSpec);
     Result<PrintDataList> label = openPrintDataList({}, sources.label.path, sources.label.table);
+    // A failure is told by the binding that names the file.
+    const bool labelReadsBarcodeList = labelSpec.isEmpty() && document.labelDataListPath().isEmpty();
     if (!label)
-        return listError(QStringLiteral("라벨"), label.error());
+        return listError(labelReadsBarcodeList ? QStringLiteral("바코드") : QStringLiteral("라벨"),
+                         label.error());
     Result<PrintDataList> barcode = openSecondDataList(label.value(), sources.label, {},
                                                        sources.barcode.path, sources.barcode.table);
     if (!barcode)
