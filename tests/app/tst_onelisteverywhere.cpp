@@ -69,6 +69,7 @@ private slots:
     void barcodeDialogsOfferTheBoundList();
     void typingOffersFormatsAndThePaddedSerial_data();
     void typingOffersFormatsAndThePaddedSerial();
+    void badFormatIsSaidWhereTyped();
     void printDialogSaysWhatWillPrint();
     void overviewShowsTheReplicatedDesign();
 
@@ -232,6 +233,42 @@ void OneListEverywhereTest::typingOffersFormatsAndThePaddedSerial()
     w->editing().endTextEditing();
     auto *done = static_cast<TZR_TextEdit *>(w->document().currentCellPanel()->object(0));
     QVERIFY(done->placeholders());
+}
+
+// A format that is not one is told in the status bar as soon as the typing ends, and the print
+// refuses it with the same words.
+void OneListEverywhereTest::badFormatIsSaidWhereTyped()
+{
+    auto w = window();
+    QVERIFY(w);
+    auto *said = w->findChild<QLabel *>(QStringLiteral("StatusPlaceholderError"));
+    QVERIFY(said);
+    auto box = std::make_unique<TZR_TextEdit>();
+    box->setBounds(QRect(20, 20, 160, 30));
+    auto *text = static_cast<TZR_TextEdit *>(w->document().currentCellPanel()->addObject(std::move(box)));
+    w->editing().editText(text, false);
+    auto *edit = qobject_cast<QTextEdit *>(w->editing().textEditor().editWidget());
+    QVERIFY(edit);
+    // Turns the setting on, as a user inserting a placeholder does, then types the format.
+    QMenu *insert = w->menuBar()->findChild<QMenu *>(QStringLiteral("InsertMenu"));
+    entryOf(insert, QStringLiteral("PlaceholderInsert_{serial}"))->trigger();
+    edit->insertPlainText(QStringLiteral(" {가격:원화}"));
+    w->editing().endTextEditing();
+    QVERIFY(!said->isHidden());
+    QVERIFY2(said->text().contains(QStringLiteral("숫자 형식 \"원화\"")), qPrintable(said->text()));
+
+    mPrintAnswer = [](QDialog &dialog) {
+        if (auto *print = dialog.findChild<QPushButton *>(QStringLiteral("Button1")))
+            print->click();
+        return dialog.result() == QDialog::Accepted;
+    };
+    w->actions().action(EditorCommand::Print)->trigger();
+    QCOMPARE(mSheets, 0);
+    QVERIFY(!mFixture.messages.isEmpty());
+    QVERIFY2(mFixture.messages.last().contains(QStringLiteral("원화")), qPrintable(mFixture.messages.last()));
+
+    w->actions().action(EditorCommand::Undo)->trigger();
+    QVERIFY(said->isHidden());
 }
 
 // The count under the options changes as they do, before anything prints.
