@@ -61,12 +61,15 @@ int previewCommand(const QStringList &args)
     LabelDocument document;
     if (Status loaded = loadPrintDocument(document, path, QStringLiteral("preview")); !loaded)
         return fail(path, loaded.error().message);
-    Result<PrintDataList> labelData =
-        openPrintDataList({}, document.labelDataListPath(), document.labelDataListTable());
+    // One list bound serves both roles, as in print.
+    const RunDataListSources sources = runDataListSources(document);
+    Result<PrintDataList> labelData = openPrintDataList({}, sources.label.path, sources.label.table);
     if (!labelData)
-        return fail(QStringLiteral("label data list"), labelData.error().message);
-    Result<PrintDataList> barcodeData =
-        openPrintDataList({}, document.barcodeDataListPath(), document.barcodeDataListTable());
+        return fail(document.labelDataListPath().isEmpty() ? QStringLiteral("barcode data list")
+                                                           : QStringLiteral("label data list"),
+                    labelData.error().message);
+    Result<PrintDataList> barcodeData = openSecondDataList(
+        labelData.value(), sources.label, {}, sources.barcode.path, sources.barcode.table);
     if (!barcodeData)
         return fail(QStringLiteral("barcode data list"), barcodeData.error().message);
 

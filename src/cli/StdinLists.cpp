@@ -233,29 +233,36 @@ Result<PrintDataLists> openRunDataLists(const LabelDocument &document, const QSt
             return Error(read.error().message, stdinName);
         fromStdin = std::move(read).value();
     }
+    // A list the document does not bind and no option names reads the other one (stdin too).
+    const bool labelFromStdin = isStdinSpec(labelSpec)
+        || (isStdinSpec(barcodeSpec) && labelSpec.isEmpty() && document.labelDataListPath().isEmpty());
+    const bool barcodeFromStdin = isStdinSpec(barcodeSpec)
+        || (isStdinSpec(labelSpec) && barcodeSpec.isEmpty() && document.barcodeDataListPath().isEmpty());
+    const RunDataListSources sources = runDataListSources(
+        document, isStdinSpec(labelSpec) ? QString() : labelSpec,
+        isStdinSpec(barcodeSpec) ? QString() : barcodeSpec);
     PrintDataLists lists;
-    if (isStdinSpec(labelSpec)) {
+    if (labelFromStdin) {
         lists.label = *fromStdin;
     } else {
-        Result<PrintDataList> label = openPrintDataList(
-            labelSpec, document.labelDataListPath(), document.labelDataListTable());
+        Result<PrintDataList> label = openPrintDataList({}, sources.label.path, sources.label.table);
+        // A failure is told by the binding that names the file.
+        const bool readsBarcodeList = labelSpec.isEmpty() && document.labelDataListPath().isEmpty();
         if (!label)
-            return Error(label.error().message, QStringLiteral("label data list"));
+            return Error(label.error().message, readsBarcodeList ? QStringLiteral("barcode data list")
+                                                                 : QStringLiteral("label data list"));
         lists.label = std::move(label).value();
     }
-    if (isStdinSpec(barcodeSpec)) {
+    if (barcodeFromStdin) {
         lists.barcode = *fromStdin; // a copy sharing the records read once
         lists.barcode.first();
         return lists;
     }
     // Without "-" for either list, the barcode list is shared with the label list when both
     // name the same file, as the editor's run does.
-    const DataListSource labelSource = isStdinSpec(labelSpec)
-        ? DataListSource{}
-        : dataListSource(labelSpec, document.labelDataListPath(), document.labelDataListTable());
-    Result<PrintDataList> barcode = openSecondDataList(lists.label, labelSource, barcodeSpec,
-                                                       document.barcodeDataListPath(),
-                                                       document.barcodeDataListTable());
+    const DataListSource labelSource = labelFromStdin ? DataListSource{} : sources.label;
+    Result<PrintDataList> barcode = openSecondDataList(lists.label, labelSource, {},
+                                                       sources.barcode.path, sources.barcode.table);
     if (!barcode)
         return Error(barcode.error().message, QStringLiteral("barcode data list"));
     lists.barcode = std::move(barcode).value();

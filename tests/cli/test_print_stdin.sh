@@ -118,5 +118,30 @@ expect_exit "--data-format without -" 2 "usage" "$WORK/empty" \
 expect_exit "unknown --data-format" 2 "usage" "$WORK/empty" \
     "$CLI" print "$WORK/doc.qbl" --label-data - --data-format xml --pdf "$WORK/bad.pdf"
 
+# One list serves both roles: a barcode whose placeholders name a field reads the label list
+# given (no barcode list bound or named), and a price prints in its number format.
+cat >"$WORK/price.json" <<JSON
+{
+  "workLabel": {"class": "TZR_WorkLabel", "props": {
+      "LabelSize.LabelCode": "T-21", "LabelSize.Columns": 3, "LabelSize.Rows": 7,
+      "LabelSize.Width": 2.5, "LabelSize.Height": 1.5, "LabelSize.LeftMargin": 0.2834,
+      "LabelSize.TopMargin": 0.5945, "LabelSize.HorizSpace": 0.0984,
+      "LabelSize.PageWidth": 8.2677, "LabelSize.PageHeight": 11.6929}},
+  "pages": [{"cells": [{"objects": [
+      {"code": 27, "props": {"Left": 8, "Top": 6, "Width": 226, "Height": 24,
+       "WWFMemo.Strings": ["{NAME} {PRICE:#,##0}원"], "Placeholders": true,
+       "AutoSize": false, "Font.Name": "NanumGothic"}},
+      {"code": 25, "props": {"Left": 8, "Top": 40, "Width": 150, "Height": 60, "CodeType": 9,
+       "Caption": "{CODE}", "Placeholders": true}}]}]}]
+}
+JSON
+check "price document builds" "$CLI" build "$WORK/price.json" -o "$WORK/price.qbl"
+printf 'NAME,CODE,PRICE\nAlpha,101,3200\nBeta,102,1234567.5\nGamma,103,문의\n' >"$WORK/prices.csv"
+check "one list fills the barcodes too" "$CLI" print "$WORK/price.qbl" --label-data - \
+    --pdf "$WORK/prices.pdf" <"$WORK/prices.csv"
+# Each label: the text box, then the barcode's human-readable text (its record's CODE).
+check "prices in their number format, codes from the one list" \
+    test "$(words "$WORK/prices.pdf")" = "Alpha 3,200원 101 Beta 1,234,568원 102 Gamma 문의원 103"
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,15 +1,59 @@
 #include "PlaceholderMenu.h"
 
+#include "objects/NumberFormat.h"
+
 #include <QMenu>
 
 namespace quill {
 
-QString fieldPlaceholder(const QString &name)
+QString fieldPlaceholder(const QString &name, const QString &numberFormat)
 {
     if (name.isEmpty() || name.contains(u'{') || name.contains(u'}'))
         return {};
-    return u'{' + name + u'}';
+    if (!numberFormat.isEmpty())
+        return u'{' + name + u':' + numberFormat + u'}';
+    // The name would end at its own colon: an empty format after it keeps it whole.
+    return u'{' + name + (name.contains(u':') ? QStringLiteral(":}") : QStringLiteral("}"));
 }
+
+QStringList offeredNumberFormats()
+{
+    return {QStringLiteral("#,##0"), QStringLiteral("#,##0.00"), QStringLiteral("#,##0원")};
+}
+
+namespace {
+
+// A submenu of menu that goes with its entry when the entry is deleted (menus made anew at
+// every opening delete their entries).
+QMenu *addOwnedMenu(QMenu *menu, const QString &title)
+{
+    QMenu *sub = menu->addMenu(title);
+    QObject::connect(sub->menuAction(), &QObject::destroyed, sub, &QObject::deleteLater);
+    return sub;
+}
+
+void addFormatEntries(QMenu *menu, const QStringList &fields,
+                      const std::function<void(const QString &)> &insert)
+{
+    QMenu *formats = addOwnedMenu(menu, QStringLiteral("숫자 형식"));
+    formats->setObjectName(QStringLiteral("FieldFormatMenu"));
+    formats->menuAction()->setObjectName(QStringLiteral("FieldFormatMenuEntry"));
+    for (const QString &name : fields) {
+        if (fieldPlaceholder(name).isEmpty())
+            continue;
+        QMenu *field = addOwnedMenu(formats, name);
+        for (const QString &format : offeredNumberFormats()) {
+            const QString text = fieldPlaceholder(name, format);
+            const std::optional<NumberFormat> parsed = parseNumberFormat(format);
+            const QString example = parsed ? formatNumber(QStringLiteral("3200"), *parsed) : format;
+            QAction *entry = field->addAction(QStringLiteral("%1  (%2)").arg(example, format));
+            entry->setObjectName(QStringLiteral("FieldFormat_") + name + u'_' + format);
+            QObject::connect(entry, &QAction::triggered, menu, [insert, text] { insert(text); });
+        }
+    }
+}
+
+} // namespace
 
 QString noDataListTip()
 {
@@ -31,6 +75,10 @@ void addFieldEntries(QMenu *menu, const QStringList &fields,
             continue;
         }
         QObject::connect(entry, &QAction::triggered, menu, [insert, text] { insert(text); });
+    }
+    if (!fields.isEmpty()) {
+        menu->addSeparator();
+        addFormatEntries(menu, fields, insert);
     }
     if (fields.isEmpty()) {
         QAction *none = menu->addAction(QStringLiteral("데이터목록 없음"));
@@ -70,8 +118,7 @@ void addPlaceholderEntries(QMenu *menu, const QStringList &fields,
 
 QList<PlaceholderMenuItem> textPlaceholderItems()
 {
-    return {{QStringLiteral("일련번호"), QStringLiteral("{serial}")},
-            {QStringLiteral("오늘 날짜"), QStringLiteral("{date}")}};
+    return barcodePlaceholderItems();
 }
 
 QList<PlaceholderMenuItem> barcodePlaceholderItems()

@@ -17,12 +17,17 @@ struct PlaceholderMenuItem {
     QString placeholder;
 };
 
-// The placeholder text that inserts field name: {NAME}. A name with a brace (which the
-// placeholder language cannot hold) gives an empty text.
-QString fieldPlaceholder(const QString &name);
+// The placeholder text that inserts field name: {NAME}, {NAME:FORMAT} with a number format
+// ("#,##0"); a name with a colon of its own ends in one more, {A:B:}. A name with a brace
+// (which the placeholder language cannot hold) gives an empty text.
+QString fieldPlaceholder(const QString &name, const QString &numberFormat = {});
 
-// Adds an entry per field to menu; without fields (no data list bound) one disabled entry
-// "데이터목록 없음" whose tool tip says so.
+// The number formats the menus offer: "#,##0", "#,##0.00", "#,##0원".
+QStringList offeredNumberFormats();
+
+// Adds an entry per field to menu and a submenu "숫자 형식" (FieldFormatMenu) with, per field,
+// its placeholder in each offered number format; without fields (no data list bound) one
+// disabled entry "데이터목록 없음" whose tool tip says so.
 void addFieldEntries(QMenu *menu, const QStringList &fields,
                      const std::function<void(const QString &)> &insert);
 // Adds each extra entry to menu.
@@ -36,8 +41,8 @@ void addPlaceholderEntries(QMenu *menu, const QStringList &fields,
                            const QList<PlaceholderMenuItem> &extras,
                            const std::function<void(const QString &)> &insert);
 
-// The extras of text boxes ("일련번호" {serial}, "오늘 날짜" {date}) and of barcodes (also
-// "일련번호 (6자리)" {serial:6}).
+// The extras of text boxes and of barcodes, the same: "일련번호" {serial}, "일련번호 (6자리)"
+// {serial:6} and "오늘 날짜" {date}.
 QList<PlaceholderMenuItem> textPlaceholderItems();
 QList<PlaceholderMenuItem> barcodePlaceholderItems();
 

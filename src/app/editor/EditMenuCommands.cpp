@@ -7,6 +7,7 @@
 #include "prvLabelWorkForm.h"
 #include "document/EditHistory.h"
 #include "document/LabelCell.h"
+#include "document/ObjectClipboard.h"
 #include "document/ObjectKinds.h"
 
 #include <QAction>
@@ -155,6 +156,13 @@ void EditMenuCommands::masterApply(TprvLabelWorkForm *overview)
     if (editor.selection().isEmpty()) {
         // The core's message for an empty selection.
         report(editor.masterApply().error());
+        return;
+    }
+    // Refused before the question: a design bound to data is printed in every cell anyway,
+    // which the refusal says.
+    if (ObjectClipboard::anyFieldBound(editor.selection().constObjects())) {
+        mEditing.warnExplained(QStringLiteral("CopyError"), true,
+                               ObjectClipboard::refusalExplanation());
         return;
     }
     // Copies land over what other cells hold: the question says how many cells that is.

@@ -109,12 +109,15 @@ double EditingController::gridStep() const
     return label.gridWidth() / 25.4 * 96.0;
 }
 
-void EditingController::warn(const QString &messageOrKey, bool captionKey)
+void EditingController::warnExplained(const QString &messageOrKey, bool captionKey,
+                                      const QString &more)
 {
     QString text = messageOrKey;
     if (captionKey)
         text = mCaptions.read(ObjectClipboard::captionSection(), messageOrKey,
                               CaptionFile::Missing::Null);
+    if (!more.isEmpty())
+        text += QStringLiteral("\n\n") + more;
     if (mPrompts.warn)
         mPrompts.warn(mView.window(), kCaption, text);
 }

@@ -67,7 +67,12 @@ public:
     void editText(TZR_TextEdit *box, bool newText);
 
     // Shows a caption text of [MainMessage] (a refusal key) or a plain message.
-    void warn(const QString &messageOrKey, bool captionKey);
+    void warn(const QString &messageOrKey, bool captionKey)
+    {
+        warnExplained(messageOrKey, captionKey, {});
+    }
+    // The same, followed by more after an empty line when more is given.
+    void warnExplained(const QString &messageOrKey, bool captionKey, const QString &more);
 
 signals:
     void selectionChanged();

@@ -172,7 +172,7 @@ void EditorActions::createLineMenus(QWidget *parent)
     makeMenu(C::ShrinkMinSize, "ShrinkMinSizeMenu",
         {C::ShrinkMin4, C::ShrinkMin5, C::ShrinkMin6, C::ShrinkMin7, C::ShrinkMin8, C::ShrinkMin9});
     // The fields of the bound list go above these when the menu opens (PlaceholderCommands).
-    makeMenu(C::InsertField, "InsertFieldMenu", {C::InsertSerial, C::InsertDate})
+    makeMenu(C::InsertField, "InsertFieldMenu", {C::InsertSerial, C::InsertSerialPadded, C::InsertDate})
         ->setToolTipsVisible(true);
 }
 

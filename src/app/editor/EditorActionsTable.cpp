@@ -237,6 +237,8 @@ const QList<CommandSpec> table = {
         u"텍스트 상자의 {필드}, {serial}, {date}를 라벨마다 채워서 인쇄합니다."),
     cmd(C::InsertField, "mnInsertField", u"필드 넣기", nullptr, nullptr),
     cmd(C::InsertSerial, "PlaceholderInsert_{serial}", u"일련번호", nullptr, nullptr),
+    cmd(C::InsertSerialPadded, "PlaceholderInsert_{serial:6}", u"일련번호 (6자리)", nullptr,
+        nullptr),
     cmd(C::InsertDate, "PlaceholderInsert_{date}", u"오늘 날짜", nullptr, nullptr),
 
     // Data list menu

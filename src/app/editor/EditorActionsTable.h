@@ -35,8 +35,9 @@ enum class EditorCommand {
     ShrinkToFit, ShrinkMinSize, ShrinkMin4, ShrinkMin5, ShrinkMin6, ShrinkMin7, ShrinkMin8,
     ShrinkMin9, WordWrap,
     // Placeholders: the setting of text boxes, and the Insert menu's "필드 넣기" (a pop-up menu
-    // of the label data list's fields, then the serial and the date) while a text box is typed
-    Placeholders, InsertField, InsertSerial, InsertDate,
+    // of the label data list's fields, then the serial, plain and padded, and the date) while a
+    // text box is typed
+    Placeholders, InsertField, InsertSerial, InsertSerialPadded, InsertDate,
     // Data list menu
     DataListManage, DataListOpen, DataListMake,
     // Help menu

@@ -23,6 +23,8 @@
 #include "editor/prvLabelWorkForm.h"
 #include "print/PrintCommand.h"
 #include "printing/PrintJob.h"
+#include "printing/PrintPlaceholders.h"
+#include "document/LabelCell.h"
 #include "shell/AutoSaveTimer.h"
 #include "shell/DocumentRecovery.h"
 #include "shell/HelpLinks.h"
@@ -224,7 +226,14 @@ void MainWindow::createStatusBar()
     mCutTextLabel->setObjectName(QStringLiteral("StatusCutText"));
     mCutTextLabel->setStyleSheet(QStringLiteral("color: #c00000"));
     mCutTextLabel->hide();
+    // Shown while a text of the current cell holds a placeholder that does not parse (a bad
+    // number format, an unclosed brace): said where it was typed, not first when printing.
+    mPlaceholderErrorLabel = new QLabel(this);
+    mPlaceholderErrorLabel->setObjectName(QStringLiteral("StatusPlaceholderError"));
+    mPlaceholderErrorLabel->setStyleSheet(QStringLiteral("color: #c00000"));
+    mPlaceholderErrorLabel->hide();
     statusBar()->addWidget(mStatusLabel, 1);
+    statusBar()->addPermanentWidget(mPlaceholderErrorLabel);
     statusBar()->addPermanentWidget(mCutTextLabel);
     statusBar()->addPermanentWidget(mCellLabel);
     statusBar()->addPermanentWidget(mPointerLabel);
@@ -385,6 +394,15 @@ void MainWindow::refreshTexts()
     setWindowTitle(caption);
     mStatusLabel->setText(sheetSummaryText(mDocument.labelSize(), mCaptions));
     mCellLabel->setText(editedCellText(mDocument.currentPage(), mDocument.currentCell()));
+    QStringList malformed;
+    if (const LabelCell *cell = mDocument.currentCellPanel()) {
+        for (const PlaceholderProblem &problem : cellPlaceholderProblems(*cell, {}, {}))
+            if (!problem.syntaxError.isEmpty())
+                malformed << problem.koreanMessage();
+    }
+    mPlaceholderErrorLabel->setText(malformed.value(0));
+    mPlaceholderErrorLabel->setToolTip(malformed.join(u'\n'));
+    mPlaceholderErrorLabel->setVisible(!malformed.isEmpty());
 }
 
 void MainWindow::updateZoomCommands()

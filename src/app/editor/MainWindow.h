@@ -159,6 +159,7 @@ private:
     QLabel *mStatusLabel = nullptr;
     QLabel *mPointerLabel = nullptr;
     QLabel *mCutTextLabel = nullptr;
+    QLabel *mPlaceholderErrorLabel = nullptr;
     QLabel *mCellLabel = nullptr;
     DataListCommands *mDataListCommands = nullptr;
     RecordStepper *mStepper = nullptr;

@@ -118,6 +118,7 @@ ObjectDialogServices MainWindow::objectDialogServices()
     services.labelRecord = mShownRecords->labelRecord();
     services.barcodeFields = mShownRecords->barcodeFields();
     services.barcodeRecord = mShownRecords->barcodeRecord();
+    services.barcodeListNote = separateBarcodeListNote(mDocument);
     services.emptyFieldText = mCaptions.read(QStringLiteral("Option"), QStringLiteral("dbnull"));
     services.openBarcodeHelp = [this](bool twoDimensional) {
         mHelp->openHelp(twoDimensional ? HelpLinks::Topic::Barcode2D : HelpLinks::Topic::Barcode1D);

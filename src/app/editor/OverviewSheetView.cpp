@@ -3,6 +3,7 @@
 #include "document/DocumentSummary.h"
 #include "document/LabelDocument.h"
 #include "editing/OverviewPlacement.h"
+#include "printing/PrintComposer.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -102,13 +103,49 @@ void OverviewSheetView::paintSheet(QPainter &painter)
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(mSheet.adjusted(0, 0, -1, -1)); // "LabelOutline"
     const int page = mDocument->currentPage();
+    const int current = mDocument->currentCell();
+    const LabelCell *design = mDocument->currentCellPanel();
+    const bool replicated = design && PrintComposer::needsReplication(*design);
+    if (replicated != mReplicated) {
+        mReplicated = replicated;
+        setToolTip(replicated ? replicatedDesignTip() : QString());
+    }
+    QImage designImage;
+    if (replicated && current >= 1 && current <= mCells.size())
+        designImage = mThumbnails.thumbnail(*mDocument, page, current, mCells.at(current - 1).size());
     for (int i = 0; i < mCells.size(); ++i) {
         const QRect &rect = mCells.at(i);
         const QImage image = mThumbnails.thumbnail(*mDocument, page, i + 1, rect.size());
         if (!image.isNull())
             painter.drawImage(rect.topLeft(), image);
+        if (replicated)
+            paintReplica(painter, rect, i + 1, i + 1 == current ? QImage() : designImage);
         paintCellOutline(painter, rect, i + 1);
     }
+}
+
+QString OverviewSheetView::replicatedDesignTip()
+{
+    return QStringLiteral("인쇄하면 모든 칸에 현재 칸의 디자인이 자료를 하나씩 넘기며 인쇄됩니다. "
+                          "칸의 숫자는 첫 장에서 그 칸에 인쇄될 자료의 번호입니다.");
+}
+
+void OverviewSheetView::paintReplica(QPainter &painter, const QRect &rect, int cell,
+                                     const QImage &design) const
+{
+    if (!design.isNull()) {
+        painter.save();
+        painter.setOpacity(0.35);
+        painter.drawImage(rect, design);
+        painter.restore();
+    }
+    // Cell k of the first sheet prints the k-th record (a start cell moves them all).
+    QFont font = painter.font();
+    font.setPixelSize(qBound(7, rect.height() / 4, 14));
+    painter.setFont(font);
+    painter.setPen(QColor(0, 90, 200));
+    painter.drawText(rect.adjusted(2, 1, -3, -1), Qt::AlignRight | Qt::AlignBottom,
+                     QString::number(cell));
 }
 
 void OverviewSheetView::paintCellOutline(QPainter &painter, const QRect &rect, int cell) const

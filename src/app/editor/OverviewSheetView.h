@@ -34,8 +34,15 @@ public:
 
     // Lays the sheet out again (after the sheet or the widget's size changed) and repaints.
     void relayout();
-    // Draws the sheet (the paint event's work).
+    // Draws the sheet (the paint event's work). While the current cell's design prints
+    // replicated (a field, serial number or placeholder in it), every cell shows what printing
+    // puts there: a faint copy of that design and the number of the record it prints on the
+    // first sheet.
     void paintSheet(QPainter &painter);
+    // True when the last painting showed the replicated design.
+    bool showsReplicatedDesign() const { return mReplicated; }
+    // The view's tool tip while it shows the replicated design.
+    static QString replicatedDesignTip();
 
     QSize sizeHint() const override { return {300, 300}; }
 
@@ -49,12 +56,14 @@ protected:
 
 private:
     void paintCellOutline(QPainter &painter, const QRect &rect, int cell) const;
+    void paintReplica(QPainter &painter, const QRect &rect, int cell, const QImage &design) const;
 
     QPointer<LabelDocument> mDocument;
     CellThumbnails mThumbnails;
     QRect mSheet;
     QList<QRect> mCells;
     bool mOthersMarked = false;
+    bool mReplicated = false;
 };
 
 } // namespace quill

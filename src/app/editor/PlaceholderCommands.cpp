@@ -45,6 +45,7 @@ PlaceholderCommands::PlaceholderCommands(EditingController &editing, EditorActio
     }
     // The same texts as the typing pop-up menu's entries (textPlaceholderItems()).
     const std::pair<C, QString> entries[] = {{C::InsertSerial, QStringLiteral("{serial}")},
+                                             {C::InsertSerialPadded, QStringLiteral("{serial:6}")},
                                              {C::InsertDate, QStringLiteral("{date}")}};
     for (const auto &[id, placeholder] : entries) {
         connect(mActions.action(id), &QAction::triggered, this,
@@ -76,7 +77,7 @@ void PlaceholderCommands::fillInsertMenu()
     qDeleteAll(mFieldEntries);
     mFieldEntries.clear();
     const bool editing = mEditing.textEditor().isEditing();
-    for (C id : {C::InsertField, C::InsertSerial, C::InsertDate}) {
+    for (C id : {C::InsertField, C::InsertSerial, C::InsertSerialPadded, C::InsertDate}) {
         mActions.setCommandEnabled(id, editing);
         QAction *a = mActions.action(id);
         a->setToolTip(editing ? a->text() : kTypingOnly);

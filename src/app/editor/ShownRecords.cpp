@@ -30,14 +30,13 @@ void ShownRecords::documentChanged(const ChangeEvent &event)
 
 void ShownRecords::refresh()
 {
-    const auto read = [](const QString &path, const QString &table) {
-        if (path.isEmpty())
-            return PrintDataList();
-        Result<PrintDataList> list = PrintDataList::open(path, table);
-        return list ? std::move(list).value() : PrintDataList();
-    };
-    mLists->label = read(mDocument.labelDataListPath(), mDocument.labelDataListTable());
-    mLists->barcode = read(mDocument.barcodeDataListPath(), mDocument.barcodeDataListTable());
+    // The lists a print run reads: one list bound serves labels and barcodes, read once.
+    const RunDataListSources sources = runDataListSources(mDocument);
+    Result<PrintDataList> label = openPrintDataList({}, sources.label.path, sources.label.table);
+    mLists->label = label ? std::move(label).value() : PrintDataList();
+    Result<PrintDataList> barcode = openSecondDataList(mLists->label, sources.label, {},
+                                                       sources.barcode.path, sources.barcode.table);
+    mLists->barcode = barcode ? std::move(barcode).value() : PrintDataList();
     const int count = qMax(mLists->label.recordCount(), mLists->barcode.recordCount());
     const int record = qBound(1, mStepper.record(), qMax(1, count));
     mStepper.setRecordCount(count);

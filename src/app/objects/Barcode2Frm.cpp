@@ -238,9 +238,9 @@ void Tbarcode2Frm::refresh()
 }
 
 void Tbarcode2Frm::setDataList(const QStringList &fields, const QHash<QString, QString> &record,
-                              const QString &emptyFieldText)
+                              const QString &emptyFieldText, const QString &listNote)
 {
-    takeDataList(mPlaceholders, *mPreview, fields, record, emptyFieldText);
+    takeDataList(mPlaceholders, *mPreview, fields, record, emptyFieldText, listNote);
     refresh();
 }
 

@@ -41,7 +41,7 @@ public:
     // The barcode data list for "필드 넣기" and the check of data with placeholders: its
     // fields (empty: none bound), the record the work area shows and the empty-field text.
     void setDataList(const QStringList &fields, const QHash<QString, QString> &record,
-                     const QString &emptyFieldText);
+                     const QString &emptyFieldText, const QString &listNote = {});
 
 signals:
     // 도움말: the caller opens the two-dimensional barcode help ([Help] Barcode2DHelp).

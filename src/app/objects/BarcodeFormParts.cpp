@@ -214,6 +214,10 @@ void makeDataPlaceholders(DataPlaceholders &parts, QWidget *parent,
     // must not push the boxes below it down under the pointer.
     parts.note->setFixedHeight(2 * parts.note->fontMetrics().lineSpacing() + 2);
     parts.note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    parts.listNote = new QLabel(parent);
+    parts.listNote->setObjectName(QStringLiteral("Lbl_BarcodeListNote"));
+    parts.listNote->setWordWrap(true);
+    parts.listNote->hide();
 }
 
 QGroupBox *makeDataGroup(const FormCaptions &text, DataPlaceholders &parts, QLineEdit *&value,
@@ -230,6 +234,7 @@ QGroupBox *makeDataGroup(const FormCaptions &text, DataPlaceholders &parts, QLin
     auto *valueColumn = new QVBoxLayout(group);
     valueColumn->addLayout(valueRow);
     valueColumn->addWidget(parts.note);
+    valueColumn->addWidget(parts.listNote);
     return group;
 }
 
@@ -256,8 +261,11 @@ void showNote(const DataPlaceholders &parts, const QString &note)
 }
 
 void takeDataList(DataPlaceholders &parts, ObjectPreviewBox &preview, const QStringList &fields,
-                  const QHash<QString, QString> &record, const QString &emptyFieldText)
+                  const QHash<QString, QString> &record, const QString &emptyFieldText,
+                  const QString &listNote)
 {
+    parts.listNote->setText(listNote);
+    parts.listNote->setVisible(!listNote.isEmpty());
     parts.fields = fields;
     parts.record = record;
     parts.emptyFieldText = emptyFieldText;

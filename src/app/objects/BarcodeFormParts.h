@@ -94,6 +94,7 @@ ButtonRow makeButtonRow(const FormCaptions &text, QDialog *dialog, bool withHelp
 struct DataPlaceholders {
     QPushButton *button = nullptr;
     QLabel *note = nullptr;
+    QLabel *listNote = nullptr; // Lbl_BarcodeListNote: the barcodes read another list
     QStringList fields; // the barcode data list's fields; empty: no list bound
     QHash<QString, QString> record; // the record the work area shows
     QString emptyFieldText;
@@ -112,8 +113,11 @@ void showNote(const DataPlaceholders &parts, const QString &note);
 
 // Keeps the barcode data list (its fields, empty when none is bound, the record the work
 // area shows and the empty-field text) and has the preview fill placeholders from that record.
+// listNote, when not empty, is shown under the data box: the barcodes read another list than
+// the labels.
 void takeDataList(DataPlaceholders &parts, ObjectPreviewBox &preview, const QStringList &fields,
-                  const QHash<QString, QString> &record, const QString &emptyFieldText);
+                  const QHash<QString, QString> &record, const QString &emptyFieldText,
+                  const QString &listNote = {});
 // What the status check fills placeholders from: the kept record, none while no list is bound.
 BarcodeDataSample dataSample(const DataPlaceholders &parts);
 // Shows a check of the data: the note under the data box, the status line and OK enabled

@@ -193,9 +193,9 @@ void TbarcodeFrm::refresh()
 }
 
 void TbarcodeFrm::setDataList(const QStringList &fields, const QHash<QString, QString> &record,
-                              const QString &emptyFieldText)
+                              const QString &emptyFieldText, const QString &listNote)
 {
-    takeDataList(mPlaceholders, *mPreview, fields, record, emptyFieldText);
+    takeDataList(mPlaceholders, *mPreview, fields, record, emptyFieldText, listNote);
     refresh();
 }
 

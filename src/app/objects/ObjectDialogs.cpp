@@ -56,7 +56,8 @@ std::unique_ptr<LabelObject> run(const LabelObject &object, const ObjectDialogSe
             QObject::connect(&form, &Form::helpRequested, &form, [&services] {
                 services.openBarcodeHelp(std::is_same_v<Form, Tbarcode2Frm>);
             });
-        form.setDataList(services.barcodeFields, services.barcodeRecord, services.emptyFieldText);
+        form.setDataList(services.barcodeFields, services.barcodeRecord, services.emptyFieldText,
+                         services.barcodeListNote);
     }
     if (!execute(form, services))
         return nullptr;

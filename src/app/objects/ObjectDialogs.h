@@ -41,6 +41,8 @@ struct ObjectDialogServices {
     // the barcode data list (empty: none bound) and the record the work area shows.
     QStringList barcodeFields;
     QHash<QString, QString> barcodeRecord;
+    // Said in the barcode dialogs when the barcodes read another list than the labels.
+    QString barcodeListNote;
 };
 
 // Opens the object's dialog on a copy of it. The copy as confirmed comes back; nothing when the

@@ -5,6 +5,7 @@
 #include "PrintFrm.h"
 #include "WaitCursor.h"
 #include "document/LabelDocument.h"
+#include "printing/JobCount.h"
 #include "printing/PdfTarget.h"
 #include "printing/PrintComposer.h"
 #include "printing/PrintJob.h"
@@ -90,9 +91,14 @@ void PrintCommand::PrintBtnClick()
     dialog.setPreviewRenderer([&](const PrintDialogSettings &options, QSize maxSize) {
         return renderJobPreview(mDocument, lists.value(), options, emptyText, maxSize);
     });
+    dialog.setCountText([&](const PrintDialogSettings &options) {
+        const Result<JobCount> count = countPrintJob(mDocument, lists.value(), options, emptyText);
+        return count ? jobCountText(count.value()) : count.error().shown();
+    });
     if (!mServices.execDialog || !mServices.execDialog(dialog))
         return;
     dialog.setPreviewRenderer({});
+    dialog.setCountText({});
     const bool pdf = dialog.printsToPdf();
     const QString printer = dialog.printerName();
     if (!pdf && (printer.isEmpty() || !mServices.makeSink)) {

@@ -56,6 +56,9 @@ TPrintFrm::TPrintFrm(QSettings &settings, const PrintServices &services, QWidget
     controls->addWidget(mOffsets);
     controls->addWidget(createRangeGroup());
     controls->addWidget(createCopiesGroup());
+    mCount = named(new QLabel(this), QStringLiteral("Lbl_PrintCount"));
+    mCount->setWordWrap(true);
+    controls->addWidget(mCount);
     controls->addWidget(createSettingsGroup());
     layout->addLayout(controls);
     auto *pictureColumn = new QVBoxLayout;
@@ -130,7 +133,11 @@ void TPrintFrm::focusCopies()
 void TPrintFrm::watchOptions()
 {
     // Every choice that changes the printed sheet re-renders the picture (after a pause).
-    const auto changed = [this] { mPreview->schedule(); };
+    // The count is cheap and told at once.
+    const auto changed = [this] {
+        mPreview->schedule();
+        updateCount();
+    };
     for (QSpinBox *box : {mStartCell, mPartFrom, mPartCount, mPaperCount, mLabelCount})
         connect(box, &QSpinBox::valueChanged, this, changed);
     for (QAbstractButton *button : std::initializer_list<QAbstractButton *> {
@@ -150,6 +157,17 @@ void TPrintFrm::setPreviewRenderer(PreviewRenderer renderer)
     mPreview->setRenderer([this, renderer = std::move(renderer)](QSize maxSize) {
         return renderer(printSettings(), maxSize);
     });
+}
+
+void TPrintFrm::setCountText(CountText countText)
+{
+    mCountText = std::move(countText);
+    updateCount();
+}
+
+void TPrintFrm::updateCount()
+{
+    mCount->setText(mCountText ? mCountText(printSettings()) : QString());
 }
 
 bool TPrintFrm::printsToPdf() const

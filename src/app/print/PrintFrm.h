@@ -59,6 +59,10 @@ public:
         = std::function<Result<QImage>(const PrintDialogSettings &options, QSize maxSize)>;
     void setPreviewRenderer(PreviewRenderer renderer);
     PrintPreviewPicture *previewPicture() const { return mPreview; }
+    // What the dialog's choices will print ("라벨 40개, 용지 2장 (5번째 칸부터)"), shown in
+    // Lbl_PrintCount and told anew at every change of a choice. Without one it stays empty.
+    using CountText = std::function<QString(const PrintDialogSettings &options)>;
+    void setCountText(CountText countText);
     // After a run that stopped part-way: "N번째 장부터 인쇄" is shown, ticked, so that the next
     // run starts at the sheet that failed. 0 hides it.
     void setResumeSheet(int sheet);
@@ -85,6 +89,7 @@ private:
     QGroupBox *createSettingsGroup();
     void updateRangeControls();
     void updateCopyControls();
+    void updateCount();
 
     QSettings &mSettings;
     PrintServices mServices;
@@ -113,6 +118,8 @@ private:
     QCheckBox *mCutLine = nullptr;
     QLabel *mQuantityLabel = nullptr;
     QComboBox *mQuantityField = nullptr;
+    QLabel *mCount = nullptr;
+    CountText mCountText;
 };
 
 } // namespace quill

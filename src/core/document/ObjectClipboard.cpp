@@ -58,6 +58,14 @@ bool ObjectClipboard::isRefusal(const Error &error)
         && (error.message == kCopyError || error.message == kMoveCopyError);
 }
 
+QString ObjectClipboard::refusalExplanation()
+{
+    return QStringLiteral("복사하지 않아도 됩니다. 데이터 필드와 연결된 디자인은 인쇄할 때 모든 칸에 "
+                          "인쇄됩니다: 현재 칸의 디자인이 칸마다 다음 자료로 채워집니다(첫 칸에 1번 "
+                          "자료, 둘째 칸에 2번 자료, …). 개요 창의 각 칸에 그 칸에 인쇄될 자료 "
+                          "번호가 표시됩니다.");
+}
+
 bool ObjectClipboard::isFieldBound(const LabelObject &object)
 {
     return quill::isFieldBound(object);

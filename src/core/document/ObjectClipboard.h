@@ -46,6 +46,9 @@ public:
 
     static QString captionSection() { return QStringLiteral("MainMessage"); }
     static bool isRefusal(const Error &error);
+    // Said after a refusal's caption text: what printing does with a cell bound to data, so
+    // that the copies are not missed (Korean).
+    static QString refusalExplanation();
     // An object of a kind that can be bound to a data field (ObjectKind::fieldBound: barcodes,
     // field labels, serial numbers) whose FieldName is set.
     static bool isFieldBound(const LabelObject &object);

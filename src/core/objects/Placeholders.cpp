@@ -16,7 +16,7 @@ void appendLiteral(QList<PlaceholderPart> &parts, QStringView text)
     if (!parts.isEmpty() && parts.last().kind == PlaceholderPart::Kind::Literal)
         parts.last().text += text;
     else
-        parts.append({PlaceholderPart::Kind::Literal, text.toString(), 0, 0});
+        parts.append({PlaceholderPart::Kind::Literal, text.toString(), 0, 0, {}});
 }
 
 // The part for the text between the braces, or an error message.
@@ -30,7 +30,7 @@ std::optional<PlaceholderPart> placeholderPart(QStringView inner, ParsedPlacehol
         return std::nullopt;
     }
     if (inner == u"serial" || inner.startsWith(u"serial:")) {
-        PlaceholderPart part{Kind::Serial, {}, 0, 0};
+        PlaceholderPart part{Kind::Serial, {}, 0, 0, {}};
         if (inner.size() > 6) {
             bool ok = false;
             part.width = inner.mid(7).toInt(&ok);
@@ -49,7 +49,7 @@ std::optional<PlaceholderPart> placeholderPart(QStringView inner, ParsedPlacehol
     }
     if (inner.startsWith(u"date")
         && (inner.size() == 4 || inner[4] == u'+' || inner[4] == u'-' || inner[4] == u':')) {
-        PlaceholderPart part{Kind::Date, printDateFormat({}), 0, 0};
+        PlaceholderPart part{Kind::Date, printDateFormat({}), 0, 0, {}};
         QStringView rest = inner.mid(4);
         const qsizetype colon = rest.indexOf(u':');
         const QStringView offset = colon < 0 ? rest : rest.left(colon);
@@ -92,7 +92,31 @@ std::optional<PlaceholderPart> placeholderPart(QStringView inner, ParsedPlacehol
         }
         return part;
     }
-    return PlaceholderPart{Kind::Field, inner.toString(), 0, 0};
+    const qsizetype colon = inner.lastIndexOf(u':');
+    if (colon < 0)
+        return PlaceholderPart{Kind::Field, inner.toString(), 0, 0, {}};
+    PlaceholderPart part{Kind::Field, inner.left(colon).toString(), 0, 0, {}};
+    const QString format = inner.mid(colon + 1).toString();
+    if (part.text.isEmpty()) {
+        parsed.error = QStringLiteral("{%1}: 콜론 앞에 필드 이름이 없습니다.").arg(inner.toString());
+        parsed.plainError
+            = QStringLiteral("{%1}: no field name before the colon").arg(inner.toString());
+        return std::nullopt;
+    }
+    if (format.isEmpty())
+        return part;
+    QString error, plainError;
+    part.number = parseNumberFormat(format, &error, &plainError);
+    if (!part.number) {
+        parsed.error = QStringLiteral("{%1}: %2 필드 이름에 콜론이 있으면 끝에 콜론을 하나 더 "
+                                      "쓰십시오({%1:}).")
+                           .arg(inner.toString(), error);
+        parsed.plainError = QStringLiteral("{%1}: %2 (a field name with a colon is written with "
+                                           "one more colon at its end: {%1:})")
+                                .arg(inner.toString(), plainError);
+        return std::nullopt;
+    }
+    return part;
 }
 
 QString serialText(qint64 serial, int width)
@@ -152,7 +176,7 @@ ParsedPlaceholders parsePlaceholders(const QString &text)
         const qsizetype close = all.indexOf(u'}', i + 1);
         const qsizetype nextOpen = all.indexOf(u'{', i + 1);
         if (close < 0 || (nextOpen >= 0 && nextOpen < close)) {
-            parsed.parts = {{PlaceholderPart::Kind::Literal, text, 0, 0}};
+            parsed.parts = {{PlaceholderPart::Kind::Literal, text, 0, 0, {}}};
             parsed.error = QStringLiteral("%1번째 글자의 { 에 닫는 } 가 없습니다. 중괄호 자체는 "
                                           "{{ 로 쓰십시오.")
                                .arg(i + 1);
@@ -164,7 +188,7 @@ ParsedPlaceholders parsePlaceholders(const QString &text)
         std::optional<PlaceholderPart> part
             = placeholderPart(all.mid(i + 1, close - i - 1), parsed);
         if (!part) {
-            parsed.parts = {{PlaceholderPart::Kind::Literal, text, 0, 0}};
+            parsed.parts = {{PlaceholderPart::Kind::Literal, text, 0, 0, {}}};
             return parsed;
         }
         parsed.parts.append(std::move(*part));
@@ -237,7 +261,7 @@ QString fillPlaceholders(const ParsedPlaceholders &parsed, const PlaceholderValu
                 if (values.markUnknown)
                     add(QString(u'<' + part.text + QStringLiteral("?>")));
             } else if (*value != values.emptyFieldText) {
-                add(*value);
+                add(part.number ? formatNumber(*value, *part.number) : *value);
             }
             break;
         }
@@ -257,7 +281,16 @@ FilledLengthShape filledLengthShape(const ParsedPlaceholders &parsed, const QDat
         // A 32-bit serial number or a job's label number: at most 11 characters with a sign.
         case Kind::Serial: shape.fixed += qMax(part.width, 11); break;
         case Kind::Date: shape.fixed += today.addDays(part.days).toString(part.text).size(); break;
-        case Kind::Field: ++shape.fieldUses[part.text]; break;
+        case Kind::Field:
+            if (part.number) {
+                // A formatted number is at most its value and a third (the commas), plus what
+                // the format adds; counting the value twice bounds the first.
+                shape.fieldUses[part.text] += 2;
+                shape.fixed += formattedLengthBound(0, *part.number);
+            } else {
+                ++shape.fieldUses[part.text];
+            }
+            break;
         }
     }
     return shape;

@@ -2,6 +2,7 @@
 // printed label from the record, the label's serial counter and the print date.
 #pragma once
 
+#include "NumberFormat.h"
 #include "document/PaintContext.h"
 
 #include <QDate>
@@ -16,6 +17,10 @@ namespace quill {
 
 // The language, in an object whose placeholders are on:
 //   {NAME}             the field NAME of the record (found without regard to case)
+//   {NAME:FORMAT}      the field's number in a number format (NumberFormat.h: "#,##0",
+//                      "#,##0.00", "₩#,##0"); a value that is not a number fills as it is. The
+//                      name ends at the last colon; a name with a colon of its own is written
+//                      with an empty format, {NAME:}
 //   {serial}           the label's serial counter; {serial:N} zero-padded to N digits (1..18)
 //   {date}             the print date as yyyy-MM-dd; {date+N} / {date-N} that many days later
 //                      or earlier; {date:FORMAT} / {date+N:FORMAT} in FORMAT, one of the named
@@ -37,6 +42,7 @@ struct PlaceholderPart {
     QString text;   // Literal: the text; Field: the field name; Date: the Qt date format
     int width = 0;  // Serial: digits, 0 for none
     int days = 0;   // Date: offset from the print date
+    std::optional<NumberFormat> number; // Field: the number format, if any
 };
 
 struct ParsedPlaceholders {

@@ -127,6 +127,11 @@ public:
     Status preparePreview();
     // Sheets of the run (PrintEndPage).
     int sheetCount() const;
+    // Labels one copy of the run draws, as the runs stop: the records of the lists (part
+    // print's count when smaller), part print's count, a serial number's range, or the rest of
+    // the start cell's sheet; for the per-cell design the cells printed. A replicated run needs
+    // its sheet count computed first.
+    qint64 runLabelCount() const;
     // The pages of the per-cell design that hold printed cells: every page, or with part print
     // those up to the last label of the count.
     int perCellSheetCount() const;

@@ -54,17 +54,47 @@ Result<PrintDataList> openSecondDataList(const PrintDataList &first, const DataL
     return openPrintDataList(spec, storedPath, storedTable);
 }
 
+RunDataListSources runDataListSources(const LabelDocument &document, const QString &labelSpec,
+                                      const QString &barcodeSpec)
+{
+    RunDataListSources sources;
+    sources.label = dataListSource(labelSpec, document.labelDataListPath(), document.labelDataListTable());
+    sources.barcode = dataListSource(barcodeSpec, document.barcodeDataListPath(),
+                                     document.barcodeDataListTable());
+    if (sources.label.path.isEmpty())
+        sources.label = sources.barcode;
+    else if (sources.barcode.path.isEmpty())
+        sources.barcode = sources.label;
+    return sources;
+}
+
+QString separateBarcodeListNote(const LabelDocument &document)
+{
+    const RunDataListSources sources = runDataListSources(document);
+    if (sources.label.path.isEmpty() || sources.label == sources.barcode)
+        return {};
+    const auto name = [](const DataListSource &source) {
+        const QString file = QFileInfo(source.path).fileName();
+        return source.table.isEmpty() ? file : file + QStringLiteral(" (") + source.table + u')';
+    };
+    return QStringLiteral("바코드는 라벨과 다른 데이터목록 %1에서 채웁니다 (라벨: %2). 필드 넣기는 "
+                          "%1의 필드를 보여 줍니다.")
+        .arg(name(sources.barcode), name(sources.label));
+}
+
 Result<PrintDataLists> openDocumentDataLists(
     const LabelDocument &document, const QString &labelSpec, const QString &barcodeSpec)
 {
     PrintDataLists lists;
-    Result<PrintDataList> label
-        = openPrintDataList(labelSpec, document.labelDataListPath(), document.labelDataListTable());
+    const RunDataListSources sources = runDataListSources(document, labelSpec, barcodeSpec);
+    Result<PrintDataList> label = openPrintDataList({}, sources.label.path, sources.label.table);
+    // A failure is told by the binding that names the file.
+    const bool labelReadsBarcodeList = labelSpec.isEmpty() && document.labelDataListPath().isEmpty();
     if (!label)
-        return listError(QStringLiteral("라벨"), label.error());
-    Result<PrintDataList> barcode = openSecondDataList(
-        label.value(), dataListSource(labelSpec, document.labelDataListPath(), document.labelDataListTable()),
-        barcodeSpec, document.barcodeDataListPath(), document.barcodeDataListTable());
+        return listError(labelReadsBarcodeList ? QStringLiteral("바코드") : QStringLiteral("라벨"),
+                         label.error());
+    Result<PrintDataList> barcode = openSecondDataList(label.value(), sources.label, {},
+                                                       sources.barcode.path, sources.barcode.table);
     if (!barcode)
         return listError(QStringLiteral("바코드"), barcode.error());
     lists.label = std::move(label).value();

@@ -41,8 +41,23 @@ Result<PrintDataList> openSecondDataList(const PrintDataList &first, const DataL
                                          const QString &spec, const QString &storedPath,
                                          const QString &storedTable);
 
-// Opens the document's label and barcode data lists, each replaced by its override spec when
-// one is given. A list that cannot be opened fails the whole, with a message that says which
+// The file and table each list of a run reads (spec: its override, empty for none). A role the
+// document binds no list to, and no spec overrides, reads the other role's list: one list bound
+// fills text boxes, field labels and barcodes alike.
+struct RunDataListSources {
+    DataListSource label;
+    DataListSource barcode;
+};
+RunDataListSources runDataListSources(const LabelDocument &document, const QString &labelSpec = {},
+                                      const QString &barcodeSpec = {});
+
+// The Korean note for the editor when the document binds its barcodes to another list than
+// its labels ("바코드 필드는 … 에서 채웁니다"); empty when they read the same list or one of
+// them reads none.
+QString separateBarcodeListNote(const LabelDocument &document);
+
+// Opens the document's label and barcode data lists (runDataListSources()), each replaced by
+// its override spec when one is given. A list that cannot be opened fails the whole, with a message that says which
 // list it was and why; printing without the data would print every label empty.
 Result<PrintDataLists> openDocumentDataLists(
     const LabelDocument &document, const QString &labelSpec = {}, const QString &barcodeSpec = {});
