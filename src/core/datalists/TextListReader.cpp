@@ -48,13 +48,6 @@ Result<std::shared_ptr<const TextListReader>> TextListReader::open(const QString
     return std::shared_ptr<const TextListReader>(std::move(reader));
 }
 
-Error TextListReader::changed() const
-{
-    return Error(QStringLiteral("데이터목록 파일이 읽는 중에 바뀌었습니다. 파일을 확인하고 다시 "
-                                "인쇄 하십시오.\n%1").arg(mPath),
-                 mPath);
-}
-
 Result<CompactRecords> TextListReader::readBlock(int block) const
 {
     if (block < 0 || block >= mStarts.size())
