@@ -288,8 +288,8 @@ void TestCompactRecords::sqliteTableReadFromTheFileBlockByBlock_data()
     QTest::addColumn<bool>("inBlocks");
     const QString numbers = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 900) ");
     QTest::newRow("rowid gaps, an index on a column")
-        << numbers + QStringLiteral("SELECT 1; CREATE TABLE 명단(이름 TEXT, 번호 INTEGER);"
-                                    "INSERT INTO 명단 SELECT '김' || i, i % 13 FROM n;"
+        << QStringLiteral("CREATE TABLE 명단(이름 TEXT, 번호 INTEGER);") + numbers
+               + QStringLiteral("INSERT INTO 명단 SELECT '김' || i, i % 13 FROM n;"
                                     "DELETE FROM 명단 WHERE rowid % 89 = 0 OR rowid BETWEEN 250 AND 270;"
                                     "CREATE INDEX 번호순 ON 명단(번호);")
         << QString() << true;
@@ -345,7 +345,7 @@ void TestCompactRecords::aSqliteTableChangedWhileReadGivesAnError_data()
     QTest::newRow("a block's first record deleted") << QStringLiteral("DELETE FROM t WHERE rowid = 513;") << 600;
     QTest::newRow("a record within a block deleted") << QStringLiteral("DELETE FROM t WHERE rowid = 700;") << 600;
     QTest::newRow("rows added") << QStringLiteral("INSERT INTO t SELECT v FROM t;") << 300;
-    QTest::newRow("table emptied") << QStringLiteral("DELETE FROM t;") << 2;
+    QTest::newRow("table emptied") << QStringLiteral("DELETE FROM t;") << 300;
     QTest::newRow("table dropped") << QStringLiteral("DROP TABLE t; CREATE TABLE u(v);") << 300;
 }
 

@@ -51,8 +51,9 @@ std::unique_ptr<TZR_GuideLabel> fieldLabel(const QString &field, int top)
     return label;
 }
 
-// The whole text of the PDF the run prints from list.
-QString printedText(PrintDataList list, const PrintDialogSettings &options, SheetRange sheets, const QString &pdf)
+// The whole text of the PDF the run prints from list, and the count of labels it printed.
+QString printedText(PrintDataList list, const PrintDialogSettings &options, std::optional<SheetRange> sheets,
+                    const QString &pdf, qint64 *labels)
 {
     LabelDocument document;
     TZR_LabelSize sheet;
@@ -67,9 +68,10 @@ QString printedText(PrintDataList list, const PrintDialogSettings &options, Shee
     if (Status s = setUpPrintRun(composer, document, lists, options, QString()); !s)
         return QStringLiteral("(not set up) ") + s.error().message;
     PdfSheetSink sink(pdf);
-    const Result<PrintSummary> summary = runPrintJob(composer, sink, sheets.isEmpty() ? std::nullopt : std::optional(sheets));
+    const Result<PrintSummary> summary = runPrintJob(composer, sink, sheets);
     if (!summary)
         return QStringLiteral("(not printed) ") + summary.error().message;
+    *labels = summary.value().labels;
     return toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
 }
 
@@ -132,13 +134,15 @@ void TestPrintStreamed::streamedPrintMatchesTheHeldList()
     QFETCH(int, lastSheet);
     const QString path = sqlite ? mDatabase : mCsv;
     PrintDialogSettings options;
+    options.allPrint = true; // the cell's design in every cell, a record each: the list's run
     options.quantityField = quantityField;
     if (partFrom > 0) {
         options.range = PrintDialogSettings::Range::Part;
         options.partFrom = partFrom;
         options.partCount = partCount;
     }
-    const SheetRange sheets{firstSheet, lastSheet};
+    const std::optional<SheetRange> sheets
+        = firstSheet > 0 ? std::optional(SheetRange{firstSheet, lastSheet}) : std::nullopt;
 
     Result<PrintDataList> streamed = PrintDataList::open(path);
     QVERIFY2(streamed.ok(), qPrintable(streamed.error().message));
@@ -149,9 +153,15 @@ void TestPrintStreamed::streamedPrintMatchesTheHeldList()
     const PrintDataList held(table.value(), false);
     QVERIFY(!held.readsInBlocks());
 
-    const QString fromFile = printedText(std::move(streamed).value(), options, sheets, mDir.filePath(QStringLiteral("streamed.pdf")));
-    const QString fromMemory = printedText(held, options, sheets, mDir.filePath(QStringLiteral("held.pdf")));
-    QVERIFY2(fromMemory.contains(QStringLiteral("메모")), qPrintable(fromMemory.left(300)));
+    qint64 labelsFromFile = -1, labelsFromMemory = -2;
+    const QString fromFile = printedText(std::move(streamed).value(), options, sheets,
+                                         mDir.filePath(QStringLiteral("streamed.pdf")), &labelsFromFile);
+    const QString fromMemory
+        = printedText(held, options, sheets, mDir.filePath(QStringLiteral("held.pdf")), &labelsFromMemory);
+    // Every label printed shows its record's name (the run really printed the list).
+    QCOMPARE(fromMemory.count(QStringLiteral("REC")), labelsFromMemory);
+    QVERIFY(labelsFromMemory > 21);
+    QCOMPARE(labelsFromFile, labelsFromMemory);
     QCOMPARE(fromFile, fromMemory);
 }
 
