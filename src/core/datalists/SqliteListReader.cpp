@@ -67,6 +67,13 @@ Result<std::shared_ptr<const BlockListReader>> SqliteListReader::open(const QStr
     return std::shared_ptr<const BlockListReader>(std::move(reader));
 }
 
+SqliteListReader::SqliteListReader() = default;
+
+SqliteListReader::~SqliteListReader()
+{
+    mBlockQuery.reset();
+}
+
 Result<CompactRecords> SqliteListReader::readBlock(int block) const
 {
     if (block < 0 || block >= mStarts.size())
@@ -74,19 +81,33 @@ Result<CompactRecords> SqliteListReader::readBlock(int block) const
     const QFileInfo now(mPath);
     if (now.size() != mSize || now.lastModified() != mModified)
         return changed();
-    SqlConnection connection(mPath);
-    if (!connection.isOpen())
-        return changed();
     const int expected = qMin(BlockRecords, mCount - block * BlockRecords);
-    SqliteReadGuard guard(connection.database());
-    QSqlQuery q(connection.database());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1, * FROM %2 WHERE %1 >= ? ORDER BY %1 LIMIT %3")
-                  .arg(mRowid, sqlIdentifier(mTable), QString::number(expected)));
-    q.addBindValue(mStarts.at(block));
+    if (!mConnection) {
+        mConnection = std::make_unique<SqlConnection>(mPath);
+        if (!mConnection->isOpen()) {
+            mConnection.reset();
+            return changed();
+        }
+        mBlockQuery.emplace(mConnection->database());
+        mBlockQuery->setForwardOnly(true);
+        if (!mBlockQuery->prepare(QStringLiteral("SELECT %1, * FROM %2 WHERE %1 >= ? ORDER BY %1 LIMIT ?")
+                                      .arg(mRowid, sqlIdentifier(mTable)))) {
+            mBlockQuery.reset();
+            mConnection.reset();
+            return changed();
+        }
+    }
+    SqliteReadGuard guard(mConnection->database());
+    QSqlQuery &q = *mBlockQuery;
+    q.bindValue(0, mStarts.at(block));
+    q.bindValue(1, expected);
+    const auto refused = [&] {
+        q.finish(); // no statement left open between blocks
+        return changed();
+    };
     const QList<DataField> &fields = mHeader.fields();
     if (!q.exec() || q.record().count() != fields.size() + 1)
-        return changed();
+        return refused();
     CompactRecords records = mHeader;
     QStringList values;
     // The block starts where the first reading found it and ends before the next one starts,
@@ -95,14 +116,15 @@ Result<CompactRecords> SqliteListReader::readBlock(int block) const
     while (q.next()) {
         const qint64 rowid = q.value(0).toLongLong();
         if ((records.recordCount() == 0 && rowid != mStarts.at(block)) || (!last && rowid >= mStarts.at(block + 1)))
-            return changed();
+            return refused();
         values.clear();
         for (int i = 0; i < fields.size(); ++i)
             values.append(listValueText(fromSql(q.value(i + 1), fields.at(i).type)));
         records.append(values);
     }
     if (q.lastError().isValid() || !guard.problem().isEmpty() || records.recordCount() != expected)
-        return changed();
+        return refused();
+    q.finish();
     return records;
 }
 

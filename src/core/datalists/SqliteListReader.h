@@ -5,6 +5,10 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QSqlQuery>
+
+#include <memory>
+#include <optional>
 
 namespace quill {
 
@@ -12,8 +16,13 @@ namespace quill {
 // table by rowid). Opening steps through the rowids once and keeps every BlockRecords-th one;
 // a block is one SELECT from its first rowid on, so reading block n costs the same as block 0
 // (an OFFSET would step over every record before it).
+class SqlConnection;
+
 class SqliteListReader : public BlockListReader {
 public:
+    SqliteListReader();
+    ~SqliteListReader() override;
+
     // A null pointer for a view or a table without a rowid (read whole instead).
     static Result<std::shared_ptr<const BlockListReader>> open(const QString &path, const QString &table);
 
@@ -25,6 +34,11 @@ private:
     QList<qint64> mStarts; // the rowid of each block's first record
     qint64 mSize = 0;
     QDateTime mModified;
+    // One connection and prepared query for every block a run reads (opening the database
+    // for each of a long list's thousands of blocks cost more than reading them); made on the
+    // first block, closed with the reader. The query goes before its connection.
+    mutable std::unique_ptr<SqlConnection> mConnection;
+    mutable std::optional<QSqlQuery> mBlockQuery;
 };
 
 } // namespace quill
