@@ -25,6 +25,24 @@ Result<std::shared_ptr<const BlockListReader>> BlockListReader::open(const QStri
     }
 }
 
+Result<QList<QVariantList>> BlockListReader::readBlockValues(int block) const
+{
+    Result<CompactRecords> read = readBlock(block);
+    if (!read)
+        return read.error();
+    const CompactRecords &records = read.value();
+    QList<QVariantList> rows;
+    rows.reserve(records.recordCount());
+    for (int r = 0; r < records.recordCount(); ++r) {
+        QVariantList row;
+        row.reserve(records.fieldCount());
+        for (int f = 0; f < records.fieldCount(); ++f)
+            row.append(records.text(r, f));
+        rows.append(std::move(row));
+    }
+    return rows;
+}
+
 Error BlockListReader::changed() const
 {
     return Error(QStringLiteral("데이터목록 파일이 읽는 중에 바뀌었습니다. 파일을 확인하고 다시 "

@@ -34,9 +34,18 @@ public:
     int blockCount() const { return (mCount + BlockRecords - 1) / BlockRecords; }
     // The fields, name and warnings, without records.
     const CompactRecords &header() const { return mHeader; }
+    // The same as a table without rows, with what else a whole read states (the code page).
+    const DataTable &headerTable() const { return mHeaderTable; }
 
     // The records of block (from 0): records block * BlockRecords on, with the header's fields.
     virtual Result<CompactRecords> readBlock(int block) const = 0;
+    // The same records as values of the types a whole read gives them (readDataList()), one
+    // per field: for the grid of the data list manager, which shows numbers and dates as such.
+    // Text lists read text; a SQLite table reads its values as its reader converts them.
+    virtual Result<QList<QVariantList>> readBlockValues(int block) const;
+    // Whether keys (the row keys of a whole read of the file now) are the records this reader
+    // found: as many, and for a SQLite table the same rowid at the start of every block.
+    virtual bool sameRecords(const QList<qint64> &keys) const { return keys.size() == mCount; }
 
 protected:
     // The message for a file that changed since it was opened.
@@ -45,6 +54,7 @@ protected:
     QString mPath;
     int mCount = 0;
     CompactRecords mHeader;
+    DataTable mHeaderTable;
 };
 
 } // namespace quill

@@ -64,6 +64,7 @@ Result<std::shared_ptr<const BlockListReader>> SqliteListReader::open(const QStr
     named.rowKeys.clear();
     normaliseFieldNames(named); // as readDataList() names them
     reader->mHeader = CompactRecords(named);
+    reader->mHeaderTable = std::move(named);
     return std::shared_ptr<const BlockListReader>(std::move(reader));
 }
 
@@ -76,8 +77,53 @@ SqliteListReader::~SqliteListReader()
 
 Result<CompactRecords> SqliteListReader::readBlock(int block) const
 {
+    CompactRecords records = mHeader;
     if (block < 0 || block >= mStarts.size())
-        return CompactRecords(mHeader);
+        return records;
+    const QList<DataField> &fields = mHeader.fields();
+    QStringList values;
+    const Status read = readRows(block, [&](const QSqlQuery &q) {
+        values.clear();
+        for (int i = 0; i < fields.size(); ++i)
+            values.append(listValueText(fromSql(q.value(i + 1), fields.at(i).type)));
+        records.append(values);
+    });
+    if (!read)
+        return read.error();
+    return records;
+}
+
+Result<QList<QVariantList>> SqliteListReader::readBlockValues(int block) const
+{
+    QList<QVariantList> rows;
+    if (block < 0 || block >= mStarts.size())
+        return rows;
+    const QList<DataField> &fields = mHeader.fields();
+    const Status read = readRows(block, [&](const QSqlQuery &q) {
+        QVariantList row;
+        row.reserve(fields.size());
+        for (int i = 0; i < fields.size(); ++i)
+            row.append(fromSql(q.value(i + 1), fields.at(i).type));
+        rows.append(std::move(row));
+    });
+    if (!read)
+        return read.error();
+    return rows;
+}
+
+bool SqliteListReader::sameRecords(const QList<qint64> &keys) const
+{
+    if (keys.size() != mCount)
+        return false;
+    for (int block = 0; block < mStarts.size(); ++block) {
+        if (keys.at(qsizetype(block) * BlockRecords) != mStarts.at(block))
+            return false;
+    }
+    return true;
+}
+
+Status SqliteListReader::readRows(int block, const std::function<void(const QSqlQuery &)> &row) const
+{
     const QFileInfo now(mPath);
     if (now.size() != mSize || now.lastModified() != mModified)
         return changed();
@@ -108,24 +154,21 @@ Result<CompactRecords> SqliteListReader::readBlock(int block) const
     const QList<DataField> &fields = mHeader.fields();
     if (!q.exec() || q.record().count() != fields.size() + 1)
         return refused();
-    CompactRecords records = mHeader;
-    QStringList values;
+    int count = 0;
     // The block starts where the first reading found it and ends before the next one starts,
     // or the table changed.
     const bool last = block + 1 == mStarts.size();
     while (q.next()) {
         const qint64 rowid = q.value(0).toLongLong();
-        if ((records.recordCount() == 0 && rowid != mStarts.at(block)) || (!last && rowid >= mStarts.at(block + 1)))
+        if ((count == 0 && rowid != mStarts.at(block)) || (!last && rowid >= mStarts.at(block + 1)))
             return refused();
-        values.clear();
-        for (int i = 0; i < fields.size(); ++i)
-            values.append(listValueText(fromSql(q.value(i + 1), fields.at(i).type)));
-        records.append(values);
+        row(q);
+        ++count;
     }
-    if (q.lastError().isValid() || !guard.problem().isEmpty() || records.recordCount() != expected)
+    if (q.lastError().isValid() || !guard.problem().isEmpty() || count != expected)
         return refused();
     q.finish();
-    return records;
+    return Status::success();
 }
 
 } // namespace quill

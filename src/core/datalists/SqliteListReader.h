@@ -7,6 +7,7 @@
 #include <QList>
 #include <QSqlQuery>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -27,8 +28,14 @@ public:
     static Result<std::shared_ptr<const BlockListReader>> open(const QString &path, const QString &table);
 
     Result<CompactRecords> readBlock(int block) const override;
+    Result<QList<QVariantList>> readBlockValues(int block) const override;
+    bool sameRecords(const QList<qint64> &keys) const override;
 
 private:
+    // Steps the block's rows, handing each one's values (as SQLite gives them, the rowid
+    // first) to row; fails when the table changed.
+    Status readRows(int block, const std::function<void(const QSqlQuery &)> &row) const;
+
     QString mTable;       // the table's own name, as SQL quotes it
     QString mRowid;       // the name its rowid is read by
     QList<qint64> mStarts; // the rowid of each block's first record

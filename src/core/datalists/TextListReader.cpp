@@ -45,6 +45,9 @@ Result<std::shared_ptr<const TextListReader>> TextListReader::open(const QString
         return reader->changed();
     reader->mStarts.squeeze();
     reader->mHeader = CompactRecords(table.value());
+    reader->mHeaderTable = std::move(table).value();
+    reader->mHeaderTable.rows.clear();
+    reader->mHeaderTable.rowKeys.clear();
     return std::shared_ptr<const TextListReader>(std::move(reader));
 }
 
