@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -151,18 +152,30 @@ void TestDataSetLazy::anEditWritesOnlyTheEditedValue()
     QVERIFY(set.hasUnsavedChanges());
     const Status saved = set.save();
     QVERIFY2(saved.ok(), qPrintable(saved.error().message));
-    // Each old name is unique in the list ("이름40404" holds no other whole name in quotes or
-    // between separators): the file is what it was with that value replaced, and nothing else.
-    QByteArray expected = before;
+    // Each old name is unique in the list: SQLite's dump is what it was with that value
+    // replaced; the CSV keeps every line but the edited record's, which holds the new value
+    // (in the quoting the writer keeps to) where the old one was.
+    const QByteArray quotedOld = "\"" + old.toUtf8() + "\"";
     if (isSqlite) {
+        QByteArray expected = before;
         expected.replace("'" + old.toUtf8() + "'", "'" + value.toUtf8() + "'");
+        QVERIFY(expected != before);
         QCOMPARE(sqlite({path, QStringLiteral(".dump")}), expected);
     } else {
-        const QByteArray written = value.contains(u',') ? "\"" + value.toUtf8() + "\"" : value.toUtf8();
-        expected.replace("," + old.toUtf8() + ",", "," + written + ",");
-        QCOMPARE(fileBytes(path), expected);
+        const QList<QByteArray> was = before.split('\n');
+        const QList<QByteArray> now = fileBytes(path).split('\n');
+        QCOMPARE(now.size(), was.size());
+        int changedLines = 0;
+        for (int i = 0; i < was.size(); ++i) {
+            if (now.at(i) == was.at(i))
+                continue;
+            ++changedLines;
+            QVERIFY(was.at(i).contains("," + quotedOld + ","));
+            QVERIFY(now.at(i).contains(",\"" + value.toUtf8() + "\","));
+            QCOMPARE(readDataList(path).value().rows.at(i - 1).value(1).toString(), value);
+        }
+        QCOMPARE(changedLines, 1);
     }
-    QVERIFY(expected != before);
     // Read again after the save, lazily, with the new value.
     QVERIFY(set.isLazy());
     set.setRecNo(recNo < 0 ? set.recordCount() : recNo);
@@ -172,14 +185,31 @@ void TestDataSetLazy::anEditWritesOnlyTheEditedValue()
 void TestDataSetLazy::aListChangedSinceShownIsShownAgain_data()
 {
     QTest::addColumn<bool>("isSqlite");
-    QTest::newRow("SQLite: a record shown deleted") << true;
-    QTest::newRow("CSV: a record shown changed") << false;
+    QTest::addColumn<bool>("wal"); // another program holds the database open in WAL mode
+    QTest::newRow("SQLite: a record shown deleted") << true << false;
+    // The change stays in the -wal file while the other program holds the database: the
+    // file's stamp does not show it, the records do.
+    QTest::newRow("SQLite in WAL mode, held open: a record shown deleted") << true << true;
+    QTest::newRow("CSV: a record shown changed") << false << false;
 }
 
 void TestDataSetLazy::aListChangedSinceShownIsShownAgain()
 {
     QFETCH(bool, isSqlite);
+    QFETCH(bool, wal);
     const QString path = copyOf(isSqlite ? mDatabase : mCsv, isSqlite ? QStringLiteral("other.sqlite") : QStringLiteral("other.csv"));
+    QProcess holder;
+    if (wal) {
+        QCOMPARE(sqlite({path, QStringLiteral("PRAGMA journal_mode=WAL")}), QByteArray("wal\n"));
+        holder.start(QStringLiteral("sqlite3"), {path});
+        QVERIFY(holder.waitForStarted(10000));
+        holder.write("SELECT count(*) > 0 FROM 회원;\n");
+        QVERIFY(holder.waitForReadyRead(10000));
+    }
+    const auto release = qScopeGuard([&] {
+        holder.closeWriteChannel();
+        holder.waitForFinished(10000);
+    });
     DataSet set;
     set.setAutoSave(false);
     QVERIFY(set.open(path).ok());
@@ -191,11 +221,13 @@ void TestDataSetLazy::aListChangedSinceShownIsShownAgain()
         QCOMPARE(sqlite({path, QStringLiteral("DELETE FROM 회원 WHERE 번호 = 10")}), QByteArray());
     } else {
         QByteArray bytes = fileBytes(path);
-        bytes.replace(",이름10,", ",바뀜10,");
+        bytes.replace(",\"이름10\",", ",\"바뀜10\",");
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
     }
+    if (wal)
+        QVERIFY(QFile::exists(path + QStringLiteral("-wal")));
     const QByteArray changed = isSqlite ? sqlite({path, QStringLiteral(".dump")}) : fileBytes(path);
     // The user edits the tenth record as shown: refused, and the list shows the file as it is.
     set.setRecNo(10);
