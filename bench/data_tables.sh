@@ -62,4 +62,4 @@ measure "data tables xlsx" "$cli" data tables "$work/list.xlsx"
 [ -f "$work/list.ods" ] && measure "data tables ods" "$cli" data tables "$work/list.ods"
 "$cli" data convert "$work/list.sqlite" "$work/list.dbf" >/dev/null 2>&1 &&
   measure "data tables dBase" "$cli" data tables "$work/list.dbf"
-measure "data show SQLite --limit 1 (for scale)" "$cli" data show "$work/list.xlsx" --limit 1
+measure "data show xlsx --limit 1 (a whole read, for scale)" "$cli" data show "$work/list.xlsx" --limit 1
