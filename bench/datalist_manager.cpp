@@ -2,6 +2,9 @@
 // the manager and scrolling the grid to its last row, a search and a sort through the manager's
 // commands, and the peak memory of the whole run. Goals: open and scroll under 1 s, search and
 // sort under 200 ms each, peak memory under 200 MB.
+// Given a list file (bench_datalist_manager LIST), times only opening that list in the manager
+// until its first page shows, and the peak memory: goals under 1 s and under twice the file's
+// size (bench/datalist_manager_million.sh runs it on a million-row SQLite table and CSV).
 #include "datalists/DBAdminFrm.h"
 
 #include "datalists/DataListFile.h"
@@ -13,6 +16,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -105,11 +109,47 @@ long peakRssKb()
     return -1;
 }
 
+// Opens path in the manager and reports the time until its first page shows and the peak
+// memory, as bench/run's figures.
+int firstPage(QApplication &app, const QString &path)
+{
+    QTextStream out(stdout);
+    const CaptionFile captions(QStringLiteral(QUILL_SOURCE_DIR "/resources/label.dat"));
+    BenchDialogs dialogs;
+    TDBAdminFrm manager(captions, dialogs);
+    manager.resize(900, 600);
+    manager.show();
+    app.processEvents();
+    const long before = peakRssKb();
+    QElapsedTimer clock;
+    clock.start();
+    if (!manager.openList({path, {}})) {
+        out << "cannot open " << path << '\n';
+        return 1;
+    }
+    app.processEvents();
+    QTableView *grid = manager.grid();
+    const QString first = grid->model()->data(grid->model()->index(0, 0)).toString();
+    const double ms = clock.nsecsElapsed() / 1e6;
+    const double fileMb = QFile(path).size() / (1024.0 * 1024.0);
+    const QString name = QFileInfo(path).suffix();
+    out << "  " << path << ": " << manager.dataSet().recordCount() << " records, first value " << first
+        << (manager.dataSet().isLazy() ? ", read as shown" : ", read whole") << '\n';
+    out << "@figure\tfirst page " << name << "\t" << QString::number(ms, 'f', 1) << "\tms\t1000\n";
+    out << "@figure\tpeak memory " << name << "\t" << QString::number(peakRssKb() / 1024.0, 'f', 1) << "\tMB\t"
+        << QString::number(2 * fileMb, 'f', 1) << '\n';
+    out << "  (before opening: " << QString::number(before / 1024.0, 'f', 1) << " MB; file "
+        << QString::number(fileMb, 'f', 1) << " MB)\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    if (app.arguments().size() > 1)
+        return firstPage(app, app.arguments().at(1));
     QTextStream out(stdout);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("주소록.csv"));

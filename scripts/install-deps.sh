@@ -20,7 +20,7 @@ test_packages=(
   xvfb xauth poppler-utils cups printer-driver-cups-pdf printer-driver-ptouch printer-driver-dymo
   clang libclang-rt-14-dev
   xdotool x11-utils x11-xserver-utils zbar-tools imagemagick openbox
-  python3-openpyxl python3-dbfread python3-dbf python3-xlrd sqlite3
+  python3-openpyxl python3-odf python3-dbfread python3-dbf python3-xlrd sqlite3
 )
 case "${1:-}" in
   --tests) packages+=("${test_packages[@]}") ;;

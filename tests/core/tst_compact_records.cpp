@@ -11,6 +11,8 @@
 #include "shell/CaptionFile.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -44,9 +46,9 @@ void compareLists(const DataTable &table, const CompactRecords &records)
 
 // The list as a print run reads it from the file: every value in order, then again out of
 // order (backwards and by jumps across blocks), as the table reader reads it.
-void compareStreamed(const DataTable &table, const QString &path)
+void compareStreamed(const DataTable &table, const QString &path, const QString &tableName = {})
 {
-    Result<PrintDataList> opened = PrintDataList::open(path);
+    Result<PrintDataList> opened = PrintDataList::open(path, tableName);
     QVERIFY2(opened.ok(), qPrintable(opened.error().message));
     PrintDataList &list = opened.value();
     QCOMPARE(list.fields().size(), table.fields.size());
@@ -87,6 +89,16 @@ void compareStreamed(const DataTable &table, const QString &path)
     QCOMPARE(walked, table.rowCount());
 }
 
+// Runs sql on the SQLite database at path with the sqlite3 program; its error text, or empty.
+QString runSqlite(const QString &path, const QString &sql)
+{
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"), {path, sql});
+    if (!p.waitForFinished(60000))
+        return QStringLiteral("sqlite3 did not finish");
+    return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAllStandardError()) + QStringLiteral(" ");
+}
+
 // A list of count records, some values quoted across lines, with blank lines and both line
 // ends, in encoding (.txt: CP949 when it fits).
 QByteArray bigList(int count, bool korean)
@@ -121,6 +133,10 @@ private slots:
     void textListReadFromTheFileBlockByBlock();
     void aListChangedWhileReadGivesAnErrorNotOtherRecords_data();
     void aListChangedWhileReadGivesAnErrorNotOtherRecords();
+    void sqliteTableReadFromTheFileBlockByBlock_data();
+    void sqliteTableReadFromTheFileBlockByBlock();
+    void aSqliteTableChangedWhileReadGivesAnError_data();
+    void aSqliteTableChangedWhileReadGivesAnError();
     void quantityFieldOfAListReadFromTheFile();
     void tableValuesAsText();
     void secondListOfTheSameFileSharesTheRecords();
@@ -261,6 +277,101 @@ void TestCompactRecords::aListChangedWhileReadGivesAnErrorNotOtherRecords()
 
 // Printing each record as often as a field says does not copy the records of a list read
 // from its file; a bad quantity is told with its record's number, past the first block too.
+// A SQLite table is read by rowid a block at a time, in the order and with the values of a
+// whole read: rowids with gaps, negative and far apart, an index SQLite could scan rowids by,
+// a column taking the name rowid, and the types SQLite stores. A view and a table without a
+// rowid are held whole. The databases are made by the sqlite3 program.
+void TestCompactRecords::sqliteTableReadFromTheFileBlockByBlock_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<bool>("inBlocks");
+    const QString numbers = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 900) ");
+    QTest::newRow("rowid gaps, an index on a column")
+        << QStringLiteral("CREATE TABLE 명단(이름 TEXT, 번호 INTEGER);") + numbers
+               + QStringLiteral("INSERT INTO 명단 SELECT '김' || i, i % 13 FROM n;"
+                                    "DELETE FROM 명단 WHERE rowid % 89 = 0 OR rowid BETWEEN 250 AND 270;"
+                                    "CREATE INDEX 번호순 ON 명단(번호);")
+        << QString() << true;
+    QTest::newRow("integer primary key, negative and far apart")
+        << QStringLiteral("CREATE TABLE t(id INTEGER PRIMARY KEY, v TEXT);") + numbers
+               + QStringLiteral("INSERT INTO t SELECT (i - 450) * 1000003, 'v' || i FROM n;")
+        << QString() << true;
+    QTest::newRow("a column named rowid")
+        << QStringLiteral("CREATE TABLE t(rowid TEXT, _rowid_ TEXT, v INTEGER);") + numbers
+               + QStringLiteral("INSERT INTO t SELECT 'r' || (900 - i), 'x', i FROM n;")
+        << QString() << true;
+    QTest::newRow("types: real, blob, null, date, long text")
+        << QStringLiteral("CREATE TABLE t(r REAL, b BLOB, d DATE, ts TIMESTAMP, t TEXT, n NUMERIC);") + numbers
+               + QStringLiteral("INSERT INTO t SELECT i / 8.0, CASE WHEN i % 3 = 0 THEN x'00ff' END,"
+                                " printf('2024-%02d-%02d', i % 12 + 1, i % 28 + 1), '2024-01-02 03:04:05',"
+                                " CASE WHEN i % 5 = 0 THEN NULL ELSE printf('%.*c', i, '가') END, i * 1.5 FROM n;")
+        << QString() << true;
+    QTest::newRow("view: held whole")
+        << QStringLiteral("CREATE TABLE base(v INTEGER);") + numbers
+               + QStringLiteral("INSERT INTO base SELECT i FROM n; CREATE VIEW 보기 AS SELECT v * 2 AS w FROM base WHERE v % 2 = 0;")
+        << QStringLiteral("보기") << false;
+    QTest::newRow("without rowid: held whole")
+        << QStringLiteral("CREATE TABLE t(k TEXT PRIMARY KEY, v INTEGER) WITHOUT ROWID;") + numbers
+               + QStringLiteral("INSERT INTO t SELECT printf('k%04d', 900 - i), i FROM n;")
+        << QString() << false;
+}
+
+void TestCompactRecords::sqliteTableReadFromTheFileBlockByBlock()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, table);
+    QFETCH(bool, inBlocks);
+    if (QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty())
+        QSKIP("the sqlite3 program is needed");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("list.sqlite"));
+    QCOMPARE(runSqlite(path, sql), QString());
+    const Result<DataTable> read = readDataList(path, table);
+    QVERIFY2(read.ok(), qPrintable(read.error().message));
+    QVERIFY(read.value().rowCount() > BlockListReader::BlockRecords);
+    Result<PrintDataList> opened = PrintDataList::open(path, table);
+    QVERIFY2(opened.ok(), qPrintable(opened.error().message));
+    QCOMPARE(opened.value().readsInBlocks(), inBlocks);
+    compareStreamed(read.value(), path, table);
+}
+
+// The table changes under a list read from it: a block read after is refused rather than
+// giving other records or fewer.
+void TestCompactRecords::aSqliteTableChangedWhileReadGivesAnError_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("record"); // the record moved to after the change
+    QTest::newRow("a block's first record deleted") << QStringLiteral("DELETE FROM t WHERE rowid = 513;") << 600;
+    QTest::newRow("a record within a block deleted") << QStringLiteral("DELETE FROM t WHERE rowid = 700;") << 600;
+    QTest::newRow("rows added") << QStringLiteral("INSERT INTO t SELECT v FROM t;") << 300;
+    QTest::newRow("table emptied") << QStringLiteral("DELETE FROM t;") << 300;
+    QTest::newRow("table dropped") << QStringLiteral("DROP TABLE t; CREATE TABLE u(v);") << 300;
+}
+
+void TestCompactRecords::aSqliteTableChangedWhileReadGivesAnError()
+{
+    QFETCH(QString, change);
+    QFETCH(int, record);
+    if (QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty())
+        QSKIP("the sqlite3 program is needed");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("list.sqlite"));
+    QCOMPARE(runSqlite(path, QStringLiteral("CREATE TABLE t(v TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                            "SELECT i + 1 FROM n WHERE i < 1000) INSERT INTO t SELECT 'v' || i FROM n;")),
+             QString());
+    Result<PrintDataList> opened = PrintDataList::open(path);
+    QVERIFY2(opened.ok(), qPrintable(opened.error().message));
+    PrintDataList &list = opened.value();
+    QCOMPARE(list.value(QStringLiteral("v")), QStringLiteral("v1"));
+    QCOMPARE(runSqlite(path, change), QString());
+    list.moveTo(record);
+    QVERIFY(!list.status());
+    QVERIFY(list.status().error().message.contains(QStringLiteral("바뀌었습니다")));
+    QVERIFY(list.status().error().message.contains(path));
+    QVERIFY(list.valueAt(0).isEmpty());
+}
+
 void TestCompactRecords::quantityFieldOfAListReadFromTheFile()
 {
     QTemporaryDir dir;

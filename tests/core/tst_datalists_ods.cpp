@@ -106,6 +106,7 @@ class TestDataListOds : public QObject {
 private slots:
     void sheetsAreListedAndRead();
     void secondSheetByName();
+    void sheetNamesOfALongContentReadInPieces();
     void cellTexts_data();
     void cellTexts();
     void damagedFilesGiveClearErrors_data();
@@ -161,6 +162,32 @@ void TestDataListOds::secondSheetByName()
     QVERIFY(!missing.ok());
     QVERIFY(missing.error().message.startsWith(QStringLiteral("list.ods: ")));
     QVERIFY(missing.error().message.contains(QStringLiteral("없는시트")));
+}
+
+// The names are read as content.xml is inflated, a piece at a time: sheets after megabytes of
+// cells (tags and texts cut between pieces) are all listed, a table inside a cell is not a
+// sheet, and a content cut short is an error, not a shorter list.
+void TestDataListOds::sheetNamesOfALongContentReadInPieces()
+{
+    QByteArray rows;
+    for (int i = 0; i < 20000; ++i)
+        rows += "<table:table-row>" + textCell(p("홍길동 " + QByteArray::number(i)))
+                + textCell(p("서울특별시 종로구 " + QByteArray::number(i * 7))) + "</table:table-row>";
+    const QByteArray nested = "<table:table-row><table:table-cell><table:table table:name=\"안쪽\">"
+                              "<table:table-row>" + textCell(p("x")) + "</table:table-row></table:table>"
+                              "</table:table-cell></table:table-row>";
+    const QByteArray content = ContentHead + sheetXml("첫째", rows) + sheetXml("둘째", nested + rows)
+                               + sheetXml("셋째 &amp; 끝", rows) + ContentTail;
+    QVERIFY(content.size() > 4 * 1024 * 1024);
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("긴목록.ods"), odsBytes(content));
+    const Result<QStringList> names = dataListTables(path);
+    QVERIFY2(names.ok(), qPrintable(names.error().message));
+    QCOMPARE(names.value(), (QStringList{QStringLiteral("첫째"), QStringLiteral("둘째"), QStringLiteral("셋째 & 끝")}));
+    const QString cut = writeFile(dir, QStringLiteral("잘림.ods"), odsBytes(content.left(content.size() - 5000)));
+    const Result<QStringList> refused = dataListTables(cut);
+    QVERIFY(!refused.ok());
+    QVERIFY(refused.error().message.startsWith(QStringLiteral("잘림.ods: ")));
 }
 
 void TestDataListOds::cellTexts_data()

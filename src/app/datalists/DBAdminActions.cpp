@@ -116,7 +116,7 @@ void TDBAdminFrm::copyRecord()
     if (row < 0)
         return;
     // A null is kept as an empty text, as the grid shows it.
-    QVariantList values = mDataSet->table().rows.at(row);
+    QVariantList values = mDataSet->rowValues(row);
     values.resize(mDataSet->fieldCount());
     for (QVariant &value : values) {
         if (value.isNull())

@@ -159,8 +159,8 @@ bool TDBAdminFrm::openList(const TSendDBName &list)
     if (mGrid->model()->rowCount() > 0)
         mGrid->setCurrentIndex(mGrid->model()->index(0, 0));
     updateRecordPanel();
-    if (!mDataSet->table().warnings.isEmpty())
-        mDialogs.inform(this, kWindowTitle, mDataSet->table().warnings.join(u'\n'));
+    if (!mDataSet->header().warnings.isEmpty())
+        mDialogs.inform(this, kWindowTitle, mDataSet->header().warnings.join(u'\n'));
     return true;
 }
 

@@ -13,7 +13,8 @@ ManagerSelection TDBAdminFrm::managerSelection() const
     ManagerSelection selection;
     selection.source = &mDataSet->table();
     for (int row : mGrid->rowSelection().rows()) {
-        if (const int listed = listRow(row); listed >= 0)
+        // (A list read whole here that could no longer be read has no rows to send.)
+        if (const int listed = listRow(row); listed >= 0 && listed < selection.source->rowCount())
             selection.rows.append(listed);
     }
     selection.list = mList;

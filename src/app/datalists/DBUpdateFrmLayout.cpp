@@ -145,7 +145,7 @@ QGroupBox *TZR_DBUpdateFrm::buildPersonalGroup()
     grid->setColumnStretch(1, 1);
 
     bool shown = false;
-    for (const EntryField &field : entryFields(mList.table().fields, mAddresses, fixedWidthList(mList.filePath()))) {
+    for (const EntryField &field : entryFields(mList.header().fields, mAddresses, fixedWidthList(mList.filePath()))) {
         QLineEdit *edit = field.editor == EntryEditor::PostalCode ? mZipCode
                           : field.editor == EntryEditor::Address1 ? mAddress1
                           : field.editor == EntryEditor::Address2 ? mAddress2
@@ -178,7 +178,7 @@ void TZR_DBUpdateFrm::buildUserGroup()
     QList<QWidget *> widgets;
     QList<QSize> labelSizes;
     QList<QSize> editorSizes;
-    for (const EntryField &field : entryFields(mList.table().fields, mAddresses, fixedWidthList(mList.filePath()))) {
+    for (const EntryField &field : entryFields(mList.header().fields, mAddresses, fixedWidthList(mList.filePath()))) {
         if (!isGeneratedEditor(field.editor))
             continue;
         auto *label = new QLabel(field.name, mUser);

@@ -37,7 +37,7 @@ QStringList DataListModel::fieldNames() const
 {
     QStringList names;
     if (mDataSet && mDataSet->isOpen()) {
-        for (const DataField &f : mDataSet->table().fields)
+        for (const DataField &f : mDataSet->header().fields)
             names.append(f.name);
     }
     return names;
@@ -62,14 +62,16 @@ QVariant DataListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= mFetched || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
-    const DataTable &table = mDataSet->table();
+    // Rows are read from the dataset as they are shown: a long list opened lazily is never
+    // read whole for its grid.
+    const DataTable &header = mDataSet->header();
     const int row = sourceRow(index.row());
-    if (row < 0 || row >= table.rowCount() || index.column() >= table.columnCount())
+    if (row < 0 || row >= mDataSet->recordCount() || index.column() >= header.columnCount())
         return {};
     // The record being edited shows its unposted values.
     const QVariant value = mDataSet->state() == DataSet::State::Edit && mDataSet->recNo() == row + 1
-        ? mDataSet->value(table.fields.at(index.column()).name)
-        : table.rows.at(row).value(index.column());
+        ? mDataSet->value(header.fields.at(index.column()).name)
+        : mDataSet->rowValues(row).value(index.column());
     // Pictures and BLOBs show a word, never their bytes.
     return value.typeId() == QMetaType::QByteArray ? QVariant(listValueText(value)) : value;
 }

@@ -94,7 +94,7 @@ void TFieldADDFrm::refillList(const QString &select)
     const QSignalBlocker blocker(mFieldList);
     mFieldList->clear();
     int selectRow = -1;
-    for (const DataField &field : mList.table().fields) {
+    for (const DataField &field : mList.header().fields) {
         if (field.name == select)
             selectRow = mFieldList->count();
         mFieldList->addItem(field.name);

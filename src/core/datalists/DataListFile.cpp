@@ -6,6 +6,7 @@
 #include "AccessFile.h"
 #include "ConvertTarget.h"
 #include "DbaseFile.h"
+#include "DbaseLayout.h"
 #include "FieldNames.h"
 #include "FileSupport.h"
 #include "ParadoxFile.h"
@@ -78,6 +79,15 @@ Result<QStringList> dataListTables(const QString &path)
     case DataListFormat::Access: return accessTableNames(path);
     case DataListFormat::Sqlite: return sqliteTableNames(path);
     case DataListFormat::None: return unknownFormat(path);
+    // One table each: whether it opens, by the header alone.
+    case DataListFormat::Paradox:
+        if (Status s = checkParadoxFile(path); !s)
+            return s.error();
+        return QStringList{QFileInfo(path).fileName()};
+    case DataListFormat::Dbase:
+        if (auto layout = readDbaseLayout(path); !layout)
+            return fileError(path, layout.error().message);
+        return QStringList{QFileInfo(path).fileName()};
     default: {
         // Only whether it opens: the readers that can stop after the header do (text lists).
         auto table = readDataList(path, {}, 0);

@@ -2,6 +2,7 @@
 // bookmarks and locate, with notifications that views follow.
 #include "DataSet.h"
 
+#include "BlockListReader.h"
 #include "DataListFile.h"
 #include "WriteBack.h"
 
@@ -13,6 +14,28 @@ Status DataSet::open(const QString &path, const QString &tableName)
 {
     // The stamp is taken before reading: a change made while reading is found at write time.
     const FileStamp stamp = fileStamp(writeBackTarget(path));
+    // Long text lists and SQLite tables are read as they are looked at; a list their block
+    // readers refuse is read whole below, which says why it cannot be read.
+    Result<std::shared_ptr<const BlockListReader>> reader = std::shared_ptr<const BlockListReader>();
+    if (opensLazily(path))
+        reader = BlockListReader::open(path, tableName);
+    if (reader && reader.value()) {
+        auto lazy = std::make_unique<LazyRows>(std::move(reader).value());
+        const DataTable header = lazy->header();
+        setTable(header);
+        mLazy = std::move(lazy);
+        resetIds(mLazy->count());
+        mRead = header;
+        mKeys.clear();
+        mStamp = stamp;
+        mPath = path;
+        mTableName = tableName;
+        mRow = -1;
+        if (!mDisabled)
+            emit dataChanged(); // now with its records
+        first();
+        return Status::success();
+    }
     auto table = readDataList(path, tableName);
     if (!table)
         return table.error();
@@ -43,15 +66,14 @@ Status DataSet::reload()
 
 void DataSet::setTable(const DataTable &table)
 {
+    mLazy.reset();
     mTable = table;
     // A table handed over whole is not the file's: it has no records in the file to change.
     mRead = DataTable();
     mKeys = QList<qint64>(table.rows.size(), -1);
     mStamp = {};
     mChangedOnDisk = false;
-    mIds.clear();
-    for (int i = 0; i < mTable.rows.size(); ++i)
-        mIds.append(mNextId++);
+    resetIds(int(mTable.rows.size()));
     mPath.clear();
     mTableName.clear();
     mBuffer.clear();
@@ -64,6 +86,8 @@ void DataSet::setTable(const DataTable &table)
 
 void DataSet::replaceTable(const DataTable &table)
 {
+    if (mLazy)
+        (void)readWhole(); // the records the fields are changed for, read as the table is
     if (table.rows.size() != mTable.rows.size() || mState == State::Inactive) {
         const QString path = mPath, tableName = mTableName;
         setTable(table);
@@ -88,6 +112,7 @@ void DataSet::setFilePath(const QString &path, const QString &tableName)
 
 void DataSet::close()
 {
+    mLazy.reset();
     mTable = DataTable();
     mRead = DataTable();
     mKeys.clear();
@@ -131,6 +156,8 @@ const QVariantList *DataSet::currentValues() const
 {
     if (mState == State::Edit || mState == State::Insert)
         return &mBuffer;
+    if (mLazy)
+        return mRow >= 0 && mRow < recordCount() ? &mLazy->row(mRow) : nullptr;
     if (mRow < 0 || mRow >= mTable.rows.size())
         return nullptr;
     return &mTable.rows.at(mRow);
@@ -161,7 +188,7 @@ Status DataSet::setValue(const QString &field, const QVariant &value)
     if (mState == State::Browse)
         edit();
     if (mState != State::Edit && mState != State::Insert)
-        return Error(QStringLiteral("the dataset is not open"));
+        return mReadProblem ? Status(Error(QStringLiteral("the dataset is not open"))) : mReadProblem;
     mBuffer[index.value()] = value;
     return Status::success();
 }
@@ -178,6 +205,9 @@ void DataSet::insert()
         post();
     if (mState == State::Inactive)
         return;
+    mReadProblem = readWhole();
+    if (!mReadProblem)
+        return;
     mBuffer = QVariantList(mTable.fields.size());
     mInsertAt = qMax(mRow, 0);
     setState(State::Insert);
@@ -186,6 +216,9 @@ void DataSet::insert()
 void DataSet::edit()
 {
     if (mState != State::Browse || mRow < 0)
+        return;
+    mReadProblem = readWhole();
+    if (!mReadProblem || mRow >= mTable.rows.size())
         return;
     mBuffer = mTable.rows.at(mRow);
     setState(State::Edit);
@@ -224,6 +257,8 @@ void DataSet::cancel()
 Status DataSet::deleteRecord()
 {
     cancel();
+    if (Status whole = readWhole(); !whole)
+        return whole;
     if (mRow < 0 || mRow >= recordCount())
         return Error(QStringLiteral("there is no record to delete"));
     mTable.rows.removeAt(mRow);
@@ -258,7 +293,7 @@ bool DataSet::locate(const QString &field, const QString &value)
     if (index < 0)
         return false;
     for (int r = 0; r < recordCount(); ++r) {
-        if (mTable.text(r, index).compare(value, Qt::CaseInsensitive) == 0) {
+        if (listValueText(rowValues(r).value(index)).compare(value, Qt::CaseInsensitive) == 0) {
             move(r);
             return true;
         }
@@ -356,6 +391,8 @@ bool DataSet::hasUnsavedChanges() const
 {
     if (mState == State::Edit || mState == State::Insert)
         return true;
+    if (mLazy)
+        return false; // no record was changed: the first change reads the list whole
     auto changes = listChanges(mRead, mTable, mKeys);
     return !changes || !changes.value().isEmpty();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "DataTable.h"
+#include "LazyRows.h"
 #include "ListWriteBack.h"
 #include "Result.h"
 
@@ -11,9 +12,21 @@
 
 namespace quill {
 
+// A long text list or SQLite table is opened lazily: its records are read from the file as
+// they are looked at (LazyRows), so a list of a million records opens at once and holds only
+// the blocks shown. The first change to its records (an edit, insert or delete) or a use of
+// the whole table (table(): search, sort, sending rows) reads it whole, as the other formats
+// are read on opening, and a write-back then compares the list as read with the list as
+// changed, as for them. A list another program changed since it was shown is read again at
+// that point and the change refused (see readWhole()).
 class DataSet : public QObject {
     Q_OBJECT
 public:
+    // Lists from this size on are opened lazily; shorter ones are read whole, which costs less
+    // than a second and lets a write-back compare with exactly what was read on opening.
+    static constexpr qint64 LazyListBytes = qint64(4) * 1024 * 1024;
+    static bool opensLazily(const QString &path);
+
     enum class State { Inactive, Browse, Edit, Insert };
     using Bookmark = quint64;
 
@@ -29,7 +42,16 @@ public:
     void close();
     bool isOpen() const { return mState != State::Inactive; }
     State state() const { return mState; }
-    const DataTable &table() const { return mTable; }
+    // Every record: a lazily opened list is read whole first (see above); header() when only
+    // the fields, name or warnings are wanted.
+    const DataTable &table();
+    // The fields, name, warnings and code page of the list; its records only when read whole.
+    const DataTable &header() const { return mTable; }
+    // The values of row (from 0) as the table holds them, read from the file when the list is
+    // opened lazily; empty outside the list.
+    const QVariantList &rowValues(int row) const;
+    // True while the records are read from the file as they are looked at.
+    bool isLazy() const { return bool(mLazy); }
     QString filePath() const { return mPath; }
     void setFilePath(const QString &path, const QString &tableName = {});
 
@@ -40,7 +62,7 @@ public:
     void last();
     bool eof() const { return mEof; }
     bool bof() const { return mBof; }
-    int recordCount() const { return int(mTable.rows.size()); }
+    int recordCount() const { return mLazy ? mLazy->count() : int(mTable.rows.size()); }
     int recNo() const { return mRow + 1; } // 1-based; 0 when empty
     void setRecNo(int recNo);
 
@@ -96,12 +118,19 @@ signals:
 
 private:
     void move(int row);
+    // Reads a lazily opened list whole, keeping the current record. Fails when the file cannot
+    // be read any more (the list then has no records), or when another program changed it
+    // since it was opened or its records shown (the list then shows the file as it is now).
+    Status readWhole();
+    void resetIds(int count);
     Status saveFields(StampCheck stampCheck);
     void setState(State state);
     void notifyCurrent();
     const QVariantList *currentValues() const;
 
     DataTable mTable;
+    std::unique_ptr<LazyRows> mLazy; // while the list is read as looked at
+    Status mReadProblem;             // why the last whole reading for a change failed
     DataTable mRead;       // the list as read from its file, with the keys of its records
     QList<qint64> mKeys;   // the key in the file of each row of mTable; -1 for a row added since
     FileStamp mStamp;      // the file as it was when read

@@ -3,9 +3,13 @@
 
 #include "FileSupport.h"
 #include "SheetGrid.h"
+#include "XlsxStyles.h"
 #include "ZipArchive.h"
 
+#include <QRegularExpression>
 #include <QXmlStreamReader>
+
+#include <cmath>
 
 namespace quill {
 namespace {
@@ -62,6 +66,27 @@ QString cellText(QXmlStreamReader &r)
     return text;
 }
 
+// A time-value (an ISO 8601 duration such as PT10H20M30S, the time of day of a time cell) as
+// "HH:mm:ss" to the nearest second, as .xlsx times read; a duration past a day keeps counting
+// hours (34:00:00) as spreadsheets show them. Empty for a value that is not such a duration.
+QString durationText(QStringView stored)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        "^P(?:(\\d+)D)?(?:T(?:(\\d+)H)?(?:(\\d+)M)?(?:(\\d+(?:\\.\\d*)?)S)?)?$"));
+    const QRegularExpressionMatch m = pattern.match(stored.trimmed().toString());
+    if (!m.hasMatch() || stored.trimmed().size() <= 2)
+        return {};
+    const double seconds = m.capturedView(1).toDouble() * 86400 + m.capturedView(2).toDouble() * 3600
+                           + m.capturedView(3).toDouble() * 60 + m.capturedView(4).toDouble();
+    if (!std::isfinite(seconds) || seconds >= 1e9)
+        return {};
+    const qint64 whole = std::llround(seconds);
+    return QStringLiteral("%1:%2:%3")
+        .arg(whole / 3600, 2, 10, QLatin1Char('0'))
+        .arg(whole / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(whole % 60, 2, 10, QLatin1Char('0'));
+}
+
 QVariant cellValue(const QXmlStreamAttributes &a, const QString &text)
 {
     const QStringView type = a.value(OfficeNs, QLatin1String("value-type"));
@@ -70,10 +95,22 @@ QVariant cellValue(const QXmlStreamAttributes &a, const QString &text)
         const double d = a.value(OfficeNs, QLatin1String("value")).toDouble(&ok);
         return ok ? numberValue(d) : QVariant(text);
     }
-    if (type == u"boolean")
-        return QVariant(a.value(OfficeNs, QLatin1String("boolean-value")) == u"true");
-    if (type == u"date")
-        return a.value(OfficeNs, QLatin1String("date-value")).toString();
+    if (type == u"boolean") {
+        // xsd:boolean: "true" or "1" (some writers use the digit).
+        const QStringView b = a.value(OfficeNs, QLatin1String("boolean-value"));
+        return QVariant(b == u"true" || b == u"1");
+    }
+    // Dates and times from the stored value, as the other workbooks give them (the shown text
+    // follows the sheet's locale and format: "2024년 3월 5일" would print as it is).
+    if (type == u"date") {
+        const QString stored = a.value(OfficeNs, QLatin1String("date-value")).toString();
+        const QVariant date = xlsxIsoDateValue(stored);
+        return date.typeId() == QMetaType::QString ? (text.isEmpty() ? QVariant() : QVariant(text)) : date;
+    }
+    if (type == u"time") {
+        const QString time = durationText(a.value(OfficeNs, QLatin1String("time-value")));
+        return !time.isEmpty() ? QVariant(time) : text.isEmpty() ? QVariant() : QVariant(text);
+    }
     if (text.isEmpty())
         return {};
     return text;
@@ -208,10 +245,38 @@ Result<OdsSheets> readSheets(const QString &path, bool withCells, const QString 
 
 Result<QStringList> odsSheetNames(const QString &path)
 {
-    auto sheets = readSheets(path, false);
-    if (!sheets)
-        return sheets.error();
-    return sheets.value().names;
+    // The names only: content.xml is read a piece at a time as it is inflated, never held
+    // whole (a long list's content is hundreds of MiB), and its cells are passed over.
+    auto zip = ZipArchive::open(path);
+    if (!zip)
+        return zip.error();
+    if (!zip.value().contains(QStringLiteral("content.xml")))
+        return fileError(path, QStringLiteral("not an OpenDocument spreadsheet"));
+    QStringList names;
+    QXmlStreamReader r;
+    int tableDepth = 0; // a table inside a cell is part of its sheet
+    bool damaged = false;
+    const Status read = zip.value().readPieces(QStringLiteral("content.xml"), [&](QByteArrayView piece) {
+        r.addData(piece.toByteArray());
+        while (!r.atEnd()) {
+            r.readNext();
+            if (r.isStartElement() && r.name() == u"table" && r.namespaceUri() == TableNs) {
+                if (tableDepth++ == 0)
+                    names.append(r.attributes().value(TableNs, QLatin1String("name")).toString());
+            } else if (r.isEndElement() && r.name() == u"table" && r.namespaceUri() == TableNs) {
+                --tableDepth;
+            }
+        }
+        if (r.error() == QXmlStreamReader::PrematureEndOfDocumentError)
+            return true; // the next piece goes on where this one ended
+        damaged = r.hasError();
+        return !damaged;
+    });
+    if (!read)
+        return fileError(path, QStringLiteral("not an OpenDocument spreadsheet"));
+    if (damaged || r.hasError() || names.isEmpty())
+        return fileError(path, QStringLiteral("the spreadsheet is damaged"));
+    return names;
 }
 
 Result<DataTable> readOdsFile(const QString &path, const QString &sheet)

@@ -214,6 +214,15 @@ QString headerProblem(const QString &path)
 
 } // namespace
 
+Status checkParadoxFile(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return fileError(path, QStringLiteral("file not found"));
+    if (const QString problem = headerProblem(path); !problem.isEmpty())
+        return fileError(path, QStringLiteral("not a readable Paradox table (%1)").arg(problem));
+    return Status::success();
+}
+
 Result<DataTable> readParadoxFile(const QString &path)
 {
     bootOnce();

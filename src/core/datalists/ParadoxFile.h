@@ -11,6 +11,9 @@ namespace quill {
 // table when they do not fit in the record; a missing or damaged .mb gives empty values and a
 // warning).
 Result<DataTable> readParadoxFile(const QString &path);
+// Whether the file is a Paradox table the reader takes, by its header and block chain alone
+// (no record is read): the same refusal readParadoxFile() gives a file that is none.
+Status checkParadoxFile(const QString &path);
 
 // Writes the table atomically (temporary file beside it, then rename), CP949 text. Text
 // longer than its field is cut at a character boundary, never written empty. A Text field

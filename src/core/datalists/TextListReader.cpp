@@ -45,14 +45,10 @@ Result<std::shared_ptr<const TextListReader>> TextListReader::open(const QString
         return reader->changed();
     reader->mStarts.squeeze();
     reader->mHeader = CompactRecords(table.value());
+    reader->mHeaderTable = std::move(table).value();
+    reader->mHeaderTable.rows.clear();
+    reader->mHeaderTable.rowKeys.clear();
     return std::shared_ptr<const TextListReader>(std::move(reader));
-}
-
-Error TextListReader::changed() const
-{
-    return Error(QStringLiteral("데이터목록 파일이 읽는 중에 바뀌었습니다. 파일을 확인하고 다시 "
-                                "인쇄 하십시오.\n%1").arg(mPath),
-                 mPath);
 }
 
 Result<CompactRecords> TextListReader::readBlock(int block) const

@@ -19,7 +19,7 @@ PrintDataList::PrintDataList(CompactRecords records, bool dbf)
     first();
 }
 
-PrintDataList::PrintDataList(std::shared_ptr<const TextListReader> reader)
+PrintDataList::PrintDataList(std::shared_ptr<const BlockListReader> reader)
     : mRecords(reader->header()), mHeldFirst(-1), mReader(std::move(reader)),
       mCount(mReader->recordCount()), mActive(true)
 {
@@ -30,11 +30,11 @@ Result<PrintDataList> PrintDataList::open(const QString &path, const QString &ta
 {
     if (!QFileInfo::exists(path))
         return Error(path + QStringLiteral(" 파일을 찾을 수 없습니다."), path);
-    // A text list has one table; a table name given for it is not looked at (as by the reader).
-    if (dataListFormat(path) == DataListFormat::Text) {
-        Result<std::shared_ptr<const TextListReader>> reader = TextListReader::open(path);
-        if (!reader)
-            return reader.error();
+    // Text lists and SQLite tables stream; the other formats are held whole.
+    Result<std::shared_ptr<const BlockListReader>> reader = BlockListReader::open(path, table);
+    if (!reader)
+        return reader.error();
+    if (reader.value()) {
         PrintDataList list(std::move(reader).value());
         if (!list.status())
             return list.status().error();
@@ -71,8 +71,8 @@ void PrintDataList::settle()
     mSource = sourceRecord(mCurrent);
     if (!mReader || mSource < 0 || !mStatus)
         return;
-    const int block = mSource / TextListReader::BlockRecords;
-    const int first = block * TextListReader::BlockRecords;
+    const int block = mSource / BlockListReader::BlockRecords;
+    const int first = block * BlockListReader::BlockRecords;
     if (first == mHeldFirst)
         return;
     Result<CompactRecords> read = mReader->readBlock(block);
@@ -146,7 +146,7 @@ Status PrintDataList::forEachBlock(const BlockReceiver &receiver) const
         Result<CompactRecords> read = mReader->readBlock(block);
         if (!read)
             return read.error();
-        if (!receiver(read.value(), block * TextListReader::BlockRecords))
+        if (!receiver(read.value(), block * BlockListReader::BlockRecords))
             break;
     }
     return {};

@@ -4,7 +4,7 @@
 #include "Result.h"
 #include "datalists/CompactRecords.h"
 #include "datalists/DataTable.h"
-#include "datalists/TextListReader.h"
+#include "datalists/BlockListReader.h"
 
 #include <QHash>
 #include <QString>
@@ -18,16 +18,17 @@ namespace quill {
 // from its first one (deleted records are not part of the list), never by the file's own
 // record numbers.
 //
-// A text list is read from its file a block at a time (TextListReader): the list keeps the
-// block of the current record, so a run in order reads the file once more, and memory does
-// not grow with the list. Other formats are held whole, compactly. Copies share the file's
-// index (or the held records) and each keeps its own position and block.
+// A text list and a SQLite table are read from their file a block at a time (BlockListReader):
+// the list keeps the block of the current record, so a run in order reads the file once more,
+// and memory does not grow with the list. The other formats (and SQLite views) are held whole,
+// compactly. Copies share the file's index (or the held records) and each keeps its own
+// position and block.
 class PrintDataList {
 public:
     PrintDataList() = default;
     PrintDataList(const DataTable &table, bool dbf);
     PrintDataList(CompactRecords records, bool dbf);
-    explicit PrintDataList(std::shared_ptr<const TextListReader> reader);
+    explicit PrintDataList(std::shared_ptr<const BlockListReader> reader);
 
     // Reads the list at path (table: the table or sheet; empty for the first one). The ".dbf"
     // flag follows the extension, compared without regard to case.
@@ -35,9 +36,11 @@ public:
 
     bool isActive() const { return mActive; }
     bool isDbf() const { return mDbf; }
+    // True for a list read from its file a block at a time, false for one held whole.
+    bool readsInBlocks() const { return bool(mReader); }
     int recordCount() const { return mActive ? mCount : 0; }
-    // A table of every record (read from the file for a text list), for the few users that
-    // need one; empty when the file can no longer be read.
+    // A table of every record (read from the file for a list read in blocks), for the few
+    // users that need one (the command line's preview); empty when the file can no longer be read.
     DataTable table() const;
     const QList<DataField> &fields() const { return mRecords.fields(); }
     // True when both lists read the same records (held or from the same reading of a file).
@@ -45,7 +48,7 @@ public:
 
     // Hands every record in order, a block at a time: the block and the number (from 0) of
     // the block's first record in it; stops when the receiver returns false. The list's own
-    // position is not moved. Fails when a text list's file changed.
+    // position is not moved. Fails when the file of a list read in blocks changed.
     using BlockReceiver = std::function<bool(const CompactRecords &block, int first)>;
     Status forEachBlock(const BlockReceiver &receiver) const;
 
@@ -53,7 +56,7 @@ public:
     // ends[r] - ends[r - 1] times (0 for none); the list then has ends.last() records.
     void repeatRecords(QList<int> ends);
 
-    // Fine until a block of a text list could not be read (the file changed while printing);
+    // Fine until a block of a list read in blocks could not be read (the file changed while printing);
     // the values are empty from then on.
     const Status &status() const { return mStatus; }
 
@@ -91,9 +94,9 @@ private:
     void settle();
     int sourceRecord(int current) const;
 
-    CompactRecords mRecords;   // every record, or the current block of a text list
+    CompactRecords mRecords;   // every record, or the current block of a list read in blocks
     int mHeldFirst = 0;        // the number (from 0) of the first record in mRecords
-    std::shared_ptr<const TextListReader> mReader;
+    std::shared_ptr<const BlockListReader> mReader;
     std::shared_ptr<const QList<int>> mRepeatEnds; // see repeatRecords()
     int mCount = 0;
     int mSource = -1;          // the record (from 0) of the current position; -1: none
