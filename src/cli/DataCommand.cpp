@@ -4,6 +4,8 @@
 #include "Commands.h"
 #include "DataCommands.h"
 
+#include "datalists/ServerListUrl.h"
+
 #include <QFileInfo>
 
 namespace quill::cli {
@@ -11,7 +13,8 @@ namespace quill::cli {
 ListReference parseListReference(const QString &argument)
 {
     const qsizetype colon = argument.lastIndexOf(u':');
-    if (colon <= 0 || QFileInfo::exists(argument))
+    // A server's URL names its table itself.
+    if (colon <= 0 || QFileInfo::exists(argument) || isServerListUrl(argument))
         return {argument, {}};
     return {argument.left(colon), argument.mid(colon + 1)};
 }

@@ -1,6 +1,7 @@
 // A text list read from its file a block of records at a time, for runs that walk it (printing).
 #pragma once
 
+#include "BlockListReader.h"
 #include "CompactRecords.h"
 #include "Result.h"
 #include "TextFile.h"
@@ -21,20 +22,20 @@ namespace quill {
 //
 // The file must stay as it was: a block asked for after the file changed (size or time) or
 // that no longer holds its records fails with a clear message, never with other records.
-class TextListReader {
+class TextListReader : public BlockListReader {
 public:
     static constexpr int BlockRecords = 256;
 
     static Result<std::shared_ptr<const TextListReader>> open(const QString &path);
 
     const QString &path() const { return mPath; }
-    int recordCount() const { return mCount; }
-    int blockCount() const { return int(mStarts.size()); }
+    int recordCount() const override { return mCount; }
+    int blockRecords() const override { return BlockRecords; }
     // The fields, name and warnings, without records.
-    const CompactRecords &header() const { return mHeader; }
+    const CompactRecords &header() const override { return mHeader; }
 
     // The records of block (from 0): records block * BlockRecords on, with the header's fields.
-    Result<CompactRecords> readBlock(int block) const;
+    Result<CompactRecords> readBlock(int block) const override;
 
 private:
     Error changed() const;

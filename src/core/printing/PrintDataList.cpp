@@ -1,6 +1,8 @@
 #include "PrintDataList.h"
 
 #include "datalists/DataListFile.h"
+#include "datalists/ServerListReader.h"
+#include "datalists/ServerListUrl.h"
 
 #include <QFileInfo>
 
@@ -19,7 +21,7 @@ PrintDataList::PrintDataList(CompactRecords records, bool dbf)
     first();
 }
 
-PrintDataList::PrintDataList(std::shared_ptr<const TextListReader> reader)
+PrintDataList::PrintDataList(std::shared_ptr<const BlockListReader> reader)
     : mRecords(reader->header()), mHeldFirst(-1), mReader(std::move(reader)),
       mCount(mReader->recordCount()), mActive(true)
 {
@@ -28,6 +30,12 @@ PrintDataList::PrintDataList(std::shared_ptr<const TextListReader> reader)
 
 Result<PrintDataList> PrintDataList::open(const QString &path, const QString &table)
 {
+    if (isServerListUrl(path)) {
+        Result<std::shared_ptr<const ServerListReader>> reader = ServerListReader::open(path);
+        if (!reader)
+            return reader.error();
+        return PrintDataList(std::shared_ptr<const BlockListReader>(std::move(reader).value()));
+    }
     if (!QFileInfo::exists(path))
         return Error(path + QStringLiteral(" 파일을 찾을 수 없습니다."), path);
     // A text list has one table; a table name given for it is not looked at (as by the reader).
@@ -71,8 +79,8 @@ void PrintDataList::settle()
     mSource = sourceRecord(mCurrent);
     if (!mReader || mSource < 0 || !mStatus)
         return;
-    const int block = mSource / TextListReader::BlockRecords;
-    const int first = block * TextListReader::BlockRecords;
+    const int block = mSource / mReader->blockRecords();
+    const int first = block * mReader->blockRecords();
     if (first == mHeldFirst)
         return;
     Result<CompactRecords> read = mReader->readBlock(block);
@@ -146,7 +154,7 @@ Status PrintDataList::forEachBlock(const BlockReceiver &receiver) const
         Result<CompactRecords> read = mReader->readBlock(block);
         if (!read)
             return read.error();
-        if (!receiver(read.value(), block * TextListReader::BlockRecords))
+        if (!receiver(read.value(), block * mReader->blockRecords()))
             break;
     }
     return {};

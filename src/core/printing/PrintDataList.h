@@ -18,16 +18,16 @@ namespace quill {
 // from its first one (deleted records are not part of the list), never by the file's own
 // record numbers.
 //
-// A text list is read from its file a block at a time (TextListReader): the list keeps the
-// block of the current record, so a run in order reads the file once more, and memory does
-// not grow with the list. Other formats are held whole, compactly. Copies share the file's
+// A text list is read from its file a block at a time (TextListReader), a server's list by
+// pages (ServerListReader): the list keeps the block of the current record, so a run in order
+// reads the source once more, and memory does not grow with the list. Other formats are held whole, compactly. Copies share the file's
 // index (or the held records) and each keeps its own position and block.
 class PrintDataList {
 public:
     PrintDataList() = default;
     PrintDataList(const DataTable &table, bool dbf);
     PrintDataList(CompactRecords records, bool dbf);
-    explicit PrintDataList(std::shared_ptr<const TextListReader> reader);
+    explicit PrintDataList(std::shared_ptr<const BlockListReader> reader);
 
     // Reads the list at path (table: the table or sheet; empty for the first one). The ".dbf"
     // flag follows the extension, compared without regard to case.
@@ -93,7 +93,7 @@ private:
 
     CompactRecords mRecords;   // every record, or the current block of a text list
     int mHeldFirst = 0;        // the number (from 0) of the first record in mRecords
-    std::shared_ptr<const TextListReader> mReader;
+    std::shared_ptr<const BlockListReader> mReader;
     std::shared_ptr<const QList<int>> mRepeatEnds; // see repeatRecords()
     int mCount = 0;
     int mSource = -1;          // the record (from 0) of the current position; -1: none

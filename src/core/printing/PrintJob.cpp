@@ -1,6 +1,7 @@
 #include "PrintJob.h"
 
 #include "document/LabelDocument.h"
+#include "datalists/ServerListUrl.h"
 #include "shell/CaptionFile.h"
 
 #include <QFileInfo>
@@ -24,6 +25,9 @@ DataListSource dataListSource(const QString &spec, const QString &storedPath,
     DataListSource source{storedPath, storedTable};
     if (!spec.isEmpty()) {
         source = {spec, {}};
+        // A server's URL names its table itself.
+        if (isServerListUrl(spec))
+            return source;
         // PATH:TABLE, unless the colon belongs to the path itself.
         const qsizetype colon = spec.lastIndexOf(u':');
         if (colon > 0 && !QFileInfo::exists(spec) && !spec.mid(colon + 1).contains(u'/'))
