@@ -40,8 +40,10 @@ void TestServerListUrl::readsAndWritesBack_data()
         << "mysql://u@h/shop?query=SELECT%20a%2C%20b%20FROM%20t%20WHERE%20x%3D'%26%3F%23%2B'%20AND%20y%20LIKE%20'%25%ED%95%9C'"
         << "QMYSQL" << "h" << -1 << "shop" << int(ServerSourceKind::Query)
         << QString::fromUtf8("SELECT a, b FROM t WHERE x='&?#+' AND y LIKE '%한'") << false;
-    QTest::newRow("odbc") << "odbc://Warehouse?table=stock" << "QODBC" << "" << -1 << "Warehouse"
-                          << int(ServerSourceKind::Table) << "stock" << false;
+    QTest::newRow("odbc, name in capitals") << "odbc://Main%20Warehouse?table=stock" << "QODBC" << "" << -1
+                                            << "Main Warehouse" << int(ServerSourceKind::Table) << "stock" << false;
+    QTest::newRow("odbc with user") << "odbc://clerk@Stock/?view=v" << "QODBC" << "" << -1 << "Stock"
+                                    << int(ServerSourceKind::View) << "v" << false;
 }
 
 void TestServerListUrl::readsAndWritesBack()

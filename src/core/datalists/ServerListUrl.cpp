@@ -66,16 +66,6 @@ QString ServerListUrl::toString() const
 {
     QUrl url;
     url.setScheme(scheme);
-    if (scheme == u"odbc") {
-        url.setHost(database);
-    } else {
-        url.setUserName(user);
-        url.setHost(host);
-        url.setPort(port);
-        url.setPath(u'/' + database);
-    }
-    if (scheme == u"odbc" && !user.isEmpty())
-        url.setUserName(user);
     QUrlQuery query;
     const QString key = kind == ServerSourceKind::Table  ? QStringLiteral("table")
                         : kind == ServerSourceKind::View ? QStringLiteral("view")
@@ -84,6 +74,16 @@ QString ServerListUrl::toString() const
     query.addQueryItem(key, QString::fromLatin1(QUrl::toPercentEncoding(source)));
     if (writeRequested)
         query.addQueryItem(QStringLiteral("write"), QStringLiteral("on"));
+    if (scheme == u"odbc") {
+        const QString userPart = user.isEmpty() ? QString()
+                                                : QString::fromLatin1(QUrl::toPercentEncoding(user)) + u'@';
+        return QStringLiteral("odbc://") + userPart + QString::fromLatin1(QUrl::toPercentEncoding(database))
+               + u'?' + query.toString(QUrl::FullyEncoded);
+    }
+    url.setUserName(user);
+    url.setHost(host);
+    url.setPort(port);
+    url.setPath(u'/' + database);
     url.setQuery(query);
     return url.toString(QUrl::FullyEncoded);
 }
@@ -112,7 +112,23 @@ bool isServerListUrl(const QString &text)
 
 Result<ServerListUrl> parseServerListUrl(const QString &text, bool needSource)
 {
-    const QUrl url(text, QUrl::StrictMode);
+    // A data source name is kept as written (a host name would be put in lower case) and may
+    // hold what a host name may not (spaces as %20): it is cut out before the URL is read.
+    QString parsed = text;
+    QString dataSource;
+    const qsizetype start = text.indexOf(QStringLiteral("://")) + 3;
+    if (start > 3 && canonicalScheme(text.left(start - 3)) == u"odbc") {
+        qsizetype end = text.indexOf(u'?', start);
+        if (end < 0)
+            end = text.size();
+        const QString authority = text.mid(start, end - start);
+        const qsizetype at = authority.lastIndexOf(u'@');
+        dataSource = QUrl::fromPercentEncoding(authority.mid(at + 1).toUtf8());
+        if (dataSource.endsWith(u'/'))
+            dataSource.chop(1);
+        parsed = text.left(start) + authority.left(at + 1) + QStringLiteral("dsn") + text.mid(end);
+    }
+    const QUrl url(parsed, QUrl::StrictMode);
     ServerListUrl out;
     out.scheme = canonicalScheme(url.scheme());
     if (!url.isValid() || out.scheme.isEmpty())
@@ -125,9 +141,7 @@ Result<ServerListUrl> parseServerListUrl(const QString &text, bool needSource)
                         QStringLiteral("주소에 암호를 쓰지 마십시오. 암호는 열 때마다 묻습니다."));
     out.user = url.userName(QUrl::FullyDecoded);
     if (out.scheme == u"odbc") {
-        out.database = url.host(QUrl::FullyDecoded);
-        if (out.database.isEmpty())
-            out.database = url.path(QUrl::FullyDecoded).mid(1);
+        out.database = dataSource;
     } else {
         out.host = url.host(QUrl::FullyDecoded);
         out.port = url.port(-1);
