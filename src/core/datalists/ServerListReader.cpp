@@ -33,7 +33,7 @@ Error tooLarge(const ServerListUrl &url, const QString &limit)
 
 } // namespace
 
-Result<std::shared_ptr<const ServerListReader>> ServerListReader::open(const QString &text)
+Result<std::shared_ptr<const ServerListReader>> ServerListReader::open(const QString &text, bool counted)
 {
     Result<ServerListUrl> url = parseServerListUrl(text);
     if (!url)
@@ -63,10 +63,14 @@ Result<std::shared_ptr<const ServerListReader>> ServerListReader::open(const QSt
         }
         reader->mKeyIndexes.append(index);
     }
-    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + c.fromClause()) || !q.next())
-        return c.failure(q.lastError());
-    const qint64 count = q.value(0).toLongLong();
-    if (count > std::numeric_limits<int>::max() - PageRecords)
+    qint64 count = std::numeric_limits<int>::max() - PageRecords;
+    reader->mCounted = counted;
+    if (counted) {
+        if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + c.fromClause()) || !q.next())
+            return c.failure(q.lastError());
+        count = q.value(0).toLongLong();
+    }
+    if (counted && count > std::numeric_limits<int>::max() - PageRecords)
         return tooLarge(url.value(), QStringLiteral("%1 rows").arg(std::numeric_limits<int>::max() - PageRecords));
     reader->mCount = int(count);
     reader->mHeader.setFields(reader->mFields);
@@ -146,10 +150,11 @@ Result<DataTable> ServerListReader::readPage(int block) const
     if (isQuery)
         ++mCursorBlock;
     const int expected = qMin(PageRecords, mCount - block * PageRecords);
-    if (page.rows.size() < expected)
+    if (mCounted && page.rows.size() < expected)
         return changedWhileRead(mConnection->url());
-    page.rows.resize(expected); // rows added since the count are not part of this reading
-    if (!mKey.isEmpty()) {
+    if (page.rows.size() > expected)
+        page.rows.resize(expected); // rows added since the count are not part of this reading
+    if (!mKey.isEmpty() && !page.rows.isEmpty()) {
         for (int index : mKeyIndexes)
             lastKey.append(page.rows.last().at(index));
         if (mBlockLastKeys.size() == block)
@@ -187,7 +192,7 @@ Result<QStringList> serverListTables(const QString &text)
 
 Result<DataTable> readServerList(const QString &url, qsizetype maxRows)
 {
-    Result<std::shared_ptr<const ServerListReader>> reader = ServerListReader::open(url);
+    Result<std::shared_ptr<const ServerListReader>> reader = ServerListReader::open(url, false);
     if (!reader)
         return reader.error();
     const ServerListReader &r = *reader.value();
@@ -200,6 +205,7 @@ Result<DataTable> readServerList(const QString &url, qsizetype maxRows)
         Result<DataTable> page = r.readPage(block);
         if (!page)
             return page.error();
+        const bool last = page.value().rows.size() < ServerListReader::PageRecords;
         for (QVariantList &row : page.value().rows) {
             if (maxRows >= 0 && table.rows.size() >= maxRows)
                 break;
@@ -213,6 +219,8 @@ Result<DataTable> readServerList(const QString &url, qsizetype maxRows)
                 return tooLarge(source, QStringLiteral("%1 characters of values").arg(MaxListText));
             table.rows.append(std::move(row));
         }
+        if (last)
+            break;
     }
     // The rows of a keyed table are numbered as read: a write-back finds each one's key there.
     if (!r.primaryKey().isEmpty()) {
@@ -227,7 +235,7 @@ Status streamServerList(const QString &url, qsizetype maxRows,
                         const std::function<void(const DataTable &header)> &onHeader,
                         const std::function<bool(const QStringList &values)> &onRecord)
 {
-    Result<std::shared_ptr<const ServerListReader>> reader = ServerListReader::open(url);
+    Result<std::shared_ptr<const ServerListReader>> reader = ServerListReader::open(url, false);
     if (!reader)
         return reader.error();
     const ServerListReader &r = *reader.value();
@@ -238,6 +246,7 @@ Status streamServerList(const QString &url, qsizetype maxRows,
         Result<DataTable> page = r.readPage(block);
         if (!page)
             return page.error();
+        const bool last = page.value().rows.size() < ServerListReader::PageRecords;
         for (const QVariantList &row : page.value().rows) {
             if (maxRows >= 0 && handed >= maxRows)
                 return {};
@@ -249,6 +258,8 @@ Status streamServerList(const QString &url, qsizetype maxRows,
             if (!onRecord(values))
                 return {};
         }
+        if (last)
+            break;
     }
     return {};
 }

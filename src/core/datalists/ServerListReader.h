@@ -26,8 +26,10 @@ class ServerListReader : public BlockListReader {
 public:
     static constexpr int PageRecords = 1000;
 
-    // Connects, reads the fields and counts the rows.
-    static Result<std::shared_ptr<const ServerListReader>> open(const QString &url);
+    // Connects, reads the fields and counts the rows; a run that reads on until a short page
+    // (counted false) is spared the count, which on a long view costs as much as reading it.
+    // recordCount() is then unknown (the largest count), and a block past the end is empty.
+    static Result<std::shared_ptr<const ServerListReader>> open(const QString &url, bool counted = true);
 
     int recordCount() const override { return mCount; }
     int blockRecords() const override { return PageRecords; }
@@ -50,6 +52,7 @@ private:
     QStringList mKey;
     QList<int> mKeyIndexes;                  // the key columns among the fields
     int mCount = 0;
+    bool mCounted = true;
     mutable QList<QVariantList> mBlockLastKeys; // the key of the last row of each block read
     mutable std::unique_ptr<QSqlQuery> mCursor;  // a query's result being read
     mutable int mCursorBlock = 0;                // the block mCursor gives next
