@@ -12,6 +12,7 @@ packages=(
   libzint-dev libzxing-dev pxlib-dev libshp-dev mdbtools-dev libfreexl-dev libxlsxwriter-dev zlib1g-dev
   libgsf-1-dev
   libemf2svg-dev libwmf-dev fonts-nanum libcups2-dev libminizip-dev
+  qtkeychain-qt6-dev
 )
 # The tests, the sessions on a virtual display, printing through CUPS, the fuzz builds and the
 # package check (dpkg-shlibdeps, desktop-file-validate, appstreamcli).

@@ -270,7 +270,7 @@ int printCommand(const QStringList &args)
         err() << "quilllabel-cli print: warning: " << plainCutLabelsMessage(s) << '\n';
     if (s.stopped()) {
         // The sheets before the failure were delivered; the rest can be printed from there.
-        err() << "quilllabel-cli print: " << stoppedRunMessage(s) << '\n'
+        err() << "quilllabel-cli print: " << stoppedRunMessage(s, true) << '\n'
               << "to print the rest: --sheets " << s.stoppedAt << '-' << s.lastSheet << '\n';
         return ExitFailure;
     }

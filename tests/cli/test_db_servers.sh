@@ -132,6 +132,20 @@ pg-password-in-url|postgresql://quill:secret@127.0.0.1:$PG_PORT/labels?table=add
 pg-no-source|$PG|$DB_PASSWORD|needs exactly one of table=, view= or query=
 CASES
 
+# A document bound to a server's view keeps its URL as it is (not taken for a path beside the
+# document) and prints from it without --label-data.
+sed "s|\"pages\"|\"labelData\": {\"path\": \"$PG?view=busan\", \"table\": \"\"},\n  \"pages\"|" \
+    "$WORK/doc.json" >"$WORK/bound.json"
+mkdir -p "$WORK/docs"
+if "$CLI" build "$WORK/bound.json" -o "$WORK/docs/bound.qbl" 2>"$WORK/err" &&
+    "$CLI" dump "$WORK/docs/bound.qbl" | grep -qF "\"path\": \"$PG?view=busan\"" &&
+    QUILL_DB_PASSWORD="$DB_PASSWORD" "$CLI" print "$WORK/docs/bound.qbl" --pdf "$WORK/bound.pdf" >/dev/null 2>>"$WORK/err" &&
+    [ "$(pdftotext -raw "$WORK/bound.pdf" - | grep -c '부산광역시')" = 2000 ]; then
+    pass
+else
+    fail "document bound to a server view: $(head -c 300 "$WORK/err")"
+fi
+
 # The password from a file (QUILL_DB_PASSWORD_FILE), and data tables / data show with the URL.
 printf '%s\n' "$DB_PASSWORD" >"$WORK/pw"
 tables="$(QUILL_DB_PASSWORD_FILE="$WORK/pw" "$CLI" data tables "$PG" 2>&1 | tr '\n' ' ')"

@@ -108,13 +108,15 @@ Result<std::unique_ptr<ServerConnection>> ServerConnection::open(const ServerLis
     if (db.open())
         return connection;
     const QSqlError error = db.lastError();
-    if (isLoginRefused(error))
+    if (isLoginRefused(error)) {
+        forgetServerPassword(url); // asked again next time
         return twoLanguages(where,
                             QStringLiteral("the database server %1 refused user %2: wrong password "
                                            "(set QUILL_DB_PASSWORD or QUILL_DB_PASSWORD_FILE)")
                                 .arg(url.serverText(), url.user),
                             QStringLiteral("데이터베이스 서버 %1 에 사용자 %2 (으)로 접속할 수 없습니다. 암호가 맞지 않습니다.")
                                 .arg(url.serverText(), url.user));
+    }
     return twoLanguages(where,
                         QStringLiteral("cannot connect to the database server %1: %2")
                             .arg(url.serverText(), serverWords(error)),

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -40,6 +41,21 @@ QHash<QString, QString> &passwords()
 {
     static QHash<QString, QString> held;
     return held;
+}
+QSet<QString> &declined()
+{
+    static QSet<QString> keys;
+    return keys;
+}
+QSet<QString> &refused()
+{
+    static QSet<QString> keys;
+    return keys;
+}
+ServerPasswordPrompt &prompt()
+{
+    static ServerPasswordPrompt asker;
+    return asker;
 }
 
 } // namespace
@@ -187,6 +203,20 @@ void rememberServerPassword(const ServerListUrl &url, const QString &password)
 {
     QMutexLocker lock(&passwordsMutex);
     passwords().insert(passwordKey(url), password);
+    declined().remove(passwordKey(url));
+}
+
+void forgetServerPassword(const ServerListUrl &url)
+{
+    QMutexLocker lock(&passwordsMutex);
+    passwords().remove(passwordKey(url));
+    refused().insert(passwordKey(url));
+}
+
+void setServerPasswordPrompt(ServerPasswordPrompt asker)
+{
+    QMutexLocker lock(&passwordsMutex);
+    prompt() = std::move(asker);
 }
 
 bool serverPasswordKnown(const ServerListUrl &url)
@@ -210,8 +240,27 @@ Result<QString> serverPassword(const ServerListUrl &url)
     if (qEnvironmentVariableIsSet("QUILL_DB_PASSWORD"))
         return qEnvironmentVariable("QUILL_DB_PASSWORD");
     const QString file = qEnvironmentVariable("QUILL_DB_PASSWORD_FILE");
-    if (file.isEmpty())
-        return QString();
+    if (file.isEmpty()) {
+        ServerPasswordPrompt asker;
+        bool wasRefused = false;
+        {
+            QMutexLocker lock(&passwordsMutex);
+            if (declined().contains(passwordKey(url)))
+                return QString();
+            asker = prompt();
+            wasRefused = refused().remove(passwordKey(url));
+        }
+        if (!asker)
+            return QString();
+        const std::optional<QString> answer = asker(url, wasRefused);
+        if (!answer) {
+            QMutexLocker lock(&passwordsMutex);
+            declined().insert(passwordKey(url));
+            return QString();
+        }
+        rememberServerPassword(url, *answer);
+        return *answer;
+    }
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) {
         Error e(QStringLiteral("the password file %1 (QUILL_DB_PASSWORD_FILE) cannot be read: %2")

@@ -12,6 +12,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 namespace quill {
 
 enum class ServerSourceKind { Table, View, Query };
@@ -49,11 +52,20 @@ Result<ServerListUrl> parseServerListUrl(const QString &text, bool needSource = 
 // Keeps the password the editor asked for, for connections to url's server as user, while the
 // program runs (never written anywhere).
 void rememberServerPassword(const ServerListUrl &url, const QString &password);
+// Drops a kept password the server refused, so that the next open asks again.
+void forgetServerPassword(const ServerListUrl &url);
+
+// How the editor finds a password none of the above gives (its keychain, else the user): the
+// answer, or nothing when the user cancelled (not asked again in this run until the user gives
+// one in the server dialog). refused: the server refused the password given last, which is not
+// to be offered again. The command line sets none: it is told through the environment.
+using ServerPasswordPrompt = std::function<std::optional<QString>(const ServerListUrl &url, bool refused)>;
+void setServerPasswordPrompt(ServerPasswordPrompt prompt);
 // True when a password is known for url without asking: remembered, or in the environment.
 bool serverPasswordKnown(const ServerListUrl &url);
 // The password for url: remembered by the editor, else QUILL_DB_PASSWORD, else the first line of
-// the file QUILL_DB_PASSWORD_FILE names (an unreadable file is an error); empty when none is
-// given (a server may let the user in without one).
+// the file QUILL_DB_PASSWORD_FILE names (an unreadable file is an error), else what the prompt
+// asks (then remembered); empty when none is given (a server may let the user in without one).
 Result<QString> serverPassword(const ServerListUrl &url);
 
 } // namespace quill

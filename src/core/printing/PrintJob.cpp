@@ -13,8 +13,10 @@ namespace {
 // Which list failed, then the reader's reason (which names the file).
 Error listError(const QString &which, const Error &error)
 {
-    return Error(
-        which + QStringLiteral(" 데이터목록을 열 수 없습니다.\n") + error.message, error.where);
+    Error e(which + QStringLiteral(" 데이터목록을 열 수 없습니다.\n") + error.message, error.where);
+    if (!error.korean.isEmpty()) // a server's list says it in Korean too
+        e.korean = which + QStringLiteral(" 데이터목록을 열 수 없습니다.\n") + error.korean;
+    return e;
 }
 
 } // namespace
