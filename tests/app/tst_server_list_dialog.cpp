@@ -4,6 +4,7 @@
 // set-up starts one when run as root, as tests/cli/db_servers.sh does), the manager shows a
 // server's table, keeps a table without a key read-only, and writes an edited cell back by key.
 #include "DBAdminFakes.h"
+#include "ModalAnswer.h"
 
 #include "datalists/DBAdminFrm.h"
 #include "datalists/ServerListDialog.h"
@@ -13,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -51,6 +53,7 @@ private slots:
     void missingPartIsNamed();
     void unreachableServerIsExplained();
     void managerShowsAndWritesAServerTable();
+    void passwordIsAskedOnceAndAgainAfterARefusal();
 
 private:
     CaptionFile mCaptions;
@@ -218,6 +221,37 @@ void TestServerListDialog::managerShowsAndWritesAServerTable()
         &ok);
     QVERIFY(ok);
     QCOMPARE(stored, u"사과\n서양배\n감"_s);
+}
+
+void TestServerListDialog::passwordIsAskedOnceAndAgainAfterARefusal()
+{
+    if (mPgPort == 0)
+        QSKIP("the private PostgreSQL server needs root (it runs as user nobody)");
+    const QString list = u"postgresql://quill@127.0.0.1:%1/labels?table=items"_s.arg(mPgPort);
+    forgetServerPassword(parseServerListUrl(list).value()); // what an earlier test gave
+    installServerPasswordPrompt(nullptr);
+    QStringList answers{u"틀린암호"_s, u"s3cret-라벨"_s};
+    int asked = 0;
+    const auto answerNext = [&] {
+        whenModalAppears([&](QWidget *modal) {
+            auto *input = qobject_cast<QInputDialog *>(modal);
+            QVERIFY(input);
+            ++asked;
+            input->setTextValue(answers.takeFirst());
+            input->accept();
+        });
+    };
+    answerNext();
+    Result<DataTable> first = readDataList(list);
+    QVERIFY(!first);
+    QVERIFY2(first.error().shown().contains(u"암호가 맞지 않습니다"_s), qPrintable(first.error().shown()));
+    answerNext();
+    Result<DataTable> second = readDataList(list); // the refused password is not offered again
+    QVERIFY2(second, qPrintable(second.error().message));
+    QCOMPARE(second.value().rowCount(), 3);
+    QVERIFY(readDataList(list)); // known for the rest of the run
+    QCOMPARE(asked, 2);
+    setServerPasswordPrompt({});
 }
 
 QTEST_MAIN(TestServerListDialog)

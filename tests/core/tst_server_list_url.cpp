@@ -99,7 +99,6 @@ void TestServerListUrl::passwordComesFromEnvironmentOrFile()
     const ServerListUrl url = parseServerListUrl(QStringLiteral("postgresql://quill@h/db?table=t")).value();
     qunsetenv("QUILL_DB_PASSWORD");
     qunsetenv("QUILL_DB_PASSWORD_FILE");
-    QVERIFY(!serverPasswordKnown(url));
     QCOMPARE(serverPassword(url).value(), QString());
 
     QTemporaryDir dir;

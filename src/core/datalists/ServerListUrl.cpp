@@ -219,16 +219,6 @@ void setServerPasswordPrompt(ServerPasswordPrompt asker)
     prompt() = std::move(asker);
 }
 
-bool serverPasswordKnown(const ServerListUrl &url)
-{
-    {
-        QMutexLocker lock(&passwordsMutex);
-        if (passwords().contains(passwordKey(url)))
-            return true;
-    }
-    return qEnvironmentVariableIsSet("QUILL_DB_PASSWORD") || qEnvironmentVariableIsSet("QUILL_DB_PASSWORD_FILE");
-}
-
 Result<QString> serverPassword(const ServerListUrl &url)
 {
     {

@@ -61,8 +61,6 @@ void forgetServerPassword(const ServerListUrl &url);
 // to be offered again. The command line sets none: it is told through the environment.
 using ServerPasswordPrompt = std::function<std::optional<QString>(const ServerListUrl &url, bool refused)>;
 void setServerPasswordPrompt(ServerPasswordPrompt prompt);
-// True when a password is known for url without asking: remembered, or in the environment.
-bool serverPasswordKnown(const ServerListUrl &url);
 // The password for url: remembered by the editor, else QUILL_DB_PASSWORD, else the first line of
 // the file QUILL_DB_PASSWORD_FILE names (an unreadable file is an error), else what the prompt
 // asks (then remembered); empty when none is given (a server may let the user in without one).
