@@ -22,7 +22,7 @@ test_packages=(
   clang libclang-rt-14-dev
   xdotool x11-utils x11-xserver-utils zbar-tools imagemagick openbox
   python3-openpyxl python3-dbfread python3-dbf python3-xlrd sqlite3
-  postgresql mariadb-server libqt6sql6-psql libqt6sql6-mysql libqt6sql6-odbc
+  postgresql mariadb-server libqt6sql6-psql libqt6sql6-mysql libqt6sql6-odbc odbc-postgresql
 )
 case "${1:-}" in
   --tests) packages+=("${test_packages[@]}") ;;

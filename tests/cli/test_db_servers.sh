@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Data lists on database servers: the set-up starts private PostgreSQL and MariaDB servers
 # (db_servers.sh: temporary folders, loopback, stopped at the end) holding 10,000 Korean
-# addresses, a view of them and a table without a key. Each list is printed to PDF through
+# addresses, a view of them and a table without a key; the PostgreSQL database is also reached
+# through ODBC (a private odbc.ini) when Debian's PostgreSQL ODBC driver is installed. Each list is printed to PDF through
 # --label-data URL and its texts read back; a wrong password, a failing query, a read-only table
 # and a connection lost while printing end with a clear message, keeping the sheets drawn.
 # Arguments: path to quilllabel-cli, tests data directory.
@@ -57,6 +58,19 @@ echo "CREATE TABLE long_list AS SELECT g AS id, '긴목록' || g AS name, '주�
 
 PG="postgresql://quill@127.0.0.1:$PG_PORT/labels"
 MY="mysql://quill@127.0.0.1:$MY_PORT/labels"
+# The same PostgreSQL database as an ODBC data source (a name with a space) of a private odbc.ini,
+# when Debian's PostgreSQL ODBC driver is installed.
+OD=""
+odbc_driver=/usr/lib/x86_64-linux-gnu/odbc/psqlodbcw.so
+if [ -f "$odbc_driver" ]; then
+    mkdir -p "$WORK/odbc"
+    printf '[Quill Labels]\nDriver = %s\nServername = 127.0.0.1\nPort = %s\nDatabase = labels\n' \
+        "$odbc_driver" "$PG_PORT" >"$WORK/odbc/odbc.ini"
+    export ODBCINI="$WORK/odbc/odbc.ini" ODBCSYSINI="$WORK/odbc"
+    OD="odbc://quill@Quill%20Labels"
+else
+    echo "note: odbc-postgresql is not installed; the ODBC cases are left out"
+fi
 
 # A 3 x 7 sheet whose cell holds the fields NAME and ADDRESS (bound without regard to case).
 cat >"$WORK/doc.json" <<JSON
@@ -83,6 +97,7 @@ urlencode() { /usr/bin/python3 -c 'import sys, urllib.parse; print(urllib.parse.
 QUERY="$(urlencode "SELECT name, address FROM addresses WHERE id <= 30 ORDER BY id DESC")"
 while IFS='|' read -r name url pages names first last; do
     [ -n "$name" ] || continue
+    [[ "$url" == odbc-missing* ]] && continue
     pdf="$WORK/$name.pdf"
     if ! QUILL_DB_PASSWORD="$DB_PASSWORD" "$CLI" print "$WORK/doc.qbl" --label-data "$url" --pdf "$pdf" \
         >/dev/null 2>"$WORK/err"; then
@@ -105,6 +120,8 @@ pg-view|$PG?view=busan|96|2000|이서연1 부산광역시|정예준9996 부산�
 my-view|$MY?view=busan|96|2000|이서연1 부산광역시|정예준9996 부산광역시 해운대구 해운대해변로 9996길 6
 pg-query|$PG?query=$QUERY|2|30|조도윤30 |이서연1 부산광역시 해운대구 해운대해변로 1길 2
 my-query|$MY?query=$QUERY|2|30|조도윤30 |이서연1 부산광역시 해운대구 해운대해변로 1길 2
+odbc-table|${OD:-odbc-missing}?table=addresses|477|10000|이서연1 부산광역시 해운대구 해운대해변로 1길 2|김민준10000 서울특별시 종로구 세종대로 10000길 10
+odbc-query|${OD:-odbc-missing}?query=$QUERY|2|30|조도윤30 |이서연1 부산광역시 해운대구 해운대해변로 1길 2
 CASES
 
 # Failures: a clear message, a failing exit status and no PDF.
@@ -112,6 +129,7 @@ CASES
 printf 'wrong\n' >"$WORK/wrong-pw"
 while IFS='|' read -r name url password pattern; do
     [ -n "$name" ] || continue
+    [[ "$url" == odbc-missing* ]] && continue
     pdf="$WORK/$name.pdf"
     QUILL_DB_PASSWORD="$password" "$CLI" print "$WORK/doc.qbl" --label-data "$url" --pdf "$pdf" \
         >/dev/null 2>"$WORK/err"
@@ -130,6 +148,8 @@ my-query-error|$MY?query=$(urlencode "SELECT nosuchcolumn FROM addresses")|$DB_P
 pg-no-table|$PG?table=nosuchtable|$DB_PASSWORD|could not read table nosuchtable
 pg-password-in-url|postgresql://quill:secret@127.0.0.1:$PG_PORT/labels?table=addresses|$DB_PASSWORD|a password is never written into the URL
 pg-no-source|$PG|$DB_PASSWORD|needs exactly one of table=, view= or query=
+odbc-wrong-password|${OD:-odbc-missing}?table=addresses|wrong|server Quill Labels (ODBC) refused user quill: wrong password
+odbc-no-source-name|odbc://quill@No%20Such%20Source?table=addresses|$DB_PASSWORD|cannot connect to the database server No Such Source (ODBC)
 CASES
 
 # A document bound to a server's view keeps its URL as it is (not taken for a path beside the
@@ -157,11 +177,12 @@ QUILL_DB_PASSWORD_FILE="$WORK/wrong-pw" "$CLI" data show "$MY?table=loose" >/dev
 
 # Writing back: only a keyed table with write=on takes a change, by its key, and the server
 # holds the new value; a table without a key, a view and write off are refused, changing nothing.
-#   NAME | URL | EXIT | STDERR PATTERN | SQL CHECK | EXPECTED
+#   NAME | SERVER | URL | EDIT | EXIT | STDERR PATTERN | SQL CHECK | EXPECTED
 export QUILL_DB_PASSWORD="$DB_PASSWORD"
-while IFS='|' read -r name server url code pattern check expected; do
+while IFS='|' read -r name server url edit code pattern check expected; do
     [ -n "$name" ] || continue
-    "$CLI" data edit "$url" --set '2:NAME=바뀐이름' >/dev/null 2>"$WORK/err"
+    [[ "$url" == odbc-missing* ]] && continue
+    "$CLI" data edit "$url" --set "$edit" >/dev/null 2>"$WORK/err"
     rc=$?
     if [ "$server" = pg ]; then got="$(echo "$check" | pg_sql -tA 2>&1)"; else got="$(echo "$check" | my_sql -N 2>&1)"; fi
     if [ "$rc" -eq "$code" ] && { [ -z "$pattern" ] || grep -q -- "$pattern" "$WORK/err"; } && [ "$got" = "$expected" ]; then
@@ -170,12 +191,13 @@ while IFS='|' read -r name server url code pattern check expected; do
         fail "$name: exit $rc (expected $code), stderr: $(head -c 300 "$WORK/err"); server holds '$got'"
     fi
 done <<CASES
-pg-write-off|pg|$PG?table=addresses|1|writing to the server's table is off|SELECT name FROM addresses WHERE id = 2|박지호2
-pg-write-keyless|pg|$PG?table=loose&write=on|1|the table has no primary key|SELECT count(*) FROM loose WHERE name = '바뀐이름'|0
-pg-write-view|pg|$PG?view=busan&write=on|1|view or a query on a database server is read only|SELECT name FROM addresses WHERE id = 6|조도윤6
-pg-write-on|pg|$PG?table=addresses&write=on|0||SELECT name FROM addresses WHERE id = 2|바뀐이름
-my-write-on|my|$MY?table=addresses&write=on|0||SELECT name FROM addresses WHERE id = 2|바뀐이름
-my-write-keyless|my|$MY?table=loose&write=on|1|the table has no primary key|SELECT count(*) FROM loose WHERE name = '바뀐이름'|0
+pg-write-off|pg|$PG?table=addresses|2:NAME=바뀐이름|1|writing to the server's table is off|SELECT name FROM addresses WHERE id = 2|박지호2
+pg-write-keyless|pg|$PG?table=loose&write=on|2:NAME=바뀐이름|1|the table has no primary key|SELECT count(*) FROM loose WHERE name = '바뀐이름'|0
+pg-write-view|pg|$PG?view=busan&write=on|2:NAME=바뀐이름|1|view or a query on a database server is read only|SELECT name FROM addresses WHERE id = 6|조도윤6
+pg-write-on|pg|$PG?table=addresses&write=on|2:NAME=바뀐이름|0||SELECT name FROM addresses WHERE id = 2|바뀐이름
+my-write-on|my|$MY?table=addresses&write=on|2:NAME=바뀐이름|0||SELECT name FROM addresses WHERE id = 2|바뀐이름
+my-write-keyless|my|$MY?table=loose&write=on|2:NAME=바뀐이름|1|the table has no primary key|SELECT count(*) FROM loose WHERE name = '바뀐이름'|0
+odbc-write-on|pg|${OD:-odbc-missing}?table=addresses&write=on|3:NAME=오디비씨|0||SELECT name FROM addresses WHERE id = 3|오디비씨
 CASES
 
 # A connection lost while printing a long table: the run stops with the reason and the sheets

@@ -116,7 +116,7 @@ QString ServerListUrl::sourceText() const
 QString ServerListUrl::serverText() const
 {
     if (scheme == u"odbc")
-        return QStringLiteral("ODBC data source %1").arg(database);
+        return QStringLiteral("%1 (ODBC)").arg(database);
     return port > 0 ? QStringLiteral("%1:%2").arg(host).arg(port) : host;
 }
 
