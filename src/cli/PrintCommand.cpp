@@ -53,8 +53,8 @@ struct PrintOptions {
 
 int usage()
 {
-    err() << "usage: quilllabel-cli print DOC [--label-data PATH[:TABLE]|-] "
-             "[--barcode-data PATH[:TABLE]|-] [--data-format csv|jsonl] [--quantity-field NAME] "
+    err() << "usage: quilllabel-cli print DOC [--label-data PATH[:TABLE]|URL|-] "
+             "[--barcode-data PATH[:TABLE]|URL|-] [--data-format csv|jsonl] [--quantity-field NAME] "
              "[--date YYYY-MM-DD] [--start N] [--count N] [--copies N] [--cut-lines] "
              "[--replicate] [--offset-left MM] [--offset-top MM] [--sheets A-B] "
              "[--encoding NAME] [--delimiter D] "

@@ -46,7 +46,7 @@ int usage(const QString &problem)
 {
     err() << "quilllabel-cli render: " << problem << "\n"
           << "usage: quilllabel-cli render DOC [--page P] [--cell N] [--zoom Z] "
-             "[--label-data PATH[:TABLE]] [--barcode-data PATH[:TABLE]] [--record K] "
+             "[--label-data PATH[:TABLE]|URL] [--barcode-data PATH[:TABLE]|URL] [--record K] "
              "[--dbnull TEXT] [--no-work-label] [--encoding NAME] [--delimiter D] -o OUT.png\n";
     return ExitUsage;
 }

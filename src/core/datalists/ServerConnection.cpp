@@ -4,6 +4,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlIndex>
+#include <QSqlQuery>
 
 namespace quill {
 
@@ -105,8 +106,14 @@ Result<std::unique_ptr<ServerConnection>> ServerConnection::open(const ServerLis
         db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10;CLIENT_FOUND_ROWS"));
     else
         db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=10"));
-    if (db.open())
+    if (db.open()) {
+        // A long table without a key is read by LIMIT/OFFSET pages in the order the server
+        // scans it; PostgreSQL may start a scan where another one is, so each page could see
+        // another order.
+        if (url.scheme == u"postgresql")
+            QSqlQuery(db).exec(QStringLiteral("SET synchronize_seqscans TO off"));
         return connection;
+    }
     const QSqlError error = db.lastError();
     if (isLoginRefused(error)) {
         forgetServerPassword(url); // asked again next time
