@@ -26,6 +26,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "libemf2svg1, libwmf-0.2-7, libqt6sql6-sqlite, fonts-nanum, qt6-translations-l10n")
 # The SVG image and icon plugins draw the editor's icons; the platform plugins other than xcb
-# and offscreen (Wayland).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins")
+# and offscreen (Wayland); Qt's drivers for lists on database servers (PostgreSQL, MariaDB and
+# MySQL, ODBC), plugins too.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+  "qt6-qpa-plugins, libqt6sql6-psql, libqt6sql6-mysql, libqt6sql6-odbc")
 include(CPack)

@@ -12,6 +12,7 @@ packages=(
   libzint-dev libzxing-dev pxlib-dev libshp-dev mdbtools-dev libfreexl-dev libxlsxwriter-dev zlib1g-dev
   libgsf-1-dev
   libemf2svg-dev libwmf-dev fonts-nanum libcups2-dev libminizip-dev
+  qtkeychain-qt6-dev
 )
 # The tests, the sessions on a virtual display, printing through CUPS, the fuzz builds and the
 # package check (dpkg-shlibdeps, desktop-file-validate, appstreamcli).
@@ -21,6 +22,7 @@ test_packages=(
   clang libclang-rt-14-dev
   xdotool x11-utils x11-xserver-utils zbar-tools imagemagick openbox
   python3-openpyxl python3-odf python3-dbfread python3-dbf python3-xlrd sqlite3
+  postgresql mariadb-server libqt6sql6-psql libqt6sql6-mysql libqt6sql6-odbc odbc-postgresql
 )
 case "${1:-}" in
   --tests) packages+=("${test_packages[@]}") ;;
@@ -44,4 +46,18 @@ echo "Installing: ${missing[*]}"
 # Another install (a fresh machine often runs one at boot) holds the lock: wait for it.
 lock=(-o DPkg::Lock::Timeout=600)
 $SUDO apt-get "${lock[@]}" update -qq
+# The database servers are for the tests, which start private ones of their own: the
+# distribution's services must not start now nor at boot. A policy-rc.d that refuses every start
+# is put in place for the install when the machine has none.
+policy=/usr/sbin/policy-rc.d
+if [ ! -e "$policy" ]; then
+  printf '#!/bin/sh\nexit 101\n' | $SUDO tee "$policy" >/dev/null
+  $SUDO chmod 755 "$policy"
+  trap '$SUDO rm -f "$policy"' EXIT
+fi
 DEBIAN_FRONTEND=noninteractive $SUDO apt-get "${lock[@]}" install -y --no-install-recommends "${missing[@]}"
+if command -v systemctl >/dev/null 2>&1; then
+  for service in postgresql mariadb; do
+    $SUDO systemctl disable --now "$service" >/dev/null 2>&1 || true
+  done
+fi

@@ -4,6 +4,7 @@
 #include "CliApp.h"
 #include "CliOutput.h"
 #include "OutputTarget.h"
+#include "datalists/ServerListUrl.h"
 #include "document/DocumentFile.h"
 #include "document/DocumentJson.h"
 #include "document/LabelDocument.h"
@@ -35,7 +36,7 @@ int fail(const QString &path, const QString &message)
 // holding both can be moved; written to a stream, by its full path.
 QString builtListPath(const QString &listPath, const QString &json, const QString &output)
 {
-    if (listPath.isEmpty() || QDir::isAbsolutePath(listPath))
+    if (listPath.isEmpty() || QDir::isAbsolutePath(listPath) || isServerListUrl(listPath))
         return listPath;
     const QString resolved = resolvedListPath(listPath, json);
     const Result<OutputKind> kind = outputKind(output);

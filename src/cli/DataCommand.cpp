@@ -4,6 +4,8 @@
 #include "Commands.h"
 #include "DataCommands.h"
 
+#include "datalists/ServerListUrl.h"
+
 #include <QFileInfo>
 
 namespace quill::cli {
@@ -11,7 +13,8 @@ namespace quill::cli {
 ListReference parseListReference(const QString &argument)
 {
     const qsizetype colon = argument.lastIndexOf(u':');
-    if (colon <= 0 || QFileInfo::exists(argument))
+    // A server's URL names its table itself.
+    if (colon <= 0 || QFileInfo::exists(argument) || isServerListUrl(argument))
         return {argument, {}};
     return {argument.left(colon), argument.mid(colon + 1)};
 }
@@ -45,7 +48,11 @@ int dataUsage(const QString &message)
           << "  tables, show and edit read a text list as --encoding auto|utf-8|cp949|utf-16|windows-1252|johab\n"
           << "  and --delimiter ,|;|tab|pipe|CHAR say (both told from the file when not given).\n"
           << "Lists: Paradox .db, dBase .dbf, Excel .xls/.xlsx, OpenDocument .ods, Access .mdb/.accdb\n"
-          << "(read only), text .csv/.txt and SQLite .sqlite files." << Qt::endl;
+          << "(read only), text .csv/.txt and SQLite .sqlite files; lists on database servers by URL in\n"
+          << "place of FILE[:TABLE]: postgresql://USER@HOST[:PORT]/DB?table=T (or view=V, or query=\n"
+          << "URL-encoded SELECT; &write=on lets edit change a table with a primary key), mysql://...,\n"
+          << "odbc://DSN?table=T; the password from QUILL_DB_PASSWORD or the file QUILL_DB_PASSWORD_FILE."
+          << Qt::endl;
     return ExitUsage;
 }
 

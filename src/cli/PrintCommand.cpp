@@ -53,8 +53,8 @@ struct PrintOptions {
 
 int usage()
 {
-    err() << "usage: quilllabel-cli print DOC [--label-data PATH[:TABLE]|-] "
-             "[--barcode-data PATH[:TABLE]|-] [--data-format csv|jsonl] [--quantity-field NAME] "
+    err() << "usage: quilllabel-cli print DOC [--label-data PATH[:TABLE]|URL|-] "
+             "[--barcode-data PATH[:TABLE]|URL|-] [--data-format csv|jsonl] [--quantity-field NAME] "
              "[--date YYYY-MM-DD] [--start N] [--count N] [--copies N] [--cut-lines] "
              "[--replicate] [--offset-left MM] [--offset-top MM] [--sheets A-B] "
              "[--encoding NAME] [--delimiter D] "
@@ -270,7 +270,7 @@ int printCommand(const QStringList &args)
         err() << "quilllabel-cli print: warning: " << plainCutLabelsMessage(s) << '\n';
     if (s.stopped()) {
         // The sheets before the failure were delivered; the rest can be printed from there.
-        err() << "quilllabel-cli print: " << stoppedRunMessage(s) << '\n'
+        err() << "quilllabel-cli print: " << stoppedRunMessage(s, true) << '\n'
               << "to print the rest: --sheets " << s.stoppedAt << '-' << s.lastSheet << '\n';
         return ExitFailure;
     }

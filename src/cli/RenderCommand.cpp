@@ -6,6 +6,7 @@
 #include "CliOutput.h"
 #include "DocumentCommands.h"
 #include "datalists/DataListFile.h"
+#include "datalists/ServerListUrl.h"
 #include "document/CellRenderer.h"
 #include "document/DocumentFile.h"
 #include "document/ProductOutline.h"
@@ -45,7 +46,7 @@ int usage(const QString &problem)
 {
     err() << "quilllabel-cli render: " << problem << "\n"
           << "usage: quilllabel-cli render DOC [--page P] [--cell N] [--zoom Z] "
-             "[--label-data PATH[:TABLE]] [--barcode-data PATH[:TABLE]] [--record K] "
+             "[--label-data PATH[:TABLE]|URL] [--barcode-data PATH[:TABLE]|URL] [--record K] "
              "[--dbnull TEXT] [--no-work-label] [--encoding NAME] [--delimiter D] -o OUT.png\n";
     return ExitUsage;
 }
@@ -122,7 +123,7 @@ QString parseOptions(const QStringList &args, RenderOptions &o)
 std::pair<QString, QString> splitDataSpec(const QString &spec)
 {
     const int colon = spec.lastIndexOf(u':');
-    if (colon <= 0 || QFileInfo::exists(spec))
+    if (colon <= 0 || QFileInfo::exists(spec) || isServerListUrl(spec))
         return {spec, QString()};
     return {spec.left(colon), spec.mid(colon + 1)};
 }

@@ -37,6 +37,7 @@ public:
     TSendDBName listToOpen;
     QString filterSeen;
     int chooseListCalls = 0;
+    TSendDBName serverListToOpen;
     TSendDBName exportTarget;
     std::optional<ListSearch> searchAnswer;
     std::optional<ListSort> sortAnswer;
@@ -66,6 +67,7 @@ public:
         filterSeen = filter;
         return listToOpen;
     }
+    TSendDBName chooseServerList(QWidget *) override { return serverListToOpen; }
     TSendDBName chooseExport(QWidget *, const DataTable &) override { return exportTarget; }
     std::optional<ListSearch> search(QWidget *, const QStringList &) override
     {

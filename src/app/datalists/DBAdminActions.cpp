@@ -46,6 +46,14 @@ void TDBAdminFrm::openCommand()
         openList(chosen);
 }
 
+void TDBAdminFrm::openServerCommand()
+{
+    // Named by its URL, the list is opened, shown and bound as a file's is.
+    const TSendDBName chosen = mDialogs.chooseServerList(this);
+    if (!chosen.isEmpty())
+        openList(chosen);
+}
+
 void TDBAdminFrm::exportList()
 {
     commitPending();

@@ -27,6 +27,8 @@ struct ManagerCommandSpec {
 // In menu order.
 const ManagerCommandSpec kCommands[] = {
     {DBAdminCommand::Open, u"목록 열기", u"열기", "datalist-open", "Act_Open", FileMenu},
+    {DBAdminCommand::OpenServer, u"데이터베이스 서버", u"데이터베이스 서버", "datalist-server", "Act_OpenServer",
+        FileMenu},
     {DBAdminCommand::Save, u"엑셀파일로 저장하기", u"엑셀로 저장", "document-save-as", "Act_Save",
         FileMenu},
     {DBAdminCommand::Close, u"끝내기", u"닫기", "application-exit", "Act_Close", FileMenu},
@@ -116,13 +118,17 @@ void TDBAdminFrm::createToolBar(QToolBar *bar)
 
 void TDBAdminFrm::run(DBAdminCommand command)
 {
-    const bool always = command == DBAdminCommand::Open || command == DBAdminCommand::Close
+    const bool always = command == DBAdminCommand::Open || command == DBAdminCommand::OpenServer
+        || command == DBAdminCommand::Close
         || command == DBAdminCommand::Help || command == DBAdminCommand::PostalSearch;
     if (!always && !listOpen())
         return;
     switch (command) {
     case DBAdminCommand::Open:
         openCommand();
+        break;
+    case DBAdminCommand::OpenServer:
+        openServerCommand();
         break;
     case DBAdminCommand::Save:
         exportList();

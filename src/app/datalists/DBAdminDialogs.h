@@ -50,6 +50,9 @@ public:
     // The open dialog and, for files with several tables or sheets, the table chooser.
     // Empty when cancelled.
     virtual TSendDBName chooseList(QWidget *parent, const QString &filter) = 0;
+    // "데이터베이스 서버": a list on a database server, named by its URL (the password kept
+    // for the run); empty when cancelled.
+    virtual TSendDBName chooseServerList(QWidget *parent) = 0;
     // The save-as dialog: the file (and table name where the format holds several) to export
     // the list to; empty when cancelled.
     virtual TSendDBName chooseExport(QWidget *parent, const DataTable &list) = 0;

@@ -142,7 +142,7 @@ bool TDBAdminFrm::openList(const TSendDBName &list)
         return false;
     commitPending();
     if (Status opened = mDataSet->open(list.path, list.table); !opened) {
-        showReason(QStringLiteral("목록을 열 수 없습니다.\n") + opened.error().message);
+        showReason(QStringLiteral("목록을 열 수 없습니다.\n") + opened.error().shown());
         return false;
     }
     mList = list;
@@ -260,8 +260,9 @@ void TDBAdminFrm::updateActions()
     const bool readOnly = open && !mReadOnlyReason.isEmpty();
     for (size_t i = 0; i < mActions.size(); ++i) {
         const auto command = DBAdminCommand(i);
-        const bool always = command == DBAdminCommand::Open || command == DBAdminCommand::Close
-            || command == DBAdminCommand::Help || command == DBAdminCommand::PostalSearch;
+        const bool always = command == DBAdminCommand::Open || command == DBAdminCommand::OpenServer
+            || command == DBAdminCommand::Close || command == DBAdminCommand::Help
+            || command == DBAdminCommand::PostalSearch;
         const bool refused = readOnly && changesTheList(command);
         mActions[i]->setEnabled((always || open) && !refused);
         // A disabled command says why; an empty tool tip is the command's own text again.

@@ -28,6 +28,7 @@ class TZR_DBGrid;
 
 enum class DBAdminCommand {
     Open,
+    OpenServer, // a list on a database server
     Save,
     Close,
     Input,
@@ -109,6 +110,7 @@ private:
 
     // Commands (DBAdminActions.cpp, DBAdminSend.cpp).
     void openCommand();
+    void openServerCommand();
     void exportList();
     void deleteRows();
     void commitPending();

@@ -8,6 +8,7 @@
 #include "datalists/MakeBarcodeFrm.h"
 #include "datalists/MakeLabelFrm.h"
 #include "datalists/OpenTableDialog.h"
+#include "datalists/ServerListDialog.h"
 #include "datalists/PrintRangeFrm.h"
 #include "datalists/SaveTableDialog.h"
 #include "objects/ZipCodeForm.h"
@@ -53,6 +54,11 @@ TSendDBName StandardDBAdminDialogs::chooseList(QWidget *parent, const QString &f
     TZR_OpenTableDialog dialog(parent);
     dialog.setFilter(filter);
     return dialog.execute();
+}
+
+TSendDBName StandardDBAdminDialogs::chooseServerList(QWidget *parent)
+{
+    return quill::chooseServerList(parent, [this](QDialog &dialog) { return run(dialog); });
 }
 
 TSendDBName StandardDBAdminDialogs::chooseExport(QWidget *parent, const DataTable &list)

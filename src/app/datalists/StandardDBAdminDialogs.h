@@ -24,6 +24,7 @@ public:
     QMessageBox::StandardButton ask(QWidget *parent, const QString &caption, const QString &text,
         QMessageBox::StandardButtons buttons) override;
     TSendDBName chooseList(QWidget *parent, const QString &filter) override;
+    TSendDBName chooseServerList(QWidget *parent) override;
     TSendDBName chooseExport(QWidget *parent, const DataTable &list) override;
     std::optional<ListSearch> search(QWidget *parent, const QStringList &fields) override;
     std::optional<ListSort> sort(QWidget *parent, const QStringList &fields) override;

@@ -1,5 +1,7 @@
 #include "EditorProgram.h"
 
+#include "datalists/ServerListDialog.h"
+#include "datalists/ServerListUrl.h"
 #include "editor/MainWindow.h"
 #include "shell/ProgramSetup.h"
 #include "shell/QtTranslations.h"
@@ -45,6 +47,8 @@ EditorProgram::EditorProgram(const QStringList &arguments) : mArguments(argument
         env.tempFolder = mLaunch.temp->path();
 
     mWindow = std::make_unique<MainWindow>(env);
+    // A document bound to a list on a database server asks for its password once a run.
+    installServerPasswordPrompt(mWindow.get());
     if (mLaunch.instance)
         QObject::connect(mLaunch.instance.get(), &SingleInstance::activationRequested, mWindow.get(),
                          &MainWindow::takeHandOver);
@@ -53,6 +57,7 @@ EditorProgram::EditorProgram(const QStringList &arguments) : mArguments(argument
 // The window goes before the captions and settings it refers to.
 EditorProgram::~EditorProgram()
 {
+    setServerPasswordPrompt({});
     mWindow.reset();
 }
 

@@ -31,7 +31,9 @@ public:
 
     const QString &path() const { return mPath; }
     int recordCount() const { return mCount; }
-    int blockCount() const { return (mCount + BlockRecords - 1) / BlockRecords; }
+    // Records in each block but the last: BlockRecords for files; a server's page is larger.
+    virtual int blockRecords() const { return BlockRecords; }
+    int blockCount() const { return (mCount + blockRecords() - 1) / blockRecords(); }
     // The fields, name and warnings, without records.
     const CompactRecords &header() const { return mHeader; }
     // The same as a table without rows, with what else a whole read states (the code page).

@@ -15,6 +15,8 @@
 #include "WriteBack.h"
 #include "WorkbookFiles.h"
 #include "RegularFile.h"
+#include "ServerListReader.h"
+#include "ServerListUrl.h"
 
 #include <QFileInfo>
 
@@ -69,6 +71,8 @@ Error unknownFormat(const QString &path)
 
 Result<QStringList> dataListTables(const QString &path)
 {
+    if (isServerListUrl(path))
+        return serverListTables(path);
     // A FIFO would block the reader's open and a device never ends: neither is a list.
     if (Status s = checkRegularFile(path); !s)
         return s.error();
@@ -120,6 +124,13 @@ Result<DataTable> readByFormat(const QString &path, const QString &tableName, qs
 
 Result<DataTable> readDataList(const QString &path, const QString &tableName, qsizetype maxRows)
 {
+    // A server's list is named by its URL, which says the table itself.
+    if (isServerListUrl(path)) {
+        Result<DataTable> table = readServerList(path, maxRows);
+        if (table)
+            normaliseFieldNames(table.value());
+        return table;
+    }
     if (Status s = checkRegularFile(path); !s)
         return s.error();
     Result<DataTable> table = readByFormat(path, tableName, maxRows);

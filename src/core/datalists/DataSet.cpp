@@ -4,6 +4,7 @@
 
 #include "BlockListReader.h"
 #include "DataListFile.h"
+#include "ServerListUrl.h"
 #include "WriteBack.h"
 
 namespace quill {
@@ -380,7 +381,8 @@ WriteBackVerdict DataSet::writeBackVerdict() const
 {
     if (mPath.isEmpty())
         return {QStringLiteral("목록에 파일이 없습니다."), QStringLiteral("the list has no file")};
-    if (!mStamp.isValid())
+    // A server's table has no file stamp; a change of its fields is refused when written.
+    if (!mStamp.isValid() && !isServerListUrl(mPath))
         return {QStringLiteral("필드 구성이 바뀐 목록은 원래 파일에 다시 쓰지 않습니다. 다른 이름으로 "
                                "저장하십시오."),
                 QStringLiteral("the list's fields changed; save it as a new file")};

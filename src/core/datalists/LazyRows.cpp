@@ -20,7 +20,7 @@ bool LazyRows::showsTheSameAs(const DataTable &whole) const
         return false;
     const int fields = int(mReader->header().fieldCount());
     for (const Block &block : mBlocks) {
-        const qsizetype first = qsizetype(block.number) * BlockListReader::BlockRecords;
+        const qsizetype first = qsizetype(block.number) * mReader->blockRecords();
         for (qsizetype r = 0; r < block.rows.size(); ++r) {
             const QVariantList &shown = block.rows.at(r);
             const QVariantList &now = whole.rows.at(first + r);
@@ -37,8 +37,8 @@ const QVariantList &LazyRows::row(int row) const
 {
     if (row < 0 || row >= count())
         return mNone;
-    const int number = row / BlockListReader::BlockRecords;
-    const int at = row % BlockListReader::BlockRecords;
+    const int number = row / mReader->blockRecords();
+    const int at = row % mReader->blockRecords();
     for (int i = 0; i < mBlocks.size(); ++i) {
         if (mBlocks.at(i).number != number)
             continue;

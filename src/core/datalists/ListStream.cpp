@@ -5,6 +5,8 @@
 #include "FileSupport.h"
 #include "ListLimits.h"
 #include "RegularFile.h"
+#include "ServerListReader.h"
+#include "ServerListUrl.h"
 #include "SqliteFile.h"
 #include "TextFile.h"
 
@@ -153,6 +155,8 @@ Status streamSqlite(const QString &path, const QString &tableName, qsizetype max
 
 bool listStreams(const QString &path)
 {
+    if (isServerListUrl(path))
+        return true;
     const DataListFormat format = dataListFormat(path);
     return format == DataListFormat::Sqlite || format == DataListFormat::Text;
 }
@@ -161,6 +165,13 @@ Status streamDataList(const QString &path, const QString &tableName, qsizetype m
                       const std::function<void(const DataTable &header)> &onHeader,
                       const std::function<bool(const QStringList &values)> &onRecord)
 {
+    if (isServerListUrl(path)) {
+        return streamServerList(path, maxRows, [&](const DataTable &read) {
+            DataTable named = read;
+            normaliseFieldNames(named);
+            onHeader(named);
+        }, onRecord);
+    }
     if (Status s = checkRegularFile(path); !s)
         return s;
     // Field names as readDataList() gives them (blank and repeated names made unique).

@@ -5,6 +5,8 @@
 #include "FileSupport.h"
 #include "ListPatchers.h"
 #include "RegularFile.h"
+#include "ServerListUrl.h"
+#include "ServerWriteBack.h"
 
 #include <QFileInfo>
 
@@ -58,6 +60,8 @@ WriteBackVerdict readOnly(const QString &korean, const QString &plain)
 
 WriteBackVerdict listWriteBackVerdict(const QString &path, const QString &tableName, const DataTable &read)
 {
+    if (isServerListUrl(path))
+        return serverWriteBackVerdict(path, read);
     const QString target = writeBackTarget(path);
     switch (dataListFormat(target)) {
     case DataListFormat::Excel:
@@ -126,6 +130,9 @@ Status writeBackChanges(const QString &path, const QString &tableName, const Dat
         *changedSinceRead = false;
     if (changes.isEmpty())
         return Status::success();
+    // A server's table has no file to stamp; its own transaction keeps the write whole.
+    if (isServerListUrl(path))
+        return writeBackServerChanges(path, read, changes);
     const QString target = writeBackTarget(path);
     if (Status s = checkBeforeWriting(path, target, tableName, read, stamp, stampCheck, changedSinceRead); !s)
         return s;
@@ -149,7 +156,7 @@ Status writeBackFields(const QString &path, const QString &tableName, const Data
         *changedSinceRead = false;
     const QString target = writeBackTarget(path);
     const DataListFormat format = dataListFormat(target);
-    if (format != DataListFormat::Text && format != DataListFormat::Sqlite)
+    if (isServerListUrl(path) || (format != DataListFormat::Text && format != DataListFormat::Sqlite))
         return writeBackRefusal(path, QStringLiteral("the fields of this file type are not changed in place; "
                                                      "save the list as a new file instead"),
                                 QStringLiteral("이 형식의 파일은 필드를 바꿀 수 없습니다. 다른 이름으로 "

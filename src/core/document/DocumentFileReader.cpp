@@ -8,6 +8,7 @@
 #include "ObjectStream.h"
 #include "PropertyStreamReader.h"
 #include "RegularFile.h"
+#include "datalists/ServerListUrl.h"
 #include "shell/CaptionFile.h"
 
 #include <atomic>
@@ -434,7 +435,9 @@ Result<ReadReport> readDocumentBytes(LabelDocument &document, const QByteArray &
 
 QString resolvedListPath(const QString &listPath, const QString &documentPath)
 {
-    if (listPath.isEmpty() || documentPath.isEmpty() || QDir::isAbsolutePath(listPath))
+    // A list on a database server is named by its URL, which no folder changes.
+    if (listPath.isEmpty() || documentPath.isEmpty() || QDir::isAbsolutePath(listPath)
+        || isServerListUrl(listPath))
         return listPath;
     return QDir::cleanPath(QFileInfo(documentPath).absoluteDir().filePath(listPath));
 }

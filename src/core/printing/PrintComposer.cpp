@@ -115,12 +115,13 @@ QString plainCutLabelsMessage(const PrintSummary &summary)
         .arg(summary.cutLabels);
 }
 
-QString stoppedRunMessage(const PrintSummary &summary)
+QString stoppedRunMessage(const PrintSummary &summary, bool plainReason)
 {
     return QStringLiteral("%1장 인쇄, %2번째 장에서 중지: %3")
         .arg(summary.sheets)
         .arg(summary.stoppedAt)
-        .arg(summary.stopReason);
+        .arg(plainReason || summary.stopReasonKorean.isEmpty() ? summary.stopReason
+                                                                 : summary.stopReasonKorean);
 }
 
 PrintComposer::PrintComposer(LabelDocument &document)
@@ -377,6 +378,7 @@ Result<PrintSummary> PrintComposer::runSheets(SheetSink &sink, int firstSheet, i
         run.summary.stopReason = error.where.isEmpty() || error.message.contains(error.where)
             ? error.message
             : error.message + QStringLiteral(" (") + error.where + u')';
+        run.summary.stopReasonKorean = error.korean;
     }
     if (Status ended = sink.endJob(); !ended)
         return ended.error();

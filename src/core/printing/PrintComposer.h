@@ -41,6 +41,7 @@ struct PrintSummary {
     int stoppedAt = 0;
     int lastSheet = 0;
     QString stopReason;
+    QString stopReasonKorean; // the reason as the editor shows it, where it has its own words
     bool stopped() const { return stoppedAt > 0; }
     // What printed otherwise than designed (a picture left out), one line each naming the
     // object; the run itself went through.
@@ -52,8 +53,9 @@ QString cutLabelsMessage(const PrintSummary &summary);
 // The same in plain English, for the command line.
 QString plainCutLabelsMessage(const PrintSummary &summary);
 
-// "N장 인쇄, M번째 장에서 중지: 이유" for a run that stopped part-way.
-QString stoppedRunMessage(const PrintSummary &summary);
+// "N장 인쇄, M번째 장에서 중지: 이유" for a run that stopped part-way; the reason in Korean
+// where the failure has it, unless plainReason (the command line).
+QString stoppedRunMessage(const PrintSummary &summary, bool plainReason = false);
 
 // Two designs: the replicated design prints the current cell's objects in every cell from the
 // start cell on, one data record and one serial number step per label; the per-cell design

@@ -1,6 +1,8 @@
 #include "PrintDataList.h"
 
 #include "datalists/DataListFile.h"
+#include "datalists/ServerListReader.h"
+#include "datalists/ServerListUrl.h"
 
 #include <QFileInfo>
 
@@ -28,6 +30,15 @@ PrintDataList::PrintDataList(std::shared_ptr<const BlockListReader> reader)
 
 Result<PrintDataList> PrintDataList::open(const QString &path, const QString &table)
 {
+    if (isServerListUrl(path)) {
+        Result<std::shared_ptr<const ServerListReader>> reader = ServerListReader::open(path);
+        if (!reader)
+            return reader.error();
+        PrintDataList list(std::shared_ptr<const BlockListReader>(std::move(reader).value()));
+        if (!list.status())
+            return list.status().error();
+        return list;
+    }
     if (!QFileInfo::exists(path))
         return Error(path + QStringLiteral(" 파일을 찾을 수 없습니다."), path);
     // Text lists and SQLite tables stream; the other formats are held whole.
@@ -71,8 +82,8 @@ void PrintDataList::settle()
     mSource = sourceRecord(mCurrent);
     if (!mReader || mSource < 0 || !mStatus)
         return;
-    const int block = mSource / BlockListReader::BlockRecords;
-    const int first = block * BlockListReader::BlockRecords;
+    const int block = mSource / mReader->blockRecords();
+    const int first = block * mReader->blockRecords();
     if (first == mHeldFirst)
         return;
     Result<CompactRecords> read = mReader->readBlock(block);
@@ -146,7 +157,7 @@ Status PrintDataList::forEachBlock(const BlockReceiver &receiver) const
         Result<CompactRecords> read = mReader->readBlock(block);
         if (!read)
             return read.error();
-        if (!receiver(read.value(), block * BlockListReader::BlockRecords))
+        if (!receiver(read.value(), block * mReader->blockRecords()))
             break;
     }
     return {};

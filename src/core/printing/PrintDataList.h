@@ -18,7 +18,8 @@ namespace quill {
 // from its first one (deleted records are not part of the list), never by the file's own
 // record numbers.
 //
-// A text list and a SQLite table are read from their file a block at a time (BlockListReader):
+// A text list and a SQLite table are read from their file a block at a time (BlockListReader),
+// a server's list by pages (ServerListReader):
 // the list keeps the block of the current record, so a run in order reads the file once more,
 // and memory does not grow with the list. The other formats (and SQLite views) are held whole,
 // compactly. Copies share the file's index (or the held records) and each keeps its own

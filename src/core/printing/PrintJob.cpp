@@ -1,6 +1,7 @@
 #include "PrintJob.h"
 
 #include "document/LabelDocument.h"
+#include "datalists/ServerListUrl.h"
 #include "shell/CaptionFile.h"
 
 #include <QFileInfo>
@@ -12,8 +13,10 @@ namespace {
 // Which list failed, then the reader's reason (which names the file).
 Error listError(const QString &which, const Error &error)
 {
-    return Error(
-        which + QStringLiteral(" 데이터목록을 열 수 없습니다.\n") + error.message, error.where);
+    Error e(which + QStringLiteral(" 데이터목록을 열 수 없습니다.\n") + error.message, error.where);
+    if (!error.korean.isEmpty()) // a server's list says it in Korean too
+        e.korean = which + QStringLiteral(" 데이터목록을 열 수 없습니다.\n") + error.korean;
+    return e;
 }
 
 } // namespace
@@ -24,6 +27,9 @@ DataListSource dataListSource(const QString &spec, const QString &storedPath,
     DataListSource source{storedPath, storedTable};
     if (!spec.isEmpty()) {
         source = {spec, {}};
+        // A server's URL names its table itself.
+        if (isServerListUrl(spec))
+            return source;
         // PATH:TABLE, unless the colon belongs to the path itself.
         const qsizetype colon = spec.lastIndexOf(u':');
         if (colon > 0 && !QFileInfo::exists(spec) && !spec.mid(colon + 1).contains(u'/'))
