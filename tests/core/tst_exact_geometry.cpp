@@ -231,7 +231,7 @@ void ExactGeometryTest::jsonCarriesTheMillimetres()
     QJsonObject first = cells[0].toObject();
     QJsonArray list = first[u"objects"].toArray();
     QJsonObject second = list[1].toObject();
-    second[u"mm"] = QJsonObject{{u"left", 16}, {u"width", 30.25}};
+    second[u"mm"] = QJsonObject{{QStringLiteral("left"), 16}, {QStringLiteral("width"), 30.25}};
     list[1] = second;
     first[u"objects"] = list;
     cells[0] = first;
@@ -246,7 +246,7 @@ void ExactGeometryTest::jsonCarriesTheMillimetres()
     QCOMPARE(builtCell->object(1)->boundsMm100()[2], 3025);
     QCOMPARE(builtCell->object(1)->bounds(), QRect(nearestPixel(16), 2, nearestPixel(30.25), 4));
 
-    second[u"mm"] = QJsonObject{{u"depth", 3}};
+    second[u"mm"] = QJsonObject{{QStringLiteral("depth"), 3}};
     list[1] = second;
     first[u"objects"] = list;
     cells[0] = first;
