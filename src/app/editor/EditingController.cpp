@@ -255,11 +255,7 @@ QRect EditingController::immediateBounds(ObjectTypeCode code) const
 
 QRect EditingController::freeBounds(const QRect &wanted) const
 {
-    const LabelCell *cell = mDocument.currentCellPanel();
-    std::vector<QRect> taken;
-    for (int i = 0; i < cell->objectCount(); ++i)
-        taken.push_back(cell->object(i)->bounds());
-    return ObjectPlacement::freeSpot(wanted, cell->bounds().size(), taken);
+    return ObjectPlacement::freeSpot(wanted, *mDocument.currentCellPanel());
 }
 
 // The picture is read before anything is made, as the picture dialog reads it: a file that
