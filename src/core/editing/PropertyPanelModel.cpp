@@ -92,8 +92,9 @@ void setLength(LabelObject &object, PanelField field, qint64 value, bool keepPro
 void setText(TZR_TextEdit &box, const QString &text)
 {
     const QStringList typed = text.split(QLatin1Char('\n'));
+    // The placeholder and wrapping settings stay as they are.
     writeTypedText(box, {typed, box.wrappedLines(typed, box.bounds().width()), box.bounds(),
-                         box.alignMent(), std::nullopt}); // the placeholder setting stays
+                         box.alignMent(), std::nullopt, std::nullopt, true});
 }
 
 void setSerial(TZR_SerialNumber &number, PanelField field, const QVariant &value)
