@@ -249,8 +249,12 @@ void EditingController::placeAtOnce(ObjectTypeCode code)
 QRect EditingController::immediateBounds(ObjectTypeCode code) const
 {
     const QSize cellSize = mDocument.currentCellPanel()->bounds().size();
-    return freeBounds(
-        ObjectPlacement::immediateRect(code, cellSize, ObjectPlacement::defaultRandom()));
+    QRect wanted = ObjectPlacement::immediateRect(code, cellSize, ObjectPlacement::defaultRandom());
+    // Objects that fit themselves to their contents (a postal code barcode, a serial number)
+    // are placed by the size they will take, not the size they are made at.
+    if (const auto made = ObjectPlacement::createObject(code, wanted, placementContext()))
+        wanted.setSize(made->bounds().size());
+    return freeBounds(wanted);
 }
 
 QRect EditingController::freeBounds(const QRect &wanted) const
