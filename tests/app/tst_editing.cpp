@@ -219,7 +219,9 @@ void EditingTest::immediateCommandsPlaceAtOnce()
     w->actions().action(EditorCommand::ToolZipBarcode)->trigger();
     QCOMPARE(cell->objectCount(), 1);
     QCOMPARE(cell->object(0)->typeCode(), ObjectTypeCode::ZipBarcode);
-    QCOMPARE(cell->object(0)->bounds().topLeft(), QPoint(10, 50));
+    // Its 300 pixels are wider than the sample sheet's cell: it starts at the cell's left edge
+    // rather than 10 pixels in, so that less of it runs past the right edge.
+    QCOMPARE(cell->object(0)->bounds().topLeft(), QPoint(0, 50));
     w->actions().action(EditorCommand::ToolBarcode)->trigger();
     w->actions().action(EditorCommand::ToolSerialNumber)->trigger();
     QCOMPARE(cell->objectCount(), 3);

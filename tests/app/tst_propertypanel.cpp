@@ -313,10 +313,11 @@ void PropertyPanelTest::keyboardStepsWalksAndLeaves()
     height->setFocus();
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(height, Qt::Key_Up);
-    // Each step is a millimetre from the value shown, stored in whole pixels: 5.3 mm (20 px),
-    // 6.4 (24), 7.4 (28), 8.5 mm (32 px).
-    QCOMPARE(height->text(), QStringLiteral("8.5"));
-    QCOMPARE(shape->bounds().height(), 32);
+    // Each step is a millimetre from the value shown, kept exactly beside the nearest pixel:
+    // 5.3 mm (20 px), 6.3, 7.3, 8.3 mm (31.4 px, 31 in the pixel field).
+    QCOMPARE(height->text(), QStringLiteral("8.3"));
+    QCOMPARE(shape->bounds().height(), 31);
+    QCOMPARE(shape->boundsMm100()[3], 830);
     QAction *undo = mWindow->actions().action(EditorCommand::Undo);
     undo->trigger();
     QCOMPARE(mWindow->document().currentCellPanel()->object(0)->bounds().height(), 20);

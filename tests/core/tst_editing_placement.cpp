@@ -138,6 +138,14 @@ void TestEditingPlacement::dragPlacement_data()
         << ObjectTypeCode::WordArt << 6 << QPoint(7, 8) << QPoint(7, 8) << QRect(7, 8, 150, 60);
     QTest::newRow("2D barcode click")
         << ObjectTypeCode::Barcode2D << 6 << QPoint(7, 8) << QPoint(7, 8) << QRect(7, 8, 100, 100);
+    // A QR Code is square: the longer side of the drag, from the corner the drag started at.
+    QTest::newRow("2D barcode drawn wide") << ObjectTypeCode::Barcode2D << 6 << QPoint(10, 10)
+                                           << QPoint(110, 50) << QRect(10, 10, 100, 100);
+    QTest::newRow("2D barcode drawn up and left") << ObjectTypeCode::Barcode2D << 6
+                                                  << QPoint(200, 150) << QPoint(150, 60)
+                                                  << QRect(110, 60, 90, 90);
+    QTest::newRow("2D barcode drawn tall") << ObjectTypeCode::Barcode2D << 6 << QPoint(10, 10)
+                                           << QPoint(14, 70) << QRect(10, 10, 60, 60);
 }
 
 void TestEditingPlacement::dragPlacement()
@@ -171,9 +179,23 @@ void TestEditingPlacement::freeSpot_data()
     QTest::newRow("touching edges do not overlap")
         << QRect(30, 30, 120, 100) << QSize(300, 200) << QList<QRect> {QRect(0, 0, 30, 200)}
         << QRect(30, 30, 120, 100);
-    QTest::newRow("wider than the cell: left edge only")
+    // 300 x 20 shrunk to the cell's 240 is 240 x 16; above the barcode is the nearest room.
+    QTest::newRow("wider than the cell: shrunk to its width, nearest free spot")
         << QRect(10, 50, 300, 20) << cell << QList<QRect> {QRect(30, 30, 120, 100)}
-        << QRect(0, 8, 300, 20);
+        << QRect(0, 12, 240, 16);
+    QTest::newRow("empty cell: partly outside, moved in")
+        << QRect(200, 100, 120, 60) << cell << QList<QRect> {} << QRect(120, 84, 120, 60);
+    QTest::newRow("larger than a 25.4 mm cell: a square stays square")
+        << QRect(50, 50, 200, 200) << QSize(96, 96) << QList<QRect> {} << QRect(0, 0, 96, 96);
+    // The barcode's 120 x 100 fits beside the text nowhere; the cascade from the text would
+    // leave the cell at the bottom, so it goes to the middle.
+    QTest::newRow("barcode on a text without room: the middle")
+        << QRect(69, 69, 120, 100) << cell << QList<QRect> {QRect(57, 57, 120, 60)}
+        << QRect(60, 22, 120, 100);
+    // Shrunk to 96 x 80; the cascade from the frame at the corner would leave the cell.
+    QTest::newRow("full 25.4 mm cell: inside, shrunk")
+        << QRect(40, 40, 120, 100) << QSize(96, 96) << QList<QRect> {QRect(0, 0, 96, 96)}
+        << QRect(0, 8, 96, 80);
     QTest::newRow("full cell: cascades 3 mm from the object hit")
         << QRect(38, 38, 120, 60) << cell << QList<QRect> {whole} << QRect(11, 11, 120, 60);
     QTest::newRow("full cell: cascades past the last one")
@@ -183,9 +205,13 @@ void TestEditingPlacement::freeSpot_data()
         << QRect(38, 38, 120, 60) << cell
         << QList<QRect> {whole, QRect(24, 21, 30, 30), QRect(11, 11, 120, 60)}
         << QRect(33, 33, 120, 60);
-    QTest::newRow("full cell: a cascade at the edge starts again at the corner")
+    QTest::newRow("full cell: a cascade at the edge goes on from the middle")
         << QRect(115, 110, 120, 30) << cell << QList<QRect> {whole, QRect(115, 110, 120, 30)}
-        << QRect(11, 11, 120, 30);
+        << QRect(60, 57, 120, 30);
+    QTest::newRow("full cell: an object in the middle pushes one step further")
+        << QRect(115, 110, 120, 30) << cell
+        << QList<QRect> {whole, QRect(60, 57, 120, 30), QRect(115, 110, 120, 30)}
+        << QRect(71, 68, 120, 30);
 }
 
 void TestEditingPlacement::freeSpot()
@@ -195,7 +221,9 @@ void TestEditingPlacement::freeSpot()
     QFETCH(QList<QRect>, taken);
     QFETCH(QRect, placed);
     const std::vector<QRect> objects(taken.begin(), taken.end());
-    QCOMPARE(place::freeSpot(wanted, cell, objects), placed);
+    const QRect spot = place::freeSpot(wanted, cell, objects);
+    QCOMPARE(spot, placed);
+    QVERIFY(QRect(QPoint(0, 0), cell).contains(spot));
 }
 
 void TestEditingPlacement::immediateRect_data()

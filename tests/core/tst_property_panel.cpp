@@ -146,7 +146,8 @@ void PropertyPanelModelTest::mixedSelectionSharesWhatItHas()
     QVERIFY(PM::commit(*mEditor, F::Left, QStringLiteral("10"), mm).ok());
     QCOMPARE(mShapeA->bounds().left(), 38);
     QCOMPARE(mShapeB->bounds().left(), 38);
-    QCOMPARE(PM::sharedValue(both, F::Left, mm), std::optional<QVariant>(QVariant(10.1)));
+    // The typed length is kept exact: 10 mm shows as 10, not as the 10.1 of its nearest pixel.
+    QCOMPARE(PM::sharedValue(both, F::Left, mm), std::optional<QVariant>(QVariant(10.0)));
 }
 
 void PropertyPanelModelTest::changeIsOneStepOnEveryObject()

@@ -218,22 +218,39 @@ void TestSendToLabels::sentBarcodes_data()
 {
     QTest::addColumn<QString>("dimension");
     QTest::addColumn<int>("codeType");
+    QTest::addColumn<QSize>("cell");
+    QTest::addColumn<QList<QRect>>("taken");
     QTest::addColumn<QRect>("bounds");
 
-    QTest::newRow("1D code 39") << u"1D"_s << 8 << QRect(30, 30, 100, 50);
-    QTest::newRow("1D postal") << u"1D"_s << 51 << QRect(30, 30, 100, 50);
-    QTest::newRow("1D logistics") << u"1D"_s << 12 << QRect(30, 30, 100, 50);
-    QTest::newRow("2D") << u"2D"_s << 3 << QRect(50, 50, 60, 60);
+    const QSize sheet21(240, 144);
+    QTest::newRow("1D code 39") << u"1D"_s << 8 << sheet21 << QList<QRect>{}
+                                << QRect(30, 30, 100, 50);
+    QTest::newRow("1D postal") << u"1D"_s << 51 << sheet21 << QList<QRect>{}
+                               << QRect(30, 30, 100, 50);
+    QTest::newRow("1D logistics") << u"1D"_s << 12 << sheet21 << QList<QRect>{}
+                                  << QRect(30, 30, 100, 50);
+    QTest::newRow("2D") << u"2D"_s << 3 << sheet21 << QList<QRect>{} << QRect(50, 50, 60, 60);
+    // A 25.4 mm cell is 96 pixels: the QR Code moves in, square.
+    QTest::newRow("QR into a 25.4 mm cell")
+        << u"2D"_s << 0 << QSize(96, 96) << QList<QRect>{} << QRect(36, 36, 60, 60);
+    QTest::newRow("QR beside a field label") << u"2D"_s << 0 << sheet21
+                                             << QList<QRect>{QRect(20, 10, 200, 60)}
+                                             << QRect(48, 72, 60, 60);
+    QTest::newRow("1D below the field labels") << u"1D"_s << 8 << sheet21
+                                               << QList<QRect>{QRect(20, 10, 200, 40)}
+                                               << QRect(28, 52, 100, 50);
 }
 
 void TestSendToLabels::sentBarcodes()
 {
     QFETCH(QString, dimension);
     QFETCH(int, codeType);
+    QFETCH(QSize, cell);
+    QFETCH(QList<QRect>, taken);
     QFETCH(QRect, bounds);
 
-    const std::unique_ptr<LabelObject> object
-        = SendToLabels::sentBarcode(dimension, codeType, u"Code"_s, u"1234567890128"_s);
+    const std::unique_ptr<LabelObject> object = SendToLabels::sentBarcode(dimension, codeType,
+        u"Code"_s, u"1234567890128"_s, cell, std::vector<QRect>(taken.begin(), taken.end()));
     QVERIFY(object);
     QCOMPARE(object->bounds(), bounds);
     if (dimension == u"2D"_s) {

@@ -146,8 +146,12 @@ void DataListCommands::takeBarcodeSend(const BarcodeSendResult &send)
         if (it.key().compare(send.field, Qt::CaseInsensitive) == 0)
             value = it.value();
     std::vector<std::unique_ptr<LabelObject>> barcode;
-    barcode.push_back(
-        SendToLabels::sentBarcode(send.dimension, send.codeType, send.field, value));
+    const LabelCell &cell = *mDocument.currentCellPanel();
+    std::vector<QRect> taken;
+    for (int i = 0; i < cell.objectCount(); ++i)
+        taken.push_back(cell.object(i)->bounds());
+    barcode.push_back(SendToLabels::sentBarcode(send.dimension, send.codeType, send.field, value,
+                                                cell.bounds().size(), taken));
     mEditor.sendDataList(DataListRole::Barcode, binding, std::move(barcode));
 }
 

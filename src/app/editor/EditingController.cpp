@@ -252,17 +252,17 @@ void EditingController::placeAtOnce(ObjectTypeCode code)
 QRect EditingController::immediateBounds(ObjectTypeCode code) const
 {
     const QSize cellSize = mDocument.currentCellPanel()->bounds().size();
-    return freeBounds(
-        ObjectPlacement::immediateRect(code, cellSize, ObjectPlacement::defaultRandom()));
+    QRect wanted = ObjectPlacement::immediateRect(code, cellSize, ObjectPlacement::defaultRandom());
+    // Objects that fit themselves to their contents (a postal code barcode, a serial number)
+    // are placed by the size they will take, not the size they are made at.
+    if (const auto made = ObjectPlacement::createObject(code, wanted, placementContext()))
+        wanted.setSize(made->bounds().size());
+    return freeBounds(wanted);
 }
 
 QRect EditingController::freeBounds(const QRect &wanted) const
 {
-    const LabelCell *cell = mDocument.currentCellPanel();
-    std::vector<QRect> taken;
-    for (int i = 0; i < cell->objectCount(); ++i)
-        taken.push_back(cell->object(i)->bounds());
-    return ObjectPlacement::freeSpot(wanted, cell->bounds().size(), taken);
+    return ObjectPlacement::freeSpot(wanted, *mDocument.currentCellPanel());
 }
 
 // The picture is read before anything is made, as the picture dialog reads it: a file that

@@ -48,7 +48,10 @@ void PanelNumberBox::keyPressEvent(QKeyEvent *event)
     if (!ok) // an empty box of differing values, or text the panel will refuse
         return;
     const double next = value + (event->key() == Qt::Key_Up ? mStep : -mStep);
-    setText(QString::number(next, 'f', mDecimals));
+    // A length shown with hundredths (an exact millimetre value) keeps them.
+    const qsizetype dot = typed.indexOf(QLatin1Char('.'));
+    const int shown = dot < 0 ? 0 : int(typed.size() - dot - 1);
+    setText(QString::number(next, 'f', qBound(mDecimals, shown, 2)));
     emit stepped(text());
 }
 

@@ -3,6 +3,8 @@
 #include "InPlaceTextLayout.h"
 #include "ZR_WorkSpace.h"
 
+#include "document/LabelCell.h"
+#include "document/LabelDocument.h"
 #include "document/Rounding.h"
 #include "document/StandardProperties.h"
 #include "document/CellRenderer.h"
@@ -198,6 +200,7 @@ void TextInPlaceEditor::begin(TZR_TextEdit *box, bool newText)
     mBefore = {box->wwtMemo(), box->wwfMemo(), box->bounds(), box->alignMent(), box->autoSize(),
         box->placeholders()};
     mPlaceholders = mBefore.placeholders;
+    mWrapAtCell = false;
     // The edit box decides the size until editing ends.
     box->setAutoSize(false);
 
@@ -272,9 +275,14 @@ void TextInPlaceEditor::fitToBox()
     applyZoom();
 }
 
+bool TextInPlaceEditor::wraps() const
+{
+    return mBox && (mBox->wordWrapTF() || mWrapAtCell);
+}
+
 QStringList TextInPlaceEditor::visualLinesOf(const QString &paragraph) const
 {
-    if (!mBox || !mEdit || !mBox->wordWrapTF())
+    if (!mBox || !mEdit || !wraps())
         return {paragraph};
     return mBox->wrappedLines({paragraph}, modelSize().width(), mFittedPixels);
 }
@@ -355,18 +363,28 @@ TextInPlaceEditor::Ending TextInPlaceEditor::end()
     // the box keeps, not from the edit widget's own layout at the zoom.
     const QStringList wrapped = box->wrappedLines(typed, bounds.width());
     const int alignment = fromQtAlignment(mEdit->document()->defaultTextOption().alignment());
+    const bool wrapAtCell = mWrapAtCell;
+    const bool wrapBefore = box->wordWrapTF();
     closeWidget();
 
     // The box is not written here: the cell editor makes the change, as an undo step.
     // A copy tells what the box would be: with AutoSize on it takes the size of its lines, so
     // an edit box grown and shrunk again changes nothing.
-    mTyped = {typed, wrapped, bounds, alignment, mPlaceholders};
+    mTyped = {typed, wrapped, bounds, alignment, mPlaceholders, std::nullopt, true};
     const std::unique_ptr<LabelObject> copy = box->clone();
     auto *after = static_cast<TZR_TextEdit *>(copy.get());
+    if (wrapAtCell) {
+        // As high as its lines, as AutoSize would make it, at the width that reaches the edge.
+        mTyped.wordWrap = true;
+        writeTypedText(*after, mTyped);
+        mTyped.autoSize = false;
+        mTyped.bounds.setHeight(after->bounds().height());
+    }
     writeTypedText(*after, mTyped);
     const bool same = after->wwtMemo() == mBefore.wrapped && after->wwfMemo() == mBefore.typed
         && after->bounds() == mBefore.bounds && after->alignMent() == mBefore.alignment
-        && mBefore.autoSize && after->placeholders() == mBefore.placeholders;
+        && after->autoSize() && mBefore.autoSize && after->wordWrapTF() == wrapBefore
+        && after->placeholders() == mBefore.placeholders;
     return same ? Ending::Unchanged : Ending::Changed;
 }
 
@@ -405,10 +423,15 @@ void TextInPlaceEditor::keyHandled(bool enter)
     if (mBox && mBox->shrinkToFit())
         return; // the text shrinks instead
     if (enter) {
-        mEdit->resize(mEdit->width(), mEdit->height() + QFontMetrics(mEdit->font()).height());
-        emit geometryChanged();
+        const int grown = mEdit->height() + QFontMetrics(mEdit->font()).height();
+        const int height = std::min(grown, roomInCell().height());
+        if (height != mEdit->height()) {
+            mEdit->resize(mEdit->width(), height);
+            emit geometryChanged();
+        }
     }
     growToCaretLine({});
+    growToLines();
 }
 
 void TextInPlaceEditor::firstPress()
@@ -426,33 +449,7 @@ void TextInPlaceEditor::textInput(const QString &preedit)
 {
     mNewText = false;
     growToCaretLine(preedit);
-}
-
-void TextInPlaceEditor::growToCaretLine(const QString &pending)
-{
-    if (!mEdit || (mBox && mBox->shrinkToFit()))
-        return;
-    // The line holding the caret as shown (one visual line when the box wraps), with the text
-    // still being composed.
-    const QTextCursor cursor = mEdit->textCursor();
-    const QTextBlock block = cursor.block();
-    QString line = block.text();
-    if (const QTextLayout *layout = block.layout(); layout && layout->lineCount() > 1) {
-        const QTextLine shown = layout->lineForTextPosition(cursor.positionInBlock());
-        if (shown.isValid())
-            line = line.mid(shown.textStart(), shown.textLength());
-    }
-    line += pending;
-    const int step = 3 * mPoints;
-    if (step <= 0)
-        return;
-    const int needed = QFontMetrics(mEdit->font()).horizontalAdvance(line) + step;
-    if (needed <= mEdit->width())
-        return;
-    // One step per key as a rule; pasted text takes as many steps as it needs.
-    const int steps = (needed - mEdit->width() + step - 1) / step;
-    mEdit->resize(mEdit->width() + steps * step, mEdit->height());
-    emit geometryChanged();
+    growToLines();
 }
 
 } // namespace quill

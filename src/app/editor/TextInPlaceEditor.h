@@ -23,7 +23,10 @@ class InPlaceTextBox;
 // One text box at a time is edited in a multi-line edit box laid on the work area's viewport,
 // at the zoom: same font (the box's stored height enlarged by the zoom), colours and alignment.
 // The box itself is only written when editing ends, by the cell editor. While editing, the edit box follows the
-// view: scrolling moves it with the cell, and a new zoom re-sizes it and its font.
+// view: scrolling moves it with the cell, and a new zoom re-sizes it and its font. Typing
+// widens it for a long line and heightens it for a new one, never past the cell's right and
+// bottom edges: a line that reaches the right edge in a box that did not wrap turns wrapping
+// on, and ending the edit keeps that width (TextInPlaceGrowth.cpp).
 //
 // The text box must stay alive while it is edited: whoever removes it or replaces the
 // document calls end() or abandon() first.
@@ -111,6 +114,14 @@ private:
     void firstPress();
     void textInput(const QString &preedit);
     void growToCaretLine(const QString &pending);
+    // The edit box's largest size that keeps the box inside its cell (viewport pixels, the
+    // frame's pixel included), never less than its size now: a box placed past the edge is
+    // not shrunk by typing.
+    QSize roomInCell() const;
+    // Text wrapped at the cell's edge: the edit box grows down to show its lines, up to the
+    // cell's bottom edge.
+    void growToLines();
+    bool wraps() const;
     // A box that shrinks its text to fit keeps its size while typing: the edit box shows the
     // text at the size the box will draw it (mFittedPixels), found again after every change.
     void fitToBox();
@@ -132,6 +143,9 @@ private:
     Before mBefore;
     TypedText mTyped;
     bool mPlaceholders = false;
+    // The typing reached the cell's right edge: the box wraps there from then on, and keeps
+    // the width it reached when the typing ends (AutoSize would widen it past the edge).
+    bool mWrapAtCell = false;
     std::function<QStringList()> mFields;
 };
 

@@ -15,14 +15,22 @@ namespace {
 // object drawn scaled into exactly that box: otherwise the box's edges fall between pixels, the
 // clip drops the column and row where a one-pixel outline at the edge lands, and a rectangle
 // loses its top and left edges (or, in a small thumbnail, all but one).
-void placeObject(QPainter &painter, const QRect &box)
+// An object with exact geometry is placed the same way onto the device pixels nearest its
+// exact rectangle, even at 100 %: a fractional offset would smear its one-pixel lines.
+void placeObject(QPainter &painter, const QRect &box, const QRectF &exact)
 {
     const QTransform t = painter.transform();
-    if (t.type() > QTransform::TxScale || (t.m11() == 1.0 && t.m22() == 1.0)) {
-        painter.translate(box.topLeft());
+    const bool whole = exact == QRectF(box);
+    if (t.type() > QTransform::TxScale || (whole && t.m11() == 1.0 && t.m22() == 1.0)) {
+        if (whole) {
+            painter.translate(box.topLeft());
+        } else {
+            painter.translate(exact.topLeft());
+            painter.scale(exact.width() / box.width(), exact.height() / box.height());
+        }
         return;
     }
-    const QRect device = deviceBox(t, box);
+    const QRect device = deviceBox(t, exact);
     painter.setTransform(QTransform(double(device.width()) / box.width(), 0, 0,
                                     double(device.height()) / box.height(), device.left(),
                                     device.top()));
@@ -30,9 +38,9 @@ void placeObject(QPainter &painter, const QRect &box)
 
 } // namespace
 
-QRect deviceBox(const QTransform &transform, const QRect &box)
+QRect deviceBox(const QTransform &transform, const QRectF &box)
 {
-    const QRectF device = transform.mapRect(QRectF(box));
+    const QRectF device = transform.mapRect(box);
     const int left = qRound(device.left());
     const int top = qRound(device.top());
     const int width = qMax(1, qRound(device.right()) - left);
@@ -47,7 +55,7 @@ void renderCellObjects(QPainter &painter, const LabelCell &cell, const PaintCont
         if (box.width() <= 0 || box.height() <= 0)
             continue;
         painter.save();
-        placeObject(painter, box);
+        placeObject(painter, box, object->exactBounds());
         painter.setClipRect(QRect(0, 0, box.width(), box.height()), Qt::IntersectClip);
         object->paint(painter, context);
         painter.restore();

@@ -18,7 +18,7 @@ class LabelCell;
 // Where box (object pixels) lands under a scaling transform: its edges mapped and rounded to
 // whole device pixels, at least one pixel wide and high. Objects are drawn scaled into exactly
 // this box, and the work area's editing widgets sit on it.
-QRect deviceBox(const QTransform &transform, const QRect &box);
+QRect deviceBox(const QTransform &transform, const QRectF &box);
 
 // Draws cell of page (both from 1; 0 means the current one) onto painter, whose transform
 // maps pixels at 100 % of the cell ((0, 0) its top-left corner) to the target. With

@@ -4,6 +4,7 @@
 #include "DiskSpace.h"
 
 #include "DocumentRecords.h"
+#include "ExactGeometrySection.h"
 #include "ObjectStream.h"
 #include "PropertyStreamWriter.h"
 #include "shell/CaptionFile.h"
@@ -105,6 +106,7 @@ Status writePages(PropertyStreamWriter &writer, const LabelDocument &doc)
                              QStringLiteral("page %1, cell %2").arg(p).arg(n)};
         }
     }
+    ExactGeometrySection::write(writer, doc);
     return writer.flush();
 }
 

@@ -3,6 +3,7 @@
 #include "DocumentFile.h"
 
 #include "DocumentRecords.h"
+#include "ExactGeometrySection.h"
 #include "LegacyImport.h"
 #include "ObjectLimits.h"
 #include "ObjectStream.h"
@@ -57,6 +58,7 @@ private:
     Result<QString> readText(const QString &what);
     bool readPage(std::vector<std::unique_ptr<LabelPage>> &pages);
     bool readCell(LabelPage &page);
+    bool readExactGeometry(const std::vector<std::unique_ptr<LabelPage>> &pages, qint64 at);
     bool readObjects(LabelCell &cell);
     bool readObject(LabelCell &cell, qint32 code);
     bool countFits(qint32 count, qint64 unitBytes, const QString &what);
@@ -203,6 +205,8 @@ bool DocumentReader::readPage(std::vector<std::unique_ptr<LabelPage>> &pages)
         problem(QStringLiteral("The file ends inside a page marker"), at);
         return false;
     }
+    if (marker.value() == ExactGeometrySection::Marker)
+        return readExactGeometry(pages, at);
     if (marker.value() != DocumentMarker::Page)
         return true; // other integers between pages are skipped
     mPage = static_cast<int>(pages.size()) + 1;
@@ -241,6 +245,25 @@ bool DocumentReader::readPage(std::vector<std::unique_ptr<LabelPage>> &pages)
         if (!readCell(*pages.back()))
             return false;
     }
+    return true;
+}
+
+// Exact values are applied only to an intact document: after damage an object may have been
+// skipped, and the entries' object numbers would name its neighbours.
+bool DocumentReader::readExactGeometry(const std::vector<std::unique_ptr<LabelPage>> &pages,
+                                       qint64 at)
+{
+    mPage = mCell = mObject = 0;
+    Result<QList<ExactGeometrySection::Entry>> entries =
+        ExactGeometrySection::read(mReader, remaining());
+    if (!entries) {
+        problem(entries.error().message, at);
+        return false;
+    }
+    if (mProblems->isEmpty() && ExactGeometrySection::apply(entries.value(), pages) > 0)
+        problem(QStringLiteral("The exact geometry section names objects the document does not "
+                               "hold; those are kept at their pixels"),
+                at);
     return true;
 }
 

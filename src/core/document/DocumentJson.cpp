@@ -1,14 +1,35 @@
 #include "DocumentJson.h"
 
 #include "DocumentRecords.h"
+#include "Mm100.h"
 #include "ObjectJson.h"
 #include "ObjectLimits.h"
 
 #include <QJsonArray>
 
+#include <cmath>
+
 namespace quill {
 
 namespace {
+
+constexpr const char16_t *kMmKeys[4] = {u"left", u"top", u"width", u"height"};
+
+// An object's exact geometry, only when it keeps some: every length in millimetres with its
+// hundredths, as text so that no binary fraction creeps in ("53.00").
+void writeExactMm(JsonWriter &out, const LabelObject &object)
+{
+    if (!object.hasExactGeometry())
+        return;
+    const LabelObject::Mm100 mm = object.boundsMm100();
+    out.key(QStringLiteral("mm"));
+    out.beginObject();
+    for (int i = 0; i < 4; ++i) {
+        out.key(QString::fromUtf16(kMmKeys[i]));
+        out.value(mm100Text(mm[i]));
+    }
+    out.endObject();
+}
 
 void writeDataList(JsonWriter &out, const QString &key, const QString &path, const QString &table)
 {
@@ -40,6 +61,7 @@ void writeCell(JsonWriter &out, const LabelCell &cell)
         out.key(QStringLiteral("class"));
         out.value(object->className());
         writeRecordObject(out, *object);
+        writeExactMm(out, *object);
         out.endObject();
     }
     out.endArray();
@@ -144,6 +166,37 @@ Status applyProps(PersistentObject &object, const QJsonObject &json, const QStri
     return {};
 }
 
+// "mm": lengths in millimetres (numbers, or texts as dump writes them) that override the
+// pixel properties; each one given is kept exact to a hundredth.
+Status applyExactMm(LabelObject &object, const QJsonObject &json, const QString &where)
+{
+    const QJsonValue mm = json.value(QStringLiteral("mm"));
+    const QString at = where + QStringLiteral(".mm");
+    if (Status s = checkObject(mm, at); !s)
+        return s;
+    constexpr int none = LabelObject::kNoExact;
+    LabelObject::Mm100 set{none, none, none, none};
+    const QJsonObject lengths = mm.toObject();
+    for (auto it = lengths.begin(); it != lengths.end(); ++it) {
+        int edge = -1;
+        for (int i = 0; i < 4; ++i)
+            edge = it.key() == QString::fromUtf16(kMmKeys[i]) ? i : edge;
+        if (edge < 0)
+            return jsonError(at, QStringLiteral("unknown length \"%1\"").arg(it.key()));
+        bool ok = it.value().isDouble();
+        double v = it.value().toDouble();
+        if (it.value().isString())
+            v = it.value().toString().trimmed().toDouble(&ok);
+        // Within the reach of the pixel limits; checkObjectLimits judges the pixels after.
+        if (!ok || !std::isfinite(v) || std::fabs(v) > 1e6)
+            return jsonError(at + QLatin1Char('.') + it.key(),
+                             QStringLiteral("a length in millimetres is expected"));
+        set[edge] = mmToMm100(v);
+    }
+    object.setBoundsMm100(set);
+    return {};
+}
+
 Status readHeader(LabelDocument &document, const QJsonObject &json, WriteOptions *options)
 {
     for (const QString &key : {QStringLiteral("labelData"), QStringLiteral("barcodeData")}) {
@@ -234,6 +287,8 @@ Status readObjects(LabelCell &cell, const QJsonObject &json, const QString &wher
         if (!object)
             return object.error();
         if (Status s = applyProps(*object.value(), list[i].toObject(), at); !s)
+            return s;
+        if (Status s = applyExactMm(*object.value(), list[i].toObject(), at); !s)
             return s;
         if (Status s = checkObjectLimits(*object.value()); !s)
             return Error{s.error().message, at};

@@ -1,5 +1,8 @@
 #include "LabelObject.h"
 
+#include "Rounding.h"
+#include "Mm100.h"
+
 #include <QPainter>
 
 #include <atomic>
@@ -30,6 +33,66 @@ void LabelObject::setBounds(const QRect &bounds)
     setValue(kHeight, bounds.height());
 }
 
+LabelObject::Mm100 LabelObject::boundsMm100() const
+{
+    const QRect r = bounds();
+    const int px[4] = {r.left(), r.top(), r.width(), r.height()};
+    Mm100 out;
+    for (int i = 0; i < 4; ++i)
+        out[i] = mExact[i] != kNoExact ? mExact[i] : pixelsToMm100(px[i]);
+    return out;
+}
+
+void LabelObject::setBoundsMm100(const Mm100 &mm100)
+{
+    static const PropertyKey *const keys[4] = {&kLeft, &kTop, &kWidth, &kHeight};
+    for (int i = 0; i < 4; ++i) {
+        if (mm100[i] == kNoExact)
+            continue;
+        const int px = mm100ToPixels(mm100[i]);
+        mExact[i] = mm100[i];
+        setValue(*keys[i], px);
+        // A length the pixel says as well needs no exact value.
+        if (pixelsToMm100(px) == mm100[i])
+            mExact[i] = kNoExact;
+    }
+    mMetafileValid = false;
+    mRevision = nextRevision();
+}
+
+bool LabelObject::hasExactGeometry() const
+{
+    for (int v : mExact) {
+        if (v != kNoExact)
+            return true;
+    }
+    return false;
+}
+
+QRectF LabelObject::exactBounds() const
+{
+    const QRect r = bounds();
+    if (!hasExactGeometry())
+        return QRectF(r);
+    const double px[4] = {double(r.left()), double(r.top()), double(r.width()),
+                          double(r.height())};
+    double out[4];
+    for (int i = 0; i < 4; ++i)
+        out[i] = mExact[i] != kNoExact ? mm100ToPixelsF(mExact[i]) : px[i];
+    return QRectF(out[0], out[1], out[2], out[3]);
+}
+
+void LabelObject::dropStaleExact(int index)
+{
+    static const PropertyKey *const keys[4] = {&kLeft, &kTop, &kWidth, &kHeight};
+    for (int i = 0; i < 4; ++i) {
+        if (mExact[i] == kNoExact || keys[i]->indexIn(classInfo()) != index)
+            continue;
+        if (mm100ToPixels(mExact[i]) != int(intValue(*keys[i])))
+            mExact[i] = kNoExact;
+    }
+}
+
 quint64 LabelObject::nextRevision()
 {
     static std::atomic<quint64> last{0};
@@ -40,6 +103,8 @@ void LabelObject::valueChanged(int index)
 {
     mMetafileValid = false;
     mRevision = nextRevision();
+    if (hasExactGeometry())
+        dropStaleExact(index);
     const QList<PropertyDef> &properties = classInfo().properties;
     if (index < 0 || index >= properties.size())
         return;

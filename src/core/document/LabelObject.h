@@ -8,7 +8,10 @@
 #include <QHash>
 #include <QPicture>
 #include <QRect>
+#include <QRectF>
 
+#include <array>
+#include <limits>
 #include <memory>
 
 class QPainter;
@@ -20,8 +23,17 @@ namespace quill {
 // pixels at 100 % zoom (96 per inch) relative to its cell's top-left corner; the editor maps
 // them to the screen and never rewrites them by zooming. Every label class's table starts with
 // those four properties (addBounds). Subclasses add their properties and painting.
+//
+// Whole pixels cannot hold a typed length in millimetres (53 mm is 200.3 pixels), so beside
+// them an object keeps its exact geometry in hundredths of a millimetre for each of the four
+// values that was given that way. The pixel fields always hold the nearest pixel, so readers
+// of pixels see the object where it nearly is; a pixel field set to another value drops its
+// exact value (a drag or nudge lands on whole pixels, as it always did).
 class LabelObject : public PersistentObject {
 public:
+    // Left, top, width and height in hundredths of a millimetre.
+    using Mm100 = std::array<int, 4>;
+    static constexpr int kNoExact = std::numeric_limits<int>::min();
     // The code written before the object's record.
     virtual ObjectTypeCode typeCode() const = 0;
     // A deep copy of the same class (snapshots, clipboard, "apply to all").
@@ -29,7 +41,21 @@ public:
     std::unique_ptr<PersistentObject> clonePersistent() const override { return clone(); }
 
     QRect bounds() const;
+    // Sets the pixel fields; the exact values of the fields that keep their pixel stay.
     void setBounds(const QRect &bounds);
+
+    // The bounds in hundredths of a millimetre: the exact value where kept, else the pixel
+    // field's length.
+    Mm100 boundsMm100() const;
+    // Sets each value that is not kNoExact: its pixel field to the nearest pixel and, when the
+    // pixel differs from the length, the exact value beside it.
+    void setBoundsMm100(const Mm100 &mm100);
+    // The exact values kept (kNoExact where the pixel field is the whole truth).
+    const Mm100 &exactMm100() const { return mExact; }
+    bool hasExactGeometry() const;
+    // The bounds in pixels at 100 %, fractional where exact values are kept. Drawing places
+    // the object's pixel box onto this rectangle.
+    QRectF exactBounds() const;
 
     // Draws the object in its own 100 % pixels, (0, 0) at its top-left corner; see PaintContext.
     // The painter's state is restored by the caller.
@@ -63,6 +89,10 @@ protected:
     void valueChanged(int index) override;
 
 private:
+    void dropStaleExact(int index);
+
+    Mm100 mExact{kNoExact, kNoExact, kNoExact, kNoExact};
+
     bool metafileMatches(const PaintContext &context) const;
     static quint64 nextRevision();
 

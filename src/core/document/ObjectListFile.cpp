@@ -2,6 +2,7 @@
 
 #include "DiskSpace.h"
 
+#include "ExactGeometrySection.h"
 #include "ObjectList.h"
 #include "PropertyStreamReader.h"
 #include "PropertyStreamWriter.h"
@@ -55,6 +56,9 @@ Status writeObjectListFile(const QString &path, const std::vector<const LabelObj
         PropertyStreamWriter writer(&bytes);
         if (Status s = writeObjectList(writer, objects); !s)
             return Error{s.error().message, path};
+        ExactGeometrySection::write(writer, objects);
+        if (Status s = writer.flush(); !s)
+            return Error{s.error().message, path};
     }
     return writeBytes(path, bytes);
 }
@@ -79,8 +83,18 @@ ObjectListFileRead readObjectListFile(const QString &path)
     if (bytes.size() < 4)
         return result; // no complete count: an empty list
     PropertyStreamReader reader(bytes);
-    if (Status s = readObjectList(reader, result.objects); !s)
+    if (Status s = readObjectList(reader, result.objects); !s) {
         result.status = Error{s.error().message, QStringLiteral("%1, %2").arg(path, s.error().where)};
+        return result;
+    }
+    // The objects' exact lengths follow the list when any of them keeps some.
+    if (Result<qint32> marker = reader.readInt32();
+        marker && marker.value() == ExactGeometrySection::Marker) {
+        Result<QList<ExactGeometrySection::Entry>> entries =
+            ExactGeometrySection::read(reader, bytes.size() - reader.pos());
+        if (entries)
+            ExactGeometrySection::apply(entries.value(), result.objects);
+    }
     return result;
 }
 

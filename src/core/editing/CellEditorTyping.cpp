@@ -16,17 +16,19 @@ void CellEditor::beginTyping(TZR_TextEdit *box, bool created)
     // the document unmodified.
     mTypingBox = box;
     mTypingBefore = {box->wwfMemo(), box->wwtMemo(), box->bounds(), box->alignMent(),
-        box->placeholders()};
+        box->placeholders(), box->wordWrapTF(), box->autoSize()};
     mTypingAutoSize = box->autoSize();
 }
 
 void writeTypedText(TZR_TextEdit &box, const TypedText &text)
 {
+    if (text.wordWrap)
+        box.setWordWrapTF(*text.wordWrap);
     box.setWwtMemo(text.wrapped);
     box.setWwfMemo(text.typed);
     box.setBounds(text.bounds);
     box.setAlignMent(text.alignment);
-    box.setAutoSize(true);
+    box.setAutoSize(text.autoSize);
     if (text.placeholders)
         box.setPlaceholders(*text.placeholders);
 }
@@ -47,6 +49,8 @@ bool CellEditor::typeText(TZR_TextEdit *box, const TypedText &text, bool created
         recorded = created || !known || box->wwfMemo() != mTypingBefore.typed
             || box->wwtMemo() != mTypingBefore.wrapped || box->bounds() != mTypingBefore.bounds
             || box->alignMent() != mTypingBefore.alignment || !mTypingAutoSize
+            || box->autoSize() != mTypingAutoSize
+            || box->wordWrapTF() != mTypingBefore.wordWrap.value_or(false)
             || box->placeholders() != mTypingBefore.placeholders.value_or(false);
         return recorded;
     });

@@ -4,6 +4,8 @@
 
 #include "StretchGeometry.h"
 
+#include "document/LabelCell.h"
+#include "document/LabelObject.h"
 #include "document/ObjectKinds.h"
 #include "document/Rounding.h"
 #include "document/StandardProperties.h"
@@ -159,6 +161,14 @@ QRect dragPlacement(ObjectTypeCode code, const QPoint &press, const QPoint &rele
     QRect rect = rectFromCorners(press, release);
     rect.setWidth(std::max(rect.width(), StretchGeometry::MinimumSize));
     rect.setHeight(std::max(rect.height(), StretchGeometry::MinimumSize));
+    if (code == ObjectTypeCode::Barcode2D) {
+        // A stretched QR Code reads badly and prints narrower than its box; the square keeps
+        // the corner the drag started from.
+        const int side = std::max(rect.width(), rect.height());
+        const int x = release.x() < press.x() ? press.x() - side : press.x();
+        const int y = release.y() < press.y() ? press.y() - side : press.y();
+        rect = QRect(x, y, side, side);
+    }
     return rect;
 }
 
@@ -219,6 +229,13 @@ bool startsNear(const QPoint &corner, const std::vector<QRect> &taken)
     });
 }
 
+bool liesInside(const QPoint &corner, const QSize &size, const QSize &cellSize)
+{
+    return corner.x() >= 0 && corner.y() >= 0 && corner.x() + size.width() <= cellSize.width()
+           && corner.y() + size.height() <= cellSize.height();
+}
+
+// wanted lies inside the cell already.
 QRect cascade(const QRect &wanted, const QSize &cellSize, const std::vector<QRect> &taken)
 {
     QPoint corner = wanted.topLeft();
@@ -228,25 +245,55 @@ QRect cascade(const QRect &wanted, const QSize &cellSize, const std::vector<QRec
             break;
         }
     }
+    // The middle rather than the top-left corner: an object there would hide under the ruler
+    // with its grips, on top of what usually starts near the corner.
+    const QPoint middle((cellSize.width() - wanted.width()) / 2,
+                        (cellSize.height() - wanted.height()) / 2);
     const QPoint step(CascadeStep, CascadeStep);
+    bool fromMiddle = false;
     // Bounded: a cell can hold only so many corners one step apart.
     const int tries = std::max(cellSize.width(), cellSize.height()) / CascadeStep + 2;
     for (int i = 0; i < tries; ++i) {
-        const bool outside = (corner.x() > 0 && corner.x() + wanted.width() > cellSize.width())
-                             || (corner.y() > 0 && corner.y() + wanted.height() > cellSize.height());
-        if (outside)
-            corner = QPoint(0, 0);
+        if (!liesInside(corner, wanted.size(), cellSize)) {
+            corner = middle;
+            if (fromMiddle)
+                break;
+            fromMiddle = true;
+        }
         if (!startsNear(corner, taken))
             break;
         corner += step;
     }
+    if (!liesInside(corner, wanted.size(), cellSize))
+        corner = middle;
     return QRect(corner, wanted.size());
 }
 
 } // namespace
 
-QRect freeSpot(const QRect &wanted, const QSize &cellSize, const std::vector<QRect> &taken)
+QRect insideCell(const QRect &wanted, const QSize &cellSize)
 {
+    const int cellWidth = std::max(cellSize.width(), 1);
+    const int cellHeight = std::max(cellSize.height(), 1);
+    QSize size(std::max(wanted.width(), 1), std::max(wanted.height(), 1));
+    if (size.width() > cellWidth || size.height() > cellHeight) {
+        // The side that overflows most is made the cell's; the other follows in proportion,
+        // rounded down so that it fits too.
+        const qint64 w = size.width();
+        const qint64 h = size.height();
+        if (w * cellHeight >= h * cellWidth)
+            size = QSize(cellWidth, std::max(1, int(h * cellWidth / w)));
+        else
+            size = QSize(std::max(1, int(w * cellHeight / h)), cellHeight);
+    }
+    const int x = std::clamp(wanted.x(), 0, cellWidth - size.width());
+    const int y = std::clamp(wanted.y(), 0, cellHeight - size.height());
+    return QRect(QPoint(x, y), size);
+}
+
+QRect freeSpot(const QRect &asked, const QSize &cellSize, const std::vector<QRect> &taken)
+{
+    const QRect wanted = insideCell(asked, cellSize);
     if (!overlapsAny(wanted, taken))
         return wanted;
     std::optional<QRect> best;
@@ -266,6 +313,15 @@ QRect freeSpot(const QRect &wanted, const QSize &cellSize, const std::vector<QRe
         }
     }
     return best ? *best : cascade(wanted, cellSize, taken);
+}
+
+QRect freeSpot(const QRect &wanted, const LabelCell &cell)
+{
+    std::vector<QRect> taken;
+    taken.reserve(size_t(cell.objectCount()));
+    for (int i = 0; i < cell.objectCount(); ++i)
+        taken.push_back(cell.object(i)->bounds());
+    return freeSpot(wanted, cell.bounds().size(), taken);
 }
 
 std::unique_ptr<LabelObject> createObject(

@@ -15,6 +15,7 @@
 
 namespace quill {
 
+class LabelCell;
 class LabelObject;
 
 // What the editor knows at the moment of a placement.
@@ -40,7 +41,9 @@ QSize defaultSize(ObjectTypeCode code, int shapeKind = 6);
 // The bounds of a dragged placement in model pixels: the rectangle between the corners (each
 // side at least StretchGeometry::MinimumSize, so a line drawn straight across keeps some
 // thickness), or, when the pointer moved at most 2 pixels either way (a click), the tool's
-// default size with its top-left corner at the press. Never 0 x 0.
+// default size with its top-left corner at the press. Never 0 x 0. A 2D barcode (a new one is
+// a QR Code, a square symbol) is drawn square, as a shape drawn with Shift held in drawing
+// programs: the longer side of the drag, from the press towards the release.
 QRect dragPlacement(ObjectTypeCode code, const QPoint &press, const QPoint &release,
                     int shapeKind = 6);
 
@@ -62,17 +65,25 @@ QRect immediateRect(ObjectTypeCode code, const QSize &cellSize, const RandomInt 
 // How far apart objects go when the cell has no free spot: 3 mm (model pixels).
 constexpr int CascadeStep = 11;
 
+// wanted brought inside a cell of cellSize: shrunk in its own proportions (a square stays
+// square) when larger than the cell, then moved in no further than needed.
+QRect insideCell(const QRect &wanted, const QSize &cellSize);
+
 // Where an object placed without a drag goes in a cell that already holds objects (taken, in
-// drawing order; model pixels like everything here):
-// - wanted itself when it overlaps none of them;
-// - otherwise the free spot of wanted's size inside the cell nearest to wanted (positions
-//   tried every 4 pixels, the cell's right and bottom edge included);
-// - with no free spot, a cascade: CascadeStep right and down from the last object wanted
+// drawing order; model pixels like everything here). First wanted is brought inside the cell
+// (insideCell); then:
+// - it stays there when it overlaps none of them;
+// - otherwise the free spot of its size inside the cell nearest to it (positions tried every
+//   4 pixels, the cell's right and bottom edge included);
+// - with no free spot, a cascade: CascadeStep right and down from the last object it
 //   overlaps, and further by the same step while an object already starts there (within half
 //   a step), so that each new object shows its own corner; a cascade that would leave the cell
-//   starts again at the cell's top-left corner.
-// An object larger than the cell is tried at the cell's left or top edge only.
+//   goes on from the middle of the cell instead, and one that would leave it from there too
+//   stops in the middle.
+// The result always lies inside the cell.
 QRect freeSpot(const QRect &wanted, const QSize &cellSize, const std::vector<QRect> &taken);
+// freeSpot() in a cell, clear of the objects it holds.
+QRect freeSpot(const QRect &wanted, const LabelCell &cell);
 
 // A new object of a tool with its creation settings, at bounds (model pixels at 100 %):
 // - table: brush solid white, pen black;

@@ -28,8 +28,23 @@ int toPixels(double length, RulerScale::TMeasureUnit unit)
     return int(std::lround(inches * RulerScale::PixelsPerInch));
 }
 
+double fromMm100(int mm100, RulerScale::TMeasureUnit unit)
+{
+    if (unit == RulerScale::Millimetres)
+        return mm100 / 100.0;
+    const double scale = std::pow(10.0, decimals(unit));
+    return std::round(mm100 / 2540.0 * scale) / scale;
+}
+
+qint64 toMm100(double length, RulerScale::TMeasureUnit unit)
+{
+    return std::llround(unit == RulerScale::Millimetres ? length * 100.0 : length * 2540.0);
+}
+
 QString text(double length, RulerScale::TMeasureUnit unit)
 {
+    if (unit == RulerScale::Millimetres && std::llround(length * 100.0) % 10 != 0)
+        return QString::number(length, 'f', 2);
     return QString::number(length, 'f', decimals(unit));
 }
 

@@ -22,7 +22,13 @@ double step(RulerScale::TMeasureUnit unit);
 double toUnit(int modelPixels, RulerScale::TMeasureUnit unit);
 // A length in the unit back to whole model pixels (nearest).
 int toPixels(double length, RulerScale::TMeasureUnit unit);
-// The text of a shown length ("25.4", "-3.0", "1.25"), a dot as the decimal point.
+// An exact length (hundredths of a millimetre) in the unit: millimetres with their hundredths,
+// inches rounded to the unit's decimals.
+double fromMm100(int mm100, RulerScale::TMeasureUnit unit);
+// A length in the unit as hundredths of a millimetre (nearest).
+qint64 toMm100(double length, RulerScale::TMeasureUnit unit);
+// The text of a shown length ("25.4", "-3.0", "1.25"), a dot as the decimal point; a length
+// in millimetres that has hundredths shows them ("55.55").
 QString text(double length, RulerScale::TMeasureUnit unit);
 // A typed length: a plain decimal number, blanks around it allowed, a comma taken as the
 // decimal point; nothing when it is not a number.

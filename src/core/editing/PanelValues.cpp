@@ -114,7 +114,13 @@ int angleOf(const LabelObject &object)
 QVariant valueOf(const LabelObject &object, PanelField field, const PanelContext &context)
 {
     const QRect r = object.bounds();
-    const auto length = [&context](int px) { return QVariant(PanelUnits::toUnit(px, context.unit)); };
+    const LabelObject::Mm100 &exact = object.exactMm100();
+    // An exact length shows as it was given; a pixel one rounded to the unit's decimals.
+    const auto length = [&context, &exact](int px, int edge) {
+        return QVariant(exact[edge] != LabelObject::kNoExact
+                            ? PanelUnits::fromMm100(exact[edge], context.unit)
+                            : PanelUnits::toUnit(px, context.unit));
+    };
     const auto serial = [&object]() -> std::optional<SerialNumberSettings> {
         if (const auto *number = dynamic_cast<const TZR_SerialNumber *>(&object))
             return SerialNumberSettings::of(*number);
@@ -128,13 +134,13 @@ QVariant valueOf(const LabelObject &object, PanelField field, const PanelContext
     };
     switch (field) {
     case F::Left:
-        return length(r.left());
+        return length(r.left(), 0);
     case F::Top:
-        return length(r.top());
+        return length(r.top(), 1);
     case F::Width:
-        return length(r.width());
+        return length(r.width(), 2);
     case F::Height:
-        return length(r.height());
+        return length(r.height(), 3);
     case F::Turn:
         return angleProperty(object) ? QVariant(angleOf(object)) : QVariant();
     case F::Order:

@@ -4,6 +4,7 @@
 
 #include "FormatCommands.h"
 #include "PanelUnits.h"
+#include "document/Mm100.h"
 #include "PanelValues.h"
 #include "document/LabelCell.h"
 #include "document/LabelObject.h"
@@ -62,8 +63,12 @@ Result<QVariant> parseLength(const std::vector<LabelObject *> &objects, PanelFie
     const int lo = extent ? 0 : -MaxCoordinate;
     const int hi = extent ? MaxExtent : MaxCoordinate;
     const double px = *typed * (c.unit == RulerScale::Millimetres ? 96.0 / 25.4 : 96.0);
-    const int value = PanelUnits::toPixels(*typed, c.unit);
-    if (px < lo - 0.5 || px > hi + 0.5 || value < lo || value > hi)
+    if (px < lo - 0.5 || px > hi + 0.5)
+        return refused(QStringLiteral("%1 값은 %2 사이여야 합니다.").arg(what, lengthRange(lo, hi, c)));
+    // The length is kept exact, to a hundredth of a millimetre; the pixels hold its nearest.
+    const qint64 mm100 = PanelUnits::toMm100(*typed, c.unit);
+    const int value = mm100ToPixels(int(mm100));
+    if (value < lo || value > hi)
         return refused(QStringLiteral("%1 값은 %2 사이여야 합니다.").arg(what, lengthRange(lo, hi, c)));
     if (extent && c.keepProportions) {
         // The other side follows: it must stay within the limits too.
@@ -78,7 +83,7 @@ Result<QVariant> parseLength(const std::vector<LabelObject *> &objects, PanelFie
                                         lengthRange(0, MaxExtent, c)));
         }
     }
-    return QVariant(value);
+    return QVariant(mm100);
 }
 
 Result<QVariant> parseColour(const QVariant &input, const QString &what)

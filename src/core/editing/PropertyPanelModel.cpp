@@ -36,6 +36,8 @@ std::vector<QVariantList> states(const std::vector<LabelObject *> &objects, cons
         const int count = int(o->classInfo().properties.size());
         for (int i = 0; i < count; ++i)
             values.append(o->value(i));
+        for (int v : o->exactMm100())
+            values.append(v);
         if (cell)
             values.append(cell->indexOf(o));
         out.push_back(values);
@@ -54,37 +56,45 @@ void turnTo(LabelObject &object, int target)
         ArrangeCommands::rotate(object, Turn::Left);
 }
 
-void setLength(LabelObject &object, PanelField field, int value, bool keepProportions)
+// value in hundredths of a millimetre. A side that follows for the proportions is scaled
+// from the exact lengths.
+void setLength(LabelObject &object, PanelField field, qint64 value, bool keepProportions)
 {
-    QRect r = object.bounds();
+    const LabelObject::Mm100 now = object.boundsMm100();
+    constexpr int none = LabelObject::kNoExact;
+    LabelObject::Mm100 set{none, none, none, none};
+    const auto scaled = [value](int other, int own) {
+        return int(std::llround(double(other) * double(value) / own));
+    };
     switch (field) {
     case F::Left:
-        r.moveLeft(value);
+        set[0] = int(value);
         break;
     case F::Top:
-        r.moveTop(value);
+        set[1] = int(value);
         break;
     case F::Width:
-        if (keepProportions && r.width() > 0)
-            r.setHeight(int(std::lround(double(r.height()) * value / r.width())));
-        r.setWidth(value);
+        if (keepProportions && now[2] > 0)
+            set[3] = scaled(now[3], now[2]);
+        set[2] = int(value);
         break;
     case F::Height:
-        if (keepProportions && r.height() > 0)
-            r.setWidth(int(std::lround(double(r.width()) * value / r.height())));
-        r.setHeight(value);
+        if (keepProportions && now[3] > 0)
+            set[2] = scaled(now[2], now[3]);
+        set[3] = int(value);
         break;
     default:
         return;
     }
-    object.setBounds(r);
+    object.setBoundsMm100(set);
 }
 
 void setText(TZR_TextEdit &box, const QString &text)
 {
     const QStringList typed = text.split(QLatin1Char('\n'));
+    // The placeholder and wrapping settings stay as they are.
     writeTypedText(box, {typed, box.wrappedLines(typed, box.bounds().width()), box.bounds(),
-                         box.alignMent(), std::nullopt}); // the placeholder setting stays
+                         box.alignMent(), std::nullopt, std::nullopt, true});
 }
 
 void setSerial(TZR_SerialNumber &number, PanelField field, const QVariant &value)
@@ -184,7 +194,7 @@ bool apply(const std::vector<LabelObject *> &objects, PanelField field, const QV
     case F::Width:
     case F::Height:
         for (LabelObject *o : objects)
-            setLength(*o, field, value.toInt(), context.keepProportions);
+            setLength(*o, field, value.toLongLong(), context.keepProportions);
         break;
     case F::Turn:
         for (LabelObject *o : objects)

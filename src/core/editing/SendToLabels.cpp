@@ -1,5 +1,6 @@
 #include "SendToLabels.h"
 
+#include "ObjectPlacement.h"
 #include "StretchGeometry.h"
 #include "barcode/Barcode2DControl.h"
 #include "barcode/BarcodeControl.h"
@@ -221,19 +222,20 @@ QRect fieldRadioRect(int index, int captionWidth, int captionHeight)
     return {15, 5 + 25 * index, captionWidth + 30, captionHeight};
 }
 
-std::unique_ptr<LabelObject> sentBarcode(
-    const QString &dimension, int codeType, const QString &field, const QString &value)
+std::unique_ptr<LabelObject> sentBarcode(const QString &dimension, int codeType,
+    const QString &field, const QString &value, const QSize &cellSize,
+    const std::vector<QRect> &taken)
 {
     if (dimension == u"2D"_s) {
         auto barcode = std::make_unique<TZR_2DBarcode>();
-        barcode->setBounds(QRect(50, 50, 60, 60));
+        barcode->setBounds(ObjectPlacement::freeSpot(QRect(50, 50, 60, 60), cellSize, taken));
         barcode->setCodeType(quint16(codeType));
         barcode->setFieldName(field);
         barcode->setCaption(value);
         return barcode;
     }
     auto barcode = std::make_unique<TZR_Barcode>();
-    barcode->setBounds(QRect(30, 30, 100, 50));
+    barcode->setBounds(ObjectPlacement::freeSpot(QRect(30, 30, 100, 50), cellSize, taken));
     barcode->setAutoParity(true);
     barcode->setShowCheckDigit(true);
     barcode->setJustifyText(0);

@@ -105,12 +105,15 @@ QString dimensionText(BarcodeChoice choice);
 QRect fieldRadioRect(int index, int captionWidth, int captionHeight);
 
 // The barcode a barcode send creates, in model pixels at 100 %: for "2D" a two-dimensional
-// barcode at (50, 50), 60 x 60; otherwise a linear barcode at (30, 30), 100 x 50 with
-// automatic parity, check digit and text shown, centred text, no start/stop characters, no
-// light margins and no margin. Bound to field, CodeType codeType, caption value (the barcode
-// data list's current value of the field).
-std::unique_ptr<LabelObject> sentBarcode(
-    const QString &dimension, int codeType, const QString &field, const QString &value);
+// barcode wanted at (50, 50), 60 x 60 (a square); otherwise a linear barcode wanted at
+// (30, 30), 100 x 50 with automatic parity, check digit and text shown, centred text, no
+// start/stop characters, no light margins and no margin. Bound to field, CodeType codeType,
+// caption value (the barcode data list's current value of the field). It goes where
+// ObjectPlacement::freeSpot() puts the wanted rectangle in a cell of cellSize holding taken:
+// inside the cell, clear of the others where there is room.
+std::unique_ptr<LabelObject> sentBarcode(const QString &dimension, int codeType,
+    const QString &field, const QString &value, const QSize &cellSize,
+    const std::vector<QRect> &taken = {});
 
 // ---- Around a visit to the data list manager --------------------------------------------
 

@@ -14,7 +14,7 @@
 
 namespace quill {
 
-QRect objectDeviceRect(const CellPlacement &cell, const QRect &bounds100)
+QRect objectDeviceRect(const CellPlacement &cell, const QRectF &bounds100)
 {
     const int left = roundHalfEven(cell.rect.x() + bounds100.x() * cell.kx);
     const int top = roundHalfEven(cell.rect.y() + bounds100.y() * cell.ky);
@@ -29,19 +29,20 @@ namespace {
 // smooths outlines by a pixel, and a clip edge that near would change the pixels it touches.
 constexpr double TextMargin = 4.0;
 
-// Runs paint with the painter mapping the object's own 100 % pixels onto its device rectangle
-// in the cell, clipped to that rectangle within the cell. A drawing whose reach (own pixels)
+// Runs paint with the painter mapping the object's own 100 % pixels (own) onto the device
+// rectangle of its exact rectangle (place) in the cell, clipped to that rectangle within the cell. A drawing whose reach (own pixels)
 // is known to stay inside that clip, and margin device pixels away from its edges, is drawn
 // without it: in a PDF every clip restates the graphics state twice (set and dropped), a good
 // part of printing a label. paint must then leave the painter's state as it found it, but for
 // the transform.
 template <typename Paint>
-void paintInCell(QPainter &painter, const QRect &own, const CellPlacement &cell,
-                 const std::optional<QRectF> &reach, double margin, Paint &&paint)
+void paintInCell(QPainter &painter, const QRect &own, const QRectF &place,
+                 const CellPlacement &cell, const std::optional<QRectF> &reach, double margin,
+                 Paint &&paint)
 {
     if (own.width() <= 0 || own.height() <= 0)
         return;
-    const QRect target = objectDeviceRect(cell, own);
+    const QRect target = objectDeviceRect(cell, place);
     if (target.width() <= 0 || target.height() <= 0)
         return;
     // One clip for the object's rectangle within its cell: nesting a cell clip around every
@@ -77,7 +78,7 @@ void paintInCell(QPainter &painter, const QRect &own, const CellPlacement &cell,
 void drawObjectInCell(QPainter &painter, const LabelObject &object, const CellPlacement &cell,
                       const PaintContext &context)
 {
-    paintInCell(painter, object.bounds(), cell, std::nullopt, 0.0,
+    paintInCell(painter, object.bounds(), object.exactBounds(), cell, std::nullopt, 0.0,
                 [&](QPainter &p) { object.paint(p, context); });
 }
 
@@ -86,7 +87,10 @@ void BarcodePrinter::draw(QPainter &painter, const TZR_Barcode &barcode, const C
 {
     auto found = mBarcodes.find(&barcode);
     if (found == mBarcodes.end())
-        found = mBarcodes.emplace(&barcode, Barcode{barcode.bounds(), barcode.controlSettings(context)}).first;
+        found = mBarcodes
+                    .emplace(&barcode, Barcode{barcode.bounds(), barcode.exactBounds(),
+                                               barcode.controlSettings(context)})
+                    .first;
     Barcode &entry = found->second;
     const QRect own = entry.bounds;
     if (own.width() <= 0 || own.height() <= 0)
@@ -104,7 +108,8 @@ void BarcodePrinter::draw(QPainter &painter, const TZR_Barcode &barcode, const C
         const double ky = box.height() / picture.size().height();
         reach = QRectF(reach->x() * kx, reach->y() * ky, reach->width() * kx, reach->height() * ky);
     }
-    paintInCell(painter, own, cell, reach, 0.0, [&](QPainter &p) { picture.draw(p, box); });
+    paintInCell(painter, own, entry.place, cell, reach, 0.0,
+                [&](QPainter &p) { picture.draw(p, box); });
 }
 
 FieldLabelPrinter::FieldLabelPrinter() = default;
@@ -118,12 +123,13 @@ void FieldLabelPrinter::draw(QPainter &painter, const TZR_GuideLabel &label, con
     if (!entry.layout) {
         entry.layout = std::make_unique<TextLayout>(fontForObject(label));
         entry.bounds = label.bounds();
+        entry.place = label.exactBounds();
         entry.style = label.textStyle();
     }
     const TZR_CustomGuideLabel::PlacedText placed = label.placeText(text, entry.layout.get(), entry.style);
     if (placed.cut && context.cutTexts)
         context.cutTexts->append(&label);
-    paintInCell(painter, entry.bounds, cell, placed.reach(), TextMargin,
+    paintInCell(painter, entry.bounds, entry.place, cell, placed.reach(), TextMargin,
                 [&](QPainter &p) { label.drawPlaced(p, placed); });
 }
 

@@ -32,8 +32,9 @@ struct CellPlacement {
 };
 
 // The device rectangle of an object of the cell: left = round(x + Left x kx), right = left +
-// round(Width x kx), and the same vertically.
-QRect objectDeviceRect(const CellPlacement &cell, const QRect &bounds100);
+// round(Width x kx), and the same vertically. bounds100 is the object's exact rectangle
+// (LabelObject::exactBounds()), fractional where it keeps exact millimetres.
+QRect objectDeviceRect(const CellPlacement &cell, const QRectF &bounds100);
 
 // Draws object stretched from its own 100 % pixels into its device rectangle in the cell,
 // clipped to that rectangle within the cell.
@@ -52,6 +53,7 @@ public:
 private:
     struct Barcode {
         QRect bounds;
+        QRectF place;
         BarcodeSettings settings;
     };
     std::unordered_map<const TZR_Barcode *, Barcode> mBarcodes;
@@ -76,6 +78,7 @@ private:
     struct Label {
         std::unique_ptr<TextLayout> layout;
         QRect bounds;
+        QRectF place;
         TZR_CustomGuideLabel::TextStyle style;
     };
     std::unordered_map<const TZR_GuideLabel *, Label> mLabels;
