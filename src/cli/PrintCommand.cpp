@@ -13,6 +13,7 @@
 #include "printing/PrintDataList.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintRun.h"
+#include "printing/PrintableArea.h"
 #include "printing/QueueMedia.h"
 #include "printing/QueueSettings.h"
 #include "shell/QuillSettings.h"
@@ -199,6 +200,29 @@ PrintDialogSettings dialogSettings(const PrintOptions &o)
     return dialog;
 }
 
+// A label printer leaves a margin of its stock unprinted (the QL about 3 mm at the ends, the
+// LabelWriter almost 6 mm at the leading edge): ink the design puts there is lost, so it is
+// told before the job goes out. The labels print as designed otherwise: the exit status stays.
+void warnInkOutsidePrintableArea(const PrintOptions &o, const LabelDocument &document,
+                                 bool replicated)
+{
+    const QueueMedia media = queueMedia(o.printer);
+    if (!media.isLabelPrinter())
+        return;
+    const double width = document.labelSize().pageWidth() * 25.4;
+    const double height = document.labelSize().pageHeight() * 25.4;
+    std::optional<MediaChoice> chosen = o.media.isEmpty()
+        ? std::optional<MediaChoice>(chooseMedia(media, width, height))
+        : namedMedia(media, o.media, width, height);
+    if (!chosen)
+        return; // the sink refuses the unknown media
+    const QMarginsF unprintable = chosen->unprintableOnPage();
+    const QList<InkOutside> found = inkOutsidePrintableArea(document, unprintable, replicated);
+    if (!found.isEmpty())
+        err() << "quilllabel-cli print: warning: " << plainInkOutsideWarning(found, unprintable)
+              << '\n';
+}
+
 } // namespace
 
 int printCommand(const QStringList &args)
@@ -251,6 +275,7 @@ int printCommand(const QStringList &args)
             if (const std::optional<CupsOption> option = parseCupsOption(text))
                 settings.options.append(*option);
         settings.options += o.options;
+        warnInkOutsidePrintableArea(o, document, composer.replicated());
         sink = std::make_unique<PrinterSheetSink>(o.printer, settings,
                                                   QueueJobChoice{o.media, o.force});
     }

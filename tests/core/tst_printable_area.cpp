@@ -201,7 +201,7 @@ void TestPrintableArea::inkBeyondThePrintableArea()
         QCOMPARE(found.size(), 1);
         QCOMPARE(edgesOf(found[0].over), edges);
         QCOMPARE(found[0].object, 2);
-        QCOMPARE(found[0].cell, 1);
+        QCOMPARE(found[0].cell, replicated ? 0 : 1); // 0: every label of the roll
         QCOMPARE(found[0].page, replicated ? 0 : 1);
     }
 }

@@ -147,6 +147,10 @@ QList<InkOutside> inkOutsidePrintableArea(const LabelDocument &document,
         if (const LabelCell *design = document.currentCellPanel())
             for (int c = 1; c <= document.cellsPerPage(); ++c)
                 check(*design, 0, c);
+        // A roll's one label a page: the same design on every label.
+        if (document.cellsPerPage() == 1)
+            for (InkOutside &f : found)
+                f.cell = 0;
         return found;
     }
     for (int p = 1; p <= document.pageCount(); ++p) {
@@ -167,7 +171,8 @@ QString plainInkOutsideWarning(const QList<InkOutside> &found, const QMarginsF &
             break;
         }
         const Worst w = worstEdge(f.over);
-        const QString label = f.page == 0 ? QStringLiteral("label %1 of every sheet").arg(f.cell)
+        const QString label = f.cell == 0 ? QStringLiteral("every label")
+            : f.page == 0 ? QStringLiteral("label %1 of every sheet").arg(f.cell)
                                           : QStringLiteral("label %1 of page %2").arg(f.cell).arg(f.page);
         lines << QStringLiteral("object %1 (%2) of %3 reaches %4 mm beyond the printable area at "
                                 "the %5 edge (the printer leaves %6 mm there unprinted)")
@@ -188,7 +193,8 @@ QString koreanInkOutsideQuestion(const QList<InkOutside> &found, const QMarginsF
             break;
         }
         const Worst w = worstEdge(f.over);
-        const QString label = f.page == 0 ? QStringLiteral("모든 용지의 %1번 라벨").arg(f.cell)
+        const QString label = f.cell == 0 ? QStringLiteral("모든 라벨")
+            : f.page == 0 ? QStringLiteral("모든 용지의 %1번 라벨").arg(f.cell)
                                           : QStringLiteral("%1쪽 %2번 라벨").arg(f.page).arg(f.cell);
         lines << QStringLiteral("%1의 %2번째 개체(%3): %4 가장자리에서 %5 mm 벗어남 (인쇄되지 "
                                 "않는 여백 %6 mm)")

@@ -15,7 +15,7 @@ class LabelObject;
 // One object whose ink reaches beyond the printable area.
 struct InkOutside {
     int page = 0;   // the document's page; 0: the replicated design, on every sheet
-    int cell = 0;   // the label on the sheet, from 1
+    int cell = 0;   // the label on the sheet, from 1; 0: every label (a replicated single label)
     int object = 0; // the object's position in its cell, from 1
     QString className;
     QString caption; // the kind's caption in the editor
