@@ -147,18 +147,22 @@ facts_hold() { # facts_hold FACTS EXPECTED...
 
 # name | queue | label W x H mm as designed | print options | media named to CUPS | facts of
 # what reached the printer | where the field label lies (LEFT,TOP pixels; empty: well inside) |
-# the warning that its ink is beyond the stock's printable area (empty: none). QL: width_mm/media_lines from ESC i z (lines = length at 300 dpi
-# less the driver's feed margins), modes from ESC i D (density) and ESC i A (cut every n);
+# the warning that its ink is beyond the stock's printable area (empty: none).
+# QL: width_mm/media_lines from ESC i z (lines = length at 300 dpi less the driver's feed
+# margins), modes from ESC i D (density) and ESC i A (cut every n);
 # ZPL: ^PW dots across, rows of the label's graphic along the feed (203 dpi), ^PQ copies of each
-# label; DYMO: labels fed.
+# label; DYMO: labels fed. Copies reach every driver as labels fed, each label's copies in a row
+# (the LabelWriter's driver takes a copy count and prints each label once).
 CASES=(
     "4x2 in label across a 4 in head|ZPL|101.6x50.8||w288h144|labels=5 pw=812 rows=406||"
-    "2x1 in label, three copies|ZPL|50.8x25.4|--copies 3|w144h72|labels=5 copies=3 pw=406 rows=203||"
+    "2x1 in label, three copies|ZPL|50.8x25.4|--copies 3|w144h72|labels=15 copies= pw=406 rows=203||"
     "62x40 mm on 62 mm tape: a custom size, width across|QL800|62x40||Custom.62x40mm|labels=5 width_mm=62 media_lines=401||"
     "90x29 mm design on the DK 29x90 roll: turned onto it|QL800|90x29||29x90mm|labels=5 width_mm=29 media_lines=992||"
     "62x100 mm stock: the PPD's own entry|QL800|61.98x100||62x100mm|labels=5 width_mm=62||"
     "density and cutting reach the driver|QL800|62x29|--option PrintDensity=5VeryDark --option CutLabel=1|62x29mm|labels=5 width_mm=62 modes~D5 modes~A1||"
+    "QL: two copies of each of the 5 labels|QL800|62x29|--copies 2|62x29mm|labels=10 width_mm=62||"
     "a DYMO 36x89 label stored portrait|LW450|36x89||w102h252|labels=5||"
+    "DYMO: three copies of each of the 5 labels|LW450|36x89|--copies 3|w102h252|labels=15||"
     "a DYMO 89x36 label designed lying: turned onto the 36 mm stock|LW450|89x36||w102h252|labels=5||"
     "DYMO: a field label 1.3 mm from the leading edge loses its top|LW450|36x89||w102h252|labels=5|5,5|object 1 (TZR_GuideLabel) of every label reaches 4.3 mm beyond the printable area at the top edge (the printer leaves 5.7 mm there unprinted)"
     "QL: 1 mm from the end of a 62x29 label|QL800|62x29||62x29mm|labels=5 width_mm=62|24,4|at the top edge (the printer leaves 3.0 mm there unprinted)"
