@@ -142,6 +142,8 @@ private slots:
     void realServicesWithoutPrinter();
     void cancelledDialogPrintsNothing();
     void acceptedDialogPrintsWithOffsets();
+    void inkBeyondTheLabelPrintersAreaIsAsked_data();
+    void inkBeyondTheLabelPrintersAreaIsAsked();
     void replicatedDesignWithDataList();
     void replicatedDesignDisablesAllPrint_data();
     void replicatedDesignDisablesAllPrint();
@@ -502,6 +504,39 @@ void TestPrintCommand::acceptedDialogPrintsWithOffsets()
     QCOMPARE(mDocument.workLabel().topMargin(), -1.0);
     QCOMPARE(mSettings->value(QStringLiteral("PrintQueues/Office/LeftMargin")).toString(),
              QStringLiteral("2"));
+}
+
+void TestPrintCommand::inkBeyondTheLabelPrintersAreaIsAsked_data()
+{
+    QTest::addColumn<bool>("labelPrinter");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<int>("runs");
+    QTest::newRow("office printer: not asked") << false << false << 1;
+    QTest::newRow("label printer, declined: nothing sent") << true << false << 0;
+    QTest::newRow("label printer, accepted: printed") << true << true << 1;
+}
+
+void TestPrintCommand::inkBeyondTheLabelPrintersAreaIsAsked()
+{
+    QFETCH(bool, labelPrinter);
+    QFETCH(bool, answer);
+    QFETCH(int, runs);
+    // The first cell's text box (at its top-left corner) lies in a 40 mm unprinted border.
+    mServices.unprintableMargins = [labelPrinter](const QString &, double, double) {
+        return labelPrinter ? std::optional<QMarginsF>(QMarginsF(40, 40, 40, 40)) : std::nullopt;
+    };
+    mConfirm = answer;
+    answerPrint(0.0, 0.0);
+    command().PrintBtnClick();
+    QCOMPARE(mRuns.size(), runs);
+    QCOMPARE(mQuestions.size(), labelPrinter ? 1 : 0);
+    if (labelPrinter) {
+        QVERIFY2(mQuestions[0].startsWith(QStringLiteral("다음 개체가 프린터의 인쇄 가능 영역을 "
+                                                         "벗어나")),
+                 qPrintable(mQuestions[0]));
+        QVERIFY2(mQuestions[0].contains(QStringLiteral("1번 라벨의 1번째 개체(텍스트상자)")),
+                 qPrintable(mQuestions[0]));
+    }
 }
 
 void TestPrintCommand::replicatedDesignWithDataList()

@@ -9,6 +9,7 @@
 #include "printing/PrintComposer.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintRun.h"
+#include "printing/PrintableArea.h"
 #include "printing/QuantityField.h"
 #include "shell/CaptionFile.h"
 
@@ -129,6 +130,20 @@ void PrintCommand::PrintBtnClick()
             if (!settings)
                 settings = PrinterSettings{};
             settings->paperConfirmed = true;
+        }
+    }
+    // Ink where the label printer cannot print is lost (no barcode reads with its edge cut off):
+    // asked before anything is sent, naming the objects.
+    if (mServices.unprintableMargins) {
+        const TZR_LabelSize &sheet = mDocument.labelSize();
+        if (const std::optional<QMarginsF> margins = mServices.unprintableMargins(
+                printer, sheet.pageWidth() * 25.4, sheet.pageHeight() * 25.4)) {
+            const QList<InkOutside> found
+                = inkOutsidePrintableArea(mDocument, *margins, composer.replicated());
+            if (!found.isEmpty()
+                && (!mServices.confirm
+                    || !mServices.confirm(mWindow, koreanInkOutsideQuestion(found, *margins))))
+                return;
         }
     }
     const std::unique_ptr<SheetSink> sink = mServices.makeSink(printer, settings);

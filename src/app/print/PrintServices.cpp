@@ -72,6 +72,13 @@ PrintServices PrintServices::system()
     s.paperMismatch = [](const QString &printer, double widthMm, double heightMm) {
         return paperMismatchKorean(queueMedia(printer), widthMm, heightMm);
     };
+    s.unprintableMargins = [](const QString &printer, double widthMm,
+                              double heightMm) -> std::optional<QMarginsF> {
+        const QueueMedia media = queueMedia(printer);
+        if (!media.isLabelPrinter())
+            return std::nullopt;
+        return chooseMedia(media, widthMm, heightMm).unprintableOnPage();
+    };
     s.makeSink = [](const QString &printer,
                      const std::optional<PrinterSettings> &settings) -> std::unique_ptr<SheetSink> {
         // Without a setup this session, the driver options saved for the queue.
