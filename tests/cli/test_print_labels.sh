@@ -92,14 +92,16 @@ done
 
 { echo "NAME"; for i in 1 2 3 4 5; do echo "REC$i"; done; } > "$WORK/names.csv"
 # A document of one label per page, W x H mm as designed, its field label at LEFT,TOP pixels
-# (24,24: 6.35 mm in, where every printer here prints).
+# (24,24: 6.35 mm in, where every printer here prints); TAPE set: the length the document fixes
+# for each label of a continuous tape.
 document() { # document W H OUT [LEFT,TOP]
     local w h at="${4:-24,24}"
     w=$(/usr/bin/python3 -c "print($1 / 25.4)")
     h=$(/usr/bin/python3 -c "print($2 / 25.4)")
     cat > "$WORK/doc.json" <<JSON
 {
-  "labelData": {"path": "$WORK/names.csv", "table": ""},
+  "labelData": {"path": "$WORK/names.csv", "table": ""},${TAPE:+
+  "tapeLength": "$TAPE",}
   "workLabel": {"class": "TZR_WorkLabel", "props": {
       "LabelSize.Columns": 1, "LabelSize.Rows": 1, "LabelSize.Width": $w, "LabelSize.Height": $h,
       "LabelSize.LeftMargin": 0, "LabelSize.TopMargin": 0, "LabelSize.HorizSpace": 0,
@@ -168,6 +170,8 @@ CASES=(
     "QL: 1 mm from the end of a 62x29 label|QL800|62x29||62x29mm|labels=5 width_mm=62|24,4|at the top edge (the printer leaves 3.0 mm there unprinted)"
     "QL, turned onto the 29 mm roll: the design's left is the end of the feed|QL800|90x29||29x90mm|labels=5 width_mm=29|4,24|at the left edge (the printer leaves 3.0 mm there unprinted)"
     "ZPL prints to the label's edges: no warning|ZPL|50.8x25.4||w144h72|labels=5 pw=406|2,2|"
+    "62 mm tape, the job's 40 mm label: tape width x that length|QL800|62x100|--length 40|Custom\\.62x40mm|labels=5 width_mm=62 media_lines=401||"
+    "62 mm tape as long as its content: 21.2 mm above the field label, as much below|QL800|62x100|--length content|Custom\\.62x47\\.[0-9]+mm|labels=5 width_mm=62 media_lines<=560|24,80|"
 )
 for row in "${CASES[@]}"; do
     IFS='|' read -r name queue size options media expected at warning <<<"$row"
@@ -188,6 +192,22 @@ for row in "${CASES[@]}"; do
     facts=$(/usr/bin/python3 "$PROBE" "$kind" "$WORK/out/$kind.prn" 2>&1)
     # shellcheck disable=SC2086
     check "$name: what reached the printer" facts_hold "$facts" $expected
+done
+
+# A length the document fixes: the file keeps it (and a document at the stock's length says
+# nothing of one), each label goes out that long, and a job's own length overrides it.
+TAPE=40 document 62 100 "$WORK/tape40.qbl"
+"$CLI" dump "$WORK/tape40.qbl" >"$WORK/out.txt" 2>&1
+check "the document keeps its tape length" grep -Eq '"tapeLength": ?"40"' "$WORK/out.txt"
+"$CLI" dump "$WORK/label.qbl" >"$WORK/out.txt" 2>&1
+check "a stock-length document states none" test -z "$(grep -F tapeLength "$WORK/out.txt")"
+for job in "|Custom\\.62x40mm" "--length 30|Custom\\.62x30mm"; do
+    IFS='|' read -r options media <<<"$job"
+    # shellcheck disable=SC2086
+    "$CLI" print "$WORK/tape40.qbl" --printer QL800 $options >"$WORK/out.txt" 2>&1
+    check "tape document ${options:-as stored}: printed" test $? -eq 0
+    check "tape document ${options:-as stored}: drained" drained
+    check "tape document ${options:-as stored}: media=$media" grep -Eq "[\" ]media=$media[\" ]" <<<"$(job_options)"
 done
 
 # An A4 sheet of 21 labels to a 62 mm roll printer is stopped before anything is spooled; with
@@ -215,6 +235,8 @@ BAD_ARGS=(
     "--printer QL800 --option =x"
     "--pdf $WORK/x.pdf --option PrintDensity=5VeryDark"
     "--pdf $WORK/x.pdf --force"
+    "--printer QL800 --length 2"
+    "--printer QL800 --length 40mm"
 )
 for bad in "${BAD_ARGS[@]}"; do
     # shellcheck disable=SC2086
@@ -224,6 +246,11 @@ done
 "$CLI" print "$WORK/small.qbl" --printer QL800 --media NoSuchMedia >"$WORK/out.txt" 2>&1
 check "unknown --media fails" test $? -eq 1
 check "unknown --media message" grep -q "no media named NoSuchMedia" "$WORK/out.txt"
+
+# A sheet of many labels has no tape length: refused before anything is spooled.
+"$CLI" print "$WORK/a4.qbl" --printer QL800 --length 40 --force >"$WORK/out.txt" 2>&1
+check "a length for a sheet document fails" test $? -eq 1
+check "a length for a sheet document says why" said "applies to continuous tape only"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

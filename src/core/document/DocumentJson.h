@@ -10,7 +10,7 @@
 namespace quill {
 
 // {"format", "version", "zoom", "labelData": {"path", "table"}, "barcodeData": {...},
-//  "workLabel": {"class", "props"}, "pages": [{"props", "cells": [{"props",
+//  "workLabel": {"class", "props"}, "tapeLength" (only when not the stock's), "pages": [{"props", "cells": [{"props",
 //  "objects": [{"code", "class", "props"}]}]}]} with every property in stream order.
 // The work label is the one the file stores (report.storedWorkLabel) when the report has it.
 // "problems" lists the report's problems and "warnings" its warnings, each only when present.
