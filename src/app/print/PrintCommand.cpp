@@ -11,6 +11,7 @@
 #include "printing/PrintRun.h"
 #include "printing/PrintableArea.h"
 #include "printing/QuantityField.h"
+#include "printing/TapeLabel.h"
 #include "shell/CaptionFile.h"
 
 #include <QGuiApplication>
@@ -87,6 +88,9 @@ void PrintCommand::PrintBtnClick()
     dialog.setDesignReplicated(designReplicated());
     dialog.setResumeSheet(mResumeSheet);
     dialog.setQuantityFields(quantityFields(lists.value()));
+    if (isOneLabelPage(mDocument))
+        dialog.setTapeLength(mDocument.workLabel().tapeLength(),
+                             tapeLabelLengthMm(mDocument, TapeLength()));
     dialog.setProposedPdfPath(proposedPdfPath(mDocument.fileName(), documentsFolder()));
     dialog.setPreviewRenderer([&](const PrintDialogSettings &options, QSize maxSize) {
         return renderJobPreview(mDocument, lists.value(), options, emptyText, maxSize);
@@ -98,6 +102,12 @@ void PrintCommand::PrintBtnClick()
     const QString printer = dialog.printerName();
     if (!pdf && (printer.isEmpty() || !mServices.makeSink)) {
         tell(noPrinterMessage());
+        return;
+    }
+    // Each label of a tape as long as the job says, for this job only.
+    const JobTapeLength tape(mDocument, dialog.printSettings().tapeLength);
+    if (!tape.status()) {
+        report(tape.status().error());
         return;
     }
     PrintComposer composer(mDocument);

@@ -4,6 +4,7 @@
 #include "PdfOutput.h"
 #include "PrintPreviewPicture.h"
 #include "PrinterGroup.h"
+#include "TapeLengthGroup.h"
 #include "printing/PdfTarget.h"
 
 #include <QCheckBox>
@@ -56,6 +57,8 @@ TPrintFrm::TPrintFrm(QSettings &settings, const PrintServices &services, QWidget
     controls->addWidget(mOffsets);
     controls->addWidget(createRangeGroup());
     controls->addWidget(createCopiesGroup());
+    mTapeLength = new TapeLengthGroup(this);
+    controls->addWidget(mTapeLength);
     controls->addWidget(createSettingsGroup());
     layout->addLayout(controls);
     auto *pictureColumn = new QVBoxLayout;
@@ -137,6 +140,7 @@ void TPrintFrm::watchOptions()
              mAll, mStart, mPart, mAllPrint, mCutLine, mPaperSheets, mLabelSheets})
         connect(button, &QAbstractButton::toggled, this, changed);
     connect(mQuantityField, &QComboBox::currentIndexChanged, this, changed);
+    connect(mTapeLength, &TapeLengthGroup::lengthChanged, this, changed);
     for (QDoubleSpinBox *box : mOffsets->findChildren<QDoubleSpinBox *>())
         connect(box, &QDoubleSpinBox::valueChanged, this, changed);
 }
@@ -302,6 +306,11 @@ QString TPrintFrm::quantityField() const
     return mQuantityField->currentIndex() > 0 ? mQuantityField->currentText() : QString();
 }
 
+void TPrintFrm::setTapeLength(const TapeLength &documentLength, double stockMm)
+{
+    mTapeLength->show(documentLength, stockMm);
+}
+
 void TPrintFrm::setDesignReplicated(bool replicated)
 {
     mAllPrint->setEnabled(!replicated);
@@ -324,6 +333,7 @@ PrintDialogSettings TPrintFrm::printSettings() const
     s.cutLine = mCutLine->isChecked();
     s.allPrint = mAllPrint->isChecked();
     s.quantityField = quantityField();
+    s.tapeLength = mTapeLength->length();
     return s;
 }
 

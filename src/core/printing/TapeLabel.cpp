@@ -62,15 +62,25 @@ double tapeLabelLengthMm(const LabelDocument &document, const TapeLength &length
     return stock;
 }
 
-Status applyTapeLength(LabelDocument &document, const TapeLength &length)
+namespace {
+
+Status checkedTape(const LabelDocument &document)
 {
-    if (length.isStock())
+    if (isOneLabelPage(document))
         return {};
-    if (!isOneLabelPage(document))
-        return Error{QStringLiteral("a label length applies to continuous tape only (one label a "
-                                    "page); this document has %1 labels a page")
-                         .arg(document.labelSize().cellCount()),
-                     {}};
+    const qint64 labels = document.labelSize().cellCount();
+    Error error(QStringLiteral("a label length applies to continuous tape only (one label a "
+                               "page); this document has %1 labels a page")
+                    .arg(labels));
+    error.korean = QStringLiteral("라벨 길이는 연속 테이프(한 페이지에 라벨 하나)에만 지정할 수 "
+                                  "있습니다. 이 문서는 한 페이지에 라벨이 %1개입니다.")
+                       .arg(labels);
+    return error;
+}
+
+// The sheet with its label (and page) as long as `length` says.
+TZR_LabelSize cutSheet(const LabelDocument &document, const TapeLength &length)
+{
     TZR_LabelSize sheet = document.labelSize();
     const double unit = mmPerUnit(sheet);
     const double mm = tapeLabelLengthMm(document, length);
@@ -78,7 +88,38 @@ Status applyTapeLength(LabelDocument &document, const TapeLength &length)
     const double margins = sheet.pageHeight() - sheet.height();
     sheet.setHeight(mm / unit);
     sheet.setPageHeight(mm / unit + std::max(0.0, margins));
-    return document.setLabelSize(sheet);
+    return sheet;
+}
+
+} // namespace
+
+Status applyTapeLength(LabelDocument &document, const TapeLength &length)
+{
+    if (length.isStock())
+        return {};
+    if (Status tape = checkedTape(document); !tape)
+        return tape;
+    return document.setLabelSize(cutSheet(document, length));
+}
+
+JobTapeLength::JobTapeLength(LabelDocument &document, const TapeLength &asked)
+    : mDocument(document)
+{
+    const TapeLength length = asked.isStock() ? document.workLabel().tapeLength() : asked;
+    if (length.isStock())
+        return;
+    mStatus = checkedTape(document);
+    if (!mStatus)
+        return;
+    mSaved = document.labelSize();
+    // Assigned, not set: a sheet's assignment tells no one, and the job's length is no edit.
+    document.workLabel().setLabelSize(cutSheet(document, length));
+}
+
+JobTapeLength::~JobTapeLength()
+{
+    if (mSaved)
+        mDocument.workLabel().setLabelSize(*mSaved);
 }
 
 } // namespace quill
