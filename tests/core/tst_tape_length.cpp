@@ -58,7 +58,6 @@ QByteArray int32(qint32 v)
 
 } // namespace
 
-Q_DECLARE_METATYPE(TapeLength)
 
 class TestTapeLength : public QObject {
     Q_OBJECT

@@ -62,8 +62,6 @@ const QByteArray QlPpd = R"(*HWMargins: 4.32 8.40 4.32 8.4
 
 } // namespace
 
-Q_DECLARE_METATYPE(UserRoll)
-Q_DECLARE_METATYPE(std::optional<UserRoll>)
 
 class TestUserRoll : public QObject {
     Q_OBJECT
