@@ -85,7 +85,7 @@ void TestPrintableBorder::borderWhereTheMarginsSay()
     std::optional<EditorEnvironment> env = mFixture.environment();
     QVERIFY(env);
     env->print.defaultPrinter = [queue] { return queue ? u"QL800"_s : QString(); };
-    env->print.queueMedia = [](const QString &) { return parsePpdMedia(QlPpd); };
+    env->print.mediaOfQueue = [](const QString &) { return parsePpdMedia(QlPpd); };
     // The user's own roll, defined as 사용자 정의 stores it.
     Result<PaperCatalogue> catalogue = openUserCatalogue(env->folders);
     QVERIFY(catalogue);

@@ -21,11 +21,11 @@ std::optional<QMarginsF> editorPrintableBorder(const LabelDocument &document,
         return stated;
     // The scheduler is asked only for a roll whose product says nothing.
     const QString queue = services.defaultPrinter ? services.defaultPrinter() : QString();
-    if (queue.isEmpty() || !services.queueMedia)
+    if (queue.isEmpty() || !services.mediaOfQueue)
         return std::nullopt;
     const double mmPerUnit
         = sheet.measureUnit() == muMillimeters ? 1.0 : TZR_LabelSize::MillimetresPerInch;
-    return listedMediaMargins(services.queueMedia(queue), sheet.pageWidth() * mmPerUnit,
+    return listedMediaMargins(services.mediaOfQueue(queue), sheet.pageWidth() * mmPerUnit,
                               sheet.pageHeight() * mmPerUnit);
 }
 

@@ -308,7 +308,7 @@ QString TPrintFrm::quantityField() const
 
 void TPrintFrm::setTapeLength(const TapeLength &documentLength, double stockMm)
 {
-    mTapeLength->show(documentLength, stockMm);
+    mTapeLength->showFor(documentLength, stockMm);
 }
 
 void TPrintFrm::setDesignReplicated(bool replicated)

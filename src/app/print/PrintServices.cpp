@@ -69,7 +69,7 @@ PrintServices PrintServices::system()
     s.openFile = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     s.execDialog = [](QDialog &dialog) { return dialog.exec() == QDialog::Accepted; };
     s.isLabelPrinter = [](const QString &printer) { return queueMedia(printer).isLabelPrinter(); };
-    s.queueMedia = [](const QString &printer) { return queueMedia(printer); };
+    s.mediaOfQueue = [](const QString &printer) { return queueMedia(printer); };
     s.paperMismatch = [](const QString &printer, double widthMm, double heightMm) {
         return paperMismatchKorean(queueMedia(printer), widthMm, heightMm);
     };

@@ -51,7 +51,7 @@ struct PrintServices {
     std::function<std::optional<QMarginsF>(const QString &printer, double widthMm, double heightMm)>
         unprintableMargins;
     // The media a queue's PPD lists (empty without one); unset: none is known.
-    std::function<QueueMedia(const QString &printer)> queueMedia;
+    std::function<QueueMedia(const QString &printer)> mediaOfQueue;
     // Whether a queue is a label printer (its offsets start at none, a sheet printer's at its
     // usual shift); unset: a sheet printer.
     std::function<bool(const QString &printer)> isLabelPrinter;

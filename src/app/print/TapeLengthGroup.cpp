@@ -37,7 +37,7 @@ TapeLengthGroup::TapeLengthGroup(QWidget *parent)
     updateControls();
 }
 
-void TapeLengthGroup::show(const TapeLength &documentLength, double stockMm)
+void TapeLengthGroup::showFor(const TapeLength &documentLength, double stockMm)
 {
     mStockMm = stockMm;
     mDocumentHasLength = !documentLength.isStock();
