@@ -24,12 +24,16 @@ int column(const QString &field)
     return -1;
 }
 
-// The table rearranged into the catalogue layout, fields matched by name.
+// The table rearranged into the catalogue layout, fields matched by name; the optional fields
+// the source has follow.
 DataTable normalised(DataTable source)
 {
     DataTable table = emptyCatalogueTable();
     if (!source.name.isEmpty())
         table.name = source.name;
+    for (const DataField &field : optionalCatalogueFields())
+        if (source.fieldIndex(field.name) >= 0)
+            table.fields.append(field);
     QList<int> from;
     for (const DataField &field : table.fields)
         from.append(source.fieldIndex(field.name));
