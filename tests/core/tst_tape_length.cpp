@@ -49,6 +49,9 @@ QByteArray bytesOf(const LabelDocument &document)
     return bytes ? bytes.value() : QByteArray();
 }
 
+// Boxes on pages: the page's number and the box in 100 % pixels (96 a inch: 96 px = 25.4 mm).
+using Boxes = QList<QPair<int, QRect>>;
+
 QByteArray int32(qint32 v)
 {
     QByteArray out(4, '\0');
@@ -174,10 +177,8 @@ void TestTapeLength::parsedLengths()
 
 void TestTapeLength::contentLength_data()
 {
-    // Boxes on pages, in 100 % pixels (96 a inch: 96 px = 25.4 mm).
-    QTest::addColumn<QList<QPair<int, QRect>>>("boxes");
+    QTest::addColumn<Boxes>("boxes");
     QTest::addColumn<double>("length"); // mm; the stock's 29 mm without content
-    using Boxes = QList<QPair<int, QRect>>;
     QTest::newRow("one box: as far below as above")
         << Boxes{{1, QRect(0, 96, 96, 48)}} << 25.4 + 38.1;
     QTest::newRow("from the top edge: no margin")
@@ -193,7 +194,7 @@ void TestTapeLength::contentLength_data()
 
 void TestTapeLength::contentLength()
 {
-    QFETCH(QList<QPair<int, QRect>>, boxes);
+    QFETCH(Boxes, boxes);
     QFETCH(double, length);
     auto document = tapeDocument();
     for (const auto &[page, rect] : boxes)
