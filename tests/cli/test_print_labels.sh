@@ -93,19 +93,20 @@ done
 { echo "NAME"; for i in 1 2 3 4 5; do echo "REC$i"; done; } > "$WORK/names.csv"
 # A document of one label per page, W x H mm as designed, its field label at LEFT,TOP pixels
 # (24,24: 6.35 mm in, where every printer here prints); TAPE set: the length the document fixes
-# for each label of a continuous tape.
+# for each label of a continuous tape; ACROSS set: that many labels side by side on the page.
 document() { # document W H OUT [LEFT,TOP]
-    local w h at="${4:-24,24}"
+    local w h at="${4:-24,24}" tape="" across="${ACROSS:-1}" pw
+    [ -n "${TAPE:-}" ] && tape="\"tapeLength\": \"$TAPE\","
     w=$(/usr/bin/python3 -c "print($1 / 25.4)")
     h=$(/usr/bin/python3 -c "print($2 / 25.4)")
+    pw=$(/usr/bin/python3 -c "print($across * $1 / 25.4)")
     cat > "$WORK/doc.json" <<JSON
 {
-  "labelData": {"path": "$WORK/names.csv", "table": ""},${TAPE:+
-  "tapeLength": "$TAPE",}
+  "labelData": {"path": "$WORK/names.csv", "table": ""}, $tape
   "workLabel": {"class": "TZR_WorkLabel", "props": {
-      "LabelSize.Columns": 1, "LabelSize.Rows": 1, "LabelSize.Width": $w, "LabelSize.Height": $h,
+      "LabelSize.Columns": $across, "LabelSize.Rows": 1, "LabelSize.Width": $w, "LabelSize.Height": $h,
       "LabelSize.LeftMargin": 0, "LabelSize.TopMargin": 0, "LabelSize.HorizSpace": 0,
-      "LabelSize.PageWidth": $w, "LabelSize.PageHeight": $h}},
+      "LabelSize.PageWidth": $pw, "LabelSize.PageHeight": $h}},
   "pages": [{"cells": [{"objects": [
       {"class": "TZR_GuideLabel", "props": {"Left": ${at%,*}, "Top": ${at#*,}, "Width": 100, "Height": 20,
        "FieldName": "NAME", "Font.Name": "DejaVu Sans"}}]}]}]
@@ -248,9 +249,12 @@ check "unknown --media fails" test $? -eq 1
 check "unknown --media message" grep -q "no media named NoSuchMedia" "$WORK/out.txt"
 
 # A sheet of many labels has no tape length: refused before anything is spooled.
-"$CLI" print "$WORK/a4.qbl" --printer QL800 --length 40 --force >"$WORK/out.txt" 2>&1
+ACROSS=2 document 31 29 "$WORK/two.qbl"
+rm -f "$WORK/out/ql.prn"
+"$CLI" print "$WORK/two.qbl" --printer QL800 --length 40 >"$WORK/out.txt" 2>&1
 check "a length for a sheet document fails" test $? -eq 1
 check "a length for a sheet document says why" said "applies to continuous tape only"
+check "a length for a sheet document: the device untouched" test ! -e "$WORK/out/ql.prn"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
