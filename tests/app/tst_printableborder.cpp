@@ -97,9 +97,11 @@ void TestPrintableBorder::borderWhereTheMarginsSay()
     roll.length = 30;
     roll.printable = QMarginsF(4, 6, 3, 8);
     paper.roll = roll;
-    QVERIFY(addUserProduct(catalogue.value(), paper.catalogueRecord(),
-                           env->folders.catalogueFilePath())
-                .ok());
+    // The home folder is the fixture's for every row: the roll is added once.
+    if (catalogue.value().indexOfCode(u"MYROLL"_s) < 0)
+        QVERIFY(addUserProduct(catalogue.value(), paper.catalogueRecord(),
+                               env->folders.catalogueFilePath())
+                    .ok());
 
     auto w = quilltest::MainWindowFixture::show(*env);
     QVERIFY(w);
