@@ -13,8 +13,10 @@
 #include "printing/PrintDataList.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintRun.h"
+#include "printing/PrintableArea.h"
 #include "printing/QueueMedia.h"
 #include "printing/QueueSettings.h"
+#include "printing/TapeLabel.h"
 #include "shell/QuillSettings.h"
 
 #include <QElapsedTimer>
@@ -48,6 +50,7 @@ struct PrintOptions {
     QList<CupsOption> options; // --option NAME=VALUE, in the order given
     QString media;             // --media NAME: a media the queue lists
     bool force = false;        // print even when the paper does not fit the queue's media
+    std::optional<TapeLength> length; // --length: each tape label's length for this job
     TextReadOptions text;      // how the text lists are read
 };
 
@@ -56,9 +59,11 @@ int usage()
     err() << "usage: quilllabel-cli print DOC [--label-data PATH[:TABLE]|URL|-] "
              "[--barcode-data PATH[:TABLE]|URL|-] [--data-format csv|jsonl] [--quantity-field NAME] "
              "[--date YYYY-MM-DD] [--start N] [--count N] [--copies N] [--cut-lines] "
-             "[--replicate] [--offset-left MM] [--offset-top MM] [--sheets A-B] "
+             "[--replicate] [--offset-left MM] [--offset-top MM] [--sheets A-B] [--length MM|content] "
              "[--encoding NAME] [--delimiter D] "
              "(--pdf OUT.pdf | --printer QUEUE [--media NAME] [--option NAME=VALUE]... [--force])\n"
+             "  --length: each label's length on continuous tape, in mm or as long as its "
+             "content needs\n"
              "  --encoding and --delimiter say how the data lists read when they are text lists\n"
              "  - reads a list from standard input (once, for both lists when both name it): "
              "CSV, or JSON lines with --data-format jsonl\n";
@@ -111,6 +116,7 @@ bool takeOption(const QString &name, const QString &value, PrintOptions &o)
     else if (name == u"--pdf") o.pdf = value;
     else if (name == u"--printer") o.printer = value;
     else if (name == u"--media") o.media = value;
+    else if (name == u"--length") ok = (o.length = parseTapeLength(value)).has_value();
     else if (name == u"--option") {
         const std::optional<CupsOption> option = parseCupsOption(value);
         // The paper, orientation and copies are the run's: a second say would contradict it.
@@ -199,6 +205,29 @@ PrintDialogSettings dialogSettings(const PrintOptions &o)
     return dialog;
 }
 
+// A label printer leaves a margin of its stock unprinted (the QL about 3 mm at the ends, the
+// LabelWriter almost 6 mm at the leading edge): ink the design puts there is lost, so it is
+// told before the job goes out. The labels print as designed otherwise: the exit status stays.
+void warnInkOutsidePrintableArea(const PrintOptions &o, const LabelDocument &document,
+                                 bool replicated)
+{
+    const QueueMedia media = queueMedia(o.printer);
+    if (!media.isLabelPrinter())
+        return;
+    const double width = document.labelSize().pageWidth() * 25.4;
+    const double height = document.labelSize().pageHeight() * 25.4;
+    std::optional<MediaChoice> chosen = o.media.isEmpty()
+        ? std::optional<MediaChoice>(chooseMedia(media, width, height))
+        : namedMedia(media, o.media, width, height);
+    if (!chosen)
+        return; // the sink refuses the unknown media
+    const QMarginsF unprintable = chosen->unprintableOnPage();
+    const QList<InkOutside> found = inkOutsidePrintableArea(document, unprintable, replicated);
+    if (!found.isEmpty())
+        err() << "quilllabel-cli print: warning: " << plainInkOutsideWarning(found, unprintable)
+              << '\n';
+}
+
 } // namespace
 
 int printCommand(const QStringList &args)
@@ -210,6 +239,11 @@ int printCommand(const QStringList &args)
     LabelDocument document;
     if (Status loaded = loadPrintDocument(document, o.document, QStringLiteral("print")); !loaded)
         return fail(o.document, loaded.error().message);
+
+    // A tape label as long as this job says, else as the document says.
+    if (Status cut = applyTapeLength(document, o.length.value_or(document.workLabel().tapeLength()));
+        !cut)
+        return fail(o.document, cut.error().message);
 
     // The lists named here, else the ones the document is bound to.
     applyTextListOptions(o.labelData.isEmpty() ? document.labelDataListPath() : o.labelData, o.text);
@@ -251,6 +285,7 @@ int printCommand(const QStringList &args)
             if (const std::optional<CupsOption> option = parseCupsOption(text))
                 settings.options.append(*option);
         settings.options += o.options;
+        warnInkOutsidePrintableArea(o, document, composer.replicated());
         sink = std::make_unique<PrinterSheetSink>(o.printer, settings,
                                                   QueueJobChoice{o.media, o.force});
     }

@@ -64,6 +64,8 @@ QString badOptionValue(const QString &name, const QString &value)
         {QStringLiteral("--copies"), QStringLiteral("a whole number from 1 to 99")},
         {QStringLiteral("--offset-left"), QStringLiteral("a number of millimetres")},
         {QStringLiteral("--offset-top"), QStringLiteral("a number of millimetres")},
+        {QStringLiteral("--length"),
+         QStringLiteral("a length in millimetres from 5 to 1000, or content")},
         {QStringLiteral("--data-format"), QStringLiteral("csv or jsonl")},
     };
     const auto it = wanted.constFind(name);

@@ -197,7 +197,7 @@ QList<CupsOption> PrinterSheetSink::jobOptions() const
     if (gray && !colourChosen)
         options.append({QStringLiteral("print-color-mode"), QStringLiteral("monochrome")});
     options.append({QStringLiteral("media"), mMedia.name});
-    if (mCopies > 1)
+    if (mCopies > 1 && printsCopies())
         options.append({QStringLiteral("copies"), QString::number(mCopies)});
     return options;
 }

@@ -59,8 +59,8 @@ struct QueueJobChoice {
     bool force = false; // send even when the page does not fit the queue's media
 };
 
-// One run is one job on the queue, each sheet a page; the printer repeats every sheet copies
-// times one after another (not collated). The page is the sheet's size as designed, sent as
+// One run is one job on the queue, each sheet a page; every sheet is repeated copies times one
+// after another (not collated): by the queue for office printers, as pages for label printers. The page is the sheet's size as designed, sent as
 // the stock runs through the printer: a listed media of that size by its own name (drawn
 // turned when the stock runs the other way), else a custom size.
 class PrinterSheetSink : public SheetSink {
@@ -80,7 +80,9 @@ public:
     Status endJob() override;
     void cancelJob() override;
     DeviceMetrics metrics() const override;
-    bool printsCopies() const override { return true; }
+    // Office queues repeat the sheets themselves. A label printer's driver may take the copies
+    // and print each label once (the LabelWriter's does): its copies are composed as pages.
+    bool printsCopies() const override { return !mLabelPrinter; }
 
     // The media of the job (valid after beginJob).
     const MediaChoice &media() const { return mMedia; }

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -143,6 +144,10 @@ private slots:
     void realServicesWithoutPrinter();
     void cancelledDialogPrintsNothing();
     void acceptedDialogPrintsWithOffsets();
+    void inkBeyondTheLabelPrintersAreaIsAsked_data();
+    void inkBeyondTheLabelPrintersAreaIsAsked();
+    void tapeLabelsAsLongAsTheJobSays_data();
+    void tapeLabelsAsLongAsTheJobSays();
     void replicatedDesignWithDataList();
     void replicatedDesignDisablesAllPrint_data();
     void replicatedDesignDisablesAllPrint();
@@ -526,6 +531,96 @@ void TestPrintCommand::acceptedDialogPrintsWithOffsets()
     QCOMPARE(mDocument.workLabel().topMargin(), -1.0);
     QCOMPARE(mSettings->value(QStringLiteral("PrintQueues/Office/LeftMargin")).toString(),
              QStringLiteral("2"));
+}
+
+void TestPrintCommand::inkBeyondTheLabelPrintersAreaIsAsked_data()
+{
+    QTest::addColumn<bool>("labelPrinter");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<int>("runs");
+    QTest::newRow("office printer: not asked") << false << false << 1;
+    QTest::newRow("label printer, declined: nothing sent") << true << false << 0;
+    QTest::newRow("label printer, accepted: printed") << true << true << 1;
+}
+
+void TestPrintCommand::inkBeyondTheLabelPrintersAreaIsAsked()
+{
+    QFETCH(bool, labelPrinter);
+    QFETCH(bool, answer);
+    QFETCH(int, runs);
+    // The first cell's text box (at its top-left corner) lies in a 40 mm unprinted border.
+    mServices.unprintableMargins = [labelPrinter](const QString &, double, double) {
+        return labelPrinter ? std::optional<QMarginsF>(QMarginsF(40, 40, 40, 40)) : std::nullopt;
+    };
+    mConfirm = answer;
+    answerPrint(0.0, 0.0);
+    command().PrintBtnClick();
+    QCOMPARE(mRuns.size(), runs);
+    QCOMPARE(mQuestions.size(), labelPrinter ? 1 : 0);
+    if (labelPrinter) {
+        QVERIFY2(mQuestions[0].startsWith(QStringLiteral("다음 개체가 프린터의 인쇄 가능 영역을 "
+                                                         "벗어나")),
+                 qPrintable(mQuestions[0]));
+        QVERIFY2(mQuestions[0].contains(QStringLiteral("1번 라벨의 1번째 개체(텍스트상자)")),
+                 qPrintable(mQuestions[0]));
+    }
+}
+
+void TestPrintCommand::tapeLabelsAsLongAsTheJobSays_data()
+{
+    QTest::addColumn<double>("fixed");  // the document's own length, mm; 0: the stock's
+    QTest::addColumn<int>("shown");     // the row 라벨 길이 opens on
+    QTest::addColumn<int>("choice");    // 0 the stock's, 1 a length of its own
+    QTest::addColumn<double>("typed");  // the length typed for choice 1
+    QTest::addColumn<double>("printed"); // the page's length, mm
+    QTest::newRow("the tape's stock length") << 0.0 << 0 << 0 << 0.0 << 29.0;
+    QTest::newRow("a 40 mm label for this job") << 0.0 << 0 << 1 << 40.0 << 40.0;
+    QTest::newRow("the document's 50 mm, as it opens") << 50.0 << 1 << 1 << 50.0 << 50.0;
+    QTest::newRow("the document's 50 mm, the job back at the stock's") << 50.0 << 1 << 0 << 0.0
+                                                                        << 29.0;
+}
+
+void TestPrintCommand::tapeLabelsAsLongAsTheJobSays()
+{
+    QFETCH(double, fixed);
+    QFETCH(int, shown);
+    QFETCH(int, choice);
+    QFETCH(double, typed);
+    QFETCH(double, printed);
+    // A 62 mm tape at its default length of 29 mm.
+    TZR_LabelSize tape;
+    tape.setRows(1);
+    tape.setColumns(1);
+    tape.setWidth(62.0 / 25.4);
+    tape.setHeight(29.0 / 25.4);
+    tape.setPageWidth(62.0 / 25.4);
+    tape.setPageHeight(29.0 / 25.4);
+    QVERIFY(mDocument.newDocument(tape));
+    mDocument.currentCellPanel()->addObject(textBox(QStringLiteral("HELLO")));
+    if (fixed > 0)
+        mDocument.workLabel().setTapeLength(TapeLength::fixed(fixed));
+    const TapeLength before = mDocument.workLabel().tapeLength();
+    int opened = -1;
+    mAnswer = [&](QDialog &dialog) {
+        auto *group = child<QGroupBox>(dialog, "TapeLengthGroup");
+        QVERIFY(group && group->isVisibleTo(&dialog));
+        auto *mode = child<QComboBox>(dialog, "Cbo_TapeLength");
+        opened = mode->currentIndex();
+        QCOMPARE(mode->itemText(0), QStringLiteral("용지 길이 (29 mm)"));
+        mode->setCurrentIndex(choice);
+        if (choice == 1)
+            child<QDoubleSpinBox>(dialog, "Spe_TapeLength")->setValue(typed);
+        child<QPushButton>(dialog, "Button1")->click();
+    };
+    command().PrintBtnClick();
+    QCOMPARE(opened, shown);
+    QCOMPARE(mRuns.size(), 1);
+    QVERIFY2(qAbs(mRuns[0].job.pageHeight * 25.4 - printed) < 0.01,
+             qPrintable(QString::number(mRuns[0].job.pageHeight * 25.4)));
+    QVERIFY(qAbs(mRuns[0].job.pageWidth * 25.4 - 62.0) < 0.01);
+    // The job's length was the job's: the document is as it was.
+    QVERIFY(qAbs(mDocument.labelSize().pageHeight() * 25.4 - 29.0) < 0.01);
+    QCOMPARE(mDocument.workLabel().tapeLength(), before);
 }
 
 void TestPrintCommand::replicatedDesignWithDataList()

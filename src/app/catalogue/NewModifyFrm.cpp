@@ -2,6 +2,7 @@
 #include "NewModifyFrm.h"
 
 #include "SheetPreviewBox.h"
+#include "UserRollGroup.h"
 #include "catalogue/NewJobChoices.h"
 #include "catalogue/UserCatalogue.h"
 #include "document/InnerCutOutline.h"
@@ -257,6 +258,13 @@ void TNewModifyFrm::layOut()
     auto *right = new QVBoxLayout;
     right->addWidget(previewGroup);
     right->addWidget(sizeGroup);
+    mRoll = new UserRollGroup(this);
+    right->addWidget(mRoll);
+    // A roll has no sheet: the sheet's groups wait while the roll is described.
+    connect(mRoll, &QGroupBox::toggled, this, [paperGroup, setGroup, sizeGroup](bool roll) {
+        for (QGroupBox *group : {paperGroup, setGroup, sizeGroup})
+            group->setEnabled(!roll);
+    });
     right->addStretch();
     right->addLayout(buttons);
     auto *main = new QHBoxLayout(this);
@@ -428,6 +436,12 @@ void TNewModifyFrm::okbtnClick()
     mPaper.code = mLabelCode->text().trimmed();
     mPaper.printerKind = mPrinterKind->currentText();
     mPaper.shape = shapeCode();
+    mPaper.roll = mRoll->roll();
+    if (const QString problem = mPaper.roll ? mPaper.roll->problem() : QString();
+        !problem.isEmpty()) {
+        mServices.showMessage(this, problem);
+        return;
+    }
     Result<int> added = addUserProduct(mCatalogue, mPaper.catalogueRecord(), mUserCataloguePath);
     if (!added) {
         mServices.showMessage(this, added.error().message);

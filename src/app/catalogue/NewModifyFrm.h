@@ -18,12 +18,13 @@ namespace quill {
 
 class CaptionFile;
 class SheetPreviewBox;
+class UserRollGroup;
 
 // Controls carry their names (EditLabelType, EditLabelCode, Cbo_PaperType, a4paper, b5paper,
 // a5paper, otherpaper, EditPageWidth, EditPageHeight, EditLeftMargin, EditRightMargin,
 // EditTopMargin, EditBottomMargin, EditColumns, EditRows, EditHorizontalSpace,
 // EditVerticalSpace, EditRectangleRadius, EditShape, Cbo_LabelColor, EditWidth, EditHeight,
-// EditLabelsPerSheet, LabelImage, LabelNum, okbtn, cancelbtn).
+// EditLabelsPerSheet, LabelImage, LabelNum, okbtn, cancelbtn; RollGroup, UserRollGroup.h).
 //
 // Numbers are checked as they are typed: text that is no number is refused with a message and
 // the field keeps its last good value; a value above the field's maximum becomes the maximum at
@@ -94,6 +95,7 @@ private:
     QLineEdit *mHeight = nullptr;
     QLineEdit *mCount = nullptr;
     SheetPreviewBox *mPreview = nullptr;
+    UserRollGroup *mRoll = nullptr; // "롤 라벨": a roll instead of the sheet above
     QPushButton *mOkBtn = nullptr;
     QPushButton *mCancelBtn = nullptr;
     QHash<QString, QLabel *> mCaptionLabels; // by caption key

@@ -1,6 +1,7 @@
 // The editor's main window: creates the parts and wires them together.
 #include "MainWindow.h"
 
+#include "PrintableBorder.h"
 #include "catalogue/NewJobFrm.h"
 #include "catalogue/UserCatalogue.h"
 #include "document/DocumentSummary.h"
@@ -253,7 +254,11 @@ void MainWindow::connectParts()
     connect(&mDocument, &LabelDocument::documentChanged, this, [this](const ChangeEvent &event) {
         if (event.type == ChangeEvent::Type::DocumentReplaced)
             rebindViews();
+        if (event.type == ChangeEvent::Type::DocumentReplaced
+            || event.type == ChangeEvent::Type::SheetChanged)
+            updatePrintableBorder();
     });
+    updatePrintableBorder();
     connect(mOverviewDock, &OverviewDock::closed, this,
             [this] { mActions->action(EditorCommand::ShowOverview)->setChecked(false); });
 
@@ -288,6 +293,27 @@ PaperCatalogue *MainWindow::catalogue()
         mCatalogue = std::make_unique<PaperCatalogue>(std::move(opened).value());
     }
     return mCatalogue.get();
+}
+
+PaperCatalogue *MainWindow::catalogueQuietly()
+{
+    if (!mCatalogue) {
+        Result<PaperCatalogue> opened = openUserCatalogue(mEnv.folders);
+        if (!opened)
+            return nullptr;
+        mCatalogue = std::make_unique<PaperCatalogue>(std::move(opened).value());
+    }
+    return mCatalogue.get();
+}
+
+void MainWindow::updatePrintableBorder()
+{
+    // Rolls are one label a page: a sheet of many never opens the catalogue for this.
+    if (mDocument.labelSize().cellCount() != 1) {
+        workSpace()->setPrintableBorder(std::nullopt);
+        return;
+    }
+    workSpace()->setPrintableBorder(editorPrintableBorder(mDocument, catalogueQuietly(), mEnv.print));
 }
 
 // The new job dialog, opened on the product of the open document.

@@ -121,6 +121,11 @@ private:
     void on(EditorCommand id, std::function<void()> handler);
     std::optional<TZR_LabelSize> chooseSheet();
     PaperCatalogue *catalogue();
+    // The catalogue for lookups the user did not ask for: nothing, and no message, when it
+    // cannot be read.
+    PaperCatalogue *catalogueQuietly();
+    // Shades what the printer leaves unprinted of a roll product's label (PrintableBorder).
+    void updatePrintableBorder();
     void documentReplaced();
     void rebindViews();
     void createDataLists();

@@ -9,6 +9,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScrollBar>
 
 namespace quill {
@@ -216,6 +217,7 @@ void TZR_WorkSpace::paintArea(QPainter &painter, const QRect &exposed)
         painter.drawPixmap(cellOrigin(), *pixmap);
     else
         renderDirect(painter, exposed);
+    paintPrintableBorder(painter);
     paintCutMarks(painter);
     if (mTool) {
         painter.save();
@@ -265,6 +267,45 @@ void TZR_WorkSpace::noteCutTexts(const QList<const LabelObject *> &cut)
         return;
     mCutTexts = cut;
     emit cutTextsChanged();
+}
+
+void TZR_WorkSpace::setPrintableBorder(const std::optional<QMarginsF> &unprintableMm)
+{
+    if (unprintableMm == mPrintableBorder)
+        return;
+    mPrintableBorder = unprintableMm;
+    viewport()->update();
+}
+
+QColor TZR_WorkSpace::printableBorderShade()
+{
+    return QColor(80, 80, 160, 70);
+}
+
+void TZR_WorkSpace::paintPrintableBorder(QPainter &painter) const
+{
+    if (!mPrintableBorder || !mDocument)
+        return;
+    const TZR_LabelSize &sheet = mDocument->labelSize();
+    const double mmPerUnit
+        = sheet.measureUnit() == muMillimeters ? 1.0 : TZR_LabelSize::MillimetresPerInch;
+    // The printable area of the page, then on the first cell (a roll's one label a page).
+    const QRectF page(0.0, 0.0, sheet.pageWidth() * mmPerUnit, sheet.pageHeight() * mmPerUnit);
+    const QPointF cellAt = sheet.cellOrigin(0, 0) * mmPerUnit;
+    const QRectF printable = page.marginsRemoved(*mPrintableBorder).translated(-cellAt);
+    const double scale = TZR_LabelSize::ScreenPixelsPerInch / TZR_LabelSize::MillimetresPerInch
+        * zoom() / 100.0;
+    const QRectF cell(QPointF(cellOrigin()),
+                      QSizeF(sheet.cellScreenWidth(zoom()), sheet.cellScreenHeight(zoom())));
+    const QRectF inside(cell.topLeft() + printable.topLeft() * scale, printable.size() * scale);
+    QPainterPath shade;
+    shade.addRect(cell);
+    QPainterPath open;
+    open.addRect(inside.intersected(cell));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillPath(shade.subtracted(open), printableBorderShade());
+    painter.restore();
 }
 
 void TZR_WorkSpace::paintCutMarks(QPainter &painter) const

@@ -10,8 +10,11 @@
 
 #include <QAbstractScrollArea>
 #include <QHash>
+#include <QMarginsF>
 #include <QPixmap>
 #include <QPointer>
+
+#include <optional>
 
 namespace quill {
 
@@ -90,6 +93,14 @@ public:
     // otherwise its top-left corner.
     QPoint centringOffset() const;
 
+    // The printable area of a roll product: what the printer leaves unprinted of the label,
+    // mm from each edge of the page as designed, drawn as a shaded border over the cell (an
+    // editing aid: never printed). Nothing: no border.
+    void setPrintableBorder(const std::optional<QMarginsF> &unprintableMm);
+    const std::optional<QMarginsF> &printableBorder() const { return mPrintableBorder; }
+    // The shade of the border, over whatever the cell shows there.
+    static QColor printableBorderShade();
+
     // Draws the part exposed of the viewport (the paint event's work).
     void paintArea(QPainter &painter, const QRect &exposed);
 
@@ -128,6 +139,7 @@ private:
     void renderDirect(QPainter &painter, const QRect &exposed);
     void noteCutTexts(const QList<const LabelObject *> &cut);
     void paintCutMarks(QPainter &painter) const;
+    void paintPrintableBorder(QPainter &painter) const;
 
     QPointer<LabelDocument> mDocument;
     WorkSpaceTool *mTool = nullptr;
@@ -140,6 +152,7 @@ private:
     CellRevisions mCacheRevisions;
     QPoint mLastOrigin;
     bool mFitting = false;
+    std::optional<QMarginsF> mPrintableBorder;
 };
 
 } // namespace quill

@@ -10,7 +10,9 @@
 #include "printing/PrintComposer.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintRun.h"
+#include "printing/PrintableArea.h"
 #include "printing/QuantityField.h"
+#include "printing/TapeLabel.h"
 #include "shell/CaptionFile.h"
 
 #include <QGuiApplication>
@@ -87,6 +89,9 @@ void PrintCommand::PrintBtnClick()
     dialog.setDesignReplicated(designReplicated());
     dialog.setResumeSheet(mResumeSheet);
     dialog.setQuantityFields(quantityFields(lists.value()));
+    if (isOneLabelPage(mDocument))
+        dialog.setTapeLength(mDocument.workLabel().tapeLength(),
+                             tapeLabelLengthMm(mDocument, TapeLength()));
     dialog.setProposedPdfPath(proposedPdfPath(mDocument.fileName(), documentsFolder()));
     dialog.setPreviewRenderer([&](const PrintDialogSettings &options, QSize maxSize) {
         return renderJobPreview(mDocument, lists.value(), options, emptyText, maxSize);
@@ -103,6 +108,12 @@ void PrintCommand::PrintBtnClick()
     const QString printer = dialog.printerName();
     if (!pdf && (printer.isEmpty() || !mServices.makeSink)) {
         tell(noPrinterMessage());
+        return;
+    }
+    // Each label of a tape as long as the job says, for this job only.
+    const JobTapeLength tape(mDocument, dialog.printSettings().tapeLength);
+    if (!tape.status()) {
+        report(tape.status().error());
         return;
     }
     PrintComposer composer(mDocument);
@@ -135,6 +146,20 @@ void PrintCommand::PrintBtnClick()
             if (!settings)
                 settings = PrinterSettings{};
             settings->paperConfirmed = true;
+        }
+    }
+    // Ink where the label printer cannot print is lost (no barcode reads with its edge cut off):
+    // asked before anything is sent, naming the objects.
+    if (mServices.unprintableMargins) {
+        const TZR_LabelSize &sheet = mDocument.labelSize();
+        if (const std::optional<QMarginsF> margins = mServices.unprintableMargins(
+                printer, sheet.pageWidth() * 25.4, sheet.pageHeight() * 25.4)) {
+            const QList<InkOutside> found
+                = inkOutsidePrintableArea(mDocument, *margins, composer.replicated());
+            if (!found.isEmpty()
+                && (!mServices.confirm
+                    || !mServices.confirm(mWindow, koreanInkOutsideQuestion(found, *margins))))
+                return;
         }
     }
     const std::unique_ptr<SheetSink> sink = mServices.makeSink(printer, settings);

@@ -4,6 +4,7 @@
 #include "PdfOutput.h"
 #include "PrintPreviewPicture.h"
 #include "PrinterGroup.h"
+#include "TapeLengthGroup.h"
 #include "printing/PdfTarget.h"
 
 #include <QCheckBox>
@@ -56,6 +57,8 @@ TPrintFrm::TPrintFrm(QSettings &settings, const PrintServices &services, QWidget
     controls->addWidget(mOffsets);
     controls->addWidget(createRangeGroup());
     controls->addWidget(createCopiesGroup());
+    mTapeLength = new TapeLengthGroup(this);
+    controls->addWidget(mTapeLength);
     mCount = named(new QLabel(this), QStringLiteral("Lbl_PrintCount"));
     mCount->setWordWrap(true);
     controls->addWidget(mCount);
@@ -144,6 +147,7 @@ void TPrintFrm::watchOptions()
              mAll, mStart, mPart, mAllPrint, mCutLine, mPaperSheets, mLabelSheets})
         connect(button, &QAbstractButton::toggled, this, changed);
     connect(mQuantityField, &QComboBox::currentIndexChanged, this, changed);
+    connect(mTapeLength, &TapeLengthGroup::lengthChanged, this, changed);
     for (QDoubleSpinBox *box : mOffsets->findChildren<QDoubleSpinBox *>())
         connect(box, &QDoubleSpinBox::valueChanged, this, changed);
 }
@@ -320,6 +324,11 @@ QString TPrintFrm::quantityField() const
     return mQuantityField->currentIndex() > 0 ? mQuantityField->currentText() : QString();
 }
 
+void TPrintFrm::setTapeLength(const TapeLength &documentLength, double stockMm)
+{
+    mTapeLength->showFor(documentLength, stockMm);
+}
+
 void TPrintFrm::setDesignReplicated(bool replicated)
 {
     mAllPrint->setEnabled(!replicated);
@@ -342,6 +351,7 @@ PrintDialogSettings TPrintFrm::printSettings() const
     s.cutLine = mCutLine->isChecked();
     s.allPrint = mAllPrint->isChecked();
     s.quantityField = quantityField();
+    s.tapeLength = mTapeLength->length();
     return s;
 }
 

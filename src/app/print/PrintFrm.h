@@ -22,6 +22,7 @@ namespace quill {
 class OffsetGroup;
 class PrintPreviewPicture;
 class PrinterGroup;
+class TapeLengthGroup;
 
 // Controls carry the names the print command, the tests and scripted sessions look them up by
 // (PrinterComboBox, Rdo_Part, Spe_From, PdfFileEdit, ...). The offsets come from and go to the
@@ -39,6 +40,9 @@ public:
     // The fields of the data lists that may give each record's number of labels; the row
     // "수량 필드" stays hidden when there is none.
     void setQuantityFields(const QStringList &fields);
+    // A continuous tape's document: "라벨 길이" is shown at the document's own length (stockMm:
+    // the tape's default), and the job prints each label as long as it says.
+    void setTapeLength(const TapeLength &documentLength, double stockMm);
     // The chosen quantity field; empty: one label per record.
     QString quantityField() const;
     // The dialog's choices, for setUpPrintRun (PrintDialogSettings::applyTo).
@@ -97,6 +101,7 @@ private:
     PrintPreviewPicture *mPreview = nullptr;
     PrinterGroup *mPrinter = nullptr;
     OffsetGroup *mOffsets = nullptr;
+    TapeLengthGroup *mTapeLength = nullptr;
     QRadioButton *mAll = nullptr;
     QRadioButton *mStart = nullptr;
     QRadioButton *mPart = nullptr;

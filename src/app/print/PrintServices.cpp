@@ -69,8 +69,16 @@ PrintServices PrintServices::system()
     s.openFile = [](const QString &path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     s.execDialog = [](QDialog &dialog) { return dialog.exec() == QDialog::Accepted; };
     s.isLabelPrinter = [](const QString &printer) { return queueMedia(printer).isLabelPrinter(); };
+    s.mediaOfQueue = [](const QString &printer) { return queueMedia(printer); };
     s.paperMismatch = [](const QString &printer, double widthMm, double heightMm) {
         return paperMismatchKorean(queueMedia(printer), widthMm, heightMm);
+    };
+    s.unprintableMargins = [](const QString &printer, double widthMm,
+                              double heightMm) -> std::optional<QMarginsF> {
+        const QueueMedia media = queueMedia(printer);
+        if (!media.isLabelPrinter())
+            return std::nullopt;
+        return chooseMedia(media, widthMm, heightMm).unprintableOnPage();
     };
     s.makeSink = [](const QString &printer,
                      const std::optional<PrinterSettings> &settings) -> std::unique_ptr<SheetSink> {

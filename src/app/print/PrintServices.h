@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <QMarginsF>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,6 +46,12 @@ struct PrintServices {
     // The Korean warning for a page of W x H mm that does not fit the queue's media (an A4 sheet
     // to a roll printer); empty when it fits or cannot be told.
     std::function<QString(const QString &printer, double widthMm, double heightMm)> paperMismatch;
+    // What a label printer leaves unprinted of a page of W x H mm (mm from each edge of the page
+    // as designed, from its PPD); nothing for office printers or when it cannot be told.
+    std::function<std::optional<QMarginsF>(const QString &printer, double widthMm, double heightMm)>
+        unprintableMargins;
+    // The media a queue's PPD lists (empty without one); unset: none is known.
+    std::function<QueueMedia(const QString &printer)> mediaOfQueue;
     // Whether a queue is a label printer (its offsets start at none, a sheet printer's at its
     // usual shift); unset: a sheet printer.
     std::function<bool(const QString &printer)> isLabelPrinter;

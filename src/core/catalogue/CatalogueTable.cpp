@@ -1,6 +1,8 @@
 // The layout of the paper catalogue table (spec.db) and the conversion of its rows to text.
 #include "CatalogueTable.h"
 
+#include "RollStock.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -24,6 +26,17 @@ const QList<DataField> &catalogueFields()
         {CCode, FieldType::Text, 12},    {Color, FieldType::Text, 20},
         {Remark, FieldType::Text, 40},   {Total, FieldType::Integer, 0},
         {Origin, FieldType::Text, 10},
+    };
+    return fields;
+}
+
+const QList<DataField> &optionalCatalogueFields()
+{
+    static const QList<DataField> fields{
+        {RollField::PrintLeft, FieldType::Float, 0},
+        {RollField::PrintTop, FieldType::Float, 0},
+        {RollField::PrintRight, FieldType::Float, 0},
+        {RollField::PrintBottom, FieldType::Float, 0},
     };
     return fields;
 }
@@ -110,6 +123,38 @@ Result<QVariantList> catalogueRow(const CatalogueRecord &record)
         row.append(value.value());
     }
     return row;
+}
+
+Result<QVariantList> catalogueRowIn(const DataTable &table, const CatalogueRecord &record)
+{
+    Result<QVariantList> row = catalogueRow(record);
+    if (!row)
+        return row;
+    for (qsizetype i = catalogueFields().size(); i < table.fields.size(); ++i) {
+        const DataField &field = table.fields.at(i);
+        const std::optional<QString> text = recordValue(record, field.name);
+        if (!text) {
+            row.value().append(QVariant());
+            continue;
+        }
+        Result<QVariant> value = typedValue(field, *text);
+        if (!value)
+            return value.error();
+        row.value().append(value.value());
+    }
+    return row;
+}
+
+void addOptionalFieldsOf(DataTable &table, const CatalogueRecord &record)
+{
+    for (const DataField &field : optionalCatalogueFields()) {
+        const std::optional<QString> text = recordValue(record, field.name);
+        if (!text || text->trimmed().isEmpty() || table.fieldIndex(field.name) >= 0)
+            continue;
+        table.fields.append(field);
+        for (QVariantList &row : table.rows)
+            row.append(QVariant());
+    }
 }
 
 QString labelCountText(const CatalogueRecord &record)

@@ -43,6 +43,19 @@ inline const QString UserOrigin = QStringLiteral("user");
 // everything else text.
 const QList<DataField> &catalogueFields();
 
+// Fields a product may carry beyond those above (a roll's printable margins, RollStock.h),
+// numbers in millimetres. A table has them only once a record uses them, after the others, so
+// a catalogue without such products keeps its layout and older readers read it as before.
+const QList<DataField> &optionalCatalogueFields();
+
+// The row of a record in `table`'s layout: catalogueRow(), then the table's further fields
+// by name (null where the record has none).
+Result<QVariantList> catalogueRowIn(const DataTable &table, const CatalogueRecord &record);
+
+// Gives the table each optional field the record states a value for and it lacks (null in
+// every row), so that catalogueRowIn() keeps the value.
+void addOptionalFieldsOf(DataTable &table, const CatalogueRecord &record);
+
 // An empty catalogue table with the fields above.
 DataTable emptyCatalogueTable();
 

@@ -24,12 +24,16 @@ int column(const QString &field)
     return -1;
 }
 
-// The table rearranged into the catalogue layout, fields matched by name.
+// The table rearranged into the catalogue layout, fields matched by name; the optional fields
+// the source has follow.
 DataTable normalised(DataTable source)
 {
     DataTable table = emptyCatalogueTable();
     if (!source.name.isEmpty())
         table.name = source.name;
+    for (const DataField &field : optionalCatalogueFields())
+        if (source.fieldIndex(field.name) >= 0)
+            table.fields.append(field);
     QList<int> from;
     for (const DataField &field : table.fields)
         from.append(source.fieldIndex(field.name));
@@ -268,7 +272,7 @@ Result<QVariantList> PaperCatalogue::checkedUserRow(const CatalogueRecord &sourc
         return Error{QStringLiteral("제품코드 %1은(는) 이미 있습니다.").arg(code), Code};
     record.insert(Code, code);
     record.insert(Origin, UserOrigin);
-    Result<QVariantList> row = catalogueRow(record);
+    Result<QVariantList> row = catalogueRowIn(mTable, record);
     if (!row)
         return row.error();
     QVariantList &values = row.value();
@@ -284,11 +288,22 @@ Result<QVariantList> PaperCatalogue::checkedUserRow(const CatalogueRecord &sourc
     return row;
 }
 
+void PaperCatalogue::dropFieldsFrom(qsizetype fieldCount)
+{
+    mTable.fields.resize(fieldCount);
+    for (QVariantList &row : mTable.rows)
+        row.resize(fieldCount);
+}
+
 Result<int> PaperCatalogue::append(const CatalogueRecord &record)
 {
+    const qsizetype fields = mTable.fields.size();
+    addOptionalFieldsOf(mTable, record);
     Result<QVariantList> row = checkedUserRow(record, -1);
-    if (!row)
+    if (!row) {
+        dropFieldsFrom(fields); // a refused record adds no field
         return row.error();
+    }
     mTable.rows.append(row.value());
     return count() - 1;
 }
@@ -297,9 +312,13 @@ Status PaperCatalogue::rewrite(int index, const CatalogueRecord &record)
 {
     if (index < 0 || index >= count())
         return Error{QStringLiteral("바꿀 제품이 없습니다.")};
+    const qsizetype fields = mTable.fields.size();
+    addOptionalFieldsOf(mTable, record);
     Result<QVariantList> row = checkedUserRow(record, index);
-    if (!row)
+    if (!row) {
+        dropFieldsFrom(fields);
         return row.error();
+    }
     mTable.rows[index] = row.value();
     return Status::success();
 }

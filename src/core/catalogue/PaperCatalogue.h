@@ -90,7 +90,8 @@ public:
     // takes freeUserCode(). Refused: a code that another product already has (ignoring case),
     // lengths or counts that are no numbers, fewer than one column or row, and a label width or
     // height of zero or less. L_TOTAL is set to columns x rows and the record is marked as the
-    // user's. Returns the new product's index.
+    // user's. Optional fields it states (optionalCatalogueFields) join the table then, and only
+    // then. Returns the new product's index.
     Result<int> append(const CatalogueRecord &record);
     // Rewrites product `index` with the same rules; it becomes the user's record.
     Status rewrite(int index, const CatalogueRecord &record);
@@ -99,6 +100,7 @@ public:
 
 private:
     Result<QVariantList> checkedUserRow(const CatalogueRecord &record, int replacing) const;
+    void dropFieldsFrom(qsizetype fieldCount);
     QList<int> sortedByTotal(QList<int> indexes) const;
     std::optional<qint64> number(int index, const QString &field) const;
     std::optional<double> decimal(int index, const QString &field) const;

@@ -19,6 +19,33 @@ QString codeKey(const PaperCatalogue &catalogue, int index)
 
 } // namespace
 
+namespace {
+
+// Row `row` of `source` in the layout of `target`: the catalogue's fields as they stand, then
+// target's further fields by name.
+QVariantList rowIn(const DataTable &target, const DataTable &source, int row)
+{
+    const QVariantList &values = source.rows.at(row);
+    const qsizetype own = catalogueFields().size();
+    QVariantList out = values.mid(0, own);
+    out.resize(own);
+    for (qsizetype i = own; i < target.fields.size(); ++i) {
+        const int at = source.fieldIndex(target.fields.at(i).name);
+        out.append(at >= 0 ? values.value(at) : QVariant());
+    }
+    return out;
+}
+
+// The fields either table has beyond the catalogue's own, the user's first.
+void addFurtherFields(DataTable &merged, const DataTable &table)
+{
+    for (qsizetype i = catalogueFields().size(); i < table.fields.size(); ++i)
+        if (merged.fieldIndex(table.fields.at(i).name) < 0)
+            merged.fields.append(table.fields.at(i));
+}
+
+} // namespace
+
 PaperCatalogue mergeCatalogues(const PaperCatalogue &installed, const PaperCatalogue &user)
 {
     QHash<QString, int> userRecordByCode; // first user record of each code
@@ -29,24 +56,29 @@ PaperCatalogue mergeCatalogues(const PaperCatalogue &installed, const PaperCatal
     QSet<QString> installedCodes;
     QSet<int> usedUserRows;
     DataTable merged = emptyCatalogueTable();
+    addFurtherFields(merged, user.table());
+    addFurtherFields(merged, installed.table());
+    const auto take = [&merged](const PaperCatalogue &from, int row) {
+        merged.rows.append(rowIn(merged, from.table(), row));
+    };
     for (int i = 0; i < installed.count(); ++i) {
         const QString key = codeKey(installed, i);
         installedCodes.insert(key);
         const auto replacement = userRecordByCode.constFind(key);
         if (replacement != userRecordByCode.constEnd()) {
-            merged.rows.append(user.table().rows.at(replacement.value()));
+            take(user, replacement.value());
             usedUserRows.insert(replacement.value());
         } else {
-            merged.rows.append(installed.table().rows.at(i));
+            take(installed, i);
         }
     }
     for (int i = 0; i < user.count(); ++i) {
         if (user.isUserRecord(i) && !usedUserRows.contains(i))
-            merged.rows.append(user.table().rows.at(i));
+            take(user, i);
     }
     for (int i = 0; i < user.count(); ++i) {
         if (!user.isUserRecord(i) && !installedCodes.contains(codeKey(user, i)))
-            merged.rows.append(user.table().rows.at(i));
+            take(user, i);
     }
     return PaperCatalogue(std::move(merged));
 }

@@ -161,6 +161,11 @@ QString UserPaper::paperName() const
 
 CatalogueRecord UserPaper::catalogueRecord() const
 {
+    if (roll) {
+        UserPaper sheetPart = *this;
+        sheetPart.roll.reset();
+        return userRollRecord(sheetPart, *roll);
+    }
     using namespace CatalogueField;
     const auto number = [](double value) { return userPaperNumber(value); };
     return {

@@ -3,6 +3,7 @@
 
 #include "Result.h"
 #include "SheetPreview.h"
+#include "UserRoll.h"
 #include "document/ColorNames.h"
 #include "document/ZR_LabelSize.h"
 
@@ -103,6 +104,9 @@ struct UserPaper {
     bool radiusApplies() const;
     // "A4", "B5", "A5", or "USER" for another size.
     QString paperName() const;
+
+    // A roll instead of a sheet (UserRoll.h): catalogueRecord() then describes the roll.
+    std::optional<UserRoll> roll;
 
     // The catalogue record of this paper: every field as text, L_TOTAL columns x rows, and the
     // colour in the catalogue's own notation, red first ("$00RRGGBB", or "clWhite"), so that

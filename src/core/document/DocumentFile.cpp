@@ -9,6 +9,7 @@
 #include "PropertyStreamWriter.h"
 #include "shell/CaptionFile.h"
 
+#include <cmath>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -86,6 +87,18 @@ Status writeWorkLabel(PropertyStreamWriter &writer, const TZR_WorkLabel &workLab
         at100.fitToCell();
     }
     return writeObject(writer, *workLabelToObject(at100));
+}
+
+// Only a length of the label's own is written: a document at the stock's length is byte for
+// byte what it was before tapes had lengths.
+void writeTapeLength(PropertyStreamWriter &writer, const TapeLength &length)
+{
+    if (length.isStock())
+        return;
+    writer.writeInt32(DocumentMarker::TapeLength);
+    writer.writeInt32(length.mode == TapeLength::Mode::Content
+                          ? DocumentMarker::TapeLengthContent
+                          : qint32(std::lround(length.mm * 1000.0)));
 }
 
 Status writePages(PropertyStreamWriter &writer, const LabelDocument &doc)
@@ -169,6 +182,7 @@ Result<QByteArray> documentBytes(const LabelDocument &document, const QString &p
         PropertyStreamWriter writer(&out);
         if (Status s = writeWorkLabel(writer, document.workLabel()); !s)
             return s.error();
+        writeTapeLength(writer, document.workLabel().tapeLength());
         if (Status s = writePages(writer, document); !s)
             return s.error();
     }

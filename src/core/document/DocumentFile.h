@@ -21,6 +21,11 @@ constexpr qint32 Format = 2005;     // any value above LegacyLast marks this for
 constexpr qint32 LegacyLast = 2004; // a first integer up to this is the legacy format's zoom
 constexpr qint32 Page = 1100;
 constexpr qint32 Cell = 1000;
+// Followed by one integer: the work label's tape length in micrometres, or
+// TapeLengthContent. Written after the work label record only when the length is not the
+// stock's; readers that do not know it skip both integers as they skip any between pages.
+constexpr qint32 TapeLength = 1200;
+constexpr qint32 TapeLengthContent = -1;
 } // namespace DocumentMarker
 
 // The document path with its third character from the end replaced by kind ('D' for the field

@@ -52,6 +52,8 @@ public:
     void readPages(const TZR_LabelSize &sheet, std::vector<std::unique_ptr<LabelPage>> &pages,
                    QList<ReadProblem> &problems);
     PropertyStreamReader &reader() { return mReader; }
+    // The tape length met between the work label and the pages; the stock's when none was.
+    TapeLength tapeLength() const { return mTapeLength; }
 
 private:
     Error headerError(const QString &what) const;
@@ -73,6 +75,7 @@ private:
     int mPage = 0;
     int mCell = 0;
     int mObject = 0;
+    TapeLength mTapeLength;
 };
 
 Error DocumentReader::headerError(const QString &what) const
@@ -207,6 +210,22 @@ bool DocumentReader::readPage(std::vector<std::unique_ptr<LabelPage>> &pages)
     }
     if (marker.value() == ExactGeometrySection::Marker)
         return readExactGeometry(pages, at);
+    if (marker.value() == DocumentMarker::TapeLength) {
+        Result<qint32> value = mReader.readInt32();
+        if (!value) {
+            problem(QStringLiteral("The file ends inside the tape length"), at);
+            return false;
+        }
+        const double mm = value.value() / 1000.0;
+        if (value.value() == DocumentMarker::TapeLengthContent)
+            mTapeLength = TapeLength::content();
+        else if (mm >= MinTapeLengthMm && mm <= MaxTapeLengthMm)
+            mTapeLength = TapeLength::fixed(mm);
+        else
+            problem(QStringLiteral("A tape length of %1 mm; the stock's length is kept").arg(mm),
+                    at);
+        return true;
+    }
     if (marker.value() != DocumentMarker::Page)
         return true; // other integers between pages are skipped
     mPage = static_cast<int>(pages.size()) + 1;
@@ -388,6 +407,7 @@ TZR_WorkLabel openedWorkLabel(const TZR_WorkLabel &stored)
     shown.setLabelSize(stored.labelSize());
     shown.setColor(stored.labelSize().color());
     shown.setZoomPercent(stored.zoomPercent());
+    shown.setTapeLength(stored.tapeLength());
     shown.fitToCell();
     return shown;
 }
@@ -443,6 +463,8 @@ Result<ReadReport> readDocumentBytes(LabelDocument &document, const QByteArray &
         report.storedWorkLabel = stored;
         std::vector<std::unique_ptr<LabelPage>> pages;
         in.readPages(stored.labelSize(), pages, report.problems);
+        stored.setTapeLength(in.tapeLength());
+        report.storedWorkLabel = stored;
         commit(document, openedWorkLabel(stored), texts, pages);
     }
     // A list named by a relative path lies beside the document, wherever it is opened from:

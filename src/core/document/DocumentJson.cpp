@@ -129,6 +129,11 @@ QByteArray documentToJson(const LabelDocument &document, const ReadReport &repor
     out.value(workLabelClassInfo().className);
     writeRecordObject(out, *workLabelToObject(report.storedWorkLabel.value_or(document.workLabel())));
     out.endObject();
+    // Only a length of the label's own, as the file holds it.
+    if (const TapeLength length = document.workLabel().tapeLength(); !length.isStock()) {
+        out.key(QStringLiteral("tapeLength"));
+        out.value(tapeLengthText(length));
+    }
     writePages(out, document);
     writeReportLists(out, report);
     out.endObject();
@@ -356,6 +361,16 @@ Status documentFromJson(LabelDocument &document, const QJsonObject &json, WriteO
     registerDocumentClasses();
     if (Status s = readWorkLabel(document, json); !s)
         return s;
+    if (const QJsonValue tape = json.value(QStringLiteral("tapeLength")); !tape.isUndefined()) {
+        const std::optional<TapeLength> length = parseTapeLength(
+            tape.isDouble() ? QString::number(tape.toDouble(), 'g', 10) : tape.toString());
+        if (!length)
+            return jsonError(QStringLiteral("tapeLength"),
+                             QStringLiteral("a length in mm (%1 to %2) or \"content\"")
+                                 .arg(MinTapeLengthMm)
+                                 .arg(MaxTapeLengthMm));
+        document.workLabel().setTapeLength(*length);
+    }
     document.resetPages();
     if (Status s = readHeader(document, json, options); !s)
         return s;

@@ -10,10 +10,10 @@
 namespace quill {
 
 // {"format", "version", "zoom", "labelData": {"path", "table"}, "barcodeData": {...},
-//  "workLabel": {"class", "props"}, "pages": [{"props", "cells": [{"props",
-//  "objects": [{"code", "class", "props", "mm"}]}]}]} with every property in stream order;
-// "mm" ({"left", "top", "width", "height"} in millimetres, "53.00") only for an object that
-// keeps exact lengths beside its pixels.
+//  "workLabel": {"class", "props"}, "tapeLength" (only when not the stock's), "pages": [{"props",
+//  "cells": [{"props", "objects": [{"code", "class", "props", "mm"}]}]}]} with every property in
+// stream order; "mm" ({"left", "top", "width", "height"} in millimetres, "53.00") only for an
+// object that keeps exact lengths beside its pixels.
 // The work label is the one the file stores (report.storedWorkLabel) when the report has it.
 // "problems" lists the report's problems and "warnings" its warnings, each only when present.
 QByteArray documentToJson(const LabelDocument &document, const ReadReport &report);

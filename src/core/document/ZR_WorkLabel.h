@@ -3,6 +3,7 @@
 
 #include "ColorNames.h"
 #include "InnerCutOutline.h"
+#include "TapeLength.h"
 #include "ZR_LabelSize.h"
 
 #include <QStringList>
@@ -100,6 +101,11 @@ public:
     const InnerCutOutline &innerCutOutline() const { return mInnerCutOutline; }
     void setInnerCutOutline(const InnerCutOutline &outline) { mInnerCutOutline = outline; }
 
+    // Not in the work label record: each label's length on continuous tape. The document file
+    // carries it after the record only when it is not the stock's (DocumentFile).
+    const TapeLength &tapeLength() const { return mTapeLength; }
+    void setTapeLength(const TapeLength &length) { mTapeLength = length; }
+
     // Drop shadow depth in pixels for a cell drawn cellScreenWidth pixels wide: 1.5 % of it,
     // rounded, at least 2.
     static int shadowWidthFor(int cellScreenWidth);
@@ -136,6 +142,7 @@ private:
     bool mPrintLabelPaper = false;
     bool mShadowFlag = true;
     InnerCutOutline mInnerCutOutline;
+    TapeLength mTapeLength;
 };
 
 } // namespace quill

@@ -1,6 +1,8 @@
 // What the print dialogs collect, and how it becomes the work label's print settings.
 #pragma once
 
+#include "document/TapeLength.h"
+
 #include <QDate>
 #include <QString>
 
@@ -33,6 +35,8 @@ struct PrintDialogSettings {
     // The date {date} placeholders print; invalid: the day of the run. The editor prints
     // today's; quilllabel-cli print --date fixes it for repeatable output.
     QDate printDate;
+    // Each label's length on continuous tape for this job; the stock's: the document's own.
+    TapeLength tapeLength;
 
     // Sets offsets as typed (a sheet printer's usual shift is the dialog's default offset,
     // defaultPrintOffsets, shown to the user rather than added unseen), start cell (row 1), part print with its count, copies

@@ -1,6 +1,7 @@
 #include "PrintRun.h"
 
 #include "QuantityField.h"
+#include "TapeLabel.h"
 #include "document/LabelDocument.h"
 #include "objects/ZR_DBImage.h"
 
@@ -113,6 +114,9 @@ Result<QImage> renderJobPreview(LabelDocument &document, const PrintDataLists &l
         const TZR_WorkLabel saved;
         ~Restore() { label = saved; }
     } restore{document.workLabel(), document.workLabel()};
+    const JobTapeLength tape(document, options.tapeLength);
+    if (!tape.status())
+        return tape.status().error();
 
     PrintDataLists copies = lists; // runs move their lists record by record
     PrintComposer composer(document);

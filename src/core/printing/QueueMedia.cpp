@@ -54,8 +54,15 @@ QueueMedia parsePpdMedia(const QByteArray &ppd)
     // *PaperDimension NAME/Text: "W L" (points); *ParamCustomPageSize Width: 1 points MIN MAX
     static const QRegularExpression dimension(
         QStringLiteral("^\\*PaperDimension\\s+([^/:\\s]+)[^:]*:\\s*\"\\s*([0-9.]+)\\s+([0-9.]+)\\s*\""));
+    // *ImageableArea NAME/Text: "llx lly urx ury" (points from the bottom-left corner, the
+    // bottom being the trailing edge); *HWMargins: left bottom right top (points)
+    static const QRegularExpression imageable(QStringLiteral(
+        "^\\*ImageableArea\\s+([^/:\\s]+)[^:]*:\\s*\"\\s*([-0-9.]+)\\s+([-0-9.]+)\\s+([-0-9.]+)\\s+([-0-9.]+)\\s*\""));
+    static const QRegularExpression hwMargins(QStringLiteral(
+        "^\\*HWMargins:\\s*([0-9.]+)\\s+([0-9.]+)\\s+([0-9.]+)\\s+([0-9.]+)"));
     static const QRegularExpression custom(
         QStringLiteral("^\\*ParamCustomPageSize\\s+(Width|Height)\\s*:\\s*\\d+\\s+points\\s+([0-9.]+)\\s+([0-9.]+)"));
+    QList<QPair<QString, QList<double>>> areas; // points, as the PPD lists them
     const QList<QByteArray> lines = ppd.split('\n');
     for (const QByteArray &raw : lines) {
         const QString line = QString::fromLatin1(raw.trimmed());
@@ -63,7 +70,18 @@ QueueMedia parsePpdMedia(const QByteArray &ppd)
             const QRegularExpressionMatch m = dimension.match(line);
             if (m.hasMatch())
                 media.sizes.append({m.captured(1), m.captured(2).toDouble() * PointsToMm,
-                                    m.captured(3).toDouble() * PointsToMm});
+                                    m.captured(3).toDouble() * PointsToMm, QMarginsF()});
+        } else if (line.startsWith(u"*ImageableArea ")) {
+            const QRegularExpressionMatch m = imageable.match(line);
+            if (m.hasMatch())
+                areas.append({m.captured(1), {m.captured(2).toDouble(), m.captured(3).toDouble(),
+                                              m.captured(4).toDouble(), m.captured(5).toDouble()}});
+        } else if (line.startsWith(u"*HWMargins:")) {
+            const QRegularExpressionMatch m = hwMargins.match(line);
+            if (m.hasMatch())
+                media.customUnprintable = QMarginsF(
+                    m.captured(1).toDouble() * PointsToMm, m.captured(4).toDouble() * PointsToMm,
+                    m.captured(3).toDouble() * PointsToMm, m.captured(2).toDouble() * PointsToMm);
         } else if (line.startsWith(u"*CustomPageSize True")) {
             media.customSizes = true;
         } else if (line.startsWith(u"*ParamCustomPageSize ")) {
@@ -72,6 +90,19 @@ QueueMedia parsePpdMedia(const QByteArray &ppd)
                 continue;
             const double max = m.captured(3).toDouble() * PointsToMm;
             (m.captured(1) == u"Width" ? media.customMaxWidth : media.customMaxLength) = max;
+        }
+    }
+    // The areas may come before or after the dimensions: matched by name once all are read.
+    for (QueueMediaSize &size : media.sizes) {
+        for (const auto &[name, a] : areas) {
+            if (name != size.name)
+                continue;
+            const double widthPt = size.width / PointsToMm;
+            const double lengthPt = size.length / PointsToMm;
+            size.unprintable = QMarginsF(qMax(0.0, a[0]) * PointsToMm,
+                                         qMax(0.0, lengthPt - a[3]) * PointsToMm,
+                                         qMax(0.0, widthPt - a[2]) * PointsToMm,
+                                         qMax(0.0, a[1]) * PointsToMm);
         }
     }
     return media;
@@ -93,10 +124,10 @@ MediaChoice chooseMedia(const QueueMedia &media, double pageWidth, double pageHe
                 best = &s, bestDeviation = deviation;
         }
         if (best)
-            return {best->name, best->width, best->length, turned};
+            return {best->name, best->width, best->length, turned, best->unprintable};
     }
     const QString name = QStringLiteral("Custom.%1x%2mm").arg(mmText(pageWidth), mmText(pageHeight));
-    return {name, pageWidth, pageHeight, false};
+    return {name, pageWidth, pageHeight, false, media.customUnprintable};
 }
 
 std::optional<MediaChoice> namedMedia(const QueueMedia &media, const QString &name,
@@ -109,9 +140,19 @@ std::optional<MediaChoice> namedMedia(const QueueMedia &media, const QString &na
         // along the feed of a stock that is longer than wide, or the other way round.
         const bool turned = (pageWidth > pageHeight) != (s.width > s.length)
             && !near(pageWidth, pageHeight) && !near(s.width, s.length);
-        return MediaChoice{s.name, s.width, s.length, turned};
+        return MediaChoice{s.name, s.width, s.length, turned, s.unprintable};
     }
     return std::nullopt;
+}
+
+QMarginsF MediaChoice::unprintableOnPage() const
+{
+    if (!turned)
+        return unprintable;
+    // Drawn turned a quarter clockwise: the design's left edge runs first through the printer,
+    // its top lies along the stock's right side.
+    return QMarginsF(unprintable.top(), unprintable.right(), unprintable.bottom(),
+                     unprintable.left());
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMarginsF>
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
@@ -17,6 +18,9 @@ struct QueueMediaSize {
     QString name;
     double width = 0.0;
     double length = 0.0;
+    // What the printer cannot print on, mm from each edge of the stock as it runs (top: the
+    // leading edge): from the PPD's *ImageableArea for this media.
+    QMarginsF unprintable;
 };
 
 struct QueueMedia {
@@ -24,6 +28,8 @@ struct QueueMedia {
     bool customSizes = false; // *CustomPageSize True
     double customMaxWidth = 0.0; // mm; 0 when not given
     double customMaxLength = 0.0;
+    // The unprintable margins of custom sizes (*HWMargins), mm; as for QueueMediaSize.
+    QMarginsF customUnprintable;
 
     // The widest listed stock across the head (mm); 0 without any listed size.
     double widestListed() const;
@@ -32,7 +38,7 @@ struct QueueMedia {
     bool isLabelPrinter() const;
 };
 
-// Reads *PaperDimension and the *CustomPageSize parameters of a PPD. A PPD without them
+// Reads *PaperDimension, *ImageableArea, *HWMargins and the *CustomPageSize parameters of a PPD. A PPD without them
 // gives an empty media list.
 QueueMedia parsePpdMedia(const QByteArray &ppd);
 
@@ -43,6 +49,12 @@ struct MediaChoice {
     double length = 0.0; // along the feed, mm
     // The page is drawn turned a quarter onto the media: the design's width runs along the feed.
     bool turned = false;
+    // Unprintable margins of the media as it runs (mm; top: the leading edge).
+    QMarginsF unprintable;
+
+    // The unprintable margins on the page as designed (left, top, right, bottom of the
+    // design), the media's turned with the design when it is drawn turned.
+    QMarginsF unprintableOnPage() const;
 };
 
 // Within this much (mm) a listed media is the page's size.
