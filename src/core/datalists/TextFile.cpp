@@ -175,12 +175,14 @@ void feedLines(QByteArrayView bytes, const LineBreaks &breaks, CsvParser &parser
 {
     TextRecordStart &start = target.start;
     qsizetype from = 0;
-    const auto piece = [&](qsizetype end) {
+    // A record starts after a line break only: a block's last bytes may be the first half of a
+    // character, which decodes to nothing and leaves the parser between records.
+    const auto piece = [&](qsizetype end, bool lineBreak) {
         target.lineEnd = offset + (end - from);
         feed(decoder.decode(bytes.sliced(from, end - from)));
         offset += end - from;
         from = end;
-        if (parser.atRecordBoundary())
+        if (lineBreak && parser.atRecordBoundary())
             start = {offset, parser.resumePoint()};
     };
     if (breaks.unit == 2) {
@@ -189,7 +191,7 @@ void feedLines(QByteArrayView bytes, const LineBreaks &breaks, CsvParser &parser
             const quint8 high = quint8(bytes.at(breaks.bigEndian ? i : i + 1));
             const quint8 low = quint8(bytes.at(breaks.bigEndian ? i + 1 : i));
             if (high == 0 && (low == '\r' || low == '\n'))
-                piece(i + 2);
+                piece(i + 2, true);
         }
     } else {
         for (qsizetype i = 0; i < bytes.size(); ++i) {
@@ -197,11 +199,11 @@ void feedLines(QByteArrayView bytes, const LineBreaks &breaks, CsvParser &parser
             if (breaks.lead && b >= breaks.lead && b <= 0xFE)
                 ++i;
             else if (b == '\r' || b == '\n')
-                piece(i + 1);
+                piece(i + 1, true);
         }
     }
     if (from < bytes.size())
-        piece(bytes.size());
+        piece(bytes.size(), false);
 }
 
 // How one reading decodes the bytes and what it found.

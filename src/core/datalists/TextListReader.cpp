@@ -3,6 +3,7 @@
 #include "FileSupport.h"
 #include "ListLimits.h"
 #include "RegularFile.h"
+#include "TextRecordIndex.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -27,16 +28,26 @@ Result<std::shared_ptr<const TextListReader>> TextListReader::open(const QString
     const QFileInfo before(path);
     reader->mSize = before.size();
     reader->mModified = before.lastModified();
-    Result<DataTable> table = scanTextFile(
-        path,
-        [&](qsizetype row, const TextRecordStart &start, qint64) {
-            if (row == 0)
-                reader->mStarts.clear(); // read again from the start, in CP949
-            if (row % BlockRecords == 0)
-                reader->mStarts.append(start);
-            reader->mCount = int(row + 1);
-        },
-        &reader->mForm);
+    Result<DataTable> table = DataTable();
+    // Most lists are UTF-8 and are indexed from their bytes alone; the others, and any the
+    // index leaves to it, are read by the full reading, which says what is wrong with them.
+    if (std::optional<TextRecordIndex> index = indexTextRecords(path, BlockRecords)) {
+        reader->mStarts = std::move(index->starts);
+        reader->mCount = int(index->count);
+        reader->mForm = index->form;
+        table = std::move(index->header);
+    } else {
+        table = scanTextFile(
+            path,
+            [&](qsizetype row, const TextRecordStart &start, qint64) {
+                if (row == 0)
+                    reader->mStarts.clear(); // read again from the start, in CP949
+                if (row % BlockRecords == 0)
+                    reader->mStarts.append(start);
+                reader->mCount = int(row + 1);
+            },
+            &reader->mForm);
+    }
     if (!table)
         return table.error();
     // A file written while it was being read is read again by whoever prints it next.
