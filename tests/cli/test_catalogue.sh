@@ -14,7 +14,9 @@ check() { # name, condition...
 }
 # Every line of a listing has the text in its tab-separated column.
 all_lines() { # column, pattern, file
-  awk -F'\t' -v c="$1" -v p="$2" '$c !~ p { bad = 1 } END { exit bad || NR == 0 }' "$3"
+  # The pattern through the environment: awk -v would read its backslashes as escapes (gawk
+  # drops them with a warning, so \( would open a group).
+  P="$2" awk -F'\t' -v c="$1" '$c !~ ENVIRON["P"] { bad = 1 } END { exit bad || NR == 0 }' "$3"
 }
 
 "$cli" catalogue list >"$work/all" 2>"$work/err"; rc=$?

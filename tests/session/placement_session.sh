@@ -28,7 +28,7 @@ left_mm=53
 
 # panel_box N: the screen point in the middle of the N-th (from 1) text field of the property
 # panel, counted from the top: the white boxes in the right two fifths of the window (the docks)
-# that are as high as a line of text (the overview's sheet is far higher).
+# that are as high as a line of text and wider than a cell of the overview's sheet.
 panel_box() {
     local n="$1"
     grab "$work/panel.png"
@@ -38,7 +38,7 @@ panel_box() {
         awk -v left=$((area_w * 3 / 5)) '
             $NF ~ /^srgba?\(255,255,255(,1)?\)$/ {
                 split($2, g, /[x+]/)
-                if (g[3] > left && g[2] >= 14 && g[2] <= 40 && g[1] >= 40 && g[1] <= 400)
+                if (g[3] > left && g[2] >= 14 && g[2] <= 40 && g[1] >= 100 && g[1] <= 600)
                     print g[4], g[3], g[1], g[2]
             }' |
         sort -n | sed -n "${n}p" | awk -v ax="$area_x" -v ay="$area_y" \
@@ -75,10 +75,10 @@ after_change "the text box moved to X = $left_mm mm"
 shot 04-x-typed
 step "X typed: $left_mm"
 # Down the panel's rows from X (Y, 너비, 높이, 비율 고정, 회전, 그리기 순서, 글자, 글꼴, 크기,
-# 굵게, 기울임, 밑줄, 글자색, 정렬, 자동 줄바꿈) to 테두리와 바탕, which gives the box its frame:
+# 굵게, 기울임, 밑줄, 글자색, 정렬, 자동 줄바꿈, 크기에 맞게 줄이기) to 테두리와 바탕, which gives the box its frame:
 # an edge the printed page shows where the box begins.
 remember
-xdotool key --delay 60 Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space
+xdotool key --delay 60 Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space
 after_change "the text box's frame"
 shot 05-frame
 

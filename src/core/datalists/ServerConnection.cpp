@@ -165,6 +165,14 @@ QStringList ServerConnection::primaryKey() const
 Error ServerConnection::failure(const QSqlError &error) const
 {
     const QString where = mUrl.toString();
+    // A driver that saw the connection fail closes the database; the next query then fails
+    // with no words from the server at all.
+    if (!database().isOpen() && serverWords(error).isEmpty())
+        return twoLanguages(where,
+                            QStringLiteral("the connection to the database server %1 was lost")
+                                .arg(mUrl.serverText()),
+                            QStringLiteral("데이터베이스 서버 %1 와(과)의 연결이 끊어졌습니다.")
+                                .arg(mUrl.serverText()));
     if (isConnectionLost(error))
         return twoLanguages(where,
                             QStringLiteral("the connection to the database server %1 was lost: %2")

@@ -113,6 +113,9 @@ Result<DataTable> ServerListReader::readPage(int block) const
         if (!before)
             return before.error();
     }
+    // Asked of a closed database, Qt's queries fail with a warning of their own on stderr.
+    if (!mConnection->database().isOpen())
+        return mConnection->failure(QSqlError());
     const bool isQuery = mConnection->url().kind == ServerSourceKind::Query;
     if (isQuery && (!mCursor || block < mCursorBlock)) {
         mCursor = std::make_unique<QSqlQuery>(mConnection->database());
