@@ -45,21 +45,16 @@ doc.save(f"{work}/list.ods")
 PY
 echo "rows: $rows; SQLite $(du -h "$work/list.sqlite" | cut -f1), xlsx $(du -h "$work/list.xlsx" | cut -f1)"
 
-measure() { # name, command...
-  local name="$1"; shift
-  /usr/bin/time -v "$@" >"$work/out" 2>"$work/time" || { cat "$work/time"; exit 1; }
-  local seconds kb
-  seconds=$(sed -n 's/.*Elapsed (wall clock) time (h:mm:ss or m:ss): //p' "$work/time" |
-    awk -F: '{ s = 0; for (i = 1; i <= NF; i++) s = s * 60 + $i; print s }')
-  kb=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time")
-  printf '@figure\t%s time\t%s\ts\t\n' "$name" "$seconds"
-  printf '@figure\t%s peak memory\t%s\tMB\t\n' "$name" "$((kb / 1024))"
+# shellcheck source=measure_lib.sh
+source "$here/measure_lib.sh"
+measure_shown() { # name, command...: measure, then what the command printed
+  measure "$@"
   echo "   ($(tr '\n' ' ' <"$work/out"))"
 }
 
-measure "data tables SQLite" "$cli" data tables "$work/list.sqlite"
-measure "data tables xlsx" "$cli" data tables "$work/list.xlsx"
+measure_shown "data tables SQLite" "$cli" data tables "$work/list.sqlite"
+measure_shown "data tables xlsx" "$cli" data tables "$work/list.xlsx"
 [ -f "$work/list.ods" ] && measure "data tables ods" "$cli" data tables "$work/list.ods"
 "$cli" data convert "$work/list.sqlite" "$work/list.dbf" >/dev/null 2>&1 &&
-  measure "data tables dBase" "$cli" data tables "$work/list.dbf"
-measure "data show xlsx --limit 1 (a whole read, for scale)" "$cli" data show "$work/list.xlsx" --limit 1
+  measure_shown "data tables dBase" "$cli" data tables "$work/list.dbf"
+measure_shown "data show xlsx --limit 1 (a whole read, for scale)" "$cli" data show "$work/list.xlsx" --limit 1

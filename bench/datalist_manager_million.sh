@@ -10,13 +10,11 @@ bench="${1:-$here/../build-bench/bench/bench_datalist_manager}"
 rows="${2:-1000000}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# shellcheck source=measure_lib.sh
+source "$here/measure_lib.sh"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" QUILL_DATA_HOME="$work/home"
 
-sqlite3 "$work/list.sqlite" "CREATE TABLE t(id INTEGER, name TEXT, street TEXT, city TEXT, price REAL);
-WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < $rows)
-INSERT INTO t SELECT x, 'name ' || x, x || ' Main Street, unit ' || (x % 97), 'city ' || (x % 500),
-  (x % 1000) / 4.0 FROM c;"
-sqlite3 -csv -header "$work/list.sqlite" "SELECT * FROM t" >"$work/list.csv"
+make_address_list "$rows"
 echo "rows: $rows; SQLite: $(du -h "$work/list.sqlite" | cut -f1); CSV: $(du -h "$work/list.csv" | cut -f1)"
 "$bench" "$work/list.sqlite"
 "$bench" "$work/list.csv"

@@ -38,16 +38,8 @@ cat >"$work/doc.json" <<JSON
 JSON
 "$cli" build "$work/doc.json" -o "$work/doc.qbl"
 
-measure() { # name, command...
-  local name="$1"; shift
-  /usr/bin/time -v "$@" >"$work/out" 2>"$work/time" || { cat "$work/time"; exit 1; }
-  local seconds kb
-  seconds=$(sed -n 's/.*Elapsed (wall clock) time (h:mm:ss or m:ss): //p' "$work/time" |
-    awk -F: '{ s = 0; for (i = 1; i <= NF; i++) s = s * 60 + $i; print s }')
-  kb=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time")
-  printf '@figure\t%s time\t%s\ts\t\n' "$name" "$seconds"
-  printf '@figure\t%s peak memory\t%s\tMB\t\n' "$name" "$((kb / 1024))"
-}
+# shellcheck source=measure_lib.sh
+source "$here/measure_lib.sh"
 
 for server in pg my; do
   if [ "$server" = pg ]; then url="postgresql://quill@127.0.0.1:$PG_PORT/labels"; else url="mysql://quill@127.0.0.1:$MY_PORT/labels"; fi
