@@ -573,11 +573,16 @@ void TestPrintCommand::tapeLabelsAsLongAsTheJobSays_data()
     QTest::addColumn<int>("choice");    // 0 the stock's, 1 a length of its own
     QTest::addColumn<double>("typed");  // the length typed for choice 1
     QTest::addColumn<double>("printed"); // the page's length, mm
-    QTest::newRow("the tape's stock length") << 0.0 << 0 << 0 << 0.0 << 29.0;
-    QTest::newRow("a 40 mm label for this job") << 0.0 << 0 << 1 << 40.0 << 40.0;
-    QTest::newRow("the document's 50 mm, as it opens") << 50.0 << 1 << 1 << 50.0 << 50.0;
+    QTest::addColumn<bool>("tapeProduct"); // the product is tape (else a die-cut roll)
+    QTest::newRow("the tape's stock length") << 0.0 << 0 << 0 << 0.0 << 29.0 << true;
+    QTest::newRow("a 40 mm label for this job") << 0.0 << 0 << 1 << 40.0 << 40.0 << true;
+    QTest::newRow("the document's 50 mm, as it opens") << 50.0 << 1 << 1 << 50.0 << 50.0 << true;
     QTest::newRow("the document's 50 mm, the job back at the stock's") << 50.0 << 1 << 0 << 0.0
-                                                                        << 29.0;
+                                                                        << 29.0 << true;
+    // Die-cut labels are as long as they are cut: no length is offered (shown -1)...
+    QTest::newRow("a die-cut roll") << 0.0 << -1 << 0 << 0.0 << 29.0 << false;
+    // ...unless the document states one of its own, which the dialog then shows.
+    QTest::newRow("a die-cut roll's document with 50 mm") << 50.0 << 1 << 1 << 50.0 << 50.0 << false;
 }
 
 void TestPrintCommand::tapeLabelsAsLongAsTheJobSays()
@@ -587,6 +592,7 @@ void TestPrintCommand::tapeLabelsAsLongAsTheJobSays()
     QFETCH(int, choice);
     QFETCH(double, typed);
     QFETCH(double, printed);
+    QFETCH(bool, tapeProduct);
     // A 62 mm tape at its default length of 29 mm.
     TZR_LabelSize tape;
     tape.setRows(1);
@@ -603,7 +609,12 @@ void TestPrintCommand::tapeLabelsAsLongAsTheJobSays()
     int opened = -1;
     mAnswer = [&](QDialog &dialog) {
         auto *group = child<QGroupBox>(dialog, "TapeLengthGroup");
-        QVERIFY(group && group->isVisibleTo(&dialog));
+        QVERIFY(group);
+        QCOMPARE(group->isVisibleTo(&dialog), shown >= 0);
+        if (shown < 0) {
+            child<QPushButton>(dialog, "Button1")->click();
+            return;
+        }
         auto *mode = child<QComboBox>(dialog, "Cbo_TapeLength");
         opened = mode->currentIndex();
         QCOMPARE(mode->itemText(0), QStringLiteral("용지 길이 (29 mm)"));
@@ -612,7 +623,9 @@ void TestPrintCommand::tapeLabelsAsLongAsTheJobSays()
             child<QDoubleSpinBox>(dialog, "Spe_TapeLength")->setValue(typed);
         child<QPushButton>(dialog, "Button1")->click();
     };
-    command().PrintBtnClick();
+    PrintCommand print = command();
+    print.setTapeProduct([tapeProduct] { return tapeProduct; });
+    print.PrintBtnClick();
     QCOMPARE(opened, shown);
     QCOMPARE(mRuns.size(), 1);
     QVERIFY2(qAbs(mRuns[0].job.pageHeight * 25.4 - printed) < 0.01,

@@ -3,6 +3,8 @@
 
 #include "PrintableBorder.h"
 #include "catalogue/NewJobFrm.h"
+#include "catalogue/PaperCatalogue.h"
+#include "catalogue/RollStock.h"
 #include "catalogue/UserCatalogue.h"
 #include "document/DocumentSummary.h"
 #include "document/EditHistory.h"
@@ -191,6 +193,12 @@ void MainWindow::createParts()
     mDocuments = new DocumentController(mDocument, mCaptions, mEnv.documents, this);
     new FontErrorNotice(mDocument, mCaptions, mEnv.prompts, mDocuments, this);
     mPrint = std::make_unique<PrintCommand>(mDocument, mCaptions, *mEnv.settings, mEnv.print, this);
+    mPrint->setTapeProduct([this] {
+        const PaperCatalogue *products = catalogueQuietly();
+        const std::optional<CatalogueRecord> record
+            = products ? products->recordOfCode(mDocument.labelSize().labelCode()) : std::nullopt;
+        return record && isTapeRecord(*record);
+    });
     mHistory = std::make_unique<EditHistory>(mEnv.tempFolder);
     mHistory->setDocument(&mDocument);
     mHistory->setFlags({mValues.undoCreate, mValues.undoMove, mValues.undoModify});

@@ -89,7 +89,9 @@ void PrintCommand::PrintBtnClick()
     dialog.setDesignReplicated(designReplicated());
     dialog.setResumeSheet(mResumeSheet);
     dialog.setQuantityFields(quantityFields(lists.value()));
-    if (isOneLabelPage(mDocument))
+    // A document that states a length of its own shows it whatever its product.
+    const bool lengthOffered = !mIsTape || mIsTape() || !mDocument.workLabel().tapeLength().isStock();
+    if (isOneLabelPage(mDocument) && lengthOffered)
         dialog.setTapeLength(mDocument.workLabel().tapeLength(),
                              tapeLabelLengthMm(mDocument, TapeLength()));
     dialog.setProposedPdfPath(proposedPdfPath(mDocument.fileName(), documentsFolder()));

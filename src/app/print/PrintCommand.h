@@ -34,6 +34,10 @@ public:
     // Told false when a command starts and true when it ends: the window stops its auto-save
     // timer meanwhile.
     void setAutoSaveHook(std::function<void(bool active)> hook) { mAutoSaveHook = std::move(hook); }
+    // Whether the document's product is continuous tape (asked of the catalogue when the print
+    // dialog opens): only tape has a length to choose; a die-cut roll's labels are as long as
+    // they are cut. Unset, every one-label page is taken for tape.
+    void setTapeProduct(std::function<bool()> isTape) { mIsTape = std::move(isTape); }
 
     // "인쇄" (Ctrl+P): the print dialog (on the PDF file when no printer is installed), and on
     // acceptance its settings and the run to the printer or into the PDF file.
@@ -58,6 +62,7 @@ private:
     PrintServices mServices;
     QWidget *mWindow = nullptr;
     std::function<void(bool)> mAutoSaveHook;
+    std::function<bool()> mIsTape;
     int mResumeSheet = 0; // the sheet the last run stopped at; 0 when it did not stop
 };
 
