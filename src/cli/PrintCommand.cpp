@@ -2,10 +2,13 @@
 #include "TextListOptions.h"
 #include "PrintCommands.h"
 
+#include "CatalogueCommands.h"
 #include "CliApp.h"
 #include "CliOutput.h"
 #include "PrinterSheetSink.h"
 #include "StdinLists.h"
+#include "catalogue/PaperCatalogue.h"
+#include "catalogue/RollStock.h"
 #include "document/LabelDocument.h"
 #include "printing/PdfSheetSink.h"
 #include "printing/PrintDialogSettings.h"
@@ -240,6 +243,18 @@ int printCommand(const QStringList &args)
     if (Status loaded = loadPrintDocument(document, o.document, QStringLiteral("print")); !loaded)
         return fail(o.document, loaded.error().message);
 
+    // A die-cut roll's labels are as long as they are cut: a length of this job's is refused
+    // (a product the catalogue does not know is taken at its word).
+    if (o.length) {
+        const Result<PaperCatalogue> products = openCatalogueForCli();
+        const std::optional<CatalogueRecord> record
+            = products ? products.value().recordOfCode(document.labelSize().labelCode()) : std::nullopt;
+        if (record && isRollRecord(*record) && !isTapeRecord(*record))
+            return fail(o.document,
+                        QStringLiteral("--length applies to continuous tape only: %1 is a die-cut roll, "
+                                       "whose labels are as long as they are cut")
+                            .arg(document.labelSize().labelCode()));
+    }
     // A tape label as long as this job says, else as the document says.
     if (Status cut = applyTapeLength(document, o.length.value_or(document.workLabel().tapeLength()));
         !cut)

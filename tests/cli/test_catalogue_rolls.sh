@@ -84,5 +84,16 @@ for s in "${SIZES[@]}"; do
   check "--size $size finds $code" grep -q "^$code	" "$work/list"
 done
 
+# A length for the job is for tape: a die-cut roll's document is refused, a tape's is printed.
+"$cli" new "Brother DK-1201" -o "$work/die.qbl" >/dev/null 2>&1
+"$cli" print "$work/die.qbl" --length 40 --pdf "$work/die.pdf" >"$work/out" 2>&1
+check "--length for a die-cut roll fails" test $? -eq 1
+check "--length for a die-cut roll says why" grep -q "continuous tape only: Brother DK-1201 is a die-cut roll" "$work/out"
+check "--length for a die-cut roll writes nothing" test ! -e "$work/die.pdf"
+"$cli" new "Brother DK-2205" -o "$work/tape.qbl" >/dev/null 2>&1
+"$cli" print "$work/tape.qbl" --length 40 --pdf "$work/tape.pdf" >"$work/out" 2>&1
+check "--length for tape prints" test $? -eq 0
+check "--length for tape: 62 x 40 mm" bash -c "pdfinfo '$work/tape.pdf' | grep -Eq 'Page size: *17[56](\\.[0-9]+)? x 11[34](\\.[0-9]+)? pts'"
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
