@@ -52,6 +52,7 @@ struct PrintOptions {
     QString printer;
     QList<CupsOption> options; // --option NAME=VALUE, in the order given
     QString media;             // --media NAME: a media the queue lists
+    std::optional<FeedDirection> feed; // --feed; unset: the way the print dialog saved for the queue
     bool force = false;        // print even when the paper does not fit the queue's media
     std::optional<TapeLength> length; // --length: each tape label's length for this job
     TextReadOptions text;      // how the text lists are read
@@ -64,7 +65,10 @@ int usage()
              "[--date YYYY-MM-DD] [--start N] [--count N] [--copies N] [--cut-lines] "
              "[--replicate] [--offset-left MM] [--offset-top MM] [--sheets A-B] [--length MM|content] "
              "[--encoding NAME] [--delimiter D] "
-             "(--pdf OUT.pdf | --printer QUEUE [--media NAME] [--option NAME=VALUE]... [--force])\n"
+             "(--pdf OUT.pdf | --printer QUEUE [--media NAME | --feed auto|upright|turned] "
+             "[--option NAME=VALUE]... [--force])\n"
+             "  --feed: how a label lies on the roll: upright (its width across the head), turned "
+             "(its width along the feed) or as the stock fits (auto)\n"
              "  --length: each label's length on continuous tape, in mm or as long as its "
              "content needs\n"
              "  --encoding and --delimiter say how the data lists read when they are text lists\n"
@@ -119,6 +123,7 @@ bool takeOption(const QString &name, const QString &value, PrintOptions &o)
     else if (name == u"--pdf") o.pdf = value;
     else if (name == u"--printer") o.printer = value;
     else if (name == u"--media") o.media = value;
+    else if (name == u"--feed") ok = (o.feed = feedDirectionFromName(value)).has_value();
     else if (name == u"--length") ok = (o.length = parseTapeLength(value)).has_value();
     else if (name == u"--option") {
         const std::optional<CupsOption> option = parseCupsOption(value);
@@ -157,7 +162,10 @@ std::optional<PrintOptions> parse(const QStringList &args)
     if (o.dataFormat && !isStdinSpec(o.labelData) && !isStdinSpec(o.barcodeData))
         return std::nullopt;
     // Queue choices mean nothing to a PDF file.
-    if (!o.pdf.isEmpty() && (!o.options.isEmpty() || !o.media.isEmpty() || o.force))
+    if (!o.pdf.isEmpty() && (!o.options.isEmpty() || !o.media.isEmpty() || o.force || o.feed))
+        return std::nullopt;
+    // A named media decides how the label lies on it: a direction besides would contradict it.
+    if (!o.media.isEmpty() && o.feed && *o.feed != FeedDirection::Auto)
         return std::nullopt;
     return o;
 }
@@ -208,6 +216,14 @@ PrintDialogSettings dialogSettings(const PrintOptions &o)
     return dialog;
 }
 
+// The way labels lie on the queue's roll: this run's, else the one the print dialog saved.
+FeedDirection feedDirection(const PrintOptions &o)
+{
+    if (o.feed)
+        return *o.feed;
+    return readQueueChoices(*openUserSettings(), o.printer).feed;
+}
+
 // A label printer leaves a margin of its stock unprinted (the QL about 3 mm at the ends, the
 // LabelWriter almost 6 mm at the leading edge): ink the design puts there is lost, so it is
 // told before the job goes out. The labels print as designed otherwise: the exit status stays.
@@ -220,7 +236,7 @@ void warnInkOutsidePrintableArea(const PrintOptions &o, const LabelDocument &doc
     const double width = document.labelSize().pageWidth() * 25.4;
     const double height = document.labelSize().pageHeight() * 25.4;
     std::optional<MediaChoice> chosen = o.media.isEmpty()
-        ? std::optional<MediaChoice>(chooseMedia(media, width, height))
+        ? std::optional<MediaChoice>(chooseMedia(media, width, height, feedDirection(o)))
         : namedMedia(media, o.media, width, height);
     if (!chosen)
         return; // the sink refuses the unknown media
@@ -302,7 +318,7 @@ int printCommand(const QStringList &args)
         settings.options += o.options;
         warnInkOutsidePrintableArea(o, document, composer.replicated());
         sink = std::make_unique<PrinterSheetSink>(o.printer, settings,
-                                                  QueueJobChoice{o.media, o.force});
+                                                  QueueJobChoice{o.media, o.force, feedDirection(o)});
     }
     std::optional<SheetRange> sheets;
     if (o.firstSheet > 0)

@@ -130,7 +130,7 @@ Status PrinterSheetSink::beginJob(const SheetJob &job)
         }
     }
     if (mChoice.media.isEmpty()) {
-        mMedia = chooseMedia(media, width, height);
+        mMedia = chooseMedia(media, width, height, mChoice.feed);
     } else if (const auto named = namedMedia(media, mChoice.media, width, height)) {
         mMedia = *named;
     } else {

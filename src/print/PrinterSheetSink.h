@@ -57,6 +57,7 @@ QueueMedia queueMedia(const QString &queue);
 struct QueueJobChoice {
     QString media; // a PPD media name the user chose; empty: the one of the page's size
     bool force = false; // send even when the page does not fit the queue's media
+    FeedDirection feed = FeedDirection::Auto; // how the label lies on the roll, without a named media
 };
 
 // One run is one job on the queue, each sheet a page; every sheet is repeated copies times one

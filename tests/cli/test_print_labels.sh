@@ -172,6 +172,7 @@ CASES=(
     "QL, turned onto the 29 mm roll: the design's left is the end of the feed|QL800|90x29||29x90mm|labels=5 width_mm=29|4,24|at the left edge (the printer leaves 3.0 mm there unprinted)"
     "ZPL prints to the label's edges: no warning|ZPL|50.8x25.4||w144h72|labels=5 pw=406|2,2|"
     "62 mm tape, the job's 40 mm label: tape width x that length|QL800|62x100|--length 40|Custom\\.62x40mm|labels=5 width_mm=62 media_lines=401||"
+    "62x29 mm design turned 90 degrees on the roll: a custom 29x62, width along the feed|QL800|62x29|--feed turned|Custom\\.29x62mm|labels=5 width_mm=29||"
     "62 mm tape as long as its content: 21.2 mm above the field label, as much below|QL800|62x100|--length content|Custom\\.62x47\\.[0-9]+mm|labels=5 width_mm=62 media_lines<=560|24,80|"
 )
 for row in "${CASES[@]}"; do
@@ -238,6 +239,9 @@ BAD_ARGS=(
     "--pdf $WORK/x.pdf --force"
     "--printer QL800 --length 2"
     "--printer QL800 --length 40mm"
+    "--printer QL800 --feed sideways"
+    "--pdf $WORK/x.pdf --feed turned"
+    "--printer QL800 --media 62x29mm --feed turned"
 )
 for bad in "${BAD_ARGS[@]}"; do
     # shellcheck disable=SC2086

@@ -6,6 +6,7 @@
 
 using namespace quill;
 
+
 namespace {
 
 // Lines as the ptouch (QL-800), DYMO and Zebra drivers and an office PPD write them.
@@ -48,6 +49,8 @@ private slots:
     void parsesSizesAndCustomRange();
     void choosesTheStockAsItRuns_data();
     void choosesTheStockAsItRuns();
+    void keepsTheChosenFeedDirection_data();
+    void keepsTheChosenFeedDirection();
     void namedMediaTurnsTheDesign();
     void paperMismatch_data();
     void paperMismatch();
@@ -101,6 +104,45 @@ void TestQueueMedia::choosesTheStockAsItRuns()
     QTEST(chosen.turned, "turned");
     QFETCH(double, across);
     QVERIFY2(qAbs(chosen.width - across) < 0.01, qPrintable(QString::number(chosen.width)));
+}
+
+void TestQueueMedia::keepsTheChosenFeedDirection_data()
+{
+    QTest::addColumn<QByteArray>("ppd");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<FeedDirection>("direction");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("turned");
+    QTest::addColumn<double>("across");
+    QTest::addColumn<double>("along");
+    const auto Auto = FeedDirection::Auto, Upright = FeedDirection::Upright, Turned = FeedDirection::Turned;
+    // A 90 x 29 design: the DK 29x90 roll turned, unless the user wants it upright.
+    QTest::newRow("90x29 auto") << QlPpd << 90.0 << 29.0 << Auto << "29x90mm" << true << 28.93 << 89.96;
+    QTest::newRow("90x29 turned") << QlPpd << 90.0 << 29.0 << Turned << "29x90mm" << true << 28.93 << 89.96;
+    QTest::newRow("90x29 upright: custom as designed") << QlPpd << 90.0 << 29.0 << Upright << "Custom.90x29mm" << false << 90.0 << 29.0;
+    // A 29 x 90 design is the roll's own entry upright; turned it lies along the feed.
+    QTest::newRow("29x90 upright") << QlPpd << 29.0 << 90.0 << Upright << "29x90mm" << false << 28.93 << 89.96;
+    QTest::newRow("29x90 turned: custom turned") << QlPpd << 29.0 << 90.0 << Turned << "Custom.90x29mm" << true << 90.0 << 29.0;
+    // 62 x 29 is listed upright only: turned, its 29 mm height runs across the head.
+    QTest::newRow("62x29 upright") << QlPpd << 62.0 << 29.0 << Upright << "62x29mm" << false << 62.09 << 28.93;
+    QTest::newRow("62x29 turned: custom 29x62") << QlPpd << 62.0 << 29.0 << Turned << "Custom.29x62mm" << true << 29.0 << 62.0;
+    QTest::newRow("no PPD, turned") << QByteArray() << 50.8 << 25.4 << Turned << "Custom.25.4x50.8mm" << true << 25.4 << 50.8;
+}
+
+void TestQueueMedia::keepsTheChosenFeedDirection()
+{
+    QFETCH(QByteArray, ppd);
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(FeedDirection, direction);
+    const MediaChoice chosen = chooseMedia(media(ppd), width, height, direction);
+    QTEST(chosen.name, "name");
+    QTEST(chosen.turned, "turned");
+    QFETCH(double, across);
+    QFETCH(double, along);
+    QVERIFY2(qAbs(chosen.width - across) < 0.01 && qAbs(chosen.length - along) < 0.01,
+             qPrintable(QStringLiteral("%1 x %2").arg(chosen.width).arg(chosen.length)));
 }
 
 void TestQueueMedia::namedMediaTurnsTheDesign()

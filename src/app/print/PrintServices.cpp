@@ -78,14 +78,16 @@ PrintServices PrintServices::system()
         const QueueMedia media = queueMedia(printer);
         if (!media.isLabelPrinter())
             return std::nullopt;
-        return chooseMedia(media, widthMm, heightMm).unprintableOnPage();
+        // The way the print dialog saved for the queue decides which edges run where.
+        const FeedDirection feed = readQueueChoices(*openUserSettings(), printer).feed;
+        return chooseMedia(media, widthMm, heightMm, feed).unprintableOnPage();
     };
     s.makeSink = [](const QString &printer,
                      const std::optional<PrinterSettings> &settings) -> std::unique_ptr<SheetSink> {
         // Without a setup this session, the driver options saved for the queue.
         std::optional<PrinterSettings> used = settings;
+        const QueueChoices saved = readQueueChoices(*openUserSettings(), printer);
         if (!used || used->options.isEmpty()) {
-            const QueueChoices saved = readQueueChoices(*openUserSettings(), printer);
             if (!saved.options.isEmpty()) {
                 if (!used)
                     used = PrinterSettings{};
@@ -95,7 +97,7 @@ PrintServices PrintServices::system()
             }
         }
         const bool force = settings && settings->paperConfirmed;
-        return std::make_unique<PrinterSheetSink>(printer, used, QueueJobChoice{{}, force});
+        return std::make_unique<PrinterSheetSink>(printer, used, QueueJobChoice{{}, force, saved.feed});
     };
     s.pdfSavePath = [](QWidget *parent, const QString &proposed) {
         // The caller asks before replacing a file, in its own words.

@@ -108,10 +108,32 @@ QueueMedia parsePpdMedia(const QByteArray &ppd)
     return media;
 }
 
-MediaChoice chooseMedia(const QueueMedia &media, double pageWidth, double pageHeight)
+QString feedDirectionName(FeedDirection direction)
 {
+    switch (direction) {
+    case FeedDirection::Upright: return QStringLiteral("upright");
+    case FeedDirection::Turned: return QStringLiteral("turned");
+    case FeedDirection::Auto: break;
+    }
+    return QStringLiteral("auto");
+}
+
+std::optional<FeedDirection> feedDirectionFromName(const QString &name)
+{
+    for (const FeedDirection d : {FeedDirection::Auto, FeedDirection::Upright, FeedDirection::Turned})
+        if (name == feedDirectionName(d))
+            return d;
+    return std::nullopt;
+}
+
+MediaChoice chooseMedia(const QueueMedia &media, double pageWidth, double pageHeight,
+                        FeedDirection direction)
+{
+    QList<bool> ways{false, true};
+    if (direction != FeedDirection::Auto)
+        ways = {direction == FeedDirection::Turned};
     // The closest listed entry (a die-cut 62x100 mm before the 62 mm tape's 100 mm default).
-    for (const bool turned : {false, true}) {
+    for (const bool turned : ways) {
         const double across = turned ? pageHeight : pageWidth;
         const double along = turned ? pageWidth : pageHeight;
         const QueueMediaSize *best = nullptr;
@@ -126,8 +148,12 @@ MediaChoice chooseMedia(const QueueMedia &media, double pageWidth, double pageHe
         if (best)
             return {best->name, best->width, best->length, turned, best->unprintable};
     }
-    const QString name = QStringLiteral("Custom.%1x%2mm").arg(mmText(pageWidth), mmText(pageHeight));
-    return {name, pageWidth, pageHeight, false, media.customUnprintable};
+    // Nothing listed: a custom size the chosen way, the design's width across unless turned.
+    const bool turned = direction == FeedDirection::Turned;
+    const double across = turned ? pageHeight : pageWidth;
+    const double along = turned ? pageWidth : pageHeight;
+    const QString name = QStringLiteral("Custom.%1x%2mm").arg(mmText(across), mmText(along));
+    return {name, across, along, turned, media.customUnprintable};
 }
 
 std::optional<MediaChoice> namedMedia(const QueueMedia &media, const QString &name,

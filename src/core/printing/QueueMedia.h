@@ -60,11 +60,22 @@ struct MediaChoice {
 // Within this much (mm) a listed media is the page's size.
 constexpr double MediaTolerance = 0.5;
 
-// A listed media of the page's size as designed first, then one of its size turned (the
+// How a label lies on a roll: the printer's way chosen automatically, upright (the design's
+// width across the head) or turned a quarter (the design's width along the feed).
+enum class FeedDirection { Auto, Upright, Turned };
+
+// The direction's name on the command line and in the settings (auto, upright, turned), and
+// back; nullopt for any other text.
+QString feedDirectionName(FeedDirection direction);
+std::optional<FeedDirection> feedDirectionFromName(const QString &name);
+
+// Auto: a listed media of the page's size as designed first, then one of its size turned (the
 // media's own name; the design is drawn turned onto it); otherwise a custom size as designed,
-// width across the head. forcedName picks a listed media by name (empty when unknown: the
-// caller reports it).
-MediaChoice chooseMedia(const QueueMedia &media, double pageWidth, double pageHeight);
+// width across the head. Upright and Turned keep to their way: a listed media of the page's size
+// that way, else a custom size that way. namedMedia picks a listed media by name (nullopt when
+// unknown: the caller reports it).
+MediaChoice chooseMedia(const QueueMedia &media, double pageWidth, double pageHeight,
+                        FeedDirection direction = FeedDirection::Auto);
 std::optional<MediaChoice> namedMedia(const QueueMedia &media, const QString &name,
                                       double pageWidth, double pageHeight);
 

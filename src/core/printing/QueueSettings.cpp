@@ -27,6 +27,9 @@ QueueChoices readQueueChoices(QSettings &settings, const QString &queue)
             printOffsetFromText(settings.value(QStringLiteral("TopMargin")).toString()));
     }
     choices.options = settings.value(QStringLiteral("Options")).toStringList();
+    // A value this version does not know (edited by hand) is the automatic choice.
+    choices.feed = feedDirectionFromName(settings.value(QStringLiteral("Feed")).toString())
+                       .value_or(FeedDirection::Auto);
     settings.endGroup();
     return choices;
 }
@@ -46,6 +49,16 @@ void writeQueueOptions(QSettings &settings, const QString &queue, const QStringL
         settings.remove(QStringLiteral("Options"));
     else
         settings.setValue(QStringLiteral("Options"), options);
+    settings.endGroup();
+}
+
+void writeQueueFeed(QSettings &settings, const QString &queue, FeedDirection feed)
+{
+    settings.beginGroup(groupOf(queue));
+    if (feed == FeedDirection::Auto)
+        settings.remove(QStringLiteral("Feed"));
+    else
+        settings.setValue(QStringLiteral("Feed"), feedDirectionName(feed));
     settings.endGroup();
 }
 
