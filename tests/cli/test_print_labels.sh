@@ -172,7 +172,7 @@ CASES=(
     "QL, turned onto the 29 mm roll: the design's left is the end of the feed|QL800|90x29||29x90mm|labels=5 width_mm=29|4,24|at the left edge (the printer leaves 3.0 mm there unprinted)"
     "ZPL prints to the label's edges: no warning|ZPL|50.8x25.4||w144h72|labels=5 pw=406|2,2|"
     "62 mm tape, the job's 40 mm label: tape width x that length|QL800|62x100|--length 40|Custom\\.62x40mm|labels=5 width_mm=62 media_lines=401||"
-    "62x29 mm design turned 90 degrees on the roll: a custom 29x62, width along the feed|QL800|62x29|--feed turned|Custom\\.29x62mm|labels=5 width_mm=29||"
+    "62x40 mm design turned 90 degrees on the roll: a custom 40x62, width along the feed|QL800|62x40|--feed turned|Custom\\.40x62mm|labels=5 width_mm=40||"
     "62 mm tape as long as its content: 21.2 mm above the field label, as much below|QL800|62x100|--length content|Custom\\.62x47\\.[0-9]+mm|labels=5 width_mm=62 media_lines<=560|24,80|"
 )
 for row in "${CASES[@]}"; do
