@@ -1,5 +1,6 @@
 #include "PrintFrm.h"
 
+#include "FeedGroup.h"
 #include "OffsetGroup.h"
 #include "PdfOutput.h"
 #include "PrintPreviewPicture.h"
@@ -52,9 +53,11 @@ TPrintFrm::TPrintFrm(QSettings &settings, const PrintServices &services, QWidget
                                 PrinterGroup::Pdf::Offered);
     mOffsets = new OffsetGroup(QStringLiteral("Printer Offset"), QStringLiteral("왼쪽 여백 :"),
         QStringLiteral("위쪽 여백 : "), this);
+    mFeed = new FeedGroup(this);
     loadOffsets();
     controls->addWidget(mPrinter);
     controls->addWidget(mOffsets);
+    controls->addWidget(mFeed);
     controls->addWidget(createRangeGroup());
     controls->addWidget(createCopiesGroup());
     mTapeLength = new TapeLengthGroup(this);
@@ -72,7 +75,7 @@ TPrintFrm::TPrintFrm(QSettings &settings, const PrintServices &services, QWidget
     layout->addLayout(pictureColumn);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(mPrinter, &PrinterGroup::offsetButtonClicked, mOffsets, &OffsetGroup::toggle);
-    // Each queue has its own offsets; a label printer's start at none.
+    // Each queue has its own offsets (a label printer's start at none) and label direction.
     connect(mPrinter, &PrinterGroup::destinationChanged, this, &TPrintFrm::loadOffsets);
     setProposedPdfPath(proposedPdfPath(QString(), documentsFolder()));
 
@@ -88,6 +91,7 @@ void TPrintFrm::loadOffsets()
     const QString queue = mPrinter->pdfChosen() ? QString() : mPrinter->printerName();
     const bool label = !queue.isEmpty() && mServices.isLabelPrinter && mServices.isLabelPrinter(queue);
     mOffsets->loadFor(mSettings, queue, label);
+    mFeed->loadFor(mSettings, queue, label);
 }
 
 void TPrintFrm::addShortcuts()
@@ -382,7 +386,9 @@ void TPrintFrm::Button1Click()
 {
     if (printsToPdf() && !PdfOutput::confirmTarget(mServices, this, pdfPath()))
         return;
-    mOffsets->saveFor(mSettings, mPrinter->pdfChosen() ? QString() : mPrinter->printerName());
+    const QString queue = mPrinter->pdfChosen() ? QString() : mPrinter->printerName();
+    mOffsets->saveFor(mSettings, queue);
+    mFeed->saveFor(mSettings, queue);
     accept();
 }
 

@@ -19,6 +19,7 @@ class QSpinBox;
 
 namespace quill {
 
+class FeedGroup;
 class OffsetGroup;
 class PrintPreviewPicture;
 class PrinterGroup;
@@ -101,6 +102,7 @@ private:
     PrintPreviewPicture *mPreview = nullptr;
     PrinterGroup *mPrinter = nullptr;
     OffsetGroup *mOffsets = nullptr;
+    FeedGroup *mFeed = nullptr;
     TapeLengthGroup *mTapeLength = nullptr;
     QRadioButton *mAll = nullptr;
     QRadioButton *mStart = nullptr;
