@@ -204,8 +204,12 @@ void TestTextRecordIndex::listsLeftToTheFullReadingKeepItsVerdict()
     QCOMPARE(reader.value()->headerTable().warnings, whole.value().warnings);
     QCOMPARE(reader.value()->recordCount(), whole.value().rowCount());
     LazyRows lazy(reader.value());
-    for (int r : {0, 600, 601, whole.value().rowCount() - 1})
-        QCOMPARE(lazy.row(r), whole.value().rows.at(r));
+    // The first record, those around the odd line and the last, where the list has them (the
+    // cut-off character's list ends at record 601).
+    for (int r : {0, 600, 601, whole.value().rowCount() - 1}) {
+        if (r < whole.value().rowCount())
+            QCOMPARE(lazy.row(r), whole.value().rows.at(r));
+    }
 }
 
 // A list in CP949 is read by the full reading in pieces of 1 MiB; a record that starts with a
