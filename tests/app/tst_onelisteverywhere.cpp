@@ -33,32 +33,12 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "MenuEntries.h"
+
 using namespace quill;
 
-namespace {
-
-QAction *findAction(const QMenu *menu, const QString &name)
-{
-    for (QAction *a : menu->actions()) {
-        if (a->objectName() == name)
-            return a;
-        if (a->menu())
-            if (QAction *inner = findAction(a->menu(), name))
-                return inner;
-    }
-    return nullptr;
-}
-
-// Opens menu as a user would (its entries are made when it opens) and gives the entry.
-QAction *entryOf(QMenu *menu, const QString &name)
-{
-    emit menu->aboutToShow();
-    for (QMenu *sub : menu->findChildren<QMenu *>())
-        emit sub->aboutToShow();
-    return findAction(menu, name);
-}
-
-} // namespace
+using quilltest::entryOf;
+using quilltest::findAction;
 
 class OneListEverywhereTest : public QObject {
     Q_OBJECT

@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <functional>
 
 namespace quill {
 
@@ -161,51 +162,63 @@ QList<InkOutside> inkOutsidePrintableArea(const LabelDocument &document,
     return found;
 }
 
-QString plainInkOutsideWarning(const QList<InkOutside> &found, const QMarginsF &unprintable)
+namespace {
+
+// One line for each object found, at most NamedAtMost of them, then one saying how many more.
+QStringList namedLines(const QList<InkOutside> &found,
+                       const std::function<QString(const InkOutside &, const Worst &)> &line,
+                       const std::function<QString(qsizetype more)> &more)
 {
-    static const char *const edges[] = {"left", "top", "right", "bottom"};
     QStringList lines;
     for (const InkOutside &f : found) {
         if (lines.size() == NamedAtMost) {
-            lines << QStringLiteral("and %1 more object(s) beyond it").arg(found.size() - NamedAtMost);
+            lines << more(found.size() - NamedAtMost);
             break;
         }
-        const Worst w = worstEdge(f.over);
+        lines << line(f, worstEdge(f.over));
+    }
+    return lines;
+}
+
+} // namespace
+
+QString plainInkOutsideWarning(const QList<InkOutside> &found, const QMarginsF &unprintable)
+{
+    static const char *const edges[] = {"left", "top", "right", "bottom"};
+    const auto line = [&](const InkOutside &f, const Worst &w) {
         const QString label = f.cell == 0 ? QStringLiteral("every label")
             : f.page == 0 ? QStringLiteral("label %1 of every sheet").arg(f.cell)
                                           : QStringLiteral("label %1 of page %2").arg(f.cell).arg(f.page);
-        lines << QStringLiteral("object %1 (%2) of %3 reaches %4 mm beyond the printable area at "
-                                "the %5 edge (the printer leaves %6 mm there unprinted)")
-                     .arg(f.object)
-                     .arg(f.className, label, mm(w.by), QLatin1String(edges[w.edge]),
-                          mm(marginAt(unprintable, w.edge)));
-    }
-    return lines.join(QStringLiteral("; "));
+        return QStringLiteral("object %1 (%2) of %3 reaches %4 mm beyond the printable area at "
+                              "the %5 edge (the printer leaves %6 mm there unprinted)")
+            .arg(f.object)
+            .arg(f.className, label, mm(w.by), QLatin1String(edges[w.edge]),
+                 mm(marginAt(unprintable, w.edge)));
+    };
+    const auto more = [](qsizetype n) {
+        return QStringLiteral("and %1 more object(s) beyond it").arg(n);
+    };
+    return namedLines(found, line, more).join(QStringLiteral("; "));
 }
 
 QString koreanInkOutsideQuestion(const QList<InkOutside> &found, const QMarginsF &unprintable)
 {
     static const char16_t *const edges[] = {u"왼쪽", u"위쪽", u"오른쪽", u"아래쪽"};
-    QStringList lines;
-    for (const InkOutside &f : found) {
-        if (lines.size() == NamedAtMost) {
-            lines << QStringLiteral("그 밖에 %1개 개체").arg(found.size() - NamedAtMost);
-            break;
-        }
-        const Worst w = worstEdge(f.over);
+    const auto line = [&](const InkOutside &f, const Worst &w) {
         const QString label = f.cell == 0 ? QStringLiteral("모든 라벨")
             : f.page == 0 ? QStringLiteral("모든 용지의 %1번 라벨").arg(f.cell)
                                           : QStringLiteral("%1쪽 %2번 라벨").arg(f.page).arg(f.cell);
-        lines << QStringLiteral("%1의 %2번째 개체(%3): %4 가장자리에서 %5 mm 벗어남 (인쇄되지 "
-                                "않는 여백 %6 mm)")
-                     .arg(label)
-                     .arg(f.object)
-                     .arg(f.caption, QString::fromUtf16(edges[w.edge]), mm(w.by),
-                          mm(marginAt(unprintable, w.edge)));
-    }
+        return QStringLiteral("%1의 %2번째 개체(%3): %4 가장자리에서 %5 mm 벗어남 (인쇄되지 "
+                              "않는 여백 %6 mm)")
+            .arg(label)
+            .arg(f.object)
+            .arg(f.caption, QString::fromUtf16(edges[w.edge]), mm(w.by),
+                 mm(marginAt(unprintable, w.edge)));
+    };
+    const auto more = [](qsizetype n) { return QStringLiteral("그 밖에 %1개 개체").arg(n); };
     return QStringLiteral("다음 개체가 프린터의 인쇄 가능 영역을 벗어나 일부가 인쇄되지 않습니다.\n%1\n"
                           "그래도 인쇄하시겠습니까?")
-        .arg(lines.join(u'\n'));
+        .arg(namedLines(found, line, more).join(u'\n'));
 }
 
 } // namespace quill
