@@ -14,7 +14,7 @@
 #include "print/PrintCommand.h"
 #include "print/PrintFrm.h"
 #include "printing/PdfSheetSink.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QProcess>
 #include <QPushButton>
