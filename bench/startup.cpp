@@ -3,9 +3,9 @@
 // with a menu bar, three tool bars and a status bar shown. Runs in a fresh user data folder.
 #include "catalogue/UserCatalogue.h"
 #include "editor/MainWindow.h"
-#include "shell/AppFolders.h"
-#include "shell/CaptionFile.h"
-#include "shell/ProgramSetup.h"
+#include "AppFolders.h"
+#include "CaptionFile.h"
+#include "session/ProgramSetup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
