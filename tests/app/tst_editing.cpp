@@ -219,9 +219,9 @@ void EditingTest::immediateCommandsPlaceAtOnce()
     w->actions().action(EditorCommand::ToolZipBarcode)->trigger();
     QCOMPARE(cell->objectCount(), 1);
     QCOMPARE(cell->object(0)->typeCode(), ObjectTypeCode::ZipBarcode);
-    // Its 300 pixels are wider than the sample sheet's cell: it starts at the cell's left edge
-    // rather than 10 pixels in, so that less of it runs past the right edge.
-    QCOMPARE(cell->object(0)->bounds().topLeft(), QPoint(0, 50));
+    // Its 300 pixels are wider than the sample sheet's 240-pixel cell: it takes the cell's
+    // width less 10 pixels either side, at its own height (its bars follow its width).
+    QCOMPARE(cell->object(0)->bounds(), QRect(10, 50, 220, 20));
     w->actions().action(EditorCommand::ToolBarcode)->trigger();
     w->actions().action(EditorCommand::ToolSerialNumber)->trigger();
     QCOMPARE(cell->objectCount(), 3);

@@ -111,6 +111,7 @@ private slots:
     void dockIsInTheViewMenuAndRemembered();
     void firstSizeFitsTheRowsInTheDock();
     void formatBarFollowsThePanel();
+    void everyShownRowHasRoomKindAfterKind();
 
 private:
     bool start();
@@ -426,6 +427,31 @@ void PropertyPanelTest::formatBarFollowsThePanel()
     QCOMPARE(panel().errorText(), QString());
     QCOMPARE(mWindow->actions().fontSizeBox()->currentText(), QStringLiteral("13"));
     QVERIFY(bold->isChecked());
+}
+
+// Selecting one kind after another, as a user goes through a label: every row the kind has is
+// laid out with room to show it (a row shown again must not keep the height of a hidden one).
+void PropertyPanelTest::everyShownRowHasRoomKindAfterKind()
+{
+    QVERIFY(start());
+    using T = ObjectTypeCode;
+    const T kinds[] = {T::TextEdit,  T::GuideLabel, T::SerialNumber, T::VantorShape, T::ShapeTable,
+                       T::Barcode,   T::Barcode2D,  T::Gradient,    T::WordArt,
+                       T::TextEdit};
+    int step = 0;
+    for (const T kind : kinds) {
+        add(kind, QRect(20 + 8 * step++, 20, 150, 60));
+        QTest::qWait(50);
+        for (const PanelField field : PanelFields::fieldsOf(kind)) {
+            QWidget *box = panel().box(field);
+            QVERIFY(box->isVisible());
+            QVERIFY2(box->height() >= box->minimumSizeHint().height() && box->height() > 0,
+                     qPrintable(QStringLiteral("%1 after %2 kinds: %3 is %4 pixels high")
+                                    .arg(int(kind)).arg(step).arg(box->objectName())
+                                    .arg(box->height())));
+        }
+    }
+    mWindow.reset();
 }
 
 QTEST_MAIN(PropertyPanelTest)

@@ -258,8 +258,19 @@ void TestEditingPlacement::immediateRect_data()
         << ObjectTypeCode::Barcode << cell << "high" << QRect(69, 69, 120, 100) << barcode;
     QTest::newRow("serial number, x first")
         << ObjectTypeCode::SerialNumber << cell << "sequence" << QRect(33, 37, 120, 30) << barcode;
-    QTest::newRow("postal code") << ObjectTypeCode::ZipBarcode << cell << "high"
+    QTest::newRow("postal code") << ObjectTypeCode::ZipBarcode << QSize(320, 200) << "high"
                                  << QRect(10, 50, 300, 20) << QList<QPoint> {};
+    // Narrower cells: the cell's width less the margins, at the barcode's own height, down to
+    // the 89 pixels its bars need to stay apart; never higher than the cell.
+    QTest::newRow("postal code, narrower cell") << ObjectTypeCode::ZipBarcode << cell << "high"
+                                                << QRect(10, 50, 280, 20) << QList<QPoint> {};
+    QTest::newRow("postal code, 30 mm cell") << ObjectTypeCode::ZipBarcode << QSize(113, 76)
+                                             << "high" << QRect(10, 50, 93, 20) << QList<QPoint> {};
+    QTest::newRow("postal code, 25 mm cell") << ObjectTypeCode::ZipBarcode << QSize(94, 38)
+                                             << "high" << QRect(2, 50, 89, 20) << QList<QPoint> {};
+    QTest::newRow("postal code, cell narrower than its bars need")
+        << ObjectTypeCode::ZipBarcode << QSize(60, 15) << "high" << QRect(0, 50, 60, 15)
+        << QList<QPoint> {};
     QTest::newRow("gradient is dragged")
         << ObjectTypeCode::Gradient << cell << "low" << QRect() << QList<QPoint> {};
 }

@@ -43,6 +43,8 @@ private slots:
     void turnAndOrder();
     void barcodesSayWhatTheirDialogSays();
     void gradientWordArtAndPictureRows();
+    void lineColourShownAndSet_data();
+    void lineColourShownAndSet();
 
 private:
     LabelCell *cell() const { return mDoc->currentCellPanel(); }
@@ -330,6 +332,30 @@ void PropertyPanelModelTest::gradientWordArtAndPictureRows()
     QVERIFY(PM::commit(*mEditor, F::PictureProportional, true, {}).ok());
     QVERIFY(picture->proportional());
     QVERIFY(!PM::commit(*mEditor, F::PictureFile, QStringLiteral("/tmp/x.png"), {}).ok());
+}
+
+void PropertyPanelModelTest::lineColourShownAndSet_data()
+{
+    QTest::addColumn<int>("kind"); // 0 a shape, 1 a table: both have the row 선 색
+    QTest::newRow("shape") << 0;
+    QTest::newRow("table") << 1;
+}
+
+void PropertyPanelModelTest::lineColourShownAndSet()
+{
+    QFETCH(int, kind);
+    LabelObject *object = kind == 0 ? static_cast<LabelObject *>(mShapeA) : mTable;
+    const std::vector<PanelField> rows = PanelFields::fieldsOf(std::vector<LabelObject *>{object});
+    QVERIFY(std::ranges::find(rows, F::LineColour) != rows.end());
+    // The object's own pen colour (TColor is $BBGGRR) shows as it is, not as unknown.
+    object->setValue(QStringLiteral("Pen.Color"), qint64(0x0000FF));
+    QCOMPARE(PM::sharedValue({object}, F::LineColour, {}),
+             std::optional<QVariant>(QVariant(QStringLiteral("#ff0000"))));
+    mEditor->selectOnly(object);
+    QVERIFY(PM::commit(*mEditor, F::LineColour, QStringLiteral("#336699"), {}).ok());
+    QCOMPARE(object->value(QStringLiteral("Pen.Color")).toLongLong(), qint64(0x996633));
+    QCOMPARE(PM::sharedValue({object}, F::LineColour, {}),
+             std::optional<QVariant>(QVariant(QStringLiteral("#336699"))));
 }
 
 QTEST_MAIN(PropertyPanelModelTest)

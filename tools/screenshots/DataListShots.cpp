@@ -43,6 +43,7 @@ public:
         return QMessageBox::No;
     }
     TSendDBName chooseList(QWidget *, const QString &) override { return {}; }
+    TSendDBName chooseServerList(QWidget *) override { return {}; }
     TSendDBName chooseExport(QWidget *, const DataTable &) override { return {}; }
     std::optional<ListSearch> search(QWidget *, const QStringList &) override { return std::nullopt; }
     std::optional<ListSort> sort(QWidget *, const QStringList &) override { return std::nullopt; }

@@ -77,7 +77,10 @@ PropertyPanel::PropertyPanel(CellEditor &editor, QWidget *parent)
     mTitle->setFont(bold);
     column->addWidget(mTitle);
     mForm = new QFormLayout;
-    mForm->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    // Labels beside their boxes: with long rows wrapped, Qt 6.4 lays a row shown again after
+    // another kind's rows (the field name of a 2D barcode after a barcode, the text of a word
+    // art) out 0 pixels high.
+    mForm->setRowWrapPolicy(QFormLayout::DontWrapRows);
     mForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     column->addLayout(mForm);
     mNotice = new QLabel(page);

@@ -1,5 +1,7 @@
 #include "QtTranslations.h"
 
+#include "FileDialogTexts.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -21,6 +23,9 @@ bool installQtTranslations()
     // dates and sizes) take the Korean locale as well.
     const QLocale korean(QLocale::Korean, QLocale::SouthKorea);
     QLocale::setDefault(korean);
+    // What Qt's translation leaves English, and the file dialog's sizes and dates, which Qt
+    // writes by the system's locale whatever the default one.
+    installFileDialogTexts(*app);
     auto *translator = new QTranslator(app);
     if (!translator->load(korean, QStringLiteral("qtbase"),
                           QStringLiteral("_"),

@@ -291,9 +291,11 @@ FormatState stateOf(const LabelObject &object)
         state.penStyle = object.value(QStringLiteral("Pen.Style")).toInt();
         state.penWidth = object.value(QStringLiteral("Pen.Width")).toInt();
     }
+    // A table's lines have a colour of their own as a shape's do (the panel's 선 색).
+    if (code == ObjectTypeCode::VantorShape || code == ObjectTypeCode::ShapeTable)
+        state.lineColour = TColor(object.value(QStringLiteral("Pen.Color")).toLongLong());
     if (code == ObjectTypeCode::VantorShape) {
         state.fillColour = TColor(object.value(QStringLiteral("Brush.Color")).toLongLong());
-        state.lineColour = TColor(object.value(QStringLiteral("Pen.Color")).toLongLong());
         state.shapeKind = object.value(QStringLiteral("Shape")).toInt();
         return state;
     }

@@ -27,7 +27,7 @@ struct FormatState {
     std::optional<int> textAlignment;  // 0 left, 1 right, 2 centre
     std::optional<TColor> fontColour;  // text box, field label
     std::optional<TColor> fillColour;  // shapes
-    std::optional<TColor> lineColour;  // shapes
+    std::optional<TColor> lineColour;  // shapes and tables
     std::optional<int> shapeKind;      // shapes: TZRMultiShapeType
     // Shapes, tables, text boxes, field labels: the pen's TPenStyle and width in pixels, which
     // the line style and width menus check.

@@ -181,6 +181,32 @@ RandomInt defaultRandom()
     };
 }
 
+namespace {
+
+// The narrowest postal code barcode whose bars stay apart: its positions, 1.67 units apart (a
+// unit the width over 73.48), are drawn at whole pixels, so they need 2 pixels for a bar of one
+// pixel and a gap of one.
+constexpr int PostalMinimumWidth = 89;
+
+// A postal code barcode sizes its bars by its width: in a cell narrower than it and its margins,
+// it takes the cell's width less the margins at its own height, rather than shrinking in its
+// proportions (300 x 20 shrunk to a 30 mm cell would be 7 pixels high). Never narrower than
+// its bars need, as far as the cell allows.
+QRect postalBarcodeRect(const QRect &wanted, const QSize &cellSize)
+{
+    const int room = cellSize.width() - 2 * wanted.x();
+    const int height = std::clamp(cellSize.height(), 1, wanted.height());
+    if (room >= wanted.width())
+        return QRect(wanted.topLeft(), QSize(wanted.width(), height));
+    if (room >= PostalMinimumWidth)
+        return QRect(wanted.topLeft(), QSize(room, height));
+    const int width = std::clamp(cellSize.width(), 1, PostalMinimumWidth);
+    return QRect(QPoint(std::max(0, (cellSize.width() - width) / 2), wanted.y()),
+                 QSize(width, height));
+}
+
+} // namespace
+
 QRect immediateRect(ObjectTypeCode code, const QSize &cellSize, const RandomInt &random)
 {
     const ObjectKind &kind = objectKind(code);
@@ -195,7 +221,10 @@ QRect immediateRect(ObjectTypeCode code, const QSize &cellSize, const RandomInt 
         size = QSize(std::max(roundHalfEven(cellSize.width() / 2.0), StretchGeometry::MinimumSize),
                      std::max(roundHalfEven(cellSize.height() / 2.0), StretchGeometry::MinimumSize));
     }
-    return QRect(QPoint(spot.x + dx, spot.y + dy), size);
+    const QRect rect(QPoint(spot.x + dx, spot.y + dy), size);
+    if (code == ObjectTypeCode::ZipBarcode)
+        return postalBarcodeRect(rect, cellSize);
+    return rect;
 }
 
 namespace {

@@ -56,7 +56,10 @@ RandomInt defaultRandom();
 // - text box: (m + r1, m + r2), 120 x 60, m = 10 mm (38 pixels), r from 0 to 19;
 // - picture: (50 + r1, 50 + r2), half the cell's width and height, r1 0..49, r2 0..99;
 // - barcode: (r1, r2) with r from 30 to 69, 120 x 100;
-// - postal code barcode: (10, 50), 300 x 20;
+// - postal code barcode: (10, 50), 300 x 20; in a cell narrower than 320 pixels the cell's
+//   width less 10 pixels either side at the same height (its bars follow its width), but at
+//   least 89 pixels, the least at which its bars stay apart (then in the middle of the cell);
+//   no higher than the cell;
 // - serial number: (r1, r2) with r from 30 to 69, 120 x 30.
 // r1 is drawn before r2. Every object has the same size on paper whatever the zoom. Kinds
 // that are dragged or have no tool: an empty rectangle.
