@@ -174,6 +174,14 @@ check "field label prices print" "$CLI" print "$WORK/fieldprice.qbl" --label-dat
     --pdf "$WORK/fieldprices.pdf" <"$WORK/fieldprices.csv"
 check "field labels print in their number format" \
     test "$(words "$WORK/fieldprices.pdf")" = "3,200원 1.50 kg 1,234,568원 12.00 kg 문의"
+# A malformed format (a document made elsewhere) is refused before anything prints.
+sed 's/"#,##0.00 kg"/"#,##0.0.0 kg"/' "$WORK/fieldprice.json" >"$WORK/badformat.json"
+check "a document with a malformed number format builds" \
+    "$CLI" build "$WORK/badformat.json" -o "$WORK/badformat.qbl"
+expect_exit "a malformed number format is refused" 1 \
+    'object 2 (field label): number format "#,##0.0.0 kg": bad digits "#,##0.0.0"' \
+    "$WORK/fieldprices.csv" "$CLI" print "$WORK/badformat.qbl" --label-data - --pdf "$WORK/badformat.pdf"
+check "nothing printed for the malformed format" test ! -e "$WORK/badformat.pdf"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
