@@ -163,6 +163,11 @@ void TestManagerView::searchCountsAndClears()
     QCOMPARE(manager->searchCountText(), QString());
     QCOMPARE(box->text(), QString());
 
+    // A new search shows its matches in the list's order again.
+    search(*manager, u"kim"_s);
+    QCOMPARE(shownNames(*manager), (QStringList {u"kim a"_s, u"kim b"_s, u"kim c"_s}));
+    QVERIFY(!manager->grid()->horizontalHeader()->isSortIndicatorShown());
+
     // No match: none shown, and said so.
     search(*manager, u"zzz"_s);
     QCOMPARE(manager->gridRowCount(), 0);

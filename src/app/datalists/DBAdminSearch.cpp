@@ -75,7 +75,8 @@ void TDBAdminFrm::resetSearchAndSort()
     mGrid->horizontalHeader()->setSortIndicatorShown(false);
     mSearchBox->clear();
     mSearchField->clear();
-    for (const DataField &field : mDataSet->table().fields)
+    // The header only: a long list opened lazily is not read whole for its field names.
+    for (const DataField &field : mDataSet->header().fields)
         mSearchField->addItem(field.name);
     updateSearchCount();
 }
@@ -86,7 +87,9 @@ void TDBAdminFrm::searchFor(const QString &field, const QString &text)
     const int column = mDataSet->table().fieldIndex(field);
     if (!listOpen() || column < 0 || text.isEmpty())
         return;
+    // A search is a new query: the matches in the list's order (a header click sorts them).
     mSearch = ListSearch {field, text};
+    mSort.reset();
     // The strip shows the search however it was asked for (the box or the search window).
     mSearchField->setCurrentIndex(column);
     // Not quietly: the box shows its clear button as its text changes.

@@ -52,8 +52,8 @@ public:
     QString addHono() const { return textValue(QUILL_PROPERTY("ADDHono")); }
     void setAddHono(const QString &v) { setValue(QUILL_PROPERTY("ADDHono"), v); }
 
-    // Number format of the field's value ("#,##0원"): written only when set. Only field labels
-    // have it; empty for the others.
+    // Number format of the field's value ("#,##0원"): written only when set. Field labels use
+    // it; empty for the others.
     QString numberFormat() const;
 
     // How the label writes a value of its field: in its number format when it has one that
@@ -74,8 +74,8 @@ public:
     void setPenWidth(int px) { setValue(QUILL_PROPERTY("Pen.Width"), px); }
 
     // The text drawn in a context: a field label bound to a field of the context's label
-    // record shows the field value as fieldValueStyle() writes it. An empty result shows the context's
-    // empty-field text on screen and in pictures; when printing, a text equal to the
+    // record shows the field value as fieldValueStyle() writes it. An empty result shows the
+    // context's empty-field text on screen and in pictures; when printing, a text equal to the
     // empty-field text is blanked. Otherwise, and for serial numbers, labelText().
     QString shownText(const PaintContext &context) const;
 

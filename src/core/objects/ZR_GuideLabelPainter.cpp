@@ -100,8 +100,10 @@ TZR_CustomGuideLabel::FieldValueStyle TZR_CustomGuideLabel::fieldValueStyle() co
 
 QString TZR_CustomGuideLabel::FieldValueStyle::apply(QStringView value) const
 {
-    QString text = format ? formatNumber(value.toString(), *format) : QString();
-    if (!format) {
+    QString text;
+    if (format) {
+        text = formatNumber(value.toString(), *format);
+    } else {
         text.reserve(value.size() + honorific.size());
         text.append(value);
     }
