@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QtTest>
 
 #include "MenuEntries.h"
@@ -52,6 +53,7 @@ private slots:
     void badFormatIsSaidWhereTyped();
     void printDialogSaysWhatWillPrint();
     void overviewShowsTheReplicatedDesign();
+    void overviewCopiesShowTheirOwnRecords();
 
 private:
     std::unique_ptr<MainWindow> window();
@@ -337,6 +339,68 @@ void OneListEverywhereTest::overviewShowsTheReplicatedDesign()
     QVERIFY(mFixture.messages.first().startsWith(refusal));
     QVERIFY2(mFixture.messages.first().contains(QStringLiteral("모든 칸에")), qPrintable(mFixture.messages.first()));
     QCOMPARE(w->document().cell(1, 2)->objectCount(), 0);
+}
+
+// Each faint copy shows the record its cell prints, counted from the record the work area
+// shows: the copy on cell k is the one cell k - 1 shows one record later. Past the list's last
+// record a cell shows nothing.
+void OneListEverywhereTest::overviewCopiesShowTheirOwnRecords()
+{
+    auto w = window();
+    QVERIFY(w);
+    w->document().setLabelDataList(writeList(QStringLiteral("prices.csv"), QStringLiteral("이름"), 5), {});
+    w->document().announce({ChangeEvent::Type::DataListsChanged});
+    // The design in cell 4, so that cells 1 to 3 show copies; a price fills most of it.
+    w->overview()->selectCell(4);
+    auto label = std::make_unique<TZR_GuideLabel>();
+    label->setFieldName(QStringLiteral("가격"));
+    label->setNumberFormat(QStringLiteral("#,##0원"));
+    label->setFontSize(28);
+    label->setBounds(QRect(4, 4, 220, 60));
+    w->document().currentCellPanel()->addObject(std::move(label));
+    w->document().notifyChanged();
+
+    OverviewSheetView *view = w->overview()->sheetView();
+    view->resize(420, 560);
+    view->relayout();
+    const auto cells = [&] {
+        QImage image(view->size(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        view->paintSheet(painter);
+        painter.end();
+        QList<QImage> out;
+        for (const QRect &r : view->cellRects())
+            out << image.copy(r);
+        return out;
+    };
+    QCOMPARE(view->cellRects().at(0).size(), view->cellRects().at(1).size());
+    QCOMPARE(view->cellRects().at(1).size(), view->cellRects().at(2).size());
+    const QList<QImage> first = cells(); // the work area shows record 1
+    QVERIFY(view->showsReplicatedDesign());
+    QVERIFY2(first.at(1) != first.at(2), "cells 2 and 3 print records 2 and 3");
+
+    auto *next = w->recordStepper().findChild<QToolButton *>(QStringLiteral("NextRecordBtn"));
+    QVERIFY(next);
+    next->click();
+    QCOMPARE(w->recordStepper().record(), 2);
+    const QList<QImage> second = cells();
+    QVERIFY2(second.at(0) == first.at(1), "record 2 on cell 1 as it was on cell 2");
+    QVERIFY2(second.at(1) == first.at(2), "record 3 on cell 2 as it was on cell 3");
+
+    // At record 4 cell 2 prints record 5, the last; cell 3 none.
+    next->click();
+    next->click();
+    const QList<QImage> fourth = cells();
+    QVERIFY(fourth.at(1) != first.at(2));
+    const auto blank = [](const QImage &cell) {
+        for (int y = 8; y < cell.height() - 8; ++y)
+            for (int x = 8; x < cell.width() - 8; ++x)
+                if (cell.pixel(x, y) != qRgb(255, 255, 255))
+                    return false;
+        return true;
+    };
+    QVERIFY(!blank(fourth.at(1)));
+    QVERIFY(blank(fourth.at(2)));
 }
 
 QTEST_MAIN(OneListEverywhereTest)

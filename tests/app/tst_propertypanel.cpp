@@ -199,6 +199,7 @@ void PropertyPanelTest::valuesReachTheSavedDocument_data()
     row("field shrink", T::GuideLabel, F::ShrinkToFit, true, "ShrinkToFit", true);
     row("field", T::GuideLabel, F::FieldName, s("이름"), "FieldName", s("이름"));
     row("honorific", T::GuideLabel, F::Honorific, s(" 귀하"), "ADDHono", s(" 귀하"));
+    row("number format", T::GuideLabel, F::NumberFormat, s("#,##0원"), "NumberFormat", s("#,##0원"));
     row("field italic", T::GuideLabel, F::Italic, true, "Font.Style", 2);
     row("serial end", T::SerialNumber, F::SerialEnd, s("500"), "EndNum", 500);
     row("serial prefix", T::SerialNumber, F::SerialPrefix, s("No."), "Prefix", s("No."));

@@ -143,5 +143,45 @@ check "one list fills the barcodes too" "$CLI" print "$WORK/price.qbl" --label-d
 check "prices in their number format, codes from the one list" \
     test "$(words "$WORK/prices.pdf")" = "Alpha 3,200원 101 Beta 1,234,568원 102 Gamma 문의원 103"
 
+# A field label with a number format: its field's value printed as the label shows it, a value
+# that is not a number as it is; dump gives the format back for build.
+cat >"$WORK/fieldprice.json" <<JSON
+{
+  "workLabel": {"class": "TZR_WorkLabel", "props": {
+      "LabelSize.LabelCode": "T-21", "LabelSize.Columns": 3, "LabelSize.Rows": 7,
+      "LabelSize.Width": 2.5, "LabelSize.Height": 1.5, "LabelSize.LeftMargin": 0.2834,
+      "LabelSize.TopMargin": 0.5945, "LabelSize.HorizSpace": 0.0984,
+      "LabelSize.PageWidth": 8.2677, "LabelSize.PageHeight": 11.6929}},
+  "pages": [{"cells": [{"objects": [
+      {"class": "TZR_GuideLabel", "props": {"Left": 10, "Top": 10, "Width": 200, "Height": 20,
+       "FieldName": "PRICE", "Caption": "PRICE", "NumberFormat": "#,##0원",
+       "Font.Name": "NanumGothic"}},
+      {"class": "TZR_GuideLabel", "props": {"Left": 10, "Top": 40, "Width": 200, "Height": 20,
+       "FieldName": "WEIGHT", "Caption": "WEIGHT", "NumberFormat": "#,##0.00 kg",
+       "Font.Name": "NanumGothic"}}]}]}]
+}
+JSON
+check "field label price document builds" "$CLI" build "$WORK/fieldprice.json" -o "$WORK/fieldprice.qbl"
+"$CLI" dump "$WORK/fieldprice.qbl" >"$WORK/fieldprice.dump.json"
+check "dump names the field label's number format" \
+    grep -q '"NumberFormat": "#,##0원"' "$WORK/fieldprice.dump.json"
+check "field label price document builds from its dump" \
+    "$CLI" build "$WORK/fieldprice.dump.json" -o "$WORK/fieldprice2.qbl"
+check "the number format survives build from the dump" \
+    sh -c "'$CLI' dump '$WORK/fieldprice2.qbl' | cmp -s - '$WORK/fieldprice.dump.json'"
+printf 'PRICE,WEIGHT\n3200,1.5\n1234567.5,12\n문의,\n' >"$WORK/fieldprices.csv"
+check "field label prices print" "$CLI" print "$WORK/fieldprice.qbl" --label-data - \
+    --pdf "$WORK/fieldprices.pdf" <"$WORK/fieldprices.csv"
+check "field labels print in their number format" \
+    test "$(words "$WORK/fieldprices.pdf")" = "3,200원 1.50 kg 1,234,568원 12.00 kg 문의"
+# A malformed format (a document made elsewhere) is refused before anything prints.
+sed 's/"#,##0.00 kg"/"#,##0.0.0 kg"/' "$WORK/fieldprice.json" >"$WORK/badformat.json"
+check "a document with a malformed number format builds" \
+    "$CLI" build "$WORK/badformat.json" -o "$WORK/badformat.qbl"
+expect_exit "a malformed number format is refused" 1 \
+    'object 2 (field label): number format "#,##0.0.0 kg": bad digits "#,##0.0.0"' \
+    "$WORK/fieldprices.csv" "$CLI" print "$WORK/badformat.qbl" --label-data - --pdf "$WORK/badformat.pdf"
+check "nothing printed for the malformed format" test ! -e "$WORK/badformat.pdf"
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -16,11 +16,6 @@ QString fieldPlaceholder(const QString &name, const QString &numberFormat)
     return u'{' + name + (name.contains(u':') ? QStringLiteral(":}") : QStringLiteral("}"));
 }
 
-QStringList offeredNumberFormats()
-{
-    return {QStringLiteral("#,##0"), QStringLiteral("#,##0.00"), QStringLiteral("#,##0원")};
-}
-
 namespace {
 
 // A submenu of menu that goes with its entry when the entry is deleted (menus made anew at

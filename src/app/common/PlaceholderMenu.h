@@ -2,6 +2,8 @@
 // fields and the serial and date placeholders, each inserting its placeholder text.
 #pragma once
 
+#include "objects/NumberFormat.h" // offeredNumberFormats()
+
 #include <QString>
 #include <QStringList>
 
@@ -21,9 +23,6 @@ struct PlaceholderMenuItem {
 // ("#,##0"); a name with a colon of its own ends in one more, {A:B:}. A name with a brace
 // (which the placeholder language cannot hold) gives an empty text.
 QString fieldPlaceholder(const QString &name, const QString &numberFormat = {});
-
-// The number formats the menus offer: "#,##0", "#,##0.00", "#,##0원".
-QStringList offeredNumberFormats();
 
 // Adds an entry per field to menu and a submenu "숫자 형식" (FieldFormatMenu) with, per field,
 // its placeholder in each offered number format; without fields (no data list bound) one

@@ -8,7 +8,6 @@
 #include "datalists/DataListModel.h"
 #include "datalists/DataSet.h"
 #include "datalists/ManagerRules.h"
-#include "datalists/RowOrder.h"
 #include "datalists/ZR_DBGrid.h"
 
 #include <QAction>
@@ -197,6 +196,7 @@ void TDBAdminFrm::editFields(bool modify)
     // The fields changed: the whole list again, in file order.
     mGrid->rowSelection().reset();
     showWholeList();
+    resetSearchAndSort();
     mGrid->mirrorSelection();
     moveTo(0);
 }
@@ -208,13 +208,7 @@ void TDBAdminFrm::searchList()
     const std::optional<ListSearch> search = mDialogs.search(this, fieldNames(table));
     if (!search)
         return;
-    const int field = table.fieldIndex(search->field);
-    if (field < 0)
-        return;
-    mGrid->rowSelection().reset();
-    showRows(searchRows(table, field, search->text));
-    mGrid->mirrorSelection();
-    moveTo(0);
+    searchFor(search->field, search->text);
 }
 
 void TDBAdminFrm::sortList()
@@ -224,14 +218,8 @@ void TDBAdminFrm::sortList()
     const std::optional<ListSort> sort = mDialogs.sort(this, fieldNames(table));
     if (!sort)
         return;
-    const int field = table.fieldIndex(sort->field);
-    if (field < 0)
-        return;
-    // A sort orders the whole list, as a new query would; a search shown before is left.
-    mGrid->rowSelection().reset();
-    showRows(sortedRows(table, field, sort->descending));
-    mGrid->mirrorSelection();
-    moveTo(0);
+    if (table.fieldIndex(sort->field) >= 0)
+        sortWhole(*sort);
 }
 
 void TDBAdminFrm::printRange()

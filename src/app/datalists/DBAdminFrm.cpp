@@ -73,6 +73,7 @@ TDBAdminFrm::TDBAdminFrm(const CaptionFile &captions, DBAdminDialogs &dialogs, Q
     layout->setSpacing(0);
     layout->setMenuBar(menuBar);
     layout->addWidget(toolBar);
+    layout->addLayout(createSearchStrip());
     layout->addWidget(mGrid, 1);
     layout->addWidget(status);
 
@@ -153,8 +154,13 @@ bool TDBAdminFrm::openList(const TSendDBName &list)
     mGrid->setReadOnly(!mReadOnlyReason.isEmpty());
     mGrid->rowSelection().reset();
     showWholeList(); // the copied record stays: it can be pasted into another list
+    resetSearchAndSort();
+    // A workbook's columns take the widths the workbook gives them; other lists fit theirs to
+    // what they hold.
     if (isWorkbookFormat(format))
         applyColumnWidths();
+    else
+        fitColumnsToContent();
     updateActions();
     if (mGrid->model()->rowCount() > 0)
         mGrid->setCurrentIndex(mGrid->model()->index(0, 0));
@@ -280,6 +286,7 @@ void TDBAdminFrm::updateRecordPanel()
     const int recNo = listOpen() && current.isValid() ? current.row() + 1 : 0;
     mPanels[2]->setText(recordPositionText(caption("Record", QStringLiteral("현재 위치 :")), recNo,
         caption("Number", QStringLiteral("번째 자료"))));
+    updateSearchCount();
 }
 
 QString TDBAdminFrm::statusText(int panel) const

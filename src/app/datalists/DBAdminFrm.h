@@ -13,7 +13,10 @@
 #include <optional>
 
 class QAction;
+class QComboBox;
 class QLabel;
+class QLayout;
+class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QTableView;
@@ -89,8 +92,14 @@ public:
     // Runs a command as its menu item does.
     void run(DBAdminCommand command);
 
+    // The search strip's count while a search shows: "5 / 24", the current row's place among
+    // the matches and their number; empty without a search.
+    QString searchCountText() const;
+
 protected:
     void showEvent(QShowEvent *event) override;
+    // Esc ends a search before it closes the window.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // Building (DBAdminCommands.cpp).
@@ -107,6 +116,7 @@ private:
     bool writeBack();
     void showReason(const QString &text);
     void applyColumnWidths();
+    void fitColumnsToContent();
 
     // Commands (DBAdminActions.cpp, DBAdminSend.cpp).
     void openCommand();
@@ -130,6 +140,18 @@ private:
     ManagerSelection managerSelection() const;
     void cellCommitted(bool stored);
 
+    // The search strip and the header sort (DBAdminSearch.cpp): the order the grid shows
+    // follows the search and the sort kept here.
+    QLayout *createSearchStrip();
+    void resetSearchAndSort();
+    void searchFor(const QString &field, const QString &text);
+    void clearSearch();
+    void sortByColumn(int column); // a header click: ascending, again descending
+    void sortWhole(const ListSort &sort);
+    void showSearchAndSort();
+    void updateSearchCount();
+    bool escapeEndsSearch(QKeyEvent *event); // true when Esc ended the search
+
     // The grid's row order (DBAdminRowOrder.cpp): the only place that asks the model for it.
     void showRows(const QList<int> &listRows);
     void showWholeList();
@@ -144,6 +166,11 @@ private:
     std::array<QAction *, size_t(DBAdminCommand::Count)> mActions {};
     QMenu *mPopup = nullptr;
     std::array<QLabel *, 3> mPanels {};
+    QComboBox *mSearchField = nullptr;
+    QLineEdit *mSearchBox = nullptr;
+    QLabel *mSearchCount = nullptr;
+    std::optional<ListSearch> mSearch; // the search the grid shows
+    std::optional<ListSort> mSort;     // the order the grid shows it in
 
     TSendDBName mList;
     QString mReadOnlyReason;

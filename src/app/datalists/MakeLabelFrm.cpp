@@ -30,6 +30,13 @@ namespace {
 // Dragged fields travel as their names, one a line, in the order of the list they come from.
 const QString FieldNamesMime = u"application/x-quill-fieldnames"_s;
 
+// The field an item stands for: a send field's item shows its honorific after the name.
+QString fieldOf(const QListWidgetItem *item)
+{
+    const QVariant field = item->data(Qt::UserRole);
+    return field.isValid() ? field.toString() : item->text();
+}
+
 // A field list whose drags carry the selected field names and, when it takes drops, hands the
 // names of a drop to dropped.
 class FieldList : public QListWidget {
@@ -59,7 +66,7 @@ protected:
             [this](QListWidgetItem *a, QListWidgetItem *b) { return row(a) < row(b); });
         QStringList names;
         for (QListWidgetItem *item : ordered)
-            names.append(item->text());
+            names.append(fieldOf(item));
         auto *data = new QMimeData;
         data->setData(FieldNamesMime, names.join(u'\n').toUtf8());
         return data;
@@ -96,7 +103,7 @@ QStringList selectedNames(const QListWidget *list)
     QStringList names;
     for (int i = 0; i < list->count(); ++i) {
         if (list->item(i)->isSelected())
-            names.append(list->item(i)->text());
+            names.append(fieldOf(list->item(i)));
     }
     return names;
 }
@@ -187,7 +194,7 @@ QStringList TMakeLabelFrm::sendFields() const
 {
     QStringList names;
     for (int i = 0; i < mSendFields->count(); ++i)
-        names.append(mSendFields->item(i)->text());
+        names.append(fieldOf(mSendFields->item(i)));
     return names;
 }
 
@@ -199,7 +206,16 @@ void TMakeLabelFrm::addFields(const QStringList &fields)
 void TMakeLabelFrm::setSendFields(const QStringList &fields)
 {
     mSendFields->clear();
-    mSendFields->addItems(fields);
+    // The field that gets the honorific shows it, as its labels will: "이름 귀하".
+    for (const QString &field : fields) {
+        auto *item = new QListWidgetItem(mSendFields);
+        item->setData(Qt::UserRole, field);
+        const bool honoured = !mHonorific.text.isEmpty() && field == mHonorific.fieldName;
+        item->setText(honoured ? field + mHonorific.text : field);
+        if (honoured)
+            item->setToolTip(QStringLiteral("%1 필드의 값 뒤에 존칭 \"%2\"이(가) 붙습니다.")
+                                 .arg(field, mHonorific.text.trimmed()));
+    }
 }
 
 void TMakeLabelFrm::removeSelected()
@@ -215,8 +231,10 @@ void TMakeLabelFrm::addHonorific()
         return;
     }
     TADDHonoForm form(mCaptions, fields, this, mHonorific);
-    if (mExec(form))
-        mHonorific = form.honorific();
+    if (!mExec(form))
+        return;
+    mHonorific = form.honorific();
+    setSendFields(fields);
 }
 
 void TMakeLabelFrm::send()

@@ -46,7 +46,7 @@ QImage CellThumbnails::thumbnail(const LabelDocument &document, int page, int ce
     const InnerCutOutline &outline = document.workLabel().innerCutOutline();
     if (entry.image.isNull() || entry.page != pageKey || entry.generation != mGeneration
         || entry.size != size || entry.revisions != revisions || entry.outline != outline) {
-        entry.image = draw(document, page, cell, size);
+        entry.image = draw(document, page, cell, size, mShown);
         entry.page = pageKey;
         entry.generation = mGeneration;
         entry.size = size;
@@ -57,8 +57,36 @@ QImage CellThumbnails::thumbnail(const LabelDocument &document, int page, int ce
     return entry.image;
 }
 
+QImage CellThumbnails::replica(const LabelDocument &document, int page, int design, int target,
+                               const QSize &size, const ShownValues &values)
+{
+    const LabelCell *panel = document.cell(page, design);
+    if (!panel || size.isEmpty() || design < 1 || target < 1)
+        return {};
+    if (mReplicas.size() < target)
+        mReplicas.resize(target);
+    Replica &replica = mReplicas[target - 1];
+    Entry &entry = replica.drawing;
+    CellRevisions revisions = CellRevisions::of(*panel);
+    const void *pageKey = document.page(page);
+    const InnerCutOutline &outline = document.workLabel().innerCutOutline();
+    if (entry.image.isNull() || entry.page != pageKey || replica.design != design
+        || entry.size != size || entry.revisions != revisions || entry.outline != outline
+        || !(replica.values == values)) {
+        entry.image = draw(document, page, design, size, values);
+        entry.page = pageKey;
+        entry.size = size;
+        entry.revisions = std::move(revisions);
+        entry.outline = outline;
+        replica.design = design;
+        replica.values = values;
+        ++mDrawCount;
+    }
+    return entry.image;
+}
+
 QImage CellThumbnails::draw(const LabelDocument &document, int page, int cell,
-                            const QSize &size) const
+                            const QSize &size, const ShownValues &shown) const
 {
     const LabelCell &panel = *document.cell(page, cell);
     QImage image(size, QImage::Format_RGB32);
@@ -82,7 +110,7 @@ QImage CellThumbnails::draw(const LabelDocument &document, int page, int cell,
         paintWorkLabel(painter, paper, 100);
     }
     // The work area's context at 100 %, the thumbnail's scale being the painter's.
-    const PaintContext context = mShown.paintContext(100, 96.0 * sx, 96.0 * sy);
+    const PaintContext context = shown.paintContext(100, 96.0 * sx, 96.0 * sy);
     renderCellObjects(painter, panel, context);
     return image;
 }

@@ -37,8 +37,18 @@ public:
     // A null image when there is no such cell or the size is empty.
     QImage thumbnail(const LabelDocument &document, int page, int cell, const QSize &size);
 
+    // The drawing of cell design of page p with values instead of the work area's: the faint
+    // copy the overview lays on cell target (the record that cell prints). Kept per target
+    // cell and drawn again only when the design, the size or the values changed.
+    QImage replica(const LabelDocument &document, int page, int design, int target,
+                   const QSize &size, const ShownValues &values);
+
     // Forgets every drawing.
-    void clear() { mEntries.clear(); }
+    void clear()
+    {
+        mEntries.clear();
+        mReplicas.clear();
+    }
     // How many thumbnails were drawn (not answered from the cache) so far.
     int drawCount() const { return mDrawCount; }
 
@@ -51,9 +61,16 @@ private:
         InnerCutOutline outline;
         QImage image;
     };
-    QImage draw(const LabelDocument &document, int page, int cell, const QSize &size) const;
+    struct Replica {
+        Entry drawing; // of the design cell; its generation unused
+        int design = 0;
+        ShownValues values;
+    };
+    QImage draw(const LabelDocument &document, int page, int cell, const QSize &size,
+                const ShownValues &shown) const;
 
     QList<Entry> mEntries; // cell n at n - 1
+    QList<Replica> mReplicas; // the copy on cell n at n - 1
     ShownValues mShown;
     int mGeneration = 0; // counts changes of the records
     int mDrawCount = 0;

@@ -9,6 +9,7 @@
 #include "EditingController.h"
 #include "EditorActions.h"
 #include "FormatToolBarCommands.h"
+#include "NumberFormatMenu.h"
 #include "PropertyPanel.h"
 #include "ShownRecords.h"
 #include "PlaceholderCommands.h"
@@ -66,6 +67,8 @@ void MainWindow::createEditing()
     mFormat = new FormatToolBarCommands(*mEditing, *mActions, format, this);
     mArrange = new ArrangeMenuCommands(*mEditing, mDocument, *mActions, this);
     new ShrinkToFitCommands(*mEditing, *mActions, this);
+    new NumberFormatMenu(mEditing->editor(), mActions->contextMenu(EditorContextMenu::FieldLabel),
+                         this);
     new PlaceholderCommands(*mEditing, *mActions,
         [this] { return mShownRecords ? mShownRecords->labelFields() : QStringList(); }, this);
 }

@@ -110,27 +110,45 @@ void OverviewSheetView::paintSheet(QPainter &painter)
         mReplicated = replicated;
         setToolTip(replicated ? replicatedDesignTip() : QString());
     }
-    QImage designImage;
-    if (replicated && current >= 1 && current <= mCells.size())
-        designImage = mThumbnails.thumbnail(*mDocument, page, current, mCells.at(current - 1).size());
+    const bool designShown = replicated && current >= 1 && current <= mCells.size();
+    // The record the work area shows: the first cell's copy prints it.
+    const qint64 first = mThumbnails.shownValues().serial;
     for (int i = 0; i < mCells.size(); ++i) {
         const QRect &rect = mCells.at(i);
         const QImage image = mThumbnails.thumbnail(*mDocument, page, i + 1, rect.size());
         if (!image.isNull())
             painter.drawImage(rect.topLeft(), image);
-        if (replicated)
-            paintReplica(painter, rect, i + 1, i + 1 == current ? QImage() : designImage);
+        if (replicated) {
+            const qint64 record = first + i;
+            const std::optional<ShownValues> values = replicaValues(record);
+            QImage copy;
+            if (designShown && values && i + 1 != current)
+                copy = mThumbnails.replica(*mDocument, page, current, i + 1,
+                                           mCells.at(current - 1).size(), *values);
+            paintReplica(painter, rect, values ? record : 0, copy);
+        }
         paintCellOutline(painter, rect, i + 1);
     }
+}
+
+std::optional<ShownValues> OverviewSheetView::replicaValues(qint64 record) const
+{
+    const ShownValues &shown = mThumbnails.shownValues();
+    if (shown.hasRecords && mRecordSource)
+        return mRecordSource(record);
+    ShownValues values = shown;
+    values.serial = record;
+    return values;
 }
 
 QString OverviewSheetView::replicatedDesignTip()
 {
     return QStringLiteral("인쇄하면 모든 칸에 현재 칸의 디자인이 자료를 하나씩 넘기며 인쇄됩니다. "
-                          "칸의 숫자는 첫 장에서 그 칸에 인쇄될 자료의 번호입니다.");
+                          "흐린 칸은 작업 영역에 보이는 자료부터 차례로 채운 모습이고, 칸의 숫자는 "
+                          "그 자료의 번호입니다.");
 }
 
-void OverviewSheetView::paintReplica(QPainter &painter, const QRect &rect, int cell,
+void OverviewSheetView::paintReplica(QPainter &painter, const QRect &rect, qint64 record,
                                      const QImage &design) const
 {
     if (!design.isNull()) {
@@ -139,13 +157,15 @@ void OverviewSheetView::paintReplica(QPainter &painter, const QRect &rect, int c
         painter.drawImage(rect, design);
         painter.restore();
     }
-    // Cell k of the first sheet prints the k-th record (a start cell moves them all).
+    // No record prints there: no number either.
+    if (record < 1)
+        return;
     QFont font = painter.font();
     font.setPixelSize(qBound(7, rect.height() / 4, 14));
     painter.setFont(font);
     painter.setPen(QColor(0, 90, 200));
     painter.drawText(rect.adjusted(2, 1, -3, -1), Qt::AlignRight | Qt::AlignBottom,
-                     QString::number(cell));
+                     QString::number(record));
 }
 
 void OverviewSheetView::paintCellOutline(QPainter &painter, const QRect &rect, int cell) const

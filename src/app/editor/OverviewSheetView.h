@@ -8,6 +8,9 @@
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
 namespace quill {
 
 class LabelDocument;
@@ -20,6 +23,11 @@ public:
     // The document shown (not owned); nullptr shows nothing.
     void setDocument(LabelDocument *document);
     CellThumbnails &thumbnails() { return mThumbnails; }
+    // The values of record n (from 1) of the document's lists, as the work area would show
+    // them; nothing past the lists' last record. Without a source (or without records shown)
+    // the faint copies show the work area's record with the serial of their own record.
+    using RecordSource = std::function<std::optional<ShownValues>(qint64 record)>;
+    void setRecordSource(RecordSource source) { mRecordSource = std::move(source); }
 
     // The sheet's outline and cell n's rectangle (at n - 1) in widget pixels, as laid out for
     // the widget's current size.
@@ -36,8 +44,9 @@ public:
     void relayout();
     // Draws the sheet (the paint event's work). While the current cell's design prints
     // replicated (a field, serial number or placeholder in it), every cell shows what printing
-    // puts there: a faint copy of that design and the number of the record it prints on the
-    // first sheet.
+    // puts there: a faint copy of that design filled with the record it prints and that
+    // record's number, counted from the record the work area shows (cell n: that record
+    // + n - 1; a cell past the lists' last record shows no copy).
     void paintSheet(QPainter &painter);
     // True when the last painting showed the replicated design.
     bool showsReplicatedDesign() const { return mReplicated; }
@@ -56,9 +65,13 @@ protected:
 
 private:
     void paintCellOutline(QPainter &painter, const QRect &rect, int cell) const;
-    void paintReplica(QPainter &painter, const QRect &rect, int cell, const QImage &design) const;
+    void paintReplica(QPainter &painter, const QRect &rect, qint64 record,
+                      const QImage &design) const;
+    // The values the copy of record shows; nothing when the lists end before it.
+    std::optional<ShownValues> replicaValues(qint64 record) const;
 
     QPointer<LabelDocument> mDocument;
+    RecordSource mRecordSource;
     CellThumbnails mThumbnails;
     QRect mSheet;
     QList<QRect> mCells;

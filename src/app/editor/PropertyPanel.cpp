@@ -253,6 +253,27 @@ QWidget *PropertyPanel::makeBox(const PanelFieldInfo &info)
         shown->setWordWrap(true);
         return shown;
     }
+    case PanelBox::Pattern: {
+        // The offered texts to choose, any other typed; the empty one reads "형식 없음".
+        auto *pattern = new QComboBox(this);
+        narrow(pattern);
+        pattern->setEditable(true);
+        pattern->setInsertPolicy(QComboBox::NoInsert);
+        for (const QString &text : info.suggestions)
+            pattern->addItem(text.isEmpty() ? QStringLiteral("형식 없음") : text, text);
+        pattern->installEventFilter(this);
+        pattern->lineEdit()->installEventFilter(this);
+        connect(pattern, &QComboBox::activated, this, [this, pattern, field](int index) {
+            const QString text = pattern->itemData(index).toString();
+            pattern->setEditText(text);
+            commit(field, text);
+        });
+        connect(pattern->lineEdit(), &QLineEdit::editingFinished, this, [this, pattern, field] {
+            if (pattern->lineEdit()->isModified())
+                commit(field, pattern->currentText());
+        });
+        return pattern;
+    }
     case PanelBox::Font:
     case PanelBox::Field: {
         QComboBox *names = info.box == PanelBox::Font ? new QFontComboBox(this) : new QComboBox(this);

@@ -2,6 +2,7 @@
 
 #include "RecordStepper.h"
 #include "ZR_WorkSpace.h"
+#include "OverviewSheetView.h"
 #include "prvLabelWorkForm.h"
 #include "document/LabelDocument.h"
 #include "printing/PrintJob.h"
@@ -17,6 +18,7 @@ ShownRecords::ShownRecords(LabelDocument &document, TZR_WorkSpace &view,
 {
     connect(&mStepper, &RecordStepper::recordChosen, this, &ShownRecords::showRecord);
     connect(&mDocument, &LabelDocument::documentChanged, this, &ShownRecords::documentChanged);
+    mOverview.sheetView()->setRecordSource([this](qint64 record) { return copyValues(record); });
 }
 
 ShownRecords::~ShownRecords() = default;
@@ -31,6 +33,7 @@ void ShownRecords::documentChanged(const ChangeEvent &event)
 void ShownRecords::refresh()
 {
     // The lists a print run reads: one list bound serves labels and barcodes, read once.
+    mCopies.clear();
     const RunDataListSources sources = runDataListSources(mDocument);
     Result<PrintDataList> label = openPrintDataList({}, sources.label.path, sources.label.table);
     mLists->label = label ? std::move(label).value() : PrintDataList();
@@ -45,7 +48,7 @@ void ShownRecords::refresh()
 }
 
 // A list shorter than the record number gives empty values.
-void ShownRecords::showRecord(int record)
+ShownValues ShownRecords::valuesFor(int record)
 {
     const auto valuesOf = [record](PrintDataList &list) {
         if (!list.isActive() || list.recordCount() == 0)
@@ -56,8 +59,35 @@ void ShownRecords::showRecord(int record)
             list.moveTo(record);
         return list.values();
     };
-    mLabelRecord = valuesOf(mLists->label);
-    mBarcodeRecord = valuesOf(mLists->barcode);
+    ShownValues shown;
+    shown.serial = qMax(1, record);
+    if (mLists->label.isActive() || mLists->barcode.isActive()) {
+        shown.labelRecord = valuesOf(mLists->label);
+        shown.barcodeRecord = valuesOf(mLists->barcode);
+        shown.emptyFieldText = mCaptions.read(QStringLiteral("Option"), QStringLiteral("dbnull"));
+        shown.hasRecords = true;
+    }
+    return shown;
+}
+
+std::optional<ShownValues> ShownRecords::copyValues(qint64 record)
+{
+    const int count = qMax(mLists->label.recordCount(), mLists->barcode.recordCount());
+    if (record < 1 || record > count)
+        return std::nullopt;
+    if (mCopies.size() > 4096) // a long walk through a long list
+        mCopies.clear();
+    auto known = mCopies.constFind(record);
+    if (known == mCopies.cend())
+        known = mCopies.insert(record, valuesFor(int(record)));
+    return *known;
+}
+
+void ShownRecords::showRecord(int record)
+{
+    const ShownValues shown = valuesFor(record);
+    mLabelRecord = shown.labelRecord;
+    mBarcodeRecord = shown.barcodeRecord;
     // A list read from its file a block at a time fails when the file was changed since it was
     // opened (edited in another program): it is read anew, so the work area shows the file as
     // it is now rather than empty fields.
@@ -68,14 +98,6 @@ void ShownRecords::showRecord(int record)
         return;
     }
     // One value for both: the thumbnails draw what the work area draws.
-    ShownValues shown;
-    shown.serial = qMax(1, record);
-    if (mLists->label.isActive() || mLists->barcode.isActive()) {
-        shown.labelRecord = mLabelRecord;
-        shown.barcodeRecord = mBarcodeRecord;
-        shown.emptyFieldText = mCaptions.read(QStringLiteral("Option"), QStringLiteral("dbnull"));
-        shown.hasRecords = true;
-    }
     mView.setShownValues(shown);
     mOverview.setShownValues(shown);
     mView.viewport()->update();

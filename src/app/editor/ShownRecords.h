@@ -3,6 +3,7 @@
 #pragma once
 
 #include "document/ChangeEvents.h"
+#include "document/ShownValues.h"
 
 #include <QHash>
 #include <QObject>
@@ -10,6 +11,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace quill {
 
@@ -44,6 +46,11 @@ public:
 
 private:
     void documentChanged(const ChangeEvent &event);
+    // What the work area shows with record n: the lists' values (empty for a list shorter
+    // than n) and n as the serial.
+    ShownValues valuesFor(int record);
+    // The same for the overview's copy of record n; nothing past the lists' last record.
+    std::optional<ShownValues> copyValues(qint64 record);
 
     LabelDocument &mDocument;
     TZR_WorkSpace &mView;
@@ -54,6 +61,9 @@ private:
     bool mReopening = false; // refresh() after a list's file changed, not again from within
     QHash<QString, QString> mLabelRecord;
     QHash<QString, QString> mBarcodeRecord;
+    // The copies' values by record, read once per reading of the lists (the overview asks at
+    // every painting).
+    QHash<qint64, ShownValues> mCopies;
 };
 
 } // namespace quill

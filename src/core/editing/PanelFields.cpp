@@ -2,6 +2,7 @@
 
 #include "barcode/BarcodeKindList.h"
 #include "document/LabelObject.h"
+#include "objects/NumberFormat.h"
 #include "objects/ZR_VantorShape.h"
 
 #include <algorithm>
@@ -80,6 +81,8 @@ const std::vector<PanelFieldInfo> &table()
         {F::Frame, QStringLiteral("테두리와 바탕"), QStringLiteral("panelFrame"), B::Check, {}},
         {F::FieldName, QStringLiteral("필드"), QStringLiteral("panelFieldName"), B::Field, {}},
         {F::Honorific, QStringLiteral("존칭"), QStringLiteral("panelHonorific"), B::Line, {}},
+        {F::NumberFormat, QStringLiteral("숫자 형식"), QStringLiteral("panelNumberFormat"),
+         B::Pattern, {}, QStringList{QString()} + offeredNumberFormats()},
         {F::SerialStart, QStringLiteral("시작 번호"), QStringLiteral("panelSerialStart"), B::Integer, {}},
         {F::SerialStep, QStringLiteral("증가값"), QStringLiteral("panelSerialStep"), B::Integer, {}},
         {F::SerialEnd, QStringLiteral("끝 번호"), QStringLiteral("panelSerialEnd"), B::Integer, {}},
@@ -156,7 +159,7 @@ std::vector<PanelField> fieldsOf(ObjectTypeCode code)
         add({F::WordWrap, F::ShrinkToFit, F::Frame});
         break;
     case T::GuideLabel:
-        add({F::FieldName, F::Honorific});
+        add({F::FieldName, F::Honorific, F::NumberFormat});
         out.insert(out.end(), fontRows().begin(), fontRows().end());
         add({F::WordWrap, F::ShrinkToFit});
         break;

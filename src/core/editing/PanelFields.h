@@ -19,8 +19,9 @@ enum class PanelField {
     // Text of a text box; fonts and text alignment of text boxes, field labels, serial numbers
     Text, FontName, FontSize, Bold, Italic, Underline, FontColour, Alignment, WordWrap,
     ShrinkToFit, Frame,
-    // Field label: its field and the honorific printed after the field's value
-    FieldName, Honorific,
+    // Field label: its field, the honorific printed after the field's value and the number
+    // format the value is written in
+    FieldName, Honorific, NumberFormat,
     // Serial number
     SerialStart, SerialStep, SerialEnd, SerialPrefix, SerialSuffix,
     // Shapes and tables
@@ -47,6 +48,7 @@ enum class PanelBox {
     Colour,   // "#rrggbb"
     Font,     // a font family
     Field,    // a field of the document's data list, or a name typed
+    Pattern,  // one of the row's suggestions, or a text typed
     Shown,    // shown only (the full dialog changes it)
 };
 
@@ -61,6 +63,8 @@ struct PanelFieldInfo {
     QString name;     // the box's object name
     PanelBox box;
     QList<PanelChoice> choices; // Choice only
+    // Pattern only: the texts offered; an empty text stands for none ("형식 없음").
+    QStringList suggestions = {};
 };
 
 namespace PanelFields {

@@ -171,6 +171,10 @@ QVariant valueOf(const LabelObject &object, PanelField field, const PanelContext
         return object.value(QStringLiteral("ADDHono")).isValid()
                    ? QVariant(object.textValue(QStringLiteral("ADDHono")))
                    : QVariant();
+    case F::NumberFormat:
+        return object.typeCode() == ObjectTypeCode::GuideLabel
+                   ? QVariant(static_cast<const TZR_GuideLabel &>(object).numberFormat())
+                   : QVariant();
     case F::FieldName:
         return object.value(QStringLiteral("FieldName")).isValid()
                    ? QVariant(object.textValue(QStringLiteral("FieldName")))

@@ -215,6 +215,14 @@ Result<QVariant> parse(const std::vector<LabelObject *> &objects, PanelField fie
         return QVariant(input.toString().trimmed());
     case F::Honorific:
         return QVariant(input.toString());
+    case F::NumberFormat: {
+        // Blanks inside stay ("#,##0 kg"); around the whole they are typing slips.
+        const QString format = input.toString().trimmed();
+        QString error;
+        if (!format.isEmpty() && !parseNumberFormat(format, &error))
+            return refused(error);
+        return QVariant(format);
+    }
     case F::BarcodeData:
         if (input.toString().isEmpty())
             return refused(QStringLiteral("바코드 값을 입력하십시오."));

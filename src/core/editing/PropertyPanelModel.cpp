@@ -251,6 +251,11 @@ bool apply(const std::vector<LabelObject *> &objects, PanelField field, const QV
             if (o->value(QStringLiteral("ADDHono")).isValid())
                 o->setValue(QStringLiteral("ADDHono"), value.toString());
         break;
+    case F::NumberFormat:
+        for (LabelObject *o : objects)
+            if (o->typeCode() == ObjectTypeCode::GuideLabel)
+                static_cast<TZR_GuideLabel *>(o)->setNumberFormat(value.toString());
+        break;
     case F::FieldName:
         for (LabelObject *o : objects)
             if (o->value(QStringLiteral("FieldName")).isValid())

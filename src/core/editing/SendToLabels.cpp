@@ -291,9 +291,10 @@ void refreshFieldLabel(TZR_GuideLabel &label, const BoundRefresh &refresh)
 {
     if (!refresh.labelRecord || label.fieldName().isEmpty())
         return;
-    const TZR_ADDHono own {label.fieldName(), label.addHono()};
-    label.setCaption(
-        fieldLabelText(label.fieldName(), own, *refresh.labelRecord, refresh.emptyFieldText));
+    // Written as the label prints it: in its number format, then its honorific.
+    const QString text
+        = label.fieldValueStyle().apply(recordValue(*refresh.labelRecord, label.fieldName()));
+    label.setCaption(text.isEmpty() ? refresh.emptyFieldText : text);
 }
 
 template<class Barcode> void refreshBarcode(Barcode &barcode, const BoundRefresh &refresh)

@@ -31,6 +31,11 @@ QString incremented(QString digits)
 
 } // namespace
 
+QStringList offeredNumberFormats()
+{
+    return {QStringLiteral("#,##0"), QStringLiteral("#,##0.00"), QStringLiteral("#,##0원")};
+}
+
 std::optional<NumberFormat> parseNumberFormat(const QString &text, QString *error,
                                               QString *plainError)
 {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -24,6 +25,10 @@ struct NumberFormat {
 
 // The most decimal places a format may ask for.
 constexpr int MaxFormatDecimals = 15;
+
+// The formats the editor offers in its menus and its property panel: "#,##0", "#,##0.00",
+// "#,##0원".
+QStringList offeredNumberFormats();
 
 // The parsed format, or nothing with error (Korean) and plainError (plain English) set.
 std::optional<NumberFormat> parseNumberFormat(const QString &text, QString *error = nullptr,

@@ -1,8 +1,9 @@
 // Base of the field label and the serial number: one rotated text line with optional frame.
 #pragma once
 
-#include "document/TextLayout.h"
+#include "NumberFormat.h"
 #include "datalists/ZR_ADDHono.h"
+#include "document/TextLayout.h"
 #include "document/ColorNames.h"
 #include "document/LabelObject.h"
 
@@ -52,6 +53,20 @@ public:
     QString addHono() const { return textValue(QUILL_PROPERTY("ADDHono")); }
     void setAddHono(const QString &v) { setValue(QUILL_PROPERTY("ADDHono"), v); }
 
+    // Number format of the field's value ("#,##0원"): written only when set. Field labels use
+    // it; empty for the others.
+    QString numberFormat() const;
+
+    // How the label writes a value of its field: in its number format when it has one that
+    // parses (a value that is not a number stays as it is), then its honorific. Read once and
+    // applied to every record, so that the work area, pictures and printing write the same.
+    struct FieldValueStyle {
+        std::optional<NumberFormat> format;
+        QString honorific;
+        QString apply(QStringView value) const;
+    };
+    FieldValueStyle fieldValueStyle() const;
+
     TColor penColor() const { return TColor(intValue(QUILL_PROPERTY("Pen.Color"))); }
     void setPenColor(TColor c) { setValue(QUILL_PROPERTY("Pen.Color"), qint64(c)); }
     int penStyle() const { return value(QUILL_PROPERTY("Pen.Style")).toInt(); } // TPenStyle
@@ -60,8 +75,8 @@ public:
     void setPenWidth(int px) { setValue(QUILL_PROPERTY("Pen.Width"), px); }
 
     // The text drawn in a context: a field label bound to a field of the context's label
-    // record shows the field value followed by ADDHono. An empty result shows the context's
-    // empty-field text on screen and in pictures; when printing, a text equal to the
+    // record shows the field value as fieldValueStyle() writes it. An empty result shows the
+    // context's empty-field text on screen and in pictures; when printing, a text equal to the
     // empty-field text is blanked. Otherwise, and for serial numbers, labelText().
     QString shownText(const PaintContext &context) const;
 

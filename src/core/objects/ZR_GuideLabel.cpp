@@ -39,6 +39,8 @@ const ClassInfo &TZR_GuideLabel::classInfo()
         b.enumeration(QStringLiteral("Layout"), names::textLayout(), 0, 0);
         addVisible(b);
         b.boolean(QStringLiteral("WordWrap"), false, false);
+        // An empty text is never written: documents without a number format stay as they were.
+        b.text(QStringLiteral("NumberFormat"));
         // FieldName, FieldFlag and LockFlag are published again here; they keep their place.
         return b.build([] { return std::make_unique<TZR_GuideLabel>(); });
     }();

@@ -42,6 +42,8 @@ public:
     double shrinkMinSize() const { return floatValue(QStringLiteral("ShrinkMinSize")); }
     void setShrinkMinSize(double points) { setValue(QStringLiteral("ShrinkMinSize"), points); }
 
+    void setNumberFormat(const QString &format) { setValue(QStringLiteral("NumberFormat"), format); }
+
     QString fontName() const { return textValue(QStringLiteral("Font.Name")); }
     void setFontName(const QString &name) { setValue(QStringLiteral("Font.Name"), name); }
     int fontSize() const { return int(intValue(QStringLiteral("Font.Size"))); }

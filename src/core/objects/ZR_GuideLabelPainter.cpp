@@ -83,12 +83,39 @@ QString recordValue(const QHash<QString, QString> &record, const QString &field)
 
 } // namespace
 
+QString TZR_CustomGuideLabel::numberFormat() const
+{
+    const int index = QUILL_PROPERTY("NumberFormat").indexIn(PersistentObject::classInfo());
+    return index >= 0 ? value(index).toString() : QString();
+}
+
+TZR_CustomGuideLabel::FieldValueStyle TZR_CustomGuideLabel::fieldValueStyle() const
+{
+    FieldValueStyle style;
+    if (const QString format = numberFormat(); !format.isEmpty())
+        style.format = parseNumberFormat(format);
+    style.honorific = addHono();
+    return style;
+}
+
+QString TZR_CustomGuideLabel::FieldValueStyle::apply(QStringView value) const
+{
+    QString text;
+    if (format) {
+        text = formatNumber(value.toString(), *format);
+    } else {
+        text.reserve(value.size() + honorific.size());
+        text.append(value);
+    }
+    return text.append(honorific);
+}
+
 QString TZR_CustomGuideLabel::shownText(const PaintContext &context) const
 {
     const QString field = fieldName();
     if (typeCode() == ObjectTypeCode::SerialNumber || field.isEmpty() || !context.labelRecord)
         return labelText();
-    const QString text = recordValue(*context.labelRecord, field) + addHono();
+    const QString text = fieldValueStyle().apply(recordValue(*context.labelRecord, field));
     if (context.printing())
         return text == context.emptyFieldText ? QString() : text;
     return text.isEmpty() ? context.emptyFieldText : text;

@@ -295,7 +295,7 @@ void PrintComposer::bindDesign()
             b.field = barcode ? recordFieldIndex(*list, field) : list->fieldIndex(field);
         if (label) {
             const auto &fieldLabel = static_cast<const TZR_GuideLabel &>(object);
-            b.suffix = fieldLabel.addHono();
+            b.valueStyle = fieldLabel.fieldValueStyle();
             b.caption = fieldLabel.caption();
         }
     }

@@ -45,7 +45,7 @@ struct PrintComposer::Run {
 struct DesignBinding {
     bool bound = false; // the object names a field
     int field = -1;
-    QString suffix;  // a field label's honorific (ADDHono)
+    TZR_CustomGuideLabel::FieldValueStyle valueStyle; // a field label's number format and honorific
     QString caption; // a field label's own text, printed without a label data list
 };
 

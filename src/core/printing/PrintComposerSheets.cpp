@@ -287,13 +287,10 @@ bool PrintComposer::drawReplicatedCell(Run &run, const CellPlacement &cell)
         case ObjectTypeCode::GuideLabel: {
             const auto &fieldLabel = static_cast<const TZR_GuideLabel &>(object);
             QString text;
-            if (labelData && binding.bound) {
-                const QStringView value = mLabelData->valueAt(binding.field);
-                text.reserve(value.size() + binding.suffix.size());
-                text.append(value).append(binding.suffix);
-            } else {
+            if (labelData && binding.bound)
+                text = binding.valueStyle.apply(mLabelData->valueAt(binding.field));
+            else
                 text = binding.caption;
-            }
             if (text == mEmptyFieldText)
                 text.clear();
             mPrinters->fieldLabels.draw(painter, fieldLabel, text, cell, context);

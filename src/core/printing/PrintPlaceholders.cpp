@@ -5,6 +5,7 @@
 #include "objects/Placeholders.h"
 #include "objects/ZR_2DBarcode.h"
 #include "objects/ZR_Barcode.h"
+#include "objects/ZR_GuideLabel.h"
 #include "objects/ZR_TextEdit.h"
 
 #include <optional>
@@ -50,11 +51,11 @@ std::optional<PlaceholderText> placeholderText(const LabelObject &object)
 
 QString where(const PlaceholderProblem &p, bool korean)
 {
-    const QString object = korean
-        ? QStringLiteral("%1번째 개체(%2)").arg(p.object).arg(p.barcode ? QStringLiteral("바코드")
-                                                                         : QStringLiteral("글상자"))
-        : QStringLiteral("object %1 (%2)").arg(p.object).arg(p.barcode ? QStringLiteral("barcode")
-                                                                       : QStringLiteral("text box"));
+    const QString kind = p.fieldLabel ? (korean ? QStringLiteral("필드라벨") : QStringLiteral("field label"))
+        : p.barcode                   ? (korean ? QStringLiteral("바코드") : QStringLiteral("barcode"))
+                                      : (korean ? QStringLiteral("글상자") : QStringLiteral("text box"));
+    const QString object = korean ? QStringLiteral("%1번째 개체(%2)").arg(p.object).arg(kind)
+                                  : QStringLiteral("object %1 (%2)").arg(p.object).arg(kind);
     if (p.page == 0)
         return object;
     return korean ? QStringLiteral("%1쪽 %2번째 칸 %3").arg(p.page).arg(p.cell).arg(object)
@@ -90,7 +91,8 @@ QString PlaceholderProblem::plainMessage() const
             .arg(record > 0 ? QStringLiteral(" with record %1").arg(record) : QString())
             .arg(MaxFilledLength);
     if (!syntaxError.isEmpty())
-        return where(*this, false) + QStringLiteral(": malformed placeholder: ")
+        return where(*this, false)
+            + (fieldLabel ? QStringLiteral(": ") : QStringLiteral(": malformed placeholder: "))
             + plainSyntaxError;
     return QStringLiteral("%1: unknown field {%2}: the %3 data list has no such field")
         .arg(where(*this, false), field,
@@ -145,6 +147,20 @@ QList<PlaceholderProblem> cellPlaceholderProblems(const LabelCell &cell,
             problems.append(problem);
         }
     });
+    int position = 0;
+    for (const std::unique_ptr<LabelObject> &object : cell.objects()) {
+        ++position;
+        if (object->typeCode() != ObjectTypeCode::GuideLabel)
+            continue;
+        const QString format = static_cast<const TZR_GuideLabel &>(*object).numberFormat();
+        PlaceholderProblem problem;
+        if (format.isEmpty()
+            || parseNumberFormat(format, &problem.syntaxError, &problem.plainSyntaxError))
+            continue;
+        problem.object = position;
+        problem.fieldLabel = true;
+        problems.append(problem);
+    }
     return problems;
 }
 

@@ -19,6 +19,9 @@ struct PlaceholderProblem {
     int cell = 0;        // cell of the page (per-cell design)
     int object = 0;      // position of the object in its cell, from 1
     bool barcode = false; // the text is a barcode's, filled from the barcode data list
+    // A field label's number format that does not parse (syntaxError says why): its values
+    // would print unformatted.
+    bool fieldLabel = false;
     QString field;       // the field no list has; empty for a syntax error
     QString syntaxError;      // Korean, from parsePlaceholders
     QString plainSyntaxError; // the same in plain English
@@ -37,7 +40,8 @@ struct PlaceholderProblem {
 QStringList listFieldNames(const PrintDataList *list);
 
 // The texts with placeholders of the objects of cell whose fields are not among labelFields
-// (text boxes) or barcodeFields (barcodes), and those that do not parse.
+// (text boxes) or barcodeFields (barcodes), and those that do not parse; and the field labels
+// whose number format does not parse.
 QList<PlaceholderProblem> cellPlaceholderProblems(const LabelCell &cell,
                                                   const QStringList &labelFields,
                                                   const QStringList &barcodeFields);
