@@ -75,7 +75,7 @@ void CellEditorTest::init()
     LabelCell *cell = mDoc->currentCellPanel();
     cell->addObject(shape(QRect(10, 10, 40, 20)));
     cell->addObject(shape(QRect(60, 30, 40, 20)));
-    mDoc->setModified(false);
+    mHistory->setClean();
 }
 
 void CellEditorTest::commandsMarkAndRecord_data()
@@ -152,7 +152,7 @@ void CellEditorTest::selectingAndEmptyDragsChangeNothing()
     mEditor->align(AlignKind::Left); // the two are not aligned yet: this one changes
     mEditor->clearSelection();
     QVERIFY(mDoc->isModified());
-    mDoc->setModified(false);
+    mHistory->setClean();
     QCOMPARE(mHistory->cellStepCount(mDoc->currentCellPanel()), 1);
     mEditor->selectOnly(mDoc->currentCellPanel()->object(0));
     mEditor->align(AlignKind::Left); // one object: refused
