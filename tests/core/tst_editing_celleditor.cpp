@@ -46,6 +46,8 @@ private slots:
     void init();
     void commandsMarkAndRecord_data();
     void commandsMarkAndRecord();
+    void documentStepsMarkAndRecord_data();
+    void documentStepsMarkAndRecord();
     void selectingAndEmptyDragsChangeNothing();
     void nudgesShareOneStep();
     void refusedCutDeletesNothing();
@@ -142,6 +144,40 @@ void CellEditorTest::commandsMarkAndRecord()
     QVERIFY(mDoc->isModified());
     QCOMPARE(mHistory->cellStepCount(mDoc->currentCellPanel()), 0);
     QVERIFY(!mHistory->canUndo());
+}
+
+// The steps of the whole document change what Save writes, whatever the cell shown holds: the
+// document is modified by them, unmodified again by their undo and modified again by redo.
+void CellEditorTest::documentStepsMarkAndRecord_data()
+{
+    QTest::addColumn<Command>("command");
+    QTest::newRow("sheet turn") << Command([](CellEditor &e) {
+        QVERIFY(e.turnSheet(OrientationTurn::ToLandscape) || e.turnSheet(OrientationTurn::ToPortrait));
+    });
+    QTest::newRow("grid") << Command([](CellEditor &e) {
+        QVERIFY(e.showGrid(!e.document().workLabel().gridflag()));
+    });
+    QTest::newRow("page added") << Command([](CellEditor &e) { QVERIFY(e.addPage()); });
+    QTest::newRow("page deleted") << Command([](CellEditor &e) { QVERIFY(e.deleteCurrentPage()); });
+    QTest::newRow("master apply") << Command([](CellEditor &e) {
+        e.selectAll();
+        QVERIFY(e.masterApply().ok());
+    });
+}
+
+void CellEditorTest::documentStepsMarkAndRecord()
+{
+    QFETCH(Command, command);
+    QVERIFY(mEditor->addPage());
+    QVERIFY(mDoc->selectCell(1, 1));
+    mHistory->setClean();
+    command(*mEditor);
+    QVERIFY(mDoc->isModified());
+    QCOMPARE(mHistory->documentStepCount(), 2);
+    mHistory->undo();
+    QVERIFY(!mDoc->isModified());
+    mHistory->redo();
+    QVERIFY(mDoc->isModified());
 }
 
 void CellEditorTest::selectingAndEmptyDragsChangeNothing()

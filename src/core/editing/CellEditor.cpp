@@ -172,8 +172,7 @@ Status CellEditor::editInRun(EditCommand command, quint64 runKey,
     ObjectListCopy before;
     if (recorded)
         before = stateBefore(*c);
-    bool changed = false;
-    changed = change();
+    const bool changed = change();
     if (changed && c)
         record(command, c, std::move(before), recorded, runKey);
     return {};

@@ -24,8 +24,7 @@ Result<int> CellEditor::masterApply()
                 changes.push_back({target, copyObjects(*target), {}});
         }
     }
-    Result<int> applied = 0;
-    applied = mClipboard.masterApply(mDocument, mSelection.constObjects());
+    Result<int> applied = mClipboard.masterApply(mDocument, mSelection.constObjects());
     if (applied && applied.value() > 0) {
         mDocument.announce({ChangeEvent::Type::CellsReplaced});
         for (CellsStep::Change &change : changes)
@@ -101,9 +100,7 @@ bool CellEditor::showGrid(bool shown)
 bool CellEditor::addPage()
 {
     commitTyping();
-    bool added = false;
-    added = mDocument.addPage();
-    if (!added)
+    if (!mDocument.addPage())
         return false;
     const int number = mDocument.pageCount();
     recordDocumentStep(EditCommand::PageAdd,
@@ -117,8 +114,7 @@ bool CellEditor::deleteCurrentPage()
 {
     commitTyping();
     const int number = mDocument.currentPage();
-    std::unique_ptr<LabelPage> taken;
-    taken = mDocument.takePage(number);
+    std::unique_ptr<LabelPage> taken = mDocument.takePage(number);
     if (!taken)
         return false;
     const LabelPage *page = taken.get();
