@@ -344,6 +344,7 @@ private Q_SLOTS:
         makeDocument(document);
         EditHistory history(temp);
         history.setDocument(&document);
+        history.markUnsaved();
         // A snapshot file left by an earlier run goes with a real close only.
         const QString snapshot = QDir(temp).filePath(EditHistory::snapshotFileName(1, 1, 1));
         writeBytes(snapshot, "x");

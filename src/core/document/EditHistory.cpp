@@ -265,11 +265,14 @@ void EditHistory::clear(LabelDocument::Saved saved)
 {
     removeAll();
     mRedoStacks.clear();
-    mDocumentStack->clear(); // and clean
+    mDocumentStack->clear();
     qDeleteAll(mCellStacks);
     mCellStacks.clear();
+    // QUndoStack::clear() leaves an empty stack's unreachable clean index as it is.
     if (saved == LabelDocument::Saved::No)
         mDocumentStack->resetClean();
+    else
+        mDocumentStack->setClean();
     update();
 }
 
