@@ -1,7 +1,9 @@
 // Typing in place in the real main window meets the commands: a command run while a text box is
 // typed in finds the typing committed as an undo step of its own, before the command's step, so
 // that one undo takes back the command and keeps the text, and a second takes back the typing.
+// A command that does not touch the model (the view, the help) leaves the typing open.
 #include "editor/MainWindow.h"
+#include "CommandCensus.h"
 #include "MainWindowFixture.h"
 
 #include "document/DocumentJson.h"
@@ -19,6 +21,9 @@
 
 #include <QAction>
 #include <QFont>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QWidgetAction>
 #include <QtTest>
 
 using namespace quill;
@@ -31,6 +36,7 @@ private slots:
     void commandsFindTheTypingCommitted_data();
     void commandsFindTheTypingCommitted();
     void undoTakesBackTheOpenTyping();
+    void everyEnabledCommand();
 
 private:
     std::unique_ptr<MainWindow> window();
@@ -41,6 +47,8 @@ private:
     static void typeInBox(MainWindow &w);
     static QByteArray state(MainWindow &w) { return documentToJson(w.document(), ReadReport{}); }
     void trigger(MainWindow &w, EditorCommand id);
+    // Every command of the menus and tool bars, as the census finds them.
+    static QList<QAction *> commandActions(MainWindow &w);
 
     quilltest::MainWindowFixture mFixture;
 };
@@ -193,6 +201,102 @@ void TypingCommitsTest::undoTakesBackTheOpenTyping()
     QCOMPARE(state(*w), ordered);
     trigger(*w, EditorCommand::Redo);
     QCOMPARE(box(*w)->wwfMemo(), QStringList{QStringLiteral("Hello!")});
+}
+
+QList<QAction *> TypingCommitsTest::commandActions(MainWindow &w)
+{
+    QList<QAction *> found;
+    std::function<void(const QList<QAction *> &)> walk = [&](const QList<QAction *> &actions) {
+        for (QAction *a : actions) {
+            if (a->isSeparator() || qobject_cast<QWidgetAction *>(a))
+                continue;
+            if (a->menu())
+                walk(a->menu()->actions());
+            else if (!found.contains(a))
+                found << a;
+        }
+    };
+    walk(w.menuBar()->actions());
+    for (QToolBar *bar : w.findChildren<QToolBar *>())
+        walk(bar->actions());
+    return found;
+}
+
+// The census with a text box typed in: every enabled command either leaves the typing open and
+// the model untouched, or finds the typing committed as its own step before its own (windows
+// the commands open are answered at once, as the command census answers them).
+void TypingCommitsTest::everyEnabledCommand()
+{
+    auto w = window();
+    QVERIFY(w);
+    quilltest::WindowWatcher watcher;
+    watcher.acceptCurrentWindows();
+    const auto reset = [&] {
+        w->editing().endTextEditing(); // left open by the command before
+        w->history().setClean();
+        QVERIFY(w->newDocument(quilltest::sampleSheet()));
+        w->actions().resetTool();
+        fill(*w);
+    };
+    reset();
+    const QByteArray before = state(*w);
+    typeInBox(*w);
+    w->editing().endTextEditing();
+    const QByteArray typed = state(*w);
+
+    QStringList wrong;
+    QStringList report;
+    QList<QPointer<QAction>> actions;
+    for (QAction *a : commandActions(*w))
+        actions << a;
+    QVERIFY(actions.size() > 80); // the menus and tool bars were found
+    for (const QPointer<QAction> &action : actions) {
+        if (!action || w->actions().commandOf(action) == EditorCommand::Exit)
+            continue;
+        reset();
+        typeInBox(*w);
+        if (QTest::currentTestFailed())
+            return;
+        if (!action || !action->isEnabled())
+            continue;
+        const QString name = action->text().remove(u'&');
+        const TZR_TextEdit *typedBox = box(*w);
+        action->trigger();
+        QTest::qWait(30);
+        watcher.takeSeen();
+        TextInPlaceEditor &typing = w->editing().textEditor();
+        if (typing.isEditing() && typing.box() == typedBox) {
+            if (state(*w) != before)
+                wrong << name + QStringLiteral(": changed the document beside the open typing");
+            report << name + QStringLiteral(" - typing left open");
+            continue;
+        }
+        w->editing().endTextEditing(); // a new text box the command opened
+        const QByteArray after = state(*w);
+        if (after == before) {
+            wrong << name + QStringLiteral(": the typing was lost");
+            continue;
+        }
+        if (after != typed) {
+            if (!w->history().canUndo()) {
+                report << name + QStringLiteral(" - another document");
+                continue;
+            }
+            w->actions().action(EditorCommand::Undo)->trigger();
+            if (state(*w) != typed) {
+                wrong << name + QStringLiteral(": one undo does not give the typed text back");
+                continue;
+            }
+        }
+        w->actions().action(EditorCommand::Undo)->trigger();
+        if (state(*w) != before)
+            wrong << name + QStringLiteral(": the typing is not a step of its own");
+        report << name + QStringLiteral(" - typing committed first");
+    }
+    w->editing().endTextEditing();
+    for (const QString &line : report)
+        qInfo().noquote() << line;
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
 }
 
 QTEST_MAIN(TypingCommitsTest)

@@ -150,7 +150,7 @@ void FormatToolBarCommands::resetNewObjectFont()
     // here): a document font name that is not installed would embed other faces in a PDF.
     mNewFontName = resolvedFamily(mActions.defaultFontName());
     mNewFontSize = FormatCommands::parseFontSize(mActions.defaultFontSize()).value_or(10);
-    if (nothingSelected())
+    if (mEditing.editor().selection().isEmpty()) // shown only: no command, typing stays open
         reflectSelection();
 }
 
