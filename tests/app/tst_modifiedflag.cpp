@@ -127,13 +127,14 @@ void ModifiedFlagTest::modifiedFollowsTheHistory()
         QVERIFY(!w->document().isModified());
         return;
     }
-    // Nothing to undo leads back to the saved state, not even recorded steps made afterwards.
-    QVERIFY(!w->history().canUndo());
+    // No undo leads back to the saved state: not the steps made before the edit, nor those
+    // recorded after it.
     w->history().setFlags({true, true, true});
     trigger(*w, EditorCommand::ShowGrid);
-    trigger(*w, EditorCommand::Undo);
-    QVERIFY(!w->history().canUndo());
-    QVERIFY(w->document().isModified());
+    while (w->history().canUndo()) {
+        trigger(*w, EditorCommand::Undo);
+        QVERIFY(w->document().isModified());
+    }
     QVERIFY(marked(*w));
     trigger(*w, EditorCommand::Save);
     QVERIFY(!w->document().isModified());

@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QFont>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QToolBar>
 #include <QWidgetAction>
 #include <QtTest>
@@ -39,13 +40,20 @@ private slots:
     void everyEnabledCommand();
 
 private:
-    std::unique_ptr<MainWindow> window();
+    std::unique_ptr<MainWindow> window(bool saveDialogsCancelled = false);
     // A cell of a shape, a text box "Hello" and a shape, in that order, with no steps.
     static void fill(MainWindow &w);
     static TZR_TextEdit *box(MainWindow &w);
     // Opens in-place typing on the text box and types "!" after its text.
     static void typeInBox(MainWindow &w);
-    static QByteArray state(MainWindow &w) { return documentToJson(w.document(), ReadReport{}); }
+    // The document as Save writes it, but for the zoom of the work area it keeps (a fitted zoom
+    // follows the sheet's shape and is no edit of its own).
+    static QByteArray state(MainWindow &w)
+    {
+        QString json = QString::fromUtf8(documentToJson(w.document(), ReadReport{}));
+        json.remove(QRegularExpression(QStringLiteral("\"ZoomPercent\": *[0-9]+,?")));
+        return json.toUtf8();
+    }
     void trigger(MainWindow &w, EditorCommand id);
     // Every command of the menus and tool bars, as the census finds them.
     static QList<QAction *> commandActions(MainWindow &w);
@@ -59,11 +67,15 @@ void TypingCommitsTest::initTestCase()
     registerObjectClasses();
 }
 
-std::unique_ptr<MainWindow> TypingCommitsTest::window()
+std::unique_ptr<MainWindow> TypingCommitsTest::window(bool saveDialogsCancelled)
 {
     std::optional<EditorEnvironment> env = mFixture.environment();
     if (!env)
         return nullptr;
+    // The fixture's "replace the file?" is answered No, which asks for another name for ever.
+    if (saveDialogsCancelled)
+        env->documents.savePath = [](QWidget *, const QString &, const QString &,
+                                     const QString &) { return QString(); };
     // The dialogs of the format commands answer at once.
     env->format.chooseColour = [](const QColor &) { return std::optional<QColor>(Qt::red); };
     env->format.chooseLineWidth = [] { return std::optional<int>(7); };
@@ -148,7 +160,7 @@ void TypingCommitsTest::commandsFindTheTypingCommitted_data()
     QTest::newRow("rotate right") << C::RotateRight << true;
     QTest::newRow("align objects (one selected)") << C::AlignObjectsLeft << false;
     QTest::newRow("grid") << C::ShowGrid << true;
-    QTest::newRow("landscape") << C::Landscape << true;
+    QTest::newRow("portrait") << C::Portrait << true;
     QTest::newRow("select all") << C::SelectAll << false;
 }
 
@@ -227,23 +239,11 @@ QList<QAction *> TypingCommitsTest::commandActions(MainWindow &w)
 // the commands open are answered at once, as the command census answers them).
 void TypingCommitsTest::everyEnabledCommand()
 {
-    auto w = window();
+    auto w = window(true);
     QVERIFY(w);
     quilltest::WindowWatcher watcher;
     watcher.acceptCurrentWindows();
-    const auto reset = [&] {
-        w->editing().endTextEditing(); // left open by the command before
-        w->history().setClean();
-        QVERIFY(w->newDocument(quilltest::sampleSheet()));
-        w->actions().resetTool();
-        fill(*w);
-    };
-    reset();
-    const QByteArray before = state(*w);
-    typeInBox(*w);
-    w->editing().endTextEditing();
-    const QByteArray typed = state(*w);
-
+    const auto undo = [&] { w->actions().action(EditorCommand::Undo)->trigger(); };
     QStringList wrong;
     QStringList report;
     QList<QPointer<QAction>> actions;
@@ -253,7 +253,19 @@ void TypingCommitsTest::everyEnabledCommand()
     for (const QPointer<QAction> &action : actions) {
         if (!action || w->actions().commandOf(action) == EditorCommand::Exit)
             continue;
-        reset();
+        // A new document of the three objects, the typing alone measured and taken back (a
+        // command before may have left settings that new documents take, the grid).
+        w->editing().endTextEditing();
+        w->history().setClean();
+        QVERIFY(w->newDocument(quilltest::sampleSheet()));
+        w->actions().resetTool();
+        fill(*w);
+        const QByteArray before = state(*w);
+        typeInBox(*w);
+        w->editing().endTextEditing();
+        const QByteArray typed = state(*w);
+        undo();
+        QCOMPARE(state(*w), before);
         typeInBox(*w);
         if (QTest::currentTestFailed())
             return;
@@ -266,8 +278,10 @@ void TypingCommitsTest::everyEnabledCommand()
         watcher.takeSeen();
         TextInPlaceEditor &typing = w->editing().textEditor();
         if (typing.isEditing() && typing.box() == typedBox) {
-            if (state(*w) != before)
-                wrong << name + QStringLiteral(": changed the document beside the open typing");
+            // Left open (the view, the help, windows dismissed): the text is there when it ends.
+            w->editing().endTextEditing();
+            if (box(*w)->wwfMemo() != QStringList{QStringLiteral("Hello!")})
+                wrong << name + QStringLiteral(": the typing left open lost its text");
             report << name + QStringLiteral(" - typing left open");
             continue;
         }
@@ -282,13 +296,13 @@ void TypingCommitsTest::everyEnabledCommand()
                 report << name + QStringLiteral(" - another document");
                 continue;
             }
-            w->actions().action(EditorCommand::Undo)->trigger();
+            undo();
             if (state(*w) != typed) {
                 wrong << name + QStringLiteral(": one undo does not give the typed text back");
                 continue;
             }
         }
-        w->actions().action(EditorCommand::Undo)->trigger();
+        undo();
         if (state(*w) != before)
             wrong << name + QStringLiteral(": the typing is not a step of its own");
         report << name + QStringLiteral(" - typing committed first");
@@ -296,7 +310,9 @@ void TypingCommitsTest::everyEnabledCommand()
     w->editing().endTextEditing();
     for (const QString &line : report)
         qInfo().noquote() << line;
-    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    for (const QString &line : wrong)
+        qWarning().noquote() << line;
+    QVERIFY(wrong.isEmpty());
 }
 
 QTEST_MAIN(TypingCommitsTest)
