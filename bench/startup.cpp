@@ -2,6 +2,7 @@
 // paper catalogue loaded (what the first New needs), against a baseline of a bare QMainWindow
 // with a menu bar, three tool bars and a status bar shown. Runs in a fresh user data folder.
 #include "catalogue/UserCatalogue.h"
+#include "document/EditHistory.h"
 #include "editor/MainWindow.h"
 #include "AppFolders.h"
 #include "CaptionFile.h"
@@ -64,6 +65,6 @@ int main(int argc, char **argv)
         << " products): " << loaded << " ms (aim < 1000 ms)\n"
         << "  from process start: " << total.nsecsElapsed() / 1e6 << " ms\n"
         << "baseline bare main window: " << base << " ms\n";
-    window.document().setModified(false);
+    window.history().setClean();
     return catalogue ? 0 : 1;
 }

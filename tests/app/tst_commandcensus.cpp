@@ -9,6 +9,7 @@
 #include "document/DocumentFile.h"
 #include "document/DocumentJson.h"
 #include "document/DocumentRecords.h"
+#include "document/EditHistory.h"
 #include "document/LabelCell.h"
 #include "document/LabelObject.h"
 #include "editing/CellEditor.h"
@@ -234,7 +235,7 @@ QString CommandCensusTest::nameOf(QAction *action) const
 void CommandCensusTest::resetTo(const QString &state)
 {
     MainWindow &w = window();
-    w.document().setModified(false);
+    w.history().setClean();
     // Save and Save as write the round's copy; every round starts from the pristine one.
     const QString copy = mHome.filePath(QStringLiteral("round.qbl"));
     QFile::remove(copy);

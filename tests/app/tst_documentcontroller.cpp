@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 
 #include "editor/DocumentController.h"
+#include "document/EditHistory.h"
 
 #include "document/DocumentFile.h"
 #include "document/DocumentRecords.h"
@@ -11,6 +12,7 @@
 #include "objects/ObjectClasses.h"
 #include "objects/ZR_TextEdit.h"
 
+#include <map>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -26,14 +28,13 @@ using Answer = DocumentServices::Answer;
 
 namespace {
 
-void addText(LabelDocument &document, const QString &text)
+void placeText(LabelDocument &document, const QString &text)
 {
     auto box = std::make_unique<TZR_TextEdit>();
     box->setFontName(QStringLiteral("DejaVu Sans"));
     box->setWwfMemo({text});
     box->setBounds(QRect(10, 10, 150, 24));
     document.currentCellPanel()->addObject(std::move(box));
-    document.setModified(true);
 }
 
 QByteArray fileBytes(const QString &path)
@@ -71,6 +72,16 @@ private slots:
 
 private:
     std::unique_ptr<DocumentController> controller(LabelDocument &document);
+    // The edit history of document, as the window keeps one for its document.
+    EditHistory &history(LabelDocument &document);
+    // A text box placed as an edit that makes the document modified.
+    void addText(LabelDocument &document, const QString &text)
+    {
+        placeText(document, text);
+        history(document).markUnsaved();
+    }
+
+    std::map<const LabelDocument *, std::unique_ptr<EditHistory>> mHistories;
 
     QTemporaryDir mDir;
     CaptionFile mCaptions{QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/label.dat")};
@@ -97,6 +108,17 @@ void TestDocumentController::init()
     mSavePaths.clear();
     mProposed.clear();
     mSheet = sampleSheet();
+    mHistories.clear();
+}
+
+EditHistory &TestDocumentController::history(LabelDocument &document)
+{
+    std::unique_ptr<EditHistory> &kept = mHistories[&document];
+    if (!kept) {
+        kept = std::make_unique<EditHistory>();
+        kept->setDocument(&document);
+    }
+    return *kept;
 }
 
 std::unique_ptr<DocumentController> TestDocumentController::controller(LabelDocument &document)
@@ -113,7 +135,7 @@ std::unique_ptr<DocumentController> TestDocumentController::controller(LabelDocu
         return mSavePaths.isEmpty() ? QString() : mSavePaths.takeFirst();
     };
     s.chooseSheet = [this](QWidget *) { return mSheet; };
-    auto c = std::make_unique<DocumentController>(document, mCaptions, s, &mWindow);
+    auto c = std::make_unique<DocumentController>(document, history(document), mCaptions, s, &mWindow);
     c->setParent(nullptr);
     return c;
 }
@@ -195,7 +217,7 @@ void TestDocumentController::saveAndOpenRoundTrip()
     QCOMPARE(saved.size(), 1);
     // Save again after a change in an empty cell: written, flag cleared, no question.
     QVERIFY(document.selectCell(2, 1));
-    document.setModified(true);
+    history(document).markUnsaved();
     QVERIFY(c->save());
     QVERIFY(!document.isModified());
     QVERIFY(mQuestions.isEmpty());
@@ -309,7 +331,7 @@ void TestDocumentController::damagedFileOpensInPartOnlyWhenAsked()
     LabelDocument document;
     QVERIFY(document.newDocument(sampleSheet()));
     addText(document, QStringLiteral("KEEP"));
-    document.setModified(false);
+    history(document).setClean();
     auto c = controller(document);
     mAnswers = {Answer::No};
     QVERIFY(!c->open(damaged));

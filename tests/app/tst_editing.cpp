@@ -387,7 +387,7 @@ void EditingTest::everyChangeIsMarkedAndUndoable()
     LabelObject *a = addShape(*w, QRect(20, 20, 40, 30));
     addShape(*w, QRect(100, 60, 40, 30));
     const auto fresh = [&] {
-        w->document().setModified(false);
+        w->history().setClean();
         w->actions().action(EditorCommand::SelectAll)->trigger();
     };
     fresh();
@@ -719,7 +719,7 @@ void EditingTest::fontSizeBoxRefusesBadNumbers()
     box->setFontSize(10);
     LabelObject *b = w->document().currentCellPanel()->addObject(std::move(box));
     w->editing().editor().selectOnly(b);
-    w->document().setModified(false);
+    w->history().setClean();
     FormatToolBarCommands &format = w->formatCommands();
     for (const QString &bad : {QStringLiteral("0"), QStringLiteral("1000"), QStringLiteral("12.5"),
                                QStringLiteral("abc")}) {

@@ -221,7 +221,7 @@ void MainWindowTest::modifiedMarkAndRecentFiles()
 {
     auto w = window();
     const QString base = mCaptions.read(QStringLiteral("MenuCaption"), QStringLiteral("MainForm"));
-    w->document().setModified(true);
+    w->history().markUnsaved();
     QCOMPARE(w->windowTitle(), base + QStringLiteral(" *"));
     const QString path = mDir.filePath(QStringLiteral("recent.qbl"));
     mSavePaths = {path};

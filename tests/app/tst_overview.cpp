@@ -237,7 +237,7 @@ void TestOverview::deletePage()
 
     f.form->AddPageBtnClick();
     f.form->AddPageBtnClick();
-    f.document.setModified(false);
+    f.history.setClean();
     f.form->selectPage(3);
     QCOMPARE(f.document.currentPage(), 3);
     const int leaves = f.leaves;

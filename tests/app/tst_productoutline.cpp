@@ -6,6 +6,7 @@
 #include "document/CellRenderer.h"
 #include "document/DocumentFile.h"
 #include "document/DocumentRecords.h"
+#include "document/EditHistory.h"
 #include "document/InnerCutOutline.h"
 #include "editor/CellThumbnails.h"
 #include "objects/ObjectClasses.h"
@@ -42,6 +43,8 @@ private slots:
 private:
     std::optional<TZR_LabelSize> sheetOf(const QString &code) const;
     std::unique_ptr<DocumentController> controller(LabelDocument &document);
+    // The edit histories of the documents, as the window keeps one for its document.
+    std::vector<std::unique_ptr<EditHistory>> mHistories;
 
     QTemporaryDir mDir;
     CaptionFile mCaptions{QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/label.dat")};
@@ -83,7 +86,10 @@ std::unique_ptr<DocumentController> ProductOutlineTest::controller(LabelDocument
     s.openPath = [this](QWidget *, const QString &) { return mOpenPath; };
     s.savePath = [](QWidget *, const QString &, const QString &, const QString &) { return QString(); };
     s.chooseSheet = [this](QWidget *) { return mChosen; };
-    auto c = std::make_unique<DocumentController>(document, mCaptions, s, &mWindow);
+    mHistories.push_back(std::make_unique<EditHistory>());
+    mHistories.back()->setDocument(&document);
+    auto c = std::make_unique<DocumentController>(document, *mHistories.back(), mCaptions, s,
+                                                  &mWindow);
     c->setParent(nullptr);
     return c;
 }

@@ -335,7 +335,7 @@ void PropertyPanelTest::badValueIsRefusedInItsBox()
 {
     QVERIFY(start());
     LabelObject *shape = add(ObjectTypeCode::VantorShape, QRect(10, 20, 40, 20));
-    mWindow->document().setModified(false);
+    mWindow->history().setClean();
     type(F::Width, QStringLiteral("abc"));
     QCOMPARE(panel().errorText(), QStringLiteral("너비 값에는 숫자를 입력하십시오."));
     auto *width = qobject_cast<QLineEdit *>(panel().box(F::Width));

@@ -1,5 +1,6 @@
 // Start-up and run time of the shell: the auto-save timer, the start-up timer, the splash
 // window and the offer of documents left by a crash.
+#include "document/EditHistory.h"
 #include "ModalAnswer.h"
 #include "document/LabelDocument.h"
 #include "document/SampleSheet.h"
@@ -141,7 +142,9 @@ private Q_SLOTS:
         TZR_LabelSize sheet;
         QVERIFY(sheet.fillFromCatalogueRecord(sampleSheetRecord(), QString(), true));
         QVERIFY(document.newDocument(sheet));
-        document.setModified(true);
+        EditHistory history;
+        history.setDocument(&document);
+        history.markUnsaved();
         DocumentRecovery recovery;
         AutoSaveTimer timer;
         timer.setWriter([&] { return recovery.autoSave(document, dir.path()); });

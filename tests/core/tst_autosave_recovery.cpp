@@ -1,4 +1,5 @@
 // Auto-save into recovery files, the scan that offers them back, and the per-process Temp folder.
+#include "UnsavedWork.h"
 #include "document/DocumentFile.h"
 #include "document/EditHistory.h"
 #include "document/LabelDocument.h"
@@ -19,6 +20,7 @@
 #include <QtTest>
 
 using namespace quill;
+using namespace quill::testing;
 
 namespace {
 
@@ -41,7 +43,7 @@ void makeDocument(LabelDocument &document)
     TZR_LabelSize sheet;
     QVERIFY(sheet.fillFromCatalogueRecord(sampleSheetRecord(), QString(), true));
     QVERIFY(document.newDocument(sheet));
-    document.setModified(true);
+    markUnsaved(document);
 }
 
 // The lock file a process that has ended would have left at path: Qt's own format, with the
@@ -109,7 +111,7 @@ private Q_SLOTS:
         const QString own = dir.filePath(QStringLiteral("report.qbl"));
         QVERIFY(saveDocument(document, own));
         const QByteArray saved = readAll(own);
-        document.setModified(true);
+        markUnsaved(document);
 
         QString file;
         {
@@ -136,7 +138,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         LabelDocument document;
         makeDocument(document);
-        document.setModified(false);
+        markSaved(document);
         DocumentRecovery recovery;
         const Result<bool> tick = recovery.autoSave(document, dir.path(), QTime(10, 0, 0));
         QVERIFY(tick.ok());
@@ -257,7 +259,7 @@ private Q_SLOTS:
 
         LabelDocument document;
         QVERIFY(readDocument(document, found.first().recoveryFile).ok());
-        document.setModified(true);
+        markUnsaved(document);
         DocumentRecovery recovery;
         QVERIFY(recovery.adopt(found.first()));
         QVERIFY(RecoveryFiles::scan({dir.path()}).isEmpty()); // in use now
@@ -287,17 +289,20 @@ private Q_SLOTS:
             found.swapItemsAt(0, 1);
 
         LabelDocument document;
+        EditHistory history;
+        history.setDocument(&document);
         DocumentRecovery recovery;
         const Result<ReadReport> read = recovery.recover(document, found.at(0));
         QVERIFY2(read.ok(), qPrintable(read.ok() ? QString() : read.error().message));
         QCOMPARE(document.fileName(), dir.filePath(QStringLiteral("orders.qbl")));
         QVERIFY(document.isModified()); // saved nowhere but in the recovery file
+        QVERIFY(!history.canUndo());
         QCOMPARE(recovery.recoveryFile(), file);
 
         // A damaged recovery file is an error and changes nothing.
         LabelDocument other;
         makeDocument(other);
-        other.setModified(false);
+        markSaved(other);
         DocumentRecovery second;
         QVERIFY(!second.recover(other, found.at(1)).ok());
         QVERIFY(other.fileName().isEmpty());
@@ -339,6 +344,7 @@ private Q_SLOTS:
         makeDocument(document);
         EditHistory history(temp);
         history.setDocument(&document);
+        history.markUnsaved();
         // A snapshot file left by an earlier run goes with a real close only.
         const QString snapshot = QDir(temp).filePath(EditHistory::snapshotFileName(1, 1, 1));
         writeBytes(snapshot, "x");

@@ -229,7 +229,6 @@ void TestClipboard::masterApplyFillsEveryOtherCell()
     LabelCell *current = doc.currentCellPanel();
     current->addObject(makeObject(ObjectTypeCode::TextEdit, QRect(3, 4, 50, 20), u"master"_qs));
     doc.cell(2, 5)->addObject(makeObject(ObjectTypeCode::DBImage, QRect(0, 0, 5, 5), u"own"_qs));
-    doc.setModified(false);
     Result<int> cells = mClipboard->masterApply(doc, selectionOf({current->object(0)}));
     QVERIFY(cells.ok());
     QCOMPARE(cells.value(), 11);
@@ -245,7 +244,6 @@ void TestClipboard::masterApplyFillsEveryOtherCell()
         }
     }
     QCOMPARE(doc.cell(2, 5)->objectCount(), 2);
-    QVERIFY(doc.isModified());
     QVERIFY(QFile::exists(mClipboard->filePath(ObjectClipboard::Slot::Master)));
 }
 

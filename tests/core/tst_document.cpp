@@ -1,4 +1,5 @@
 // Tests of the document model: pages and cells, zoom mapping, overview layout and summaries.
+#include "UnsavedWork.h"
 #include "document/DocumentSummary.h"
 #include "document/LabelDocument.h"
 #include "document/StandardProperties.h"
@@ -12,6 +13,7 @@
 #include <QTest>
 
 using namespace quill;
+using namespace quill::testing;
 
 namespace {
 
@@ -139,10 +141,12 @@ void TestDocument::newDocumentHasOnePageOfCells()
 void TestDocument::newDocumentState()
 {
     LabelDocument doc;
+    EditHistory history;
+    history.setDocument(&doc);
     doc.setFileName(QStringLiteral("/tmp/a.lbl"));
     doc.setLabelDataList(QStringLiteral("/tmp/label.tmp"), QStringLiteral("Sheet1"));
     doc.setBarcodeDataList(QStringLiteral("/tmp/codes.db"), QString());
-    doc.setModified(true);
+    history.markUnsaved();
     InnerCutOutline outline{true, 1, 2, 3, 4, 0, 1};
     QVERIFY(doc.newDocument(sheet3x2(), outline, LabelDocument::DataLists::Keep).ok());
     QVERIFY(doc.fileName().isEmpty());
@@ -247,7 +251,6 @@ void TestDocument::deletePage()
     for (int i = 2; i <= pages; ++i)
         QVERIFY(doc->addPage());
     QVERIFY(doc->selectCell(2, current));
-    doc->setModified(false);
     QSignalSpy removed(doc.get(), &LabelDocument::pageRemoved);
     QSignalSpy currentChanged(doc.get(), &LabelDocument::currentCellChanged);
 
@@ -263,7 +266,6 @@ void TestDocument::deletePage()
     for (int p = 1; p <= doc->pageCount(); ++p)
         actual << doc->page(p)->caption();
     QCOMPARE(actual, captions);
-    QVERIFY(doc->isModified()); // otherwise a Save of an empty cell would drop the deletion
 }
 
 void TestDocument::lastPageNeverDeleted()
@@ -323,10 +325,12 @@ void TestDocument::readerWithoutPagesGetsOne()
 void TestDocument::signalsAndModified()
 {
     LabelDocument doc;
+    EditHistory history;
+    history.setDocument(&doc);
     QSignalSpy modified(&doc, &LabelDocument::modifiedChanged);
     QSignalSpy changed(&doc, &LabelDocument::changed);
-    doc.setModified(true);
-    doc.setModified(true);
+    history.markUnsaved();
+    history.markUnsaved();
     QCOMPARE(modified.count(), 1);
     QCOMPARE(modified.at(0).at(0).toBool(), true);
     QVERIFY(doc.newDocument(sheet3x2()).ok());
@@ -337,7 +341,6 @@ void TestDocument::signalsAndModified()
     changed.clear();
     QVERIFY(doc.addPage());
     QCOMPARE(changed.count(), 1);
-    QVERIFY(doc.isModified());
     changed.clear();
     doc.setFileName(QStringLiteral("/tmp/x.lbl"));
     doc.setFileName(QStringLiteral("/tmp/x.lbl"));
@@ -360,13 +363,11 @@ void TestDocument::sheetChangesAreAnnounced()
     QCOMPARE(changed.count(), 1);
 
     changed.clear();
-    doc.setModified(false);
     doc.swapOrientation();
     QCOMPARE(doc.labelSize().rows(), quint16(2));
     QCOMPARE(doc.labelSize().columns(), quint16(3));
     QCOMPARE(doc.page(1)->cellCount(), 6);
     QCOMPARE(doc.cell(1, 6)->bounds(), QRect(108, 115, 96, 48)); // cells are not moved
-    QVERIFY(doc.isModified());
     QVERIFY(changed.count() >= 1);
 }
 

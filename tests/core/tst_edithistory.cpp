@@ -211,7 +211,7 @@ void TestEditHistory::flagsDecideWhichEditsRecord()
     QFETCH(bool, modify);
     QFETCH(bool, taken);
     cell(1)->addObject(makeObject(ObjectTypeCode::VantorShape, QRect(0, 0, 5, 5)));
-    mDoc->setModified(false);
+    mHistory->setClean();
     mHistory->setFlags({create, move, modify});
     QCOMPARE(mHistory->flags().takesSnapshot(EditKind(kind)), taken);
     static const std::map<int, EditCommand> commands{
@@ -425,7 +425,7 @@ void TestEditHistory::modifiedFollowsTheSavedState()
     QFETCH(bool, flagsOn);
     place(QStringLiteral("a"));
     QVERIFY(mDoc->isModified());
-    mDoc->setModified(false); // saved
+    mHistory->setClean(); // saved
     QVERIFY(!mDoc->isModified());
     mHistory->setFlags({flagsOn, flagsOn, flagsOn});
     place(QStringLiteral("b"));
@@ -445,14 +445,16 @@ void TestEditHistory::modifiedFollowsTheSavedState()
     QVERIFY(!mDoc->isModified());
     mHistory->redo();
     QVERIFY(mDoc->isModified());
-    // A change made outside the history keeps the mark until the next save.
+    // A change the history could not record keeps the mark until the next save.
     mHistory->undo();
     QVERIFY(!mDoc->isModified());
-    mDoc->setBarcodeDataList(QStringLiteral("x.dbf"), QString());
-    mDoc->setModified(true);
+    mHistory->markUnsaved();
+    QVERIFY(mDoc->isModified());
     place(QStringLiteral("c"));
     mHistory->undo();
     QVERIFY(mDoc->isModified());
+    mHistory->setClean();
+    QVERIFY(!mDoc->isModified());
 }
 
 void TestEditHistory::removeAllAndClear()
@@ -475,14 +477,14 @@ void TestEditHistory::removeAllAndClear()
     QVERIFY(!mHistory->canUndo());
     QCOMPARE(mHistory->cellStepCount(cell(1)), 0);
     QCOMPARE(captions(cell(1)), QStringList{QStringLiteral("e1")});
-    // Forgetting the steps keeps the document's mark (a recovered document stays unsaved),
-    // and so does attaching a history to a modified document.
+    // Forgetting the steps of contents read from their file leaves the document unmodified;
+    // contents saved nowhere yet (recovered) stay modified with nothing to undo.
+    QVERIFY(!mDoc->isModified());
+    place(QStringLiteral("e2"));
+    mHistory->clear(LabelDocument::Saved::No);
     QVERIFY(mDoc->isModified());
-    EditHistory second;
-    second.setDocument(mDoc.get());
-    QVERIFY(mDoc->isModified());
-    mDoc->setModified(false);
-    mHistory->clear();
+    QVERIFY(!mHistory->canUndo());
+    mHistory->setClean();
     QVERIFY(!mDoc->isModified());
 }
 

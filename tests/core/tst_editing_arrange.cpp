@@ -673,7 +673,6 @@ void TestEditingArrange::documentOrientationThereAndBack()
 
     doc.swapOrientation(OrientationTurn::ToPortrait);
     QCOMPARE(doc.labelSize().columns(), quint16(2));
-    QVERIFY(doc.isModified());
     doc.swapOrientation(OrientationTurn::ToLandscape);
     QCOMPARE(doc.labelSize(), original);
     QCOMPARE(cellOrigins(doc.labelSize()), cellOrigins(original));

@@ -46,6 +46,8 @@ private slots:
     void init();
     void commandsMarkAndRecord_data();
     void commandsMarkAndRecord();
+    void documentStepsMarkAndRecord_data();
+    void documentStepsMarkAndRecord();
     void selectingAndEmptyDragsChangeNothing();
     void nudgesShareOneStep();
     void refusedCutDeletesNothing();
@@ -75,7 +77,7 @@ void CellEditorTest::init()
     LabelCell *cell = mDoc->currentCellPanel();
     cell->addObject(shape(QRect(10, 10, 40, 20)));
     cell->addObject(shape(QRect(60, 30, 40, 20)));
-    mDoc->setModified(false);
+    mHistory->setClean();
 }
 
 void CellEditorTest::commandsMarkAndRecord_data()
@@ -144,6 +146,40 @@ void CellEditorTest::commandsMarkAndRecord()
     QVERIFY(!mHistory->canUndo());
 }
 
+// The steps of the whole document change what Save writes, whatever the cell shown holds: the
+// document is modified by them, unmodified again by their undo and modified again by redo.
+void CellEditorTest::documentStepsMarkAndRecord_data()
+{
+    QTest::addColumn<Command>("command");
+    QTest::newRow("sheet turn") << Command([](CellEditor &e) {
+        QVERIFY(e.turnSheet(OrientationTurn::ToLandscape) || e.turnSheet(OrientationTurn::ToPortrait));
+    });
+    QTest::newRow("grid") << Command([](CellEditor &e) {
+        QVERIFY(e.showGrid(!e.document().workLabel().gridflag()));
+    });
+    QTest::newRow("page added") << Command([](CellEditor &e) { QVERIFY(e.addPage()); });
+    QTest::newRow("page deleted") << Command([](CellEditor &e) { QVERIFY(e.deleteCurrentPage()); });
+    QTest::newRow("master apply") << Command([](CellEditor &e) {
+        e.selectAll();
+        QVERIFY(e.masterApply().ok());
+    });
+}
+
+void CellEditorTest::documentStepsMarkAndRecord()
+{
+    QFETCH(Command, command);
+    QVERIFY(mEditor->addPage());
+    QVERIFY(mDoc->selectCell(1, 1));
+    mHistory->setClean();
+    command(*mEditor);
+    QVERIFY(mDoc->isModified());
+    QCOMPARE(mHistory->documentStepCount(), 2);
+    mHistory->undo();
+    QVERIFY(!mDoc->isModified());
+    mHistory->redo();
+    QVERIFY(mDoc->isModified());
+}
+
 void CellEditorTest::selectingAndEmptyDragsChangeNothing()
 {
     mEditor->selectAll();
@@ -152,7 +188,7 @@ void CellEditorTest::selectingAndEmptyDragsChangeNothing()
     mEditor->align(AlignKind::Left); // the two are not aligned yet: this one changes
     mEditor->clearSelection();
     QVERIFY(mDoc->isModified());
-    mDoc->setModified(false);
+    mHistory->setClean();
     QCOMPARE(mHistory->cellStepCount(mDoc->currentCellPanel()), 1);
     mEditor->selectOnly(mDoc->currentCellPanel()->object(0));
     mEditor->align(AlignKind::Left); // one object: refused

@@ -87,7 +87,7 @@ void PropertyPanelModelTest::init()
     mBox = add<TZR_TextEdit>(QRect(100, 100, 120, 60));
     mSerial = add<TZR_SerialNumber>(QRect(5, 150, 120, 30));
     mTable = add<TZR_ShapeTable>(QRect(0, 200, 200, 100));
-    mDoc->setModified(false);
+    mHistory->setClean();
 }
 
 void PropertyPanelModelTest::lengthsSurviveTheirText_data()
@@ -285,7 +285,7 @@ void PropertyPanelModelTest::barcodesSayWhatTheirDialogSays()
     auto *barcode = add<TZR_Barcode>(QRect(10, 10, 151, 60));
     barcode->setCodeType(TZR_Barcode::Code39);
     barcode->setCaption(QStringLiteral("12345678"));
-    mDoc->setModified(false);
+    mHistory->setClean();
     mEditor->selectOnly(barcode);
     QCOMPARE(PM::notice({barcode}), QStringLiteral("정상"));
     // Data the kind cannot encode, and a kind that cannot encode the data, are refused with

@@ -1,6 +1,7 @@
 // Recovery records name their document by absolute path, so a start from another working
 // folder never offers (and a save never overwrites) a different document of the same relative
 // name; auto-save files and their folder are private to the user.
+#include "UnsavedWork.h"
 #include "document/DocumentFile.h"
 #include "document/LabelDocument.h"
 #include "document/SampleSheet.h"
@@ -15,6 +16,7 @@
 #include <sys/stat.h>
 
 using namespace quill;
+using namespace quill::testing;
 
 namespace {
 
@@ -29,7 +31,7 @@ void makeDocument(LabelDocument &document)
     TZR_LabelSize sheet;
     QVERIFY(sheet.fillFromCatalogueRecord(sampleSheetRecord(), QString(), true));
     QVERIFY(document.newDocument(sheet));
-    document.setModified(true);
+    markUnsaved(document);
 }
 
 // The permission bits as the kernel has them (not Qt's view of them).
@@ -97,7 +99,7 @@ private Q_SLOTS:
             LabelDocument document;
             QVERIFY(readDocument(document, given).ok());
             QCOMPARE(document.fileName(), original);
-            document.setModified(true);
+            markUnsaved(document);
             DocumentRecovery recovery;
             QVERIFY(recovery.autoSave(document, autosave, QTime(9, 0, 0)).value());
         } // killed: the recovery files stay
@@ -172,7 +174,7 @@ private Q_SLOTS:
         QCOMPARE(modeOf(RecoveryFiles::sideFilePath(recovery.recoveryFile())), 0600u);
         QCOMPARE(modeOf(RecoveryFiles::lockFilePath(recovery.recoveryFile())), 0600u);
         // The next auto-save replaces the files and keeps them private.
-        document.setModified(true);
+        markUnsaved(document);
         QVERIFY(recovery.autoSave(document, folder, QTime(10, 5, 0)).value());
         QCOMPARE(modeOf(recovery.recoveryFile()), 0600u);
         QCOMPARE(modeOf(RecoveryFiles::sideFilePath(recovery.recoveryFile())), 0600u);

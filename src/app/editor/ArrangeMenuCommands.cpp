@@ -44,9 +44,8 @@ EditorCommand ArrangeMenuCommands::sheetOrientation() const
 
 void ArrangeMenuCommands::align(EditorCommand id)
 {
-    mEditing.endTextEditing();
     CellEditor &editor = mEditing.editor();
-    if (editor.selection().count() < 2) {
+    if (editor.settledSelection().count() < 2) {
         mEditing.warn(QStringLiteral("SelectError"), true);
         return;
     }
@@ -62,7 +61,6 @@ void ArrangeMenuCommands::align(EditorCommand id)
 
 void ArrangeMenuCommands::order(EditorCommand id)
 {
-    mEditing.endTextEditing();
     CellEditor &editor = mEditing.editor();
     switch (id) {
     case EditorCommand::BringToFront: editor.bringToFront(); break;
@@ -74,7 +72,6 @@ void ArrangeMenuCommands::order(EditorCommand id)
 
 void ArrangeMenuCommands::turn(EditorCommand id)
 {
-    mEditing.endTextEditing();
     CellEditor &editor = mEditing.editor();
     switch (id) {
     case EditorCommand::RotateLeft: editor.rotate(Turn::Left); break;
@@ -86,7 +83,6 @@ void ArrangeMenuCommands::turn(EditorCommand id)
 
 void ArrangeMenuCommands::orient(EditorCommand id)
 {
-    mEditing.endTextEditing();
     if (id != sheetOrientation())
         mEditing.editor().turnSheet(id == EditorCommand::Portrait ? OrientationTurn::ToPortrait
                                                                   : OrientationTurn::ToLandscape);

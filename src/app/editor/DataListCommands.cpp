@@ -42,8 +42,6 @@ void DataListCommands::openList()
 
 void DataListCommands::makeList()
 {
-    if (mServices.beforeVisit)
-        mServices.beforeVisit();
     TMakeDBFrm form(mCaptions, mFolders.tableFieldFilePath(), mWindow);
     if (exec(form) != QDialog::Accepted)
         return;
@@ -57,8 +55,6 @@ int DataListCommands::exec(QDialog &dialog) const
 
 void DataListCommands::visit(const TSendDBName &created, bool openAtOnce)
 {
-    if (mServices.beforeVisit)
-        mServices.beforeVisit();
     std::unique_ptr<DBAdminDialogs> dialogs = mServices.dialogs
         ? mServices.dialogs(mWindow)
         : std::make_unique<StandardDBAdminDialogs>(mCaptions, mFolders);

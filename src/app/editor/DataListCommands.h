@@ -29,8 +29,6 @@ struct DataListServices {
     // Runs the manager and the create-table window; true when accepted. Unset: exec().
     // The manager's barcode result (6) counts as accepted.
     std::function<int(QDialog &dialog)> execDialog;
-    // Told before the manager opens: in-place text editing ends.
-    std::function<void()> beforeVisit;
     // The format tool bar's font name, for the field labels of a send.
     std::function<QString()> fontName;
     // Messages of the editor (a list that cannot be reopened).

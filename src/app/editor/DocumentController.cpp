@@ -3,6 +3,7 @@
 #include "DocumentController.h"
 
 #include "document/DocumentFile.h"
+#include "document/EditHistory.h"
 #include "document/ProductOutline.h"
 #include "editing/DocumentNaming.h"
 #include "RegularFile.h"
@@ -70,10 +71,11 @@ DocumentServices DocumentServices::system()
     return s;
 }
 
-DocumentController::DocumentController(LabelDocument &document, const CaptionFile &captions,
-                                       DocumentServices services, QWidget *window)
-    : QObject(window), mDocument(document), mCaptions(captions), mServices(std::move(services)),
-      mWindow(window)
+DocumentController::DocumentController(LabelDocument &document, EditHistory &history,
+                                       const CaptionFile &captions, DocumentServices services,
+                                       QWidget *window)
+    : QObject(window), mDocument(document), mHistory(history), mCaptions(captions),
+      mServices(std::move(services)), mWindow(window)
 {
 }
 
@@ -106,8 +108,7 @@ DocumentServices::Answer DocumentController::askSaveChanges()
 
 bool DocumentController::maySwitchDocument()
 {
-    if (mPendingWork)
-        mPendingWork();
+    mDocument.finishOpenWork();
     if (!mDocument.isModified())
         return true;
     switch (askSaveChanges()) {
@@ -217,12 +218,10 @@ bool DocumentController::openFile(const QString &path)
     }
     // Everything is settled on the side: the open document changes in the one swap.
     attachOutline(fresh);
-    if (damaged) {
+    if (damaged) // saved nowhere yet: a Save asks for a new name
         fresh.setFileName(QString());
-        fresh.setModified(true);
-    }
     mStoredZoom = tried.value().zoom;
-    mDocument.swapContents(fresh);
+    mDocument.swapContents(fresh, damaged ? LabelDocument::Saved::No : LabelDocument::Saved::Yes);
     if (!tried.value().warnings.isEmpty())
         mServices.tell(mWindow, tried.value().warnings.join(u'\n'));
     return true;
@@ -230,8 +229,7 @@ bool DocumentController::openFile(const QString &path)
 
 bool DocumentController::save()
 {
-    if (mPendingWork)
-        mPendingWork();
+    mDocument.finishOpenWork();
     if (mDocument.fileName().isEmpty())
         return saveAs();
     if (!mDocument.isModified())
@@ -242,8 +240,7 @@ bool DocumentController::save()
 
 bool DocumentController::saveAs()
 {
-    if (mPendingWork)
-        mPendingWork();
+    mDocument.finishOpenWork();
     BusyScope busy(*this);
     const QString ext = extension();
     const QString folder = mDocument.fileName().isEmpty()
@@ -281,7 +278,7 @@ bool DocumentController::writeTo(const QString &path)
                                     .arg(path, written.error().message));
         return false;
     }
-    mDocument.setModified(false);
+    mHistory.setClean();
     if (!report.copyFailures.isEmpty()) {
         QStringList lines;
         for (const Error &e : report.copyFailures)

@@ -16,6 +16,8 @@ class QWidget;
 
 namespace quill {
 
+class EditHistory;
+
 // What the commands ask of the user and the system, replaceable so tests run without modal
 // dialogs.
 struct DocumentServices {
@@ -38,9 +40,10 @@ struct DocumentServices {
 class DocumentController : public QObject {
     Q_OBJECT
 public:
-    // Works on document for window (the parent of every dialog); nothing is owned.
-    DocumentController(LabelDocument &document, const CaptionFile &captions,
-                       DocumentServices services, QWidget *window);
+    // Works on document, whose edit history is history, for window (the parent of every
+    // dialog); nothing is owned.
+    DocumentController(LabelDocument &document, EditHistory &history,
+                       const CaptionFile &captions, DocumentServices services, QWidget *window);
 
     // New: the save question, then the new job dialog; a new document on the chosen sheet
     // without data lists. False when anything was cancelled or failed (the document stays).
@@ -53,17 +56,16 @@ public:
     // window. A file that cannot be read leaves the open document as it was; a damaged one is
     // offered in part (see openFile).
     bool open(const QString &path = {});
-    // Save: to the document's name, or through Save as when it has none. Clears the modified
-    // flag after a successful write; a failed write keeps the old file and says why.
+    // Save: to the document's name, or through Save as when it has none. Makes the history's
+    // present state the clean one after a successful write; a failed write keeps the old file
+    // and says why. The question, Save and Save as first let the editor finish its open work
+    // (LabelDocument::finishOpenWork()).
     bool save();
     // Save as: always asks for the name.
     bool saveAs();
     // The question before the document is replaced or the window closes: true when the work
     // is safe (saved, not modified, or the user said No), false on Cancel or a failed save.
     bool maySwitchDocument();
-    // Called before the document is judged or written (the save question, Save, Save as), so
-    // that work still under way in the editor (in-place text) is in the model first.
-    void setPendingWorkHook(std::function<void()> hook) { mPendingWork = std::move(hook); }
 
     // The zoom the document last opened stores in its file; nothing after New.
     std::optional<int> storedZoom() const { return mStoredZoom; }
@@ -90,10 +92,10 @@ private:
     DocumentServices::Answer askSaveChanges();
 
     LabelDocument &mDocument;
+    EditHistory &mHistory;
     const CaptionFile &mCaptions;
     DocumentServices mServices;
     QWidget *mWindow;
-    std::function<void()> mPendingWork;
     std::optional<int> mStoredZoom;
 };
 

@@ -109,40 +109,34 @@ void EditMenuCommands::redo()
 
 void EditMenuCommands::cut()
 {
-    mEditing.endTextEditing();
     report(mEditing.editor().cut());
 }
 
 void EditMenuCommands::copy()
 {
-    mEditing.endTextEditing();
     report(mEditing.editor().copy());
 }
 
 void EditMenuCommands::paste()
 {
-    mEditing.endTextEditing();
     report(mEditing.editor().paste());
 }
 
 void EditMenuCommands::selectAll()
 {
-    mEditing.endTextEditing();
     mEditing.editor().selectAll();
 }
 
 void EditMenuCommands::deleteSelection()
 {
-    mEditing.endTextEditing();
     report(mEditing.editor().deleteSelection());
 }
 
 // The picture's own size at 100 %: pixels of the picture are pixels of the label.
 void EditMenuCommands::pictureSize()
 {
-    mEditing.endTextEditing();
     CellEditor &editor = mEditing.editor();
-    LabelObject *first = editor.selection().first();
+    LabelObject *first = editor.settledSelection().first();
     if (!first || first->typeCode() != ObjectTypeCode::DBImage)
         return;
     editor.sizePictureToOriginal();
@@ -151,9 +145,8 @@ void EditMenuCommands::pictureSize()
 
 void EditMenuCommands::masterApply(TprvLabelWorkForm *overview)
 {
-    mEditing.endTextEditing();
     CellEditor &editor = mEditing.editor();
-    if (editor.selection().isEmpty()) {
+    if (editor.settledSelection().isEmpty()) {
         // The core's message for an empty selection.
         report(editor.masterApply().error());
         return;

@@ -83,6 +83,7 @@ EditingController::EditingController(LabelDocument &document, EditHistory &histo
         emit selectionChanged();
     });
     connect(&mEditor, &CellEditor::edited, this, [this] { mView.viewport()->update(); });
+    connect(&mEditor, &CellEditor::typingEnded, this, [this] { mView.viewport()->update(); });
     connect(&document, &LabelDocument::documentChanged, this,
             &EditingController::documentChanged);
     connect(&actions, &EditorActions::toolChosen, this, &EditingController::chooseTool);
@@ -124,66 +125,33 @@ void EditingController::warnExplained(const QString &messageOrKey, bool captionK
 
 void EditingController::endTextEditing()
 {
-    if (!mTextEditor->isEditing())
-        return;
-    TZR_TextEdit *box = mTextEditor->box();
-    const bool wasNew = mNewText;
-    mNewText = false;
-    switch (mTextEditor->end()) {
-    case TextInPlaceEditor::Ending::Emptied:
-        mEditor.discard(box);
-        break;
-    case TextInPlaceEditor::Ending::Changed:
-    case TextInPlaceEditor::Ending::Unchanged:
-        // A placeholder kept as typed text is still a new object: the editor records it.
-        mEditor.typeText(box, mTextEditor->typed(), wasNew);
-        mEditor.selectOnly(box);
-        break;
-    case TextInPlaceEditor::Ending::NotEditing:
-        break;
-    }
-    mDocument.notifyChanged();
-    mView.viewport()->update();
+    mEditor.commitTyping();
 }
 
-// Typing in place is committed (as one step) before its cell is left, replaced or deleted or
-// the document exchanged; after the change nothing may refer to the objects that went.
-void EditingController::documentChanged(const ChangeEvent &event)
+void EditingController::documentChanged(const ChangeEvent &)
 {
-    if (event.isAboutTo()) {
-        endTextEditing();
-        return;
-    }
-    switch (event.type) {
-    case ChangeEvent::Type::CurrentCellChanged:
-    case ChangeEvent::Type::DocumentReplaced:
-        mTextEditor->abandon();
-        mNewText = false;
-        break;
-    case ChangeEvent::Type::CellsReplaced:
-        if (event.page != 0) {
-            mTextEditor->abandon();
-            mNewText = false;
-        }
-        break;
-    default:
-        break;
-    }
     mView.viewport()->update();
 }
 
 void EditingController::editText(TZR_TextEdit *box, bool newText)
 {
-    endTextEditing();
-    mEditor.beginTyping(box, newText);
+    mEditor.commitTyping();
     mEditor.clearSelection();
-    mNewText = newText;
+    CellEditor::TypingSession session;
+    session.close = [this]() -> std::optional<TypedText> {
+        if (mTextEditor->end() == TextInPlaceEditor::Ending::Emptied)
+            return std::nullopt;
+        return mTextEditor->typed();
+    };
+    session.abandon = [this] { mTextEditor->abandon(); };
+    // The editor keeps the box as it is before the widget starts changing it.
+    mEditor.beginTyping(box, newText, std::move(session));
     mTextEditor->begin(box, newText);
 }
 
 void EditingController::chooseTool(EditorCommand tool)
 {
-    endTextEditing();
+    mEditor.commitTyping(); // the tool bar's choice ends the typing like a press would
     const CommandSpec &spec = commandSpec(tool);
     if (tool == EditorCommand::ToolSelect || spec.data == 0) {
         disarm();

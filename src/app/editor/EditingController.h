@@ -51,9 +51,9 @@ public:
     SelectionTool &selectionTool() { return *mSelectionTool; }
     void setPlacementServices(PlacementServices services) { mServices = std::move(services); }
 
-    // Ends an open in-place text edit (recording it). The document's "about to" events (the
-    // cell left or replaced, its page deleted, another document) end it by themselves; a
-    // command that reads the selection calls this first, since typing keeps the box out of it.
+    // The user ends the in-place text edit (a press on the work area, the text box's own end
+    // keys): the cell editor commits it. Commands never need this: the cell editor commits
+    // open typing itself at the start of everything that goes through it.
     void endTextEditing();
 
     // A tool of the tool bar or the Insert menu: drag tools are armed, the others place their
@@ -105,7 +105,6 @@ private:
     PlacementTool *mPlacementTool = nullptr;
     TextInPlaceEditor *mTextEditor = nullptr;
     PlacementServices mServices;
-    bool mNewText = false; // the box being edited was just made by the text command
 };
 
 } // namespace quill

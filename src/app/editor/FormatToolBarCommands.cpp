@@ -129,9 +129,9 @@ void FormatToolBarCommands::reflectSelection()
     showState(objects.empty() ? newObjectState() : FormatCommands::stateOf(*objects.front()));
 }
 
-bool FormatToolBarCommands::nothingSelected() const
+bool FormatToolBarCommands::nothingSelected()
 {
-    return mEditing.editor().selection().isEmpty();
+    return mEditing.editor().settledSelection().isEmpty();
 }
 
 PlacementContext FormatToolBarCommands::newObjectContext() const
@@ -150,7 +150,7 @@ void FormatToolBarCommands::resetNewObjectFont()
     // here): a document font name that is not installed would embed other faces in a PDF.
     mNewFontName = resolvedFamily(mActions.defaultFontName());
     mNewFontSize = FormatCommands::parseFontSize(mActions.defaultFontSize()).value_or(10);
-    if (nothingSelected())
+    if (mEditing.editor().selection().isEmpty()) // shown only: no command, typing stays open
         reflectSelection();
 }
 
@@ -234,7 +234,6 @@ void FormatToolBarCommands::showLine(int penStyle, int penWidth)
 
 void FormatToolBarCommands::applyFontName(const QString &name)
 {
-    mEditing.endTextEditing();
     if (nothingSelected()) // the font of the next object
         mNewFontName = name;
     mEditing.editor().format(EditCommand::Format, [&](const auto &objects) {
@@ -244,7 +243,6 @@ void FormatToolBarCommands::applyFontName(const QString &name)
 
 bool FormatToolBarCommands::applyFontSize(const QString &text)
 {
-    mEditing.endTextEditing();
     const std::optional<int> size = FormatCommands::parseFontSize(text);
     if (!size) {
         mEditing.warn(kFontSizeError, false);
@@ -261,7 +259,6 @@ bool FormatToolBarCommands::applyFontSize(const QString &text)
 
 void FormatToolBarCommands::toggleStyle(EditorCommand id)
 {
-    mEditing.endTextEditing();
     const FontStyleBit bit = id == EditorCommand::Bold     ? FontStyleBit::Bold
                              : id == EditorCommand::Italic ? FontStyleBit::Italic
                                                            : FontStyleBit::Underline;
@@ -273,7 +270,6 @@ void FormatToolBarCommands::toggleStyle(EditorCommand id)
 
 void FormatToolBarCommands::applyTextAlignment(int alignment)
 {
-    mEditing.endTextEditing();
     mEditing.editor().format(EditCommand::Format, [&](const auto &objects) {
         return FormatCommands::setTextAlignment(objects, alignment);
     });
@@ -283,7 +279,6 @@ void FormatToolBarCommands::applyTextAlignment(int alignment)
 
 void FormatToolBarCommands::chooseFontColour()
 {
-    mEditing.endTextEditing();
     if (!mServices.chooseColour)
         return;
     const std::optional<QColor> c = mServices.chooseColour(mActions.buttonColour(EditorCommand::FontColor));
@@ -299,7 +294,6 @@ void FormatToolBarCommands::chooseFontColour()
 
 void FormatToolBarCommands::chooseFont()
 {
-    mEditing.endTextEditing();
     if (!mServices.chooseFont)
         return;
     // The dialog starts with what the tool bar shows of the selection, styles included, so
@@ -309,7 +303,7 @@ void FormatToolBarCommands::chooseFont()
         initial = box->currentFont();
     if (QComboBox *size = mActions.fontSizeBox())
         initial.setPointSize(FormatCommands::parseFontSize(size->currentText()).value_or(10));
-    if (const LabelObject *first = mEditing.editor().selection().first()) {
+    if (const LabelObject *first = mEditing.editor().settledSelection().first()) {
         const FormatState state = FormatCommands::stateOf(*first);
         if (state.fontName) {
             initial.setBold(state.bold);
@@ -355,7 +349,6 @@ void FormatToolBarCommands::chooseFont()
 
 void FormatToolBarCommands::chooseFillColour()
 {
-    mEditing.endTextEditing();
     if (!mServices.chooseColour)
         return;
     const std::optional<QColor> c = mServices.chooseColour(mActions.buttonColour(EditorCommand::FillColor));
@@ -371,7 +364,6 @@ void FormatToolBarCommands::chooseFillColour()
 
 void FormatToolBarCommands::chooseLineColour()
 {
-    mEditing.endTextEditing();
     if (!mServices.chooseColour)
         return;
     const std::optional<QColor> c = mServices.chooseColour(mActions.buttonColour(EditorCommand::LineColor));
@@ -386,7 +378,6 @@ void FormatToolBarCommands::chooseLineColour()
 
 void FormatToolBarCommands::applyLineWidth(int width)
 {
-    mEditing.endTextEditing();
     // An item checks itself on the way in; when nothing is applied (nothing selected, the
     // custom dialog cancelled) the menu goes back to the pen that is there.
     if (width < 0) {
@@ -409,7 +400,6 @@ void FormatToolBarCommands::applyLineWidth(int width)
 
 void FormatToolBarCommands::applyLineStyle(Qt::PenStyle style)
 {
-    mEditing.endTextEditing();
     mEditing.editor().format(EditCommand::LineStyle, [&](const auto &objects) {
         return FormatCommands::setLineStyle(objects, style);
     });
@@ -418,7 +408,6 @@ void FormatToolBarCommands::applyLineStyle(Qt::PenStyle style)
 
 void FormatToolBarCommands::applyShapeEntry(int index)
 {
-    mEditing.endTextEditing();
     QComboBox *box = mActions.shapeComboBox();
     if (!box || index < 0 || !box->itemData(index).isValid())
         return;

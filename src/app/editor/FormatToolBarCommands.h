@@ -69,7 +69,7 @@ private:
     void connectBoxes();
     void showState(const FormatState &state);
     FormatState newObjectState() const;
-    bool nothingSelected() const;
+    bool nothingSelected(); // ends open typing: its box is then selected
     void showLine(int penStyle, int penWidth);
 
     EditingController &mEditing;

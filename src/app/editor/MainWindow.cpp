@@ -190,7 +190,11 @@ void MainWindow::createParts()
     mOverviewDock = new OverviewDock(mOverview, this);
     addDockWidget(Qt::RightDockWidgetArea, mOverviewDock);
 
-    mDocuments = new DocumentController(mDocument, mCaptions, mEnv.documents, this);
+    mHistory = std::make_unique<EditHistory>(mEnv.tempFolder);
+    mHistory->setDocument(&mDocument);
+    mHistory->setFlags({mValues.undoCreate, mValues.undoMove, mValues.undoModify});
+    mHistory->removeAll(); // snapshots of an earlier run are of no use to this one
+    mDocuments = new DocumentController(mDocument, *mHistory, mCaptions, mEnv.documents, this);
     new FontErrorNotice(mDocument, mCaptions, mEnv.prompts, mDocuments, this);
     mPrint = std::make_unique<PrintCommand>(mDocument, mCaptions, *mEnv.settings, mEnv.print, this);
     mPrint->setTapeProduct([this] {
@@ -199,10 +203,6 @@ void MainWindow::createParts()
             = products ? products->recordOfCode(mDocument.labelSize().labelCode()) : std::nullopt;
         return record && isTapeRecord(*record);
     });
-    mHistory = std::make_unique<EditHistory>(mEnv.tempFolder);
-    mHistory->setDocument(&mDocument);
-    mHistory->setFlags({mValues.undoCreate, mValues.undoMove, mValues.undoModify});
-    mHistory->removeAll(); // snapshots of an earlier run are of no use to this one
     createEditing();
     createDataLists();
     mRecovery = std::make_unique<DocumentRecovery>();

@@ -78,7 +78,6 @@ void MainWindow::connectViewCommands()
     // The grid is saved with the document: switching it is an edit (undo, modified flag), and
     // the check mark reads the document again after every change (undo and redo included).
     on(EditorCommand::ShowGrid, [this] {
-        mEditing->endTextEditing();
         mEditing->editor().showGrid(mActions->action(EditorCommand::ShowGrid)->isChecked());
     });
     connect(&mDocument, &LabelDocument::changed, this, [this] {

@@ -21,9 +21,6 @@ namespace quill {
 void MainWindow::createDataLists()
 {
     DataListServices services = mEnv.dataLists;
-    services.beforeVisit = [this] {
-        mEditing->endTextEditing();
-    };
     services.fontName = [this] {
         QFontComboBox *box = mActions->fontNameBox();
         return box ? box->currentFont().family() : QString();

@@ -75,25 +75,18 @@ void MainWindow::createEditing()
 
 void MainWindow::connectEditing()
 {
-    mDocuments->setPendingWorkHook([this] { mEditing->endTextEditing(); });
-    mPrint->setAutoSaveHook([this](bool active) {
-        if (!active) // a print or preview shows what the cell holds, typing included
-            mEditing->endTextEditing();
-        setAutoSaveActive(active);
-    });
     connect(mOverview, &TprvLabelWorkForm::masterApplyClicked, this,
             [this] { mEditMenu->masterApply(mOverview); });
     connect(mEditing, &EditingController::contextMenuRequested, this, &MainWindow::showContextMenu);
     connect(mEditing, &EditingController::propertiesRequested, this, &MainWindow::editProperties);
     mPropertyPanel->bind(mActions->action(EditorCommand::ShowPropertyPanel), workSpace());
     mPropertyPanel->setFieldNames([this] { return mShownRecords->labelFields(); });
-    mPropertyPanel->setBeforeChange([this] { mEditing->endTextEditing(); });
     connect(mPropertyPanel, &PropertyPanel::detailsRequested, this, &MainWindow::editProperties);
     mPropertyPanel->setMeasureUnit(mWorkPanel->measureUnit());
     connect(mWorkPanel, &WorkPanel::measureUnitChanged, mPropertyPanel, &PropertyPanel::setMeasureUnit);
     mActions->setImplemented(EditorCommand::ShowPropertyPanel);
     on(EditorCommand::Properties, [this] {
-        if (LabelObject *first = mEditing->editor().selection().first())
+        if (LabelObject *first = mEditing->editor().settledSelection().first())
             editProperties(first);
     });
     for (EditorCommand tool : {EditorCommand::ToolSelect, EditorCommand::ToolText,
@@ -133,7 +126,6 @@ ObjectDialogServices MainWindow::objectDialogServices()
 // place as one undo step; a text box is edited in place instead.
 void MainWindow::editProperties(LabelObject *object)
 {
-    mEditing->endTextEditing();
     if (objectKind(*object).editedInPlace) {
         mEditing->editText(static_cast<TZR_TextEdit *>(object), false);
         return;

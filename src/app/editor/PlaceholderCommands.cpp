@@ -103,7 +103,6 @@ void PlaceholderCommands::fillInsertMenu()
 
 void PlaceholderCommands::applyPlaceholders(bool on)
 {
-    mEditing.endTextEditing();
     mEditing.editor().format(EditCommand::Format, [on](const std::vector<LabelObject *> &objects) {
         int changed = 0;
         for (LabelObject *object : objects)

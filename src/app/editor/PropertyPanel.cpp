@@ -363,8 +363,6 @@ void PropertyPanel::commit(PanelField field, const QVariant &input, quint64 runK
 {
     if (mRefreshing || mEditorGone)
         return;
-    if (mBeforeChange)
-        mBeforeChange();
     PanelContext context;
     context.unit = mUnit;
     context.keepProportions = mKeepProportions->isChecked();

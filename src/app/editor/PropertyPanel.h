@@ -35,9 +35,6 @@ public:
     void bind(QAction *toggle, QWidget *workArea);
     // The fields the field label row offers (the document's data list).
     void setFieldNames(std::function<QStringList()> fieldNames) { mFieldNames = std::move(fieldNames); }
-    // Runs before every change the panel makes (the window ends an open in-place typing, so
-    // that the typing's step and the panel's step do not overlap).
-    void setBeforeChange(std::function<void()> hook) { mBeforeChange = std::move(hook); }
     void setMeasureUnit(RulerScale::TMeasureUnit unit);
 
     // The box of a row (tests drive these), and the last refusal shown.
@@ -66,7 +63,6 @@ private:
     CellEditor &mEditor;
     RulerScale::TMeasureUnit mUnit = RulerScale::Millimetres;
     std::function<QStringList()> mFieldNames;
-    std::function<void()> mBeforeChange;
     QWidget *mWorkArea = nullptr;
     QFormLayout *mForm = nullptr;
     QLabel *mTitle = nullptr;

@@ -53,7 +53,6 @@ ShrinkToFitCommands::ShrinkToFitCommands(EditingController &editing, EditorActio
 
 void ShrinkToFitCommands::applyShrinkToFit(bool on)
 {
-    mEditing.endTextEditing();
     mEditing.editor().format(EditCommand::Format, [on](const auto &objects) {
         return FormatCommands::setShrinkToFit(objects, on);
     });
@@ -62,7 +61,6 @@ void ShrinkToFitCommands::applyShrinkToFit(bool on)
 
 void ShrinkToFitCommands::applyWordWrap(bool on)
 {
-    mEditing.endTextEditing();
     mEditing.editor().format(EditCommand::Format, [on](const auto &objects) {
         return FormatCommands::setWordWrap(objects, on);
     });
@@ -71,7 +69,6 @@ void ShrinkToFitCommands::applyWordWrap(bool on)
 
 void ShrinkToFitCommands::applySmallestPoints(int points)
 {
-    mEditing.endTextEditing();
     mEditing.editor().format(EditCommand::Format, [points](const auto &objects) {
         return FormatCommands::setSmallestPoints(objects, points);
     });

@@ -76,6 +76,8 @@ PrintCommand::PrintCommand(LabelDocument &document, const CaptionFile &captions,
 
 void PrintCommand::PrintBtnClick()
 {
+    // A print shows what the cell holds, typing in place included.
+    mDocument.finishOpenWork();
     AutoSavePause pause(mAutoSaveHook);
     // The lists are read before anything changes: a list that cannot be read prints nothing.
     Result<PrintDataLists> lists = openDocumentDataLists(mDocument);
@@ -197,6 +199,7 @@ void PrintCommand::noteStop(const Result<PrintSummary> &printed)
 
 void PrintCommand::PreviewBtnClick()
 {
+    mDocument.finishOpenWork();
     AutoSavePause pause(mAutoSaveHook);
     Result<PrintDataLists> lists = openDocumentDataLists(mDocument);
     if (!lists) {

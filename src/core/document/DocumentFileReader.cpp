@@ -481,7 +481,6 @@ Result<ReadReport> readDocumentBytes(LabelDocument &document, const QByteArray &
     document.setBarcodeDataList(resolvedListPath(document.barcodeDataListPath(), path),
                                 document.barcodeDataListTable());
     document.setFileName(path);
-    document.setModified(false);
     return report;
 }
 

@@ -377,7 +377,6 @@ Status documentFromJson(LabelDocument &document, const QJsonObject &json, WriteO
     if (Status s = readPages(document, json); !s)
         return s;
     document.selectCell(1, 1);
-    document.setModified(false);
     return {};
 }
 

@@ -27,18 +27,6 @@ bool UndoFlags::takesSnapshot(EditKind kind) const
     return false;
 }
 
-EditHistory::ChangeScope::ChangeScope(EditHistory *history) : mHistory(history)
-{
-    if (mHistory)
-        ++mHistory->mApplying;
-}
-
-EditHistory::ChangeScope::~ChangeScope()
-{
-    if (mHistory)
-        --mHistory->mApplying;
-}
-
 EditHistory::EditHistory(const QString &folder, QObject *parent)
     : QObject(parent), mFolder(folder), mGroup(std::make_unique<QUndoGroup>())
 {
@@ -65,11 +53,8 @@ void EditHistory::setDocument(LabelDocument *document)
     if (mDocument) {
         connect(mDocument, &LabelDocument::currentCellChanged, this,
                 &EditHistory::currentCellChanged);
-        connect(mDocument, &LabelDocument::modifiedChanged, this,
-                &EditHistory::documentModifiedChanged);
         // The steps point at cells of the contents that left.
         connect(mDocument, &LabelDocument::replaced, this, &EditHistory::clear);
-        mUnrecorded = mDocument->isModified();
     }
     currentCellChanged();
 }
@@ -106,68 +91,72 @@ const EditStep *lastDone(const QUndoStack *stack)
 
 } // namespace
 
-// A step can be undone only while no newer step that touched one of its cells is done: a
-// document step is held back by newer steps of its cells, a cell step by a newer document step
-// that touched its cell.
-bool EditHistory::undoBlocked(const EditStep &step) const
+// The order of undo and redo, in one place. Every step carries a sequence number (a merged
+// step is as new as its latest part).
+// - Undo takes the newer of the shown cell's last done step and the document stack's last done
+//   step. A step is held back while a newer step that touched one of its cells is still done
+//   (undoing it then would throw that newer work away): a document step by newer steps of the
+//   cells it touched, a cell step by a newer document step that touched its cell.
+// - Redo is the reverse of the undos since the last new step in this cell visit (mRedoStacks,
+//   last first); a new step or leaving the cell ends it.
+QUndoStack *EditHistory::route(Direction direction) const
 {
-    const std::vector<const LabelCell *> cells = step.touchedCells();
-    if (step.cell()) {
-        for (int i = 0; i < mDocumentStack->index(); ++i) {
-            const auto *other = static_cast<const EditStep *>(mDocumentStack->command(i));
-            if (other->sequence() < step.sequence())
-                continue;
-            const std::vector<const LabelCell *> touched = other->touchedCells();
-            if (std::find(touched.begin(), touched.end(), step.cell()) != touched.end())
+    if (direction == Direction::Redo) {
+        QUndoStack *last = mRedoStacks.empty() ? nullptr : mRedoStacks.back().data();
+        return last && last->canRedo() ? last : nullptr;
+    }
+    const auto touches = [](const EditStep &step, const LabelCell *cell) {
+        const std::vector<const LabelCell *> touched = step.touchedCells();
+        return std::find(touched.begin(), touched.end(), cell) != touched.end();
+    };
+    const auto blocked = [&](const EditStep &step) {
+        if (const LabelCell *cell = step.cell()) {
+            for (int i = 0; i < mDocumentStack->index(); ++i) {
+                const auto *other = static_cast<const EditStep *>(mDocumentStack->command(i));
+                if (other->sequence() > step.sequence() && touches(*other, cell))
+                    return true;
+            }
+            return false;
+        }
+        for (const LabelCell *cell : step.touchedCells()) {
+            const EditStep *newest = lastDone(mCellStacks.value(cell));
+            if (newest && newest->sequence() > step.sequence())
                 return true;
         }
         return false;
-    }
-    for (const LabelCell *cell : cells) {
-        const EditStep *newest = lastDone(mCellStacks.value(cell));
-        if (newest && newest->sequence() > step.sequence())
-            return true;
-    }
-    // A later document step that is still done comes first anyway (it is on top).
-    return false;
-}
-
-const EditStep *EditHistory::undoCandidate(QUndoStack **stack) const
-{
+    };
     QUndoStack *cellStack = currentStack();
     const EditStep *cellStep = lastDone(cellStack);
     const EditStep *documentStep = lastDone(mDocumentStack);
-    if (documentStep && undoBlocked(*documentStep))
+    if (documentStep && blocked(*documentStep))
         documentStep = nullptr;
     if (cellStep && documentStep && documentStep->sequence() > cellStep->sequence())
         cellStep = nullptr;
-    if (cellStep && undoBlocked(*cellStep))
+    if (cellStep && blocked(*cellStep))
         cellStep = nullptr;
-    const EditStep *chosen = cellStep ? cellStep : documentStep;
-    if (stack)
-        *stack = cellStep ? cellStack : (documentStep ? mDocumentStack : nullptr);
-    return chosen;
+    return cellStep ? cellStack : (documentStep ? mDocumentStack : nullptr);
 }
 
 bool EditHistory::canUndo() const
 {
-    return undoCandidate(nullptr) != nullptr;
+    return route(Direction::Undo) != nullptr;
 }
 
 bool EditHistory::canRedo() const
 {
-    return !mRedoStacks.empty() && mRedoStacks.back() && mRedoStacks.back()->canRedo();
+    return route(Direction::Redo) != nullptr;
 }
 
 QString EditHistory::undoText() const
 {
-    const EditStep *step = undoCandidate(nullptr);
-    return step ? step->text() : QString();
+    const QUndoStack *stack = route(Direction::Undo);
+    return stack ? stack->undoText() : QString();
 }
 
 QString EditHistory::redoText() const
 {
-    return canRedo() ? mRedoStacks.back()->redoText() : QString();
+    const QUndoStack *stack = route(Direction::Redo);
+    return stack ? stack->redoText() : QString();
 }
 
 // Before undo or redo picks its step, the current cell is announced as about to be replaced:
@@ -190,32 +179,32 @@ void EditHistory::announceReplaced()
 
 void EditHistory::undo()
 {
-    announceReplacing();
-    QUndoStack *stack = nullptr;
-    if (!undoCandidate(&stack))
-        return;
-    {
-        ChangeScope scope(this);
-        stack->undo();
-    }
-    mRedoStacks.push_back(stack);
-    announceReplaced();
-    emit stepApplied();
-    update();
+    apply(Direction::Undo);
 }
 
 void EditHistory::redo()
 {
-    if (canRedo())
+    apply(Direction::Redo);
+}
+
+void EditHistory::apply(Direction direction)
+{
+    // Only when there is a step: announcing ends the typing in place, which may itself become
+    // the step to undo.
+    if (direction == Direction::Undo || canRedo())
         announceReplacing();
-    if (!canRedo())
+    QUndoStack *stack = route(direction);
+    if (!stack)
         return;
-    QUndoStack *stack = mRedoStacks.back();
-    mRedoStacks.pop_back();
-    {
-        ChangeScope scope(this);
+    ++mApplying;
+    if (direction == Direction::Undo) {
+        stack->undo();
+        mRedoStacks.push_back(stack);
+    } else {
+        mRedoStacks.pop_back();
         stack->redo();
     }
+    --mApplying;
     announceReplaced();
     emit stepApplied();
     update();
@@ -230,19 +219,18 @@ void EditHistory::push(std::unique_ptr<EditStep> step)
     QUndoStack *stack = step->cell() ? stackFor(step->cell()) : mDocumentStack;
     // A new step ends redo everywhere: what redo would bring back was made before it.
     mRedoStacks.clear();
-    {
-        ChangeScope scope(this);
-        stack->push(step.release());
-    }
+    stack->push(step.release());
     // A merged step keeps its place but is now as new as its latest part.
     if (EditStep *top = const_cast<EditStep *>(lastDone(stack)))
         top->mSequence = mSequence;
     update();
 }
 
-void EditHistory::markUnrecorded()
+void EditHistory::markUnsaved()
 {
-    mUnrecorded = true;
+    // The document stack is never dropped while the document stays, so its unreachable clean
+    // index keeps the whole history unclean until setClean().
+    mDocumentStack->resetClean();
     update();
 }
 
@@ -259,7 +247,7 @@ int EditHistory::documentStepCount() const
 
 bool EditHistory::isClean() const
 {
-    if (mUnrecorded || !mDocumentStack->isClean())
+    if (!mDocumentStack->isClean())
         return false;
     return std::all_of(mCellStacks.cbegin(), mCellStacks.cend(),
                        [](const QUndoStack *stack) { return stack->isClean(); });
@@ -267,23 +255,24 @@ bool EditHistory::isClean() const
 
 void EditHistory::setClean()
 {
-    mUnrecorded = false;
     mDocumentStack->setClean();
     for (QUndoStack *stack : std::as_const(mCellStacks))
         stack->setClean();
     update();
 }
 
-void EditHistory::clear()
+void EditHistory::clear(LabelDocument::Saved saved)
 {
     removeAll();
     mRedoStacks.clear();
     mDocumentStack->clear();
     qDeleteAll(mCellStacks);
     mCellStacks.clear();
-    // Without steps only the document knows whether it differs from its file (a recovered
-    // document does).
-    mUnrecorded = mDocument && mDocument->isModified();
+    // QUndoStack::clear() leaves an empty stack's unreachable clean index as it is.
+    if (saved == LabelDocument::Saved::No)
+        mDocumentStack->resetClean();
+    else
+        mDocumentStack->setClean();
     update();
 }
 
@@ -319,25 +308,10 @@ void EditHistory::currentCellChanged()
     update();
 }
 
-void EditHistory::documentModifiedChanged(bool modified)
-{
-    if (mApplying > 0)
-        return;
-    if (modified) {
-        mUnrecorded = true; // changed by something that recorded no step
-        update();
-    } else {
-        setClean(); // saved or freshly read: this state is the clean one
-    }
-}
-
 void EditHistory::update()
 {
-    if (mDocument && mApplying == 0) {
-        ++mApplying; // our own setModified is no outside change
+    if (mDocument)
         mDocument->setModified(!isClean());
-        --mApplying;
-    }
     const bool undo = canUndo();
     const bool redo = canRedo();
     if (undo != mCanUndo) {

@@ -39,18 +39,13 @@ struct UndoFlags {
     bool takesSnapshot(EditKind kind) const;
 };
 
-// Undo follows the cell shown: every cell has a QUndoStack of its own in a QUndoGroup whose
-// active stack is the current cell's, so undo and redo act on the steps of that cell. Steps
-// that change other cells or the sheet go to a document stack. Every step carries a sequence
-// number; Undo takes the newer of the cell's and the document's last steps, and a step is held
-// back while a newer step of one of the cells it touched is still done (undoing it then would
-// throw that newer work away). Redo is the reverse of the undos since the last new step in
-// this cell; leaving the cell or a new step ends it.
+// Undo follows the cell shown: every cell has a QUndoStack of its own, and steps that change
+// other cells or the sheet go to a document stack (the order between them: see route()).
 //
-// The document's modified flag follows the stacks: it is set while any stack is away from its
-// clean state or a change was made that recorded no step (undo off for its kind, or a change
-// made outside the history), and cleared when undo or redo reaches the saved state. Marking
-// the document unmodified (after Save or Open) makes the present state of every stack clean.
+// The document's modified flag is !isClean() and nothing else: clean when every stack stands at
+// its clean index. Save and Open call setClean(); a change that records no step (undo off for
+// its kind) calls markUnsaved(), which makes the clean state unreachable until the next
+// setClean() - undoing every step then never brings the document back to unmodified.
 class EditHistory : public QObject {
     Q_OBJECT
 public:
@@ -84,31 +79,20 @@ public:
     // Records a step that is already done in the model (its first redo does nothing).
     // A cell step goes to its cell's stack, any other step to the document stack.
     void push(std::unique_ptr<EditStep> step);
-    // A change that records no step still marks the document modified.
-    void markUnrecorded();
-    // Model changes made inside this scope belong to a step about to be pushed: the document's
-    // own setModified(true) is not taken for an unrecorded change.
-    class ChangeScope {
-    public:
-        explicit ChangeScope(EditHistory *history);
-        ~ChangeScope();
-        ChangeScope(const ChangeScope &) = delete;
-        ChangeScope &operator=(const ChangeScope &) = delete;
-
-    private:
-        QPointer<EditHistory> mHistory;
-    };
+    // A change that records no step: the document is modified until the next setClean(), and
+    // no undo brings it back to clean.
+    void markUnsaved();
 
     // The steps kept for a cell (tests, the overview).
     int cellStepCount(const LabelCell *cell) const;
     int documentStepCount() const;
 
-    // Makes the present state the saved one (called when the document is marked unmodified).
+    // Makes the present state the saved one (Save, Open).
     void setClean();
     bool isClean() const;
-    // Forgets every step (a new or opened document); leftover snapshot files are removed. The
-    // document's modified flag is kept.
-    void clear();
+    // Forgets every step (a new or opened document); leftover snapshot files are removed.
+    // The document is then clean, or modified when saved says its contents are unsaved.
+    void clear(LabelDocument::Saved saved = LabelDocument::Saved::Yes);
     // Deletes every leftover snapshot file of the folder (at start-up and when the program
     // closes).
     void removeAll();
@@ -124,14 +108,14 @@ signals:
     void stateChanged();
 
 private:
+    enum class Direction { Undo, Redo };
     QUndoStack *stackFor(const LabelCell *cell);
     QUndoStack *currentStack() const;
-    const EditStep *undoCandidate(QUndoStack **stack) const;
-    bool undoBlocked(const EditStep &step) const;
+    QUndoStack *route(Direction direction) const;
+    void apply(Direction direction);
     void currentCellChanged();
     void announceReplacing();
     void announceReplaced();
-    void documentModifiedChanged(bool modified);
     void update();
 
     QString mFolder;
@@ -144,8 +128,7 @@ private:
     // The stacks undone since the last new step in this cell visit, last first.
     std::vector<QPointer<QUndoStack>> mRedoStacks;
     quint64 mSequence = 0;
-    int mApplying = 0;      // inside a step's change, undo or redo
-    bool mUnrecorded = false;
+    int mApplying = 0; // inside undo or redo: the cell they show is no visit of the user's
     bool mCanUndo = false;
     bool mCanRedo = false;
 

@@ -89,7 +89,8 @@ Status LabelDocument::newDocument(const TZR_LabelSize &sheet, const InnerCutOutl
         setBarcodeDataList({}, {});
     }
     resetPages();
-    setModified(false);
+    // The history lets go of its steps: the new document is its file's (none yet) state.
+    emit replaced(Saved::Yes);
     announce({ChangeEvent::Type::DocumentReplaced, mCurrentPage, mCurrentCell});
     return {};
 }
@@ -120,9 +121,6 @@ void LabelDocument::swapOrientation(OrientationTurn turn)
     mTurningSheet = true;
     mWorkLabel.swapOrientation(turn);
     mTurningSheet = false;
-    // The sheet is saved with the document: without this a Save after turning the sheet of an
-    // otherwise untouched document would do nothing.
-    setModified(true);
     announce({ChangeEvent::Type::SheetChanged});
     emit changed();
 }
@@ -174,8 +172,6 @@ bool LabelDocument::addPage()
     if (pageCount() >= MaxPages)
         return false;
     mPages.push_back(createPage(QStringLiteral("Page_%1").arg(pageCount() + 1)));
-    // A new page is part of what Save writes.
-    setModified(true);
     announce({ChangeEvent::Type::PagesChanged, pageCount()});
     emit changed();
     return true;
@@ -217,7 +213,7 @@ void LabelDocument::completeLoadedPages()
     emit changed();
 }
 
-void LabelDocument::swapContents(LabelDocument &other)
+void LabelDocument::swapContents(LabelDocument &other, Saved saved)
 {
     announce({ChangeEvent::Type::DocumentAboutToBeReplaced});
     std::swap(mFileName, other.mFileName);
@@ -232,12 +228,11 @@ void LabelDocument::swapContents(LabelDocument &other)
     std::swap(mPages, other.mPages);
     std::swap(mCurrentPage, other.mCurrentPage);
     std::swap(mCurrentCell, other.mCurrentCell);
-    std::swap(mModified, other.mModified);
-    // The history lets go of its steps before the views rebind (DocumentReplaced).
-    emit replaced();
+    // The history lets go of its steps (and sets the modified flag) before the views rebind
+    // (DocumentReplaced).
+    emit replaced(saved);
     announce({ChangeEvent::Type::DocumentReplaced, mCurrentPage, mCurrentCell});
     emit currentCellChanged(mCurrentPage, mCurrentCell);
-    emit modifiedChanged(mModified);
     emit changed();
 }
 
@@ -266,9 +261,6 @@ std::unique_ptr<LabelPage> LabelDocument::takePage(int pageNumber)
     announce({ChangeEvent::Type::PagesChanged, pageNumber});
     announce({ChangeEvent::Type::CurrentCellChanged, mCurrentPage, mCurrentCell});
     emit currentCellChanged(mCurrentPage, mCurrentCell);
-    // Deleting a page changes what Save writes: without this, Save with an empty current cell
-    // would do nothing and the deletion would be lost.
-    setModified(true);
     emit changed();
     return taken;
 }
@@ -287,7 +279,6 @@ bool LabelDocument::insertPage(int pageNumber, std::unique_ptr<LabelPage> page)
     announce({ChangeEvent::Type::PagesChanged, pageNumber});
     announce({ChangeEvent::Type::CurrentCellChanged, mCurrentPage, mCurrentCell});
     emit currentCellChanged(mCurrentPage, mCurrentCell);
-    setModified(true);
     emit changed();
     return true;
 }

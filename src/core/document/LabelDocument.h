@@ -26,6 +26,10 @@ public:
     static constexpr qint64 MaxCellsPerPage = TZR_LabelSize::MaxCellCount;
 
     enum class DataLists { Clear, Keep };
+    // Whether contents swapped in are what a file holds (read, new) or are saved nowhere yet
+    // (recovered from an auto-save, read in part from a damaged file).
+    enum class Saved { Yes, No };
+    Q_ENUM(Saved)
 
     explicit LabelDocument(QObject *parent = nullptr);
     ~LabelDocument() override;
@@ -41,8 +45,13 @@ public:
     QString barcodeDataListPath() const { return mBarcodeDataListPath; }
     QString barcodeDataListTable() const { return mBarcodeDataListTable; }
     void setBarcodeDataList(const QString &path, const QString &table);
+    // Whether the document differs from its file: the edit history's state (steps done or
+    // undone since Save or Open, or a change it could not record), which alone sets it. A
+    // document without a history is never modified.
     bool isModified() const { return mModified; }
-    void setModified(bool modified);
+    // Before the document is judged or read as a whole (the save question, Save, printing):
+    // work still open in an editor (typing in place) joins the model first.
+    void finishOpenWork() { emit openWorkDue(); }
 
     const TZR_WorkLabel &workLabel() const { return mWorkLabel; }
     // Changes made through this reference are announced by the caller with notifyChanged();
@@ -100,11 +109,11 @@ public:
     // Makes cell n of page p current; false (nothing changed) when that cell does not exist.
     bool selectCell(int cellNumber, int pageNumber);
 
-    // Exchanges everything a file holds (sheet, pages, names, data lists, current cell, modified
-    // flag) with other, which then holds this document's old contents: a document read on the
-    // side replaces the open one in one call, and a failed read never touches it. Emits
-    // replaced(), then the usual change signals.
-    void swapContents(LabelDocument &other);
+    // Exchanges everything a file holds (sheet, pages, names, data lists, current cell) with
+    // other, which then holds this document's old contents: a document read on the side
+    // replaces the open one in one call, and a failed read never touches it. Emits
+    // replaced(saved), then the usual change signals.
+    void swapContents(LabelDocument &other, Saved saved = Saved::Yes);
 
     // Emits changed(); for edits made through the cell and object pointers.
     void notifyChanged() { emit changed(); }
@@ -117,14 +126,20 @@ signals:
     // come while the old state is still there.
     void documentChanged(const quill::ChangeEvent &event);
     void changed();
-    // Every page and cell was exchanged for another document's (views and undo let go of them).
-    void replaced();
+    // Every page and cell was exchanged for another document's (views and undo let go of
+    // them); saved tells the history whether the new contents are unsaved work.
+    void replaced(quill::LabelDocument::Saved saved);
     void modifiedChanged(bool modified);
+    // finishOpenWork() was called.
+    void openWorkDue();
     void currentCellChanged(int page, int cell);
     // The page that had this number is gone (later pages moved up by one).
     void pageRemoved(int page);
 
 private:
+    friend class EditHistory; // the one writer of the modified flag
+    void setModified(bool modified);
+
     Status checkCellCount(const TZR_LabelSize &sheet) const;
     void attachSheetHandler();
     std::unique_ptr<LabelPage> createPage(const QString &caption) const;

@@ -174,10 +174,8 @@ Result<int> ObjectClipboard::masterApply(LabelDocument &document,
             ++cells;
         }
     }
-    if (cells > 0) {
-        document.setModified(true);
+    if (cells > 0)
         document.notifyChanged();
-    }
     return cells;
 }
 

@@ -82,7 +82,7 @@ public:
     // Copies the selection into every cell of every page except the current cell of the
     // current page, at the same positions; returns the number of cells that received it.
     // Nothing selected: Error "마스터 적용할 개체를 먼저 선택해 주십시오."; a field-bound object:
-    // CopyError and no cell changes. Marks the document modified.
+    // CopyError and no cell changes. The cell editor records it as a step of the document.
     Result<int> masterApply(LabelDocument &document,
                             const std::vector<const LabelObject *> &selection) const;
 

@@ -15,23 +15,32 @@ CellEditor::CellEditor(LabelDocument &document, EditHistory *history,
                        const QString &clipboardFolder, QObject *parent)
     : QObject(parent), mDocument(document), mHistory(history), mClipboard(clipboardFolder)
 {
-    // Undo, redo, another cell or document put other objects in view: the selection must not
-    // hold the old ones.
-    connect(&document, &LabelDocument::documentChanged, this, [this](const ChangeEvent &event) {
-        switch (event.type) {
-        case ChangeEvent::Type::CellsReplaced:
-            if (event.page == 0) // master apply: the cell shown is the source, not replaced
-                break;
-            cellReplaced();
+    connect(&document, &LabelDocument::documentChanged, this, &CellEditor::documentChanged);
+    connect(&document, &LabelDocument::openWorkDue, this, &CellEditor::commitTyping);
+}
+
+// Typing in place is committed (as its own step) before its cell is left, replaced or deleted or
+// the document exchanged. Undo, redo, another cell or document put other objects in view: the
+// selection must not hold the old ones, nor the typing its box.
+void CellEditor::documentChanged(const ChangeEvent &event)
+{
+    if (event.isAboutTo()) {
+        commitTyping();
+        return;
+    }
+    switch (event.type) {
+    case ChangeEvent::Type::CellsReplaced:
+        if (event.page == 0) // master apply: the cell shown is the source, not replaced
             break;
-        case ChangeEvent::Type::CurrentCellChanged:
-        case ChangeEvent::Type::DocumentReplaced:
-            cellReplaced();
-            break;
-        default:
-            break;
-        }
-    });
+        cellReplaced();
+        break;
+    case ChangeEvent::Type::CurrentCellChanged:
+    case ChangeEvent::Type::DocumentReplaced:
+        cellReplaced();
+        break;
+    default:
+        break;
+    }
 }
 
 void CellEditor::announceObjectsChanged()
@@ -47,12 +56,14 @@ LabelCell *CellEditor::cell() const
 
 void CellEditor::select(LabelObject *object, bool extend)
 {
+    commitTyping();
     mSelection.click(object, extend);
     emit selectionChanged();
 }
 
 void CellEditor::selectOnly(LabelObject *object)
 {
+    commitTyping();
     mSelection.clear();
     mSelection.attach(object);
     emit selectionChanged();
@@ -60,6 +71,7 @@ void CellEditor::selectOnly(LabelObject *object)
 
 void CellEditor::selectAll()
 {
+    commitTyping();
     if (LabelCell *c = cell())
         mSelection.selectAll(*c);
     emit selectionChanged();
@@ -67,6 +79,7 @@ void CellEditor::selectAll()
 
 void CellEditor::selectInside(const QRect &modelRect)
 {
+    commitTyping();
     if (LabelCell *c = cell())
         mSelection.selectInside(*c, modelRect);
     emit selectionChanged();
@@ -74,6 +87,7 @@ void CellEditor::selectInside(const QRect &modelRect)
 
 void CellEditor::clearSelection()
 {
+    commitTyping();
     if (mSelection.isEmpty())
         return;
     mSelection.clear();
@@ -82,6 +96,7 @@ void CellEditor::clearSelection()
 
 void CellEditor::cellReplaced()
 {
+    abandonTyping();
     mRunKey = 0;
     mPendingCell = nullptr;
     mPendingBefore.clear();
@@ -126,11 +141,8 @@ void CellEditor::record(EditCommand command, LabelCell *c, ObjectListCopy before
         mHistory->push(std::make_unique<CellStep>(stepName(command), c, std::move(before),
                                                   copyObjects(*c),
                                                   key != 0 ? mRunNumber : 0));
-    } else if (editEffect(command).marksModified) {
-        if (mHistory)
-            mHistory->markUnrecorded();
-        else
-            mDocument.setModified(true);
+    } else if (editEffect(command).marksModified && mHistory) {
+        mHistory->markUnsaved();
     }
     announceObjectsChanged();
     mDocument.notifyChanged();
@@ -142,8 +154,6 @@ void CellEditor::recordDocumentStep(EditCommand command, std::unique_ptr<EditSte
     mRunKey = 0;
     if (mHistory)
         mHistory->push(std::move(step));
-    else
-        mDocument.setModified(true);
     mDocument.notifyChanged();
     emit edited(command);
 }
@@ -156,16 +166,13 @@ Status CellEditor::edit(EditCommand command, const std::function<bool()> &change
 Status CellEditor::editInRun(EditCommand command, quint64 runKey,
                              const std::function<bool()> &change)
 {
+    commitTyping();
     LabelCell *c = cell();
     const bool recorded = c && records(command);
     ObjectListCopy before;
     if (recorded)
         before = stateBefore(*c);
-    bool changed = false;
-    {
-        EditHistory::ChangeScope scope(mHistory);
-        changed = change();
-    }
+    const bool changed = change();
     if (changed && c)
         record(command, c, std::move(before), recorded, runKey);
     return {};
@@ -173,6 +180,7 @@ Status CellEditor::editInRun(EditCommand command, quint64 runKey,
 
 LabelObject *CellEditor::place(std::unique_ptr<LabelObject> object, bool record)
 {
+    commitTyping();
     LabelCell *c = cell();
     if (!c || !object)
         return nullptr;
@@ -197,6 +205,7 @@ LabelObject *CellEditor::place(std::unique_ptr<LabelObject> object, bool record)
 
 std::vector<LabelObject *> CellEditor::placeAll(std::vector<std::unique_ptr<LabelObject>> objects)
 {
+    commitTyping();
     std::vector<LabelObject *> placed;
     LabelCell *c = cell();
     if (!c || objects.empty())
@@ -215,6 +224,7 @@ std::vector<LabelObject *> CellEditor::placeAll(std::vector<std::unique_ptr<Labe
 
 LabelObject *CellEditor::replaceObject(LabelObject *original, std::unique_ptr<LabelObject> edited)
 {
+    commitTyping();
     LabelCell *c = cell();
     const int index = c && edited ? c->indexOf(original) : -1;
     if (index < 0)
@@ -251,6 +261,7 @@ bool CellEditor::discard(LabelObject *object)
 
 Status CellEditor::drag(Grip grip, const QPoint &screenDelta, int zoom, double gridStep)
 {
+    commitTyping();
     if (mSelection.isEmpty())
         return {};
     const std::vector<QRect> before = mSelection.objectBounds();
@@ -267,6 +278,7 @@ Status CellEditor::drag(Grip grip, const QPoint &screenDelta, int zoom, double g
 
 Status CellEditor::nudge(const QPoint &step, bool resize)
 {
+    commitTyping();
     if (mSelection.isEmpty())
         return {};
     const std::vector<QRect> before = mSelection.objectBounds();
@@ -282,6 +294,7 @@ Status CellEditor::nudge(const QPoint &step, bool resize)
 
 Status CellEditor::deleteSelection()
 {
+    commitTyping();
     LabelCell *c = cell();
     if (!c || mSelection.isEmpty())
         return {};
@@ -296,8 +309,9 @@ Status CellEditor::deleteSelection()
     return s;
 }
 
-Status CellEditor::copy() const
+Status CellEditor::copy()
 {
+    commitTyping();
     if (mSelection.isEmpty())
         return {};
     return mClipboard.copy(mSelection.constObjects());
@@ -305,6 +319,7 @@ Status CellEditor::copy() const
 
 Status CellEditor::cut()
 {
+    commitTyping();
     if (mSelection.isEmpty())
         return {};
     if (Status copied = copy(); !copied)
@@ -323,6 +338,7 @@ Status CellEditor::cut()
 
 Status CellEditor::paste()
 {
+    commitTyping();
     LabelCell *c = cell();
     if (!c)
         return {};
@@ -348,6 +364,7 @@ Status CellEditor::paste()
 
 Status CellEditor::dragCopy(const QPoint &movement, int zoom)
 {
+    commitTyping();
     LabelCell *c = cell();
     if (!c || mSelection.isEmpty())
         return {};
@@ -374,6 +391,7 @@ Status CellEditor::dragCopy(const QPoint &movement, int zoom)
 
 bool CellEditor::align(AlignKind kind)
 {
+    commitTyping();
     if (mSelection.count() < 2)
         return false;
     bool changed = false;
@@ -383,6 +401,7 @@ bool CellEditor::align(AlignKind kind)
 
 bool CellEditor::bringToFront()
 {
+    commitTyping();
     LabelCell *c = cell();
     bool changed = false;
     if (c && !mSelection.isEmpty())
@@ -394,6 +413,7 @@ bool CellEditor::bringToFront()
 
 bool CellEditor::sendToBack()
 {
+    commitTyping();
     LabelCell *c = cell();
     bool changed = false;
     if (c && !mSelection.isEmpty())
@@ -405,6 +425,7 @@ bool CellEditor::sendToBack()
 
 bool CellEditor::bringForward()
 {
+    commitTyping();
     LabelCell *c = cell();
     bool changed = false;
     if (c && mSelection.first())
@@ -416,6 +437,7 @@ bool CellEditor::bringForward()
 
 bool CellEditor::sendBackward()
 {
+    commitTyping();
     LabelCell *c = cell();
     bool changed = false;
     if (c && mSelection.first())
@@ -427,6 +449,7 @@ bool CellEditor::sendBackward()
 
 bool CellEditor::rotate(Turn turn)
 {
+    commitTyping();
     LabelObject *first = mSelection.first();
     bool changed = false;
     if (first)
@@ -438,6 +461,7 @@ bool CellEditor::rotate(Turn turn)
 
 bool CellEditor::mirror(Mirror how)
 {
+    commitTyping();
     LabelObject *first = mSelection.first();
     bool changed = false;
     if (first)
@@ -448,6 +472,7 @@ bool CellEditor::mirror(Mirror how)
 int CellEditor::format(EditCommand command,
                        const std::function<int(const std::vector<LabelObject *> &)> &apply)
 {
+    commitTyping();
     int count = 0;
     if (!mSelection.isEmpty())
         edit(command, [&] { return (count = apply(mSelection.objects())) > 0; });

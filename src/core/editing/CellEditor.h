@@ -14,6 +14,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 namespace quill {
@@ -23,7 +24,10 @@ class LabelDocument;
 class TZR_TextEdit;
 
 // The work area's view turns pointer and key events into these calls; menus and tool bars call
-// the rest. Every command that changes the model is one undo step holding the cell's objects
+// the rest. The editor owns in-place typing: a typing session left open is committed as a step
+// of its own at the start of every command, selection change or command's selection read that
+// comes through here, before the command's own step, and before the cell is left or replaced
+// or the document is read as a whole (LabelDocument::finishOpenWork()). Every command that changes the model is one undo step holding the cell's objects
 // before and after it (or, for master apply, the sheet turn and pages, a step of the whole
 // document); the history's stacks decide the modified flag (see editEffect()). Commands that
 // change nothing record nothing.
@@ -41,8 +45,15 @@ public:
 
     LabelDocument &document() const { return mDocument; }
     LabelCell *cell() const;
+    // The selection as shown (typing in place keeps its box out of it): for views.
     EditSelection &selection() { return mSelection; }
     const EditSelection &selection() const { return mSelection; }
+    // The selection a command acts on: open typing is committed first, its box selected.
+    EditSelection &settledSelection()
+    {
+        commitTyping();
+        return mSelection;
+    }
     const ObjectClipboard &clipboard() const { return mClipboard; }
 
     // Selection changes (no model change).
@@ -67,9 +78,23 @@ public:
     // later by edit() (in-place text editing: the cell before the typing).
     void prepareFor(EditCommand command);
 
+    // The widget of in-place typing as the editor sees it.
+    struct TypingSession {
+        // Ends the widget and hands over the text typed; nothing when the box was emptied.
+        std::function<std::optional<TypedText>()> close;
+        // The box is gone (undo, another cell or document): the widget closes, nothing kept.
+        std::function<void()> abandon;
+    };
     // In-place typing begins in box (created: the box was placed for this typing without a
-    // step): the box as it is now is kept as the state before the typing.
-    void beginTyping(TZR_TextEdit *box, bool created);
+    // step): typing still open elsewhere is committed, and the box as it is now is kept as the
+    // state before the typing. With a session's close set the editor commits the typing
+    // itself (commitTyping()); without one the caller hands the text to typeText().
+    void beginTyping(TZR_TextEdit *box, bool created, TypingSession session = {});
+    bool isTyping() const { return static_cast<bool>(mSession.close); }
+    // Ends the open typing session: the typed text becomes its own step (typeText()) and the
+    // box the selection, or an emptied box goes without a trace (discard()). Nothing without
+    // a session.
+    void commitTyping();
     // The typing ended with text: the box takes the lines, rectangle and alignment and sizes
     // itself again (AutoSize on). One step, TextCreate for a created box (always: the box is
     // new) or TextEdit, made only when the box differs from the state kept by beginTyping();
@@ -97,7 +122,7 @@ public:
     Status deleteSelection();
     // Clipboard commands. A refusal (field-bound objects) is an Error whose message is the
     // caption key (see ObjectClipboard::isRefusal); Cut then deletes nothing.
-    Status copy() const;
+    Status copy();
     Status cut();
     Status paste();
     Status dragCopy(const QPoint &movement, int zoom);
@@ -135,11 +160,15 @@ public:
 
 signals:
     void selectionChanged();
+    // A typing session was committed or abandoned.
+    void typingEnded();
     // The model changed through this editor (for repaint and the overview).
     void edited(EditCommand command);
 
 private:
     void announceObjectsChanged();
+    void documentChanged(const ChangeEvent &event);
+    void abandonTyping();
     bool records(EditCommand command) const;
     ObjectListCopy stateBefore(LabelCell &cell);
     void record(EditCommand command, LabelCell *cell, ObjectListCopy before, bool recorded,
@@ -160,6 +189,10 @@ private:
     const TZR_TextEdit *mTypingBox = nullptr;
     TypedText mTypingBefore;
     bool mTypingAutoSize = false;
+    // The open typing session (see beginTyping()).
+    TypingSession mSession;
+    TZR_TextEdit *mSessionBox = nullptr;
+    bool mSessionCreated = false;
 };
 
 } // namespace quill

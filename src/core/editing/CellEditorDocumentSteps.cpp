@@ -13,6 +13,7 @@ namespace quill {
 
 Result<int> CellEditor::masterApply()
 {
+    commitTyping();
     const LabelCell *current = mDocument.currentCellPanel();
     std::vector<CellsStep::Change> changes;
     for (int p = 1; p <= mDocument.pageCount(); ++p) {
@@ -23,11 +24,7 @@ Result<int> CellEditor::masterApply()
                 changes.push_back({target, copyObjects(*target), {}});
         }
     }
-    Result<int> applied = 0;
-    {
-        EditHistory::ChangeScope scope(mHistory);
-        applied = mClipboard.masterApply(mDocument, mSelection.constObjects());
-    }
+    Result<int> applied = mClipboard.masterApply(mDocument, mSelection.constObjects());
     if (applied && applied.value() > 0) {
         mDocument.announce({ChangeEvent::Type::CellsReplaced});
         for (CellsStep::Change &change : changes)
@@ -43,6 +40,7 @@ std::vector<LabelObject *> CellEditor::sendDataList(
     DataListRole role, const DataListBinding &binding,
     std::vector<std::unique_ptr<LabelObject>> objects)
 {
+    commitTyping();
     std::vector<LabelObject *> placed;
     LabelCell *c = cell();
     const DataListBinding before = DataListBinding::of(mDocument, role);
@@ -51,13 +49,10 @@ std::vector<LabelObject *> CellEditor::sendDataList(
         change.cell = c;
         change.before = copyObjects(*c);
     }
-    {
-        EditHistory::ChangeScope scope(mHistory);
-        binding.bind(mDocument, role);
-        for (std::unique_ptr<LabelObject> &object : objects)
-            if (c && object)
-                placed.push_back(c->addObject(std::move(object)));
-    }
+    binding.bind(mDocument, role);
+    for (std::unique_ptr<LabelObject> &object : objects)
+        if (c && object)
+            placed.push_back(c->addObject(std::move(object)));
     if (placed.empty())
         change = {};
     else
@@ -79,11 +74,9 @@ std::vector<LabelObject *> CellEditor::sendDataList(
 
 bool CellEditor::turnSheet(OrientationTurn turn)
 {
+    commitTyping();
     const SheetStep::Shape before = SheetStep::Shape::of(mDocument.workLabel());
-    {
-        EditHistory::ChangeScope scope(mHistory);
-        mDocument.swapOrientation(turn);
-    }
+    mDocument.swapOrientation(turn);
     if (mDocument.workLabel().labelSize() == before.sheet)
         return false;
     recordDocumentStep(EditCommand::Orientation,
@@ -95,12 +88,10 @@ bool CellEditor::turnSheet(OrientationTurn turn)
 
 bool CellEditor::showGrid(bool shown)
 {
+    commitTyping();
     if (mDocument.workLabel().gridflag() == shown)
         return false;
-    {
-        EditHistory::ChangeScope scope(mHistory);
-        mDocument.workLabel().setGridflag(shown);
-    }
+    mDocument.workLabel().setGridflag(shown);
     recordDocumentStep(EditCommand::Grid,
                        std::make_unique<GridStep>(stepName(EditCommand::Grid), mDocument, shown));
     return true;
@@ -108,12 +99,8 @@ bool CellEditor::showGrid(bool shown)
 
 bool CellEditor::addPage()
 {
-    bool added = false;
-    {
-        EditHistory::ChangeScope scope(mHistory);
-        added = mDocument.addPage();
-    }
-    if (!added)
+    commitTyping();
+    if (!mDocument.addPage())
         return false;
     const int number = mDocument.pageCount();
     recordDocumentStep(EditCommand::PageAdd,
@@ -125,12 +112,9 @@ bool CellEditor::addPage()
 
 bool CellEditor::deleteCurrentPage()
 {
+    commitTyping();
     const int number = mDocument.currentPage();
-    std::unique_ptr<LabelPage> taken;
-    {
-        EditHistory::ChangeScope scope(mHistory);
-        taken = mDocument.takePage(number);
-    }
+    std::unique_ptr<LabelPage> taken = mDocument.takePage(number);
     if (!taken)
         return false;
     const LabelPage *page = taken.get();
@@ -143,6 +127,7 @@ bool CellEditor::deleteCurrentPage()
 
 bool CellEditor::sizePictureToOriginal()
 {
+    commitTyping();
     LabelObject *first = mSelection.first();
     if (!first || first->typeCode() != ObjectTypeCode::DBImage)
         return false;

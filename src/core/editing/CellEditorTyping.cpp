@@ -2,14 +2,21 @@
 #include "CellEditor.h"
 
 #include "document/LabelCell.h"
+#include "document/LabelDocument.h"
 #include "objects/ZR_TextEdit.h"
+
+#include <utility>
 
 namespace quill {
 
-void CellEditor::beginTyping(TZR_TextEdit *box, bool created)
+void CellEditor::beginTyping(TZR_TextEdit *box, bool created, TypingSession session)
 {
+    commitTyping();
     if (!box)
         return;
+    mSession = std::move(session);
+    mSessionBox = box;
+    mSessionCreated = created;
     if (!created)
         prepareFor(EditCommand::TextEdit);
     // Kept whatever the undo settings say: without a step, an unchanged text must still leave
@@ -18,6 +25,37 @@ void CellEditor::beginTyping(TZR_TextEdit *box, bool created)
     mTypingBefore = {box->wwfMemo(), box->wwtMemo(), box->bounds(), box->alignMent(),
         box->placeholders(), box->wordWrapTF(), box->autoSize()};
     mTypingAutoSize = box->autoSize();
+}
+
+void CellEditor::commitTyping()
+{
+    if (!mSession.close)
+        return;
+    // Taken first: the step recorded below goes through edit(), which commits open typing.
+    const TypingSession session = std::exchange(mSession, {});
+    TZR_TextEdit *box = std::exchange(mSessionBox, nullptr);
+    const std::optional<TypedText> typed = session.close();
+    if (!typed) {
+        discard(box);
+    } else {
+        // A placeholder kept as typed text is still a new object: it is recorded as made.
+        typeText(box, *typed, mSessionCreated);
+        if (const LabelCell *c = cell(); c && c->indexOf(box) >= 0)
+            selectOnly(box);
+    }
+    mDocument.notifyChanged();
+    emit typingEnded();
+}
+
+void CellEditor::abandonTyping()
+{
+    if (!mSession.close && !mSession.abandon)
+        return;
+    const TypingSession session = std::exchange(mSession, {});
+    mSessionBox = nullptr;
+    if (session.abandon)
+        session.abandon();
+    emit typingEnded();
 }
 
 void writeTypedText(TZR_TextEdit &box, const TypedText &text)

@@ -344,7 +344,7 @@ bool apply(const std::vector<LabelObject *> &objects, PanelField field, const QV
 Status commit(CellEditor &editor, PanelField field, const QVariant &input,
               const PanelContext &context, quint64 runKey)
 {
-    const std::vector<LabelObject *> objects = editor.selection().objects();
+    const std::vector<LabelObject *> objects = editor.settledSelection().objects();
     PanelContext c = context;
     c.cell = editor.cell();
     Result<QVariant> value = parse(objects, field, input, c);

@@ -9,8 +9,8 @@ class PropertyStreamReader;
 
 // Reads a legacy document. The reader stands just after the file's first integer, marker,
 // which the legacy format uses as its zoom (a value up to DocumentMarker::LegacyLast).
-// On success the document holds the converted pages; the caller then sets the file name and
-// the modified flag. On failure the document should be left as it was. Remarks for the user
+// On success the document holds the converted pages; the caller then sets the file name. On
+// failure the document should be left as it was. Remarks for the user
 // (for example a data list that was not found) go into ReadReport::warnings, damage inside the
 // entries into ReadReport::problems.
 Result<ReadReport> readLegacyDocument(LabelDocument &document, PropertyStreamReader &reader,

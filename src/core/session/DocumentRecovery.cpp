@@ -72,8 +72,7 @@ Result<ReadReport> DocumentRecovery::recover(LabelDocument &document, const Reco
     if (!read)
         return read;
     fresh.setFileName(entry.documentPath);
-    fresh.setModified(true);
-    document.swapContents(fresh);
+    document.swapContents(fresh, LabelDocument::Saved::No); // saved nowhere but here
     release();
     mFile = claimed.mFile;
     mLock = std::move(claimed.mLock);
