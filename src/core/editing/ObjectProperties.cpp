@@ -19,8 +19,7 @@ const std::vector<ObjectProperty> &table()
     static const std::vector<ObjectProperty> rows = [] {
         std::vector<ObjectProperty> all;
         for (auto part : {PropertyParts::geometry, PropertyParts::text, PropertyParts::serial,
-                          PropertyParts::shapes,
-                          PropertyParts::barcodesAndPictures}) {
+                 PropertyParts::shapes, PropertyParts::barcodesAndPictures}) {
             std::vector<ObjectProperty> own = part();
             std::move(own.begin(), own.end(), std::back_inserter(all));
         }
@@ -42,22 +41,21 @@ constexpr F kText[] = {F::Left, F::Top, F::Width, F::Height, F::Turn, F::Order, 
 constexpr F kFieldLabel[] = {F::Left, F::Top, F::Width, F::Height, F::Order, F::FieldName,
     F::Honorific, F::FontName, F::FontSize, F::Bold, F::Italic, F::Underline, F::FontColour,
     F::Alignment, F::WordWrap, F::ShrinkToFit};
-constexpr F kSerial[] = {F::Left, F::Top, F::Width, F::Height, F::Turn, F::Order,
-    F::SerialStart, F::SerialStep, F::SerialEnd, F::SerialPrefix, F::SerialSuffix, F::FontName,
-    F::FontSize, F::Bold, F::Italic, F::Underline, F::FontColour, F::Alignment};
-constexpr F kShape[] = {F::Left, F::Top, F::Width, F::Height, F::Order, F::ShapeKind,
-    F::LineColour, F::LineWidth, F::LineStyle, F::FillColour};
+constexpr F kSerial[] = {F::Left, F::Top, F::Width, F::Height, F::Turn, F::Order, F::SerialStart,
+    F::SerialStep, F::SerialEnd, F::SerialPrefix, F::SerialSuffix, F::FontName, F::FontSize,
+    F::Bold, F::Italic, F::Underline, F::FontColour, F::Alignment};
+constexpr F kShape[] = {F::Left, F::Top, F::Width, F::Height, F::Order, F::ShapeKind, F::LineColour,
+    F::LineWidth, F::LineStyle, F::FillColour};
 constexpr F kTable[] = {F::Left, F::Top, F::Width, F::Height, F::Order, F::TableRows,
     F::TableColumns, F::LineColour, F::LineWidth, F::LineStyle};
 constexpr F kBarcode[] = {F::Left, F::Top, F::Width, F::Height, F::Order, F::BarcodeKind,
     F::BarcodeData, F::FieldName, F::ShowText};
-constexpr F kMatrix[] = {F::Left, F::Top, F::Width, F::Height, F::Order, F::MatrixKind,
-    F::BarcodeData, F::FieldName};
+constexpr F kMatrix[]
+    = {F::Left, F::Top, F::Width, F::Height, F::Order, F::MatrixKind, F::BarcodeData, F::FieldName};
 constexpr F kGradient[] = {F::Left, F::Top, F::Width, F::Height, F::Turn, F::Order,
     F::GradientColours, F::StartColour, F::EndColour, F::GradientDirection};
-constexpr F kWordArt[] = {F::Left, F::Top, F::Width, F::Height, F::Turn, F::Order,
-    F::WordArtText, F::FontName, F::GradientColours, F::StartColour, F::EndColour,
-    F::GradientDirection};
+constexpr F kWordArt[] = {F::Left, F::Top, F::Width, F::Height, F::Turn, F::Order, F::WordArtText,
+    F::FontName, F::GradientColours, F::StartColour, F::EndColour, F::GradientDirection};
 constexpr F kPicture[] = {F::Left, F::Top, F::Width, F::Height, F::Order, F::PictureFile,
     F::PictureStretch, F::PictureProportional, F::PictureCentre};
 constexpr F kFrameOnly[] = {F::Left, F::Top, F::Width, F::Height, F::Order};
@@ -67,7 +65,7 @@ struct KindRows {
     std::span<const PanelField> rows;
 };
 
-constexpr std::array<KindRows, 11> kKindRows{{
+constexpr std::array<KindRows, 11> kKindRows {{
     {T::ZipBarcode, kFrameOnly},
     {T::Gradient, kGradient},
     {T::DBImage, kPicture},
@@ -81,15 +79,13 @@ constexpr std::array<KindRows, 11> kKindRows{{
     {T::ShapeTable, kTable},
 }};
 
-Error outOfRange(const LabelObject &object, const ObjectProperty &p, qint64 value)
+Error beyond(const LabelObject &object, const ObjectProperty &p, const QString &what)
 {
     const QString name = object.componentName().isEmpty()
                              ? object.className()
                              : QStringLiteral("%1 \"%2\"").arg(object.className(),
                                                                object.componentName());
-    return Error{QStringLiteral("%1: %2 = %3 is not within %4 to %5")
-                     .arg(name, p.stored).arg(value).arg(p.range->lo).arg(p.range->hi),
-                 p.stored};
+    return Error{QStringLiteral("%1: %2 %3").arg(name, p.stored, what), p.stored};
 }
 
 } // namespace
@@ -101,6 +97,12 @@ const ObjectProperty &of(PanelField field)
     return table().at(size_t(field));
 }
 
+PropertyRange rangeOf(PanelField field)
+{
+    Q_ASSERT(of(field).range);
+    return of(field).range.value_or(PropertyRange {0, 0});
+}
+
 std::span<const PanelField> ofKind(ObjectTypeCode code)
 {
     for (const KindRows &kind : kKindRows)
@@ -109,8 +111,8 @@ std::span<const PanelField> ofKind(ObjectTypeCode code)
     return kFrameOnly;
 }
 
-Result<QVariant> parseByBox(const ObjectProperty &p, const Objects &objects,
-                            const QVariant &input, const PanelContext &context)
+Result<QVariant> parseByBox(const ObjectProperty &p, const Objects &objects, const QVariant &input,
+    const PanelContext &context)
 {
     const QString &what = p.row.caption;
     switch (p.row.box) {
@@ -121,7 +123,7 @@ Result<QVariant> parseByBox(const ObjectProperty &p, const Objects &objects,
     case PanelBox::Choice: {
         const int v = input.toInt();
         if (std::none_of(p.row.choices.begin(), p.row.choices.end(),
-                         [v](const PanelChoice &c) { return c.value == v; }))
+                [v](const PanelChoice &c) { return c.value == v; }))
             return PanelChecks::refused(QStringLiteral("%1에 없는 값입니다.").arg(what));
         return QVariant(v);
     }
@@ -145,11 +147,18 @@ Status checkRanges(const LabelObject &object)
 {
     for (PanelField field : ofKind(object.typeCode())) {
         const ObjectProperty &p = of(field);
-        if (!p.range || p.stored.isEmpty() || !object.value(p.stored).isValid())
+        if (p.stored.isEmpty() || !object.value(p.stored).isValid())
             continue;
-        const qint64 v = object.intValue(p.stored);
-        if (!p.range->contains(v))
-            return outOfRange(object, p, v);
+        if (p.range) {
+            const qint64 v = object.intValue(p.stored);
+            if (!p.range->contains(v))
+                return beyond(object, p, QStringLiteral("= %1 is not within %2 to %3")
+                                             .arg(v).arg(p.range->lo).arg(p.range->hi));
+        }
+        const qsizetype length = object.textValue(p.stored).size();
+        if (p.maxLength > 0 && length > p.maxLength)
+            return beyond(object, p, QStringLiteral("is %1 characters long (at most %2)")
+                                         .arg(length).arg(p.maxLength));
     }
     return {};
 }

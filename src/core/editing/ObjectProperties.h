@@ -24,10 +24,10 @@ class LabelObject;
 // The unit a value is shown and typed in.
 enum class PropertyUnit {
     None,
-    Ruler,   // a length in the ruler's unit (millimetres or inches), model pixels inside
-    Points,  // a font size
+    Ruler, // a length in the ruler's unit (millimetres or inches), model pixels inside
+    Points, // a font size
     Degrees, // a turn
-    Pixels,  // a line width
+    Pixels, // a line width
 };
 
 // The whole numbers a value may take, both ends included.
@@ -43,13 +43,13 @@ struct ObjectProperty {
     // What one object shows in the row; an invalid QVariant when it has no such value.
     using Read = QVariant (*)(const LabelObject &object, PanelField field, const PanelContext &);
     // A typed or chosen value as the value to store, or the reason (in Korean) it is refused.
-    using Parse = Result<QVariant> (*)(const Objects &objects, PanelField field,
-                                       const QVariant &input, const PanelContext &);
+    using Parse = Result<QVariant> (*)(
+        const Objects &objects, PanelField field, const QVariant &input, const PanelContext &);
     // What every object of the selection must allow of a parsed value besides its range.
     using Check = Status (*)(const Objects &objects, PanelField field, const QVariant &value);
     // Stores a parsed value on the selection (objects without the property are left alone).
-    using Write = void (*)(const Objects &objects, PanelField field, const QVariant &value,
-                           const PanelContext &);
+    using Write = void (*)(
+        const Objects &objects, PanelField field, const QVariant &value, const PanelContext &);
 
     PanelFieldInfo row;
     PropertyUnit unit = PropertyUnit::None;
@@ -66,20 +66,24 @@ struct ObjectProperty {
     Check check = nullptr;
     // The undo step of a change; changes of one box in a run (arrow-key steps) merge.
     EditCommand command = EditCommand::DialogOk;
+    // The most characters a text may have (0: any number), checked like the range.
+    int maxLength = 0;
 };
 
 namespace ObjectProperties {
 
 const ObjectProperty &of(PanelField field);
+// The fixed range of a number property (the dialogs' boxes take it too).
+PropertyRange rangeOf(PanelField field);
 // The rows of one kind, in the panel's order.
 std::span<const PanelField> ofKind(ObjectTypeCode code);
 
 // A value typed or chosen for the row, read by the row's box and checked against its range.
 Result<QVariant> parseByBox(const ObjectProperty &property, const Objects &objects,
-                            const QVariant &input, const PanelContext &context);
+    const QVariant &input, const PanelContext &context);
 
 // Success, or an Error naming the object and the stored property whose value is outside the
-// range its kind describes. Documents built from JSON are checked with it.
+// range (or longer than the length) its kind describes. Documents built from JSON are checked with it.
 Status checkRanges(const LabelObject &object);
 
 } // namespace ObjectProperties

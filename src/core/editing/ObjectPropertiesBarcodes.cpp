@@ -34,8 +34,7 @@ QVariant readBarcode(const LabelObject &object, PanelField field, const PanelCon
     switch (field) {
     case F::BarcodeKind:
     case F::MatrixKind:
-        return listsKindsOf(object, field) ? QVariant(int(object.intValue(kCodeType)))
-                                           : QVariant();
+        return listsKindsOf(object, field) ? QVariant(int(object.intValue(kCodeType))) : QVariant();
     case F::BarcodeData:
         return object.canBarcodeData() ? QVariant(object.textValue(kCaption)) : QVariant();
     case F::ShowText:
@@ -47,8 +46,8 @@ QVariant readBarcode(const LabelObject &object, PanelField field, const PanelCon
     }
 }
 
-void writeBarcode(const Objects &objects, PanelField field, const QVariant &value,
-                  const PanelContext &)
+void writeBarcode(
+    const Objects &objects, PanelField field, const QVariant &value, const PanelContext &)
 {
     for (LabelObject *o : objects) {
         if (field == F::ShowText) {
@@ -63,8 +62,7 @@ void writeBarcode(const Objects &objects, PanelField field, const QVariant &valu
     }
 }
 
-Result<QVariant> parseData(const Objects &, PanelField, const QVariant &input,
-                           const PanelContext &)
+Result<QVariant> parseData(const Objects &, PanelField, const QVariant &input, const PanelContext &)
 {
     if (input.toString().isEmpty())
         return PanelChecks::refused(QStringLiteral("바코드 값을 입력하십시오."));
@@ -102,8 +100,8 @@ QVariant readPicture(const LabelObject &object, PanelField field, const PanelCon
         return {};
     switch (field) {
     case F::PictureFile: {
-        const QString name = picture->fileName().isEmpty() ? picture->imagePath()
-                                                           : picture->fileName();
+        const QString name
+            = picture->fileName().isEmpty() ? picture->imagePath() : picture->fileName();
         return name.isEmpty() ? QStringLiteral("(그림 없음)") : name;
     }
     case F::PictureStretch:
@@ -117,8 +115,8 @@ QVariant readPicture(const LabelObject &object, PanelField field, const PanelCon
     }
 }
 
-void writePicture(const Objects &objects, PanelField field, const QVariant &value,
-                  const PanelContext &)
+void writePicture(
+    const Objects &objects, PanelField field, const QVariant &value, const PanelContext &)
 {
     for (LabelObject *o : objects) {
         auto *picture = dynamic_cast<TZR_DBImage *>(o);
@@ -133,16 +131,17 @@ void writePicture(const Objects &objects, PanelField field, const QVariant &valu
     }
 }
 
-Result<QVariant> parsePictureFile(const Objects &, PanelField, const QVariant &,
-                                  const PanelContext &)
+Result<QVariant> parsePictureFile(
+    const Objects &, PanelField, const QVariant &, const PanelContext &)
 {
-    return PanelChecks::refused(QStringLiteral("그림 파일은 자세히… 단추의 대화 상자에서 바꾸십시오."));
+    return PanelChecks::refused(
+        QStringLiteral("그림 파일은 자세히… 단추의 대화 상자에서 바꾸십시오."));
 }
 
 ObjectProperty barcode(PanelFieldInfo info, ObjectProperty::Check check = nullptr)
 {
     return {std::move(info), PropertyUnit::None, std::nullopt, {}, readBarcode, writeBarcode,
-            nullptr, check};
+        nullptr, check};
 }
 
 ObjectProperty picture(PanelFieldInfo info)
@@ -154,28 +153,30 @@ ObjectProperty picture(PanelFieldInfo info)
 
 std::vector<ObjectProperty> PropertyParts::barcodesAndPictures()
 {
-    ObjectProperty data = barcode({F::BarcodeData, QStringLiteral("값"),
-                                   QStringLiteral("panelBarcodeData"), B::Line, {}},
-                                  checkDrawable);
+    ObjectProperty data = barcode(
+        {F::BarcodeData, QStringLiteral("값"), QStringLiteral("panelBarcodeData"), B::Line, {}},
+        checkDrawable);
     data.parse = parseData;
     ObjectProperty file = picture({F::PictureFile, QStringLiteral("그림 파일"),
-                                   QStringLiteral("panelPictureFile"), B::Shown, {}});
+        QStringLiteral("panelPictureFile"), B::Shown, {}});
     file.parse = parsePictureFile;
     return {
         barcode({F::BarcodeKind, QStringLiteral("바코드 종류"), QStringLiteral("panelBarcodeKind"),
-                 B::Choice, barcodeChoices(BarcodeKindListKind::Linear)}, checkDrawable),
+                    B::Choice, barcodeChoices(BarcodeKindListKind::Linear)},
+            checkDrawable),
         barcode({F::MatrixKind, QStringLiteral("바코드 종류"), QStringLiteral("panelMatrixKind"),
-                 B::Choice, barcodeChoices(BarcodeKindListKind::Matrix)}, checkDrawable),
+                    B::Choice, barcodeChoices(BarcodeKindListKind::Matrix)},
+            checkDrawable),
         data,
         barcode({F::ShowText, QStringLiteral("글자 표시"), QStringLiteral("panelShowText"),
-                 B::Check, {}}),
+            B::Check, {}}),
         file,
         picture({F::PictureStretch, QStringLiteral("늘이기"), QStringLiteral("panelPictureStretch"),
-                 B::Check, {}}),
+            B::Check, {}}),
         picture({F::PictureProportional, QStringLiteral("비율 유지"),
-                 QStringLiteral("panelPictureProportional"), B::Check, {}}),
+            QStringLiteral("panelPictureProportional"), B::Check, {}}),
         picture({F::PictureCentre, QStringLiteral("가운데"), QStringLiteral("panelPictureCentre"),
-                 B::Check, {}}),
+            B::Check, {}}),
     };
 }
 

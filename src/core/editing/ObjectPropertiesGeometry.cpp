@@ -39,15 +39,15 @@ QVariant readLength(const LabelObject &object, PanelField field, const PanelCont
 
 // value in hundredths of a millimetre. A side that follows for the proportions is scaled
 // from the exact lengths.
-void writeLength(const Objects &objects, PanelField field, const QVariant &value,
-                 const PanelContext &context)
+void writeLength(
+    const Objects &objects, PanelField field, const QVariant &value, const PanelContext &context)
 {
     const qint64 mm100 = value.toLongLong();
     const int edge = edgeOf(field);
     for (LabelObject *object : objects) {
         const LabelObject::Mm100 now = object->boundsMm100();
         constexpr int none = LabelObject::kNoExact;
-        LabelObject::Mm100 set{none, none, none, none};
+        LabelObject::Mm100 set {none, none, none, none};
         // The other side of a width or height follows when the proportions are kept.
         const int other = edge == 2 ? 3 : 2;
         if (edge >= 2 && context.keepProportions && now[edge] > 0)
@@ -60,7 +60,7 @@ void writeLength(const Objects &objects, PanelField field, const QVariant &value
 QList<PanelChoice> turnChoices()
 {
     return {{QStringLiteral("0°"), 0}, {QStringLiteral("90°"), 90}, {QStringLiteral("180°"), 180},
-            {QStringLiteral("270°"), 270}};
+        {QStringLiteral("270°"), 270}};
 }
 
 QVariant readTurn(const LabelObject &object, PanelField, const PanelContext &)
@@ -68,12 +68,13 @@ QVariant readTurn(const LabelObject &object, PanelField, const PanelContext &)
     return object.angleProperty().isEmpty() ? QVariant() : QVariant(angleOf(object));
 }
 
-Result<QVariant> parseTurn(const Objects &objects, PanelField, const QVariant &input,
-                           const PanelContext &)
+Result<QVariant> parseTurn(
+    const Objects &objects, PanelField, const QVariant &input, const PanelContext &)
 {
     const int target = input.toInt();
     if (target % 90 != 0 || target < 0 || target >= 360)
-        return PanelChecks::refused(QStringLiteral("회전은 0°, 90°, 180°, 270° 가운데 하나입니다."));
+        return PanelChecks::refused(
+            QStringLiteral("회전은 0°, 90°, 180°, 270° 가운데 하나입니다."));
     for (const LabelObject *o : objects)
         if (angleOf(*o) % 90 != 0)
             return PanelChecks::refused(QStringLiteral("90°의 배수가 아닌 각도로 돌아간 개체는 "
@@ -101,18 +102,18 @@ QVariant readOrder(const LabelObject &object, PanelField, const PanelContext &co
     return context.cell ? QVariant(context.cell->indexOf(&object) + 1) : QVariant();
 }
 
-Result<QVariant> parseOrder(const Objects &objects, PanelField field, const QVariant &input,
-                            const PanelContext &context)
+Result<QVariant> parseOrder(
+    const Objects &objects, PanelField field, const QVariant &input, const PanelContext &context)
 {
     if (objects.size() != 1 || !context.cell)
         return PanelChecks::refused(
             QStringLiteral("그리기 순서는 개체를 하나만 골랐을 때 바꿀 수 있습니다."));
-    return PanelChecks::parseInteger(input, ObjectProperties::of(field).row.caption, 1,
-                                     context.cell->objectCount());
+    return PanelChecks::parseInteger(
+        input, ObjectProperties::of(field).row.caption, 1, context.cell->objectCount());
 }
 
-void writeOrder(const Objects &objects, PanelField, const QVariant &value,
-                const PanelContext &context)
+void writeOrder(
+    const Objects &objects, PanelField, const QVariant &value, const PanelContext &context)
 {
     auto *cell = const_cast<LabelCell *>(context.cell);
     if (!cell || objects.size() != 1)
@@ -124,10 +125,10 @@ void writeOrder(const Objects &objects, PanelField, const QVariant &value,
 }
 
 ObjectProperty length(PanelField field, const QString &caption, const QString &name,
-                      const QString &stored, PropertyRange range)
+    const QString &stored, PropertyRange range)
 {
-    return {{field, caption, name, B::Length, {}}, PropertyUnit::Ruler, range, stored,
-            readLength, writeLength};
+    return {{field, caption, name, B::Length, {}}, PropertyUnit::Ruler, range, stored, readLength,
+        writeLength};
 }
 
 } // namespace
@@ -135,21 +136,21 @@ ObjectProperty length(PanelField field, const QString &caption, const QString &n
 std::vector<ObjectProperty> PropertyParts::geometry()
 {
     using namespace objectlimits;
-    const PropertyRange place{-MaxCoordinate, MaxCoordinate};
-    const PropertyRange extent{0, MaxExtent};
+    const PropertyRange place {-MaxCoordinate, MaxCoordinate};
+    const PropertyRange extent {0, MaxExtent};
     return {
         length(F::Left, QStringLiteral("X"), QStringLiteral("panelLeft"), QStringLiteral("Left"),
-               place),
-        length(F::Top, QStringLiteral("Y"), QStringLiteral("panelTop"), QStringLiteral("Top"),
-               place),
+            place),
+        length(
+            F::Top, QStringLiteral("Y"), QStringLiteral("panelTop"), QStringLiteral("Top"), place),
         length(F::Width, QStringLiteral("너비"), QStringLiteral("panelWidth"),
-               QStringLiteral("Width"), extent),
+            QStringLiteral("Width"), extent),
         length(F::Height, QStringLiteral("높이"), QStringLiteral("panelHeight"),
-               QStringLiteral("Height"), extent),
+            QStringLiteral("Height"), extent),
         {{F::Turn, QStringLiteral("회전"), QStringLiteral("panelTurn"), B::Choice, turnChoices()},
-         PropertyUnit::Degrees, std::nullopt, {}, readTurn, writeTurn, parseTurn},
+            PropertyUnit::Degrees, std::nullopt, {}, readTurn, writeTurn, parseTurn},
         {{F::Order, QStringLiteral("그리기 순서"), QStringLiteral("panelOrder"), B::Integer, {}},
-         PropertyUnit::None, std::nullopt, {}, readOrder, writeOrder, parseOrder},
+            PropertyUnit::None, std::nullopt, {}, readOrder, writeOrder, parseOrder},
     };
 }
 

@@ -61,8 +61,8 @@ void setIn(SerialNumberSettings &s, PanelField field, const QVariant &value)
     }
 }
 
-void writeSerial(const Objects &objects, PanelField field, const QVariant &value,
-                 const PanelContext &)
+void writeSerial(
+    const Objects &objects, PanelField field, const QVariant &value, const PanelContext &)
 {
     for (LabelObject *o : objects) {
         if (auto *number = dynamic_cast<TZR_SerialNumber *>(o)) {
@@ -90,30 +90,31 @@ Status checkCounting(const Objects &objects, PanelField field, const QVariant &v
 }
 
 ObjectProperty number(PanelField field, const QString &caption, const QString &name,
-                      const QString &stored, PropertyRange range)
+    const QString &stored, PropertyRange range)
 {
-    return {{field, caption, name, B::Integer, {}}, PropertyUnit::None, range, stored,
-            readSerial, writeSerial, nullptr, checkCounting};
+    return {{field, caption, name, B::Integer, {}}, PropertyUnit::None, range, stored, readSerial,
+        writeSerial, nullptr, checkCounting};
 }
 
 ObjectProperty affix(PanelField field, const QString &caption, const QString &name)
 {
-    return {{field, caption, name, B::Line, {}}, PropertyUnit::None, std::nullopt, {},
-            readSerial, writeSerial};
+    return {{field, caption, name, B::Line, {}}, PropertyUnit::None, std::nullopt, {}, readSerial,
+        writeSerial};
 }
 
 } // namespace
 
 std::vector<ObjectProperty> PropertyParts::serial()
 {
-    const PropertyRange any{std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()};
+    const PropertyRange any {
+        std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()};
     return {
         number(F::SerialStart, QStringLiteral("시작 번호"), QStringLiteral("panelSerialStart"),
-               QStringLiteral("StartNum"), any),
+            QStringLiteral("StartNum"), any),
         number(F::SerialStep, QStringLiteral("증가값"), QStringLiteral("panelSerialStep"),
-               QStringLiteral("IncNum"), PropertyRange{-1000, 1000}),
+            QStringLiteral("IncNum"), PropertyRange {-1000, 1000}),
         number(F::SerialEnd, QStringLiteral("끝 번호"), QStringLiteral("panelSerialEnd"),
-               QStringLiteral("EndNum"), any),
+            QStringLiteral("EndNum"), any),
         affix(F::SerialPrefix, QStringLiteral("머리말"), QStringLiteral("panelSerialPrefix")),
         affix(F::SerialSuffix, QStringLiteral("꼬리말"), QStringLiteral("panelSerialSuffix")),
     };

@@ -27,14 +27,16 @@ QVariant readFormat(const LabelObject &object, PanelField field, const PanelCont
 {
     const FormatState f = FormatCommands::stateOf(object);
     const auto opt = [](const auto &value) { return value ? QVariant(*value) : QVariant(); };
-    const auto colour = [](const std::optional<TColor> &c) {
-        return c ? QVariant(colourText(*c)) : QVariant();
-    };
+    const auto colour
+        = [](const std::optional<TColor> &c) { return c ? QVariant(colourText(*c)) : QVariant(); };
     switch (field) {
     case F::ShapeKind:
         return opt(f.shapeKind);
     case F::LineColour:
-        return colour(f.lineColour);
+        // Every object with a pen shows its colour (the format bar's state has it for
+        // shapes only, but the table's lines take a colour too).
+        return object.canPen() ? colour(TColor(object.intValue(QStringLiteral("Pen.Color"))))
+                               : QVariant();
     case F::LineWidth:
         return opt(f.penWidth);
     case F::LineStyle:
@@ -51,8 +53,8 @@ Qt::PenStyle qtPenStyle(int style)
     return style == 1 ? Qt::DashLine : style == 2 ? Qt::DotLine : Qt::SolidLine;
 }
 
-void writeFormat(const Objects &objects, PanelField field, const QVariant &value,
-                 const PanelContext &)
+void writeFormat(
+    const Objects &objects, PanelField field, const QVariant &value, const PanelContext &)
 {
     switch (field) {
     case F::ShapeKind:
@@ -84,8 +86,8 @@ QVariant readTable(const LabelObject &object, PanelField field, const PanelConte
     return field == F::TableRows ? table->rows() : table->columns();
 }
 
-void writeTable(const Objects &objects, PanelField field, const QVariant &value,
-                const PanelContext &)
+void writeTable(
+    const Objects &objects, PanelField field, const QVariant &value, const PanelContext &)
 {
     for (LabelObject *o : objects) {
         if (auto *table = dynamic_cast<TZR_ShapeTable *>(o))
@@ -96,26 +98,26 @@ void writeTable(const Objects &objects, PanelField field, const QVariant &value,
 
 // Rows (columns) up to what the table's height (width) shows one pixel per line, or the
 // dialog's count, whatever is larger; the cells together within the limit.
-Result<QVariant> parseTable(const Objects &objects, PanelField field, const QVariant &input,
-                            const PanelContext &)
+Result<QVariant> parseTable(
+    const Objects &objects, PanelField field, const QVariant &input, const PanelContext &)
 {
     using namespace objectlimits;
     qint64 hi = std::numeric_limits<int>::max();
     for (const LabelObject *o : objects) {
         const QRect r = o->bounds();
-        hi = std::min<qint64>(hi, std::max(DialogMaxCount,
-                                           field == F::TableRows ? r.height() : r.width()));
+        hi = std::min<qint64>(
+            hi, std::max(DialogMaxCount, field == F::TableRows ? r.height() : r.width()));
     }
-    Result<QVariant> n = PanelChecks::parseInteger(input, ObjectProperties::of(field).row.caption,
-                                                   1, hi);
+    Result<QVariant> n
+        = PanelChecks::parseInteger(input, ObjectProperties::of(field).row.caption, 1, hi);
     if (!n)
         return n;
     for (const LabelObject *o : objects) {
-        const qint64 other = o->intValue(field == F::TableRows ? QStringLiteral("Columns")
-                                                               : QStringLiteral("Rows"));
+        const qint64 other = o->intValue(
+            field == F::TableRows ? QStringLiteral("Columns") : QStringLiteral("Rows"));
         if (n.value().toLongLong() * other > MaxTableCells)
-            return PanelChecks::refused(QStringLiteral("표의 칸은 모두 %1개를 넘을 수 없습니다.")
-                                            .arg(MaxTableCells));
+            return PanelChecks::refused(
+                QStringLiteral("표의 칸은 모두 %1개를 넘을 수 없습니다.").arg(MaxTableCells));
     }
     return n;
 }
@@ -136,14 +138,14 @@ QVariant readGradient(const LabelObject &object, PanelField field, const PanelCo
         return int(gradient->gradientStyle());
     case F::WordArtText:
         return dynamic_cast<const TZR_WordArt *>(&object) ? object.value(QStringLiteral("Caption"))
-                                                           : QVariant();
+                                                          : QVariant();
     default:
         return {};
     }
 }
 
-void writeGradient(const Objects &objects, PanelField field, const QVariant &value,
-                   const PanelContext &)
+void writeGradient(
+    const Objects &objects, PanelField field, const QVariant &value, const PanelContext &)
 {
     for (LabelObject *o : objects) {
         auto *gradient = dynamic_cast<TZR_Gradient *>(o);
@@ -162,25 +164,25 @@ void writeGradient(const Objects &objects, PanelField field, const QVariant &val
     }
 }
 
-Result<QVariant> parseWordArtText(const Objects &, PanelField, const QVariant &input,
-                                  const PanelContext &)
+Result<QVariant> parseWordArtText(
+    const Objects &, PanelField field, const QVariant &input, const PanelContext &)
 {
     const QString text = input.toString();
+    const int most = ObjectProperties::of(field).maxLength;
     if (text.trimmed().isEmpty())
         return PanelChecks::refused(QStringLiteral("워드아트의 글을 입력하십시오."));
-    if (text.size() > objectlimits::MaxWordArtCaption)
-        return PanelChecks::refused(QStringLiteral("워드아트의 글은 %1자를 넘을 수 없습니다.")
-                                        .arg(objectlimits::MaxWordArtCaption));
+    if (text.size() > most)
+        return PanelChecks::refused(
+            QStringLiteral("워드아트의 글은 %1자를 넘을 수 없습니다.").arg(most));
     return QVariant(text);
 }
 
 // TZRMultiShapeType in order; the last (drawn as nothing) is not offered.
 QList<PanelChoice> shapeChoices()
 {
-    static const char16_t *const names[] = {u"사선", u"직선", u"세로선", u"정사각형",
-        u"둥근사각형", u"둥근 정사각형", u"사각형", u"타원형", u"원형", u"삼각형",
-        u"직각삼각형", u"평행사변형", u"사다리꼴", u"마름모", u"오각형", u"육각형", u"팔각형",
-        u"십자형"};
+    static const char16_t *const names[] = {u"사선", u"직선", u"세로선", u"정사각형", u"둥근사각형",
+        u"둥근 정사각형", u"사각형", u"타원형", u"원형", u"삼각형", u"직각삼각형", u"평행사변형",
+        u"사다리꼴", u"마름모", u"오각형", u"육각형", u"팔각형", u"십자형"};
     QList<PanelChoice> out;
     int value = 0;
     for (const char16_t *name : names)
@@ -197,46 +199,54 @@ ObjectProperty row(PanelFieldInfo info, ObjectProperty::Read read, ObjectPropert
 
 std::vector<ObjectProperty> PropertyParts::shapes()
 {
-    ObjectProperty lineWidth = row({F::LineWidth, QStringLiteral("선 두께"),
-                                    QStringLiteral("panelLineWidth"), B::Integer, {}},
-                                   readFormat, writeFormat);
+    ObjectProperty lineWidth = row(
+        {F::LineWidth, QStringLiteral("선 두께"), QStringLiteral("panelLineWidth"), B::Integer, {}},
+        readFormat, writeFormat);
     lineWidth.unit = PropertyUnit::Pixels;
-    lineWidth.range = PropertyRange{0, 99};
+    lineWidth.range = PropertyRange {0, 99};
     lineWidth.stored = QStringLiteral("Pen.Width");
-    ObjectProperty wordArt = row({F::WordArtText, QStringLiteral("글"),
-                                  QStringLiteral("panelWordArtText"), B::Line, {}},
-                                 readGradient, writeGradient);
+    ObjectProperty wordArt = row(
+        {F::WordArtText, QStringLiteral("글"), QStringLiteral("panelWordArtText"), B::Line, {}},
+        readGradient, writeGradient);
     wordArt.parse = parseWordArtText;
-    ObjectProperty rows = row({F::TableRows, QStringLiteral("줄 수"),
-                               QStringLiteral("panelTableRows"), B::Integer, {}},
-                              readTable, writeTable);
+    wordArt.stored = QStringLiteral("Caption");
+    wordArt.maxLength = objectlimits::MaxWordArtCaption;
+    ObjectProperty rows = row(
+        {F::TableRows, QStringLiteral("줄 수"), QStringLiteral("panelTableRows"), B::Integer, {}},
+        readTable, writeTable);
     rows.parse = parseTable;
     ObjectProperty columns = rows;
     columns.row = {F::TableColumns, QStringLiteral("칸 수"), QStringLiteral("panelTableColumns"),
-                   B::Integer, {}};
+        B::Integer, {}};
     return {
-        row({F::ShapeKind, QStringLiteral("도형 모양"), QStringLiteral("panelShapeKind"),
-             B::Choice, shapeChoices()}, readFormat, writeFormat),
-        row({F::LineColour, QStringLiteral("선 색"), QStringLiteral("panelLineColour"),
-             B::Colour, {}}, readFormat, writeFormat),
+        row({F::ShapeKind, QStringLiteral("도형 모양"), QStringLiteral("panelShapeKind"), B::Choice,
+                shapeChoices()},
+            readFormat, writeFormat),
+        row({F::LineColour, QStringLiteral("선 색"), QStringLiteral("panelLineColour"), B::Colour,
+                {}},
+            readFormat, writeFormat),
         lineWidth,
         // The line styles the format menus offer, as the document's TPenStyle.
-        row({F::LineStyle, QStringLiteral("선 모양"), QStringLiteral("panelLineStyle"),
-             B::Choice, {{QStringLiteral("실선"), 0}, {QStringLiteral("파선"), 1},
-                         {QStringLiteral("점선"), 2}}}, readFormat, writeFormat),
+        row({F::LineStyle, QStringLiteral("선 모양"), QStringLiteral("panelLineStyle"), B::Choice,
+                {{QStringLiteral("실선"), 0}, {QStringLiteral("파선"), 1},
+                    {QStringLiteral("점선"), 2}}},
+            readFormat, writeFormat),
         row({F::FillColour, QStringLiteral("채우기 색"), QStringLiteral("panelFillColour"),
-             B::Colour, {}}, readFormat, writeFormat),
+                B::Colour, {}},
+            readFormat, writeFormat),
         rows,
         columns,
         row({F::GradientColours, QStringLiteral("색"), QStringLiteral("panelGradientColours"),
-             B::Choice, {{QStringLiteral("한 가지 색"), 2}, {QStringLiteral("두 가지 색"), 1}}},
+                B::Choice, {{QStringLiteral("한 가지 색"), 2}, {QStringLiteral("두 가지 색"), 1}}},
             readGradient, writeGradient),
         row({F::StartColour, QStringLiteral("시작색"), QStringLiteral("panelStartColour"),
-             B::Colour, {}}, readGradient, writeGradient),
-        row({F::EndColour, QStringLiteral("종료색"), QStringLiteral("panelEndColour"),
-             B::Colour, {}}, readGradient, writeGradient),
+                B::Colour, {}},
+            readGradient, writeGradient),
+        row({F::EndColour, QStringLiteral("종료색"), QStringLiteral("panelEndColour"), B::Colour,
+                {}},
+            readGradient, writeGradient),
         row({F::GradientDirection, QStringLiteral("방향"), QStringLiteral("panelGradientDirection"),
-             B::Choice, {{QStringLiteral("세로"), 0}, {QStringLiteral("가로"), 1}}},
+                B::Choice, {{QStringLiteral("세로"), 0}, {QStringLiteral("가로"), 1}}},
             readGradient, writeGradient),
         wordArt,
     };

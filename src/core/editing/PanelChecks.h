@@ -20,7 +20,7 @@ Result<QVariant> parseInteger(const QVariant &input, const QString &what, qint64
 // A length in the ruler's unit as hundredths of a millimetre, within the object limits (with
 // the other side when the proportions are kept).
 Result<QVariant> parseLength(const std::vector<LabelObject *> &objects, PanelField field,
-                             const QVariant &input, const PanelContext &context);
+    const QVariant &input, const PanelContext &context);
 // "#rrggbb" or a colour name as the stored colour.
 Result<QVariant> parseColour(const QVariant &input, const QString &what);
 
