@@ -78,7 +78,7 @@ std::optional<Sample> frameAndTextSample(const LabelObject &object, PanelField f
             QStringLiteral("Y 값은 -2645.8 ~ 2645.8 mm 사이여야 합니다.")};
     case F::Width:
     case F::Height:
-        return Sample {QStringLiteral("44.45"), 44.45, QStringLiteral("-1"),
+        return Sample {QStringLiteral("44.5"), 44.5, QStringLiteral("-1"),
             QStringLiteral("%1 값은 0.0 ~ 2645.8 mm 사이여야 합니다.").arg(caption)};
     case F::Turn:
         return Sample {
@@ -173,8 +173,16 @@ std::optional<Sample> drawnSample(const LabelObject &object, PanelField field, c
     case F::PictureFile: // shown only
         return Sample {{}, {}, QStringLiteral("/tmp/x.png"),
             QStringLiteral("그림 파일은 자세히… 단추의 대화 상자에서 바꾸십시오.")};
+    default:
+        return std::nullopt;
     }
-    return std::nullopt;
+}
+
+std::optional<Sample> sampleOf(const LabelObject &object, PanelField field, const QVariant &now)
+{
+    if (std::optional<Sample> s = frameAndTextSample(object, field, now))
+        return s;
+    return drawnSample(object, field, now);
 }
 
 } // namespace
