@@ -296,11 +296,11 @@ Status readObjects(LabelCell &cell, const QJsonObject &json, const QString &wher
             return s;
         if (Status s = applyExactMm(*object.value(), list[i].toObject(), at); !s)
             return s;
+        if (Status s = checkObjectLimits(*object.value()); !s)
+            return Error{s.error().message, at};
         // A value its kind's panel and dialog would refuse is refused here too, naming the
         // property, so that a built document holds nothing the editor could not have made.
         if (Status s = ObjectProperties::checkRanges(*object.value()); !s)
-            return Error{s.error().message, at};
-        if (Status s = checkObjectLimits(*object.value()); !s)
             return Error{s.error().message, at};
         cell.addObject(std::move(object.value()));
     }
