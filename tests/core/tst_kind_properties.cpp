@@ -65,8 +65,8 @@ int choiceNamed(PanelField field, const QString &name)
 
 // The walk's values for the frame and the rows of kinds that show letters; `now` is what the
 // row shows before (check boxes take its opposite).
-std::optional<Sample> frameAndTextSample(const LabelObject &object, PanelField field,
-                                         const QVariant &now)
+std::optional<Sample> frameAndTextSample(
+    const LabelObject &object, PanelField field, const QVariant &now)
 {
     const QString caption = PanelFields::info(field).caption;
     switch (field) {
@@ -321,14 +321,14 @@ void KindPropertiesTest::buildRefusesOutOfRange()
     QFETCH(QString, stored);
     QFETCH(QJsonValue, outside);
     QFETCH(QJsonValue, inside);
-    const QJsonObject base = QJsonDocument::fromJson(documentToJson(*mDoc, ReadReport{})).object();
+    const QJsonObject base = QJsonDocument::fromJson(documentToJson(*mDoc, ReadReport {})).object();
     const auto withValue = [&](const QJsonValue &v) {
         QJsonObject json = base;
-        const QJsonObject object{{QStringLiteral("class"), objectClassName(code)},
-                                 {QStringLiteral("props"), QJsonObject{{stored, v}}}};
-        const QJsonObject cellJson{{QStringLiteral("objects"), QJsonArray{object}}};
-        json[QStringLiteral("pages")] =
-            QJsonArray{QJsonObject{{QStringLiteral("cells"), QJsonArray{cellJson}}}};
+        const QJsonObject object {{QStringLiteral("class"), objectClassName(code)},
+            {QStringLiteral("props"), QJsonObject {{stored, v}}}};
+        const QJsonObject cellJson {{QStringLiteral("objects"), QJsonArray {object}}};
+        json[QStringLiteral("pages")]
+            = QJsonArray {QJsonObject {{QStringLiteral("cells"), QJsonArray {cellJson}}}};
         return json;
     };
     LabelDocument refused;

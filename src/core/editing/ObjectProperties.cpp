@@ -82,10 +82,9 @@ constexpr std::array<KindRows, 11> kKindRows {{
 Error beyond(const LabelObject &object, const ObjectProperty &p, const QString &what)
 {
     const QString name = object.componentName().isEmpty()
-                             ? object.className()
-                             : QStringLiteral("%1 \"%2\"").arg(object.className(),
-                                                               object.componentName());
-    return Error{QStringLiteral("%1: %2 %3").arg(name, p.stored, what), p.stored};
+        ? object.className()
+        : QStringLiteral("%1 \"%2\"").arg(object.className(), object.componentName());
+    return Error {QStringLiteral("%1: %2 %3").arg(name, p.stored, what), p.stored};
 }
 
 } // namespace
@@ -152,13 +151,16 @@ Status checkRanges(const LabelObject &object)
         if (p.range) {
             const qint64 v = object.intValue(p.stored);
             if (!p.range->contains(v))
-                return beyond(object, p, QStringLiteral("= %1 is not within %2 to %3")
-                                             .arg(v).arg(p.range->lo).arg(p.range->hi));
+                return beyond(object, p,
+                    QStringLiteral("= %1 is not within %2 to %3")
+                        .arg(v)
+                        .arg(p.range->lo)
+                        .arg(p.range->hi));
         }
         const qsizetype length = object.textValue(p.stored).size();
         if (p.maxLength > 0 && length > p.maxLength)
-            return beyond(object, p, QStringLiteral("is %1 characters long (at most %2)")
-                                         .arg(length).arg(p.maxLength));
+            return beyond(object, p,
+                QStringLiteral("is %1 characters long (at most %2)").arg(length).arg(p.maxLength));
     }
     return {};
 }
