@@ -6,7 +6,7 @@
 #include "OutputTarget.h"
 #include "datalists/ServerListUrl.h"
 #include "document/DocumentFile.h"
-#include "document/DocumentJson.h"
+#include "editing/DocumentJson.h"
 #include "document/LabelDocument.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "CliApp.h"
 #include "CliOutput.h"
 #include "document/DocumentFile.h"
-#include "document/DocumentJson.h"
+#include "editing/DocumentJson.h"
 
 #include <cstdio>
 

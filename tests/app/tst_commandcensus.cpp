@@ -7,7 +7,7 @@
 #include "LatinWords.h"
 
 #include "document/DocumentFile.h"
-#include "document/DocumentJson.h"
+#include "editing/DocumentJson.h"
 #include "document/DocumentRecords.h"
 #include "document/EditHistory.h"
 #include "document/LabelCell.h"

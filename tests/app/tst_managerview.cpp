@@ -8,7 +8,7 @@
 #include "datalists/MakeLabelFrm.h"
 #include "datalists/ZR_DBGrid.h"
 #include "objects/ADDHonoForm.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QAction>
 #include <QComboBox>

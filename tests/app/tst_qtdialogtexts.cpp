@@ -5,7 +5,7 @@
 // ko_KR.UTF-8 (made with localedef into a folder of its own), and reads what it wrote.
 #include "CommandCensus.h"
 #include "editor/MainWindow.h"
-#include "shell/EditorProgram.h"
+#include "EditorProgram.h"
 
 #include <QAbstractButton>
 #include <QColorDialog>

@@ -6,7 +6,7 @@
 #include "CommandCensus.h"
 #include "MainWindowFixture.h"
 
-#include "document/DocumentJson.h"
+#include "editing/DocumentJson.h"
 #include "document/DocumentRecords.h"
 #include "document/EditHistory.h"
 #include "document/LabelCell.h"

@@ -1,7 +1,7 @@
 // Tests of the document file: record tables, file layout, merge table copies, atomic writes,
 // reading damaged files, and the JSON form used by the command-line tool.
 #include "document/DocumentFile.h"
-#include "document/DocumentJson.h"
+#include "editing/DocumentJson.h"
 #include "document/DocumentRecords.h"
 #include "document/ObjectStream.h"
 #include "document/PropertyStreamReader.h"

@@ -4,7 +4,7 @@
 #include "TestSheets.h"
 
 #include "document/DocumentFile.h"
-#include "document/DocumentJson.h"
+#include "editing/DocumentJson.h"
 #include "document/DocumentRecords.h"
 #include "document/EditHistory.h"
 #include "document/LabelCell.h"

@@ -6,7 +6,7 @@
 #include "datalists/DataListFile.h"
 #include "document/CellRenderer.h"
 #include "document/DocumentFile.h"
-#include "document/DocumentJson.h"
+#include "editing/DocumentJson.h"
 #include "document/ObjectJson.h"
 #include "document/ObjectList.h"
 #include "document/PropertyStreamReader.h"

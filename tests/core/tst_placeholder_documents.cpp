@@ -4,7 +4,7 @@
 // tests/data/documents/*.qbl were written by the program before objects had the setting, from
 // the JSON beside them (sample.qbl from resources/sample/sample.json).
 #include "document/DocumentFile.h"
-#include "document/DocumentJson.h"
+#include "editing/DocumentJson.h"
 #include "document/LabelDocument.h"
 #include "objects/ObjectClasses.h"
 #include "objects/PlaceholderSetting.h"

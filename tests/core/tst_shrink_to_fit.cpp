@@ -3,7 +3,7 @@
 #include "ObjectSurfaces.h"
 
 #include "document/DocumentFile.h"
-#include "document/DocumentJson.h"
+#include "editing/DocumentJson.h"
 #include "document/DocumentRecords.h"
 #include "document/LabelCell.h"
 #include "document/LabelDocument.h"

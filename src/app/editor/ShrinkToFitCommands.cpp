@@ -21,9 +21,7 @@ constexpr C kSmallestItems[] = {C::ShrinkMin4, C::ShrinkMin5, C::ShrinkMin6,
 
 bool shrinks(const LabelObject *object)
 {
-    return object
-        && (object->typeCode() == ObjectTypeCode::TextEdit
-            || object->typeCode() == ObjectTypeCode::GuideLabel);
+    return object && object->canShrink();
 }
 
 } // namespace

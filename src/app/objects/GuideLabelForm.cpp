@@ -2,6 +2,7 @@
 
 #include "ADDHonoForm.h"
 #include "editing/FormatCommands.h"
+#include "editing/ObjectProperties.h"
 #include "editing/SendToLabels.h"
 #include "common/ActionCaptions.h"
 #include "document/StandardProperties.h"
@@ -81,8 +82,9 @@ void TGuideLabelForm::build(const TZR_GuideLabel &original)
     mFont->setCurrentFont(QFont(resolvedFamily(original.fontName())));
     mSize = new QSpinBox(this);
     mSize->setObjectName(styleName("FontSize"));
-    mSize->setRange(1, 999);
-    mSize->setValue(qBound(1, qRound(state.fontSize.value_or(10.0)), 999));
+    const PropertyRange points = ObjectProperties::rangeOf(PanelField::FontSize);
+    mSize->setRange(int(points.lo), int(points.hi));
+    mSize->setValue(qBound(int(points.lo), qRound(state.fontSize.value_or(10.0)), int(points.hi)));
     mBold = new QCheckBox(text("Bold", QStringLiteral("굵게")), this);
     mBold->setObjectName(styleName("BoldCheck"));
     mBold->setChecked(state.bold);

@@ -3,6 +3,7 @@
 
 #include "common/ActionCaptions.h"
 #include "CaptionFile.h"
+#include "editing/ObjectProperties.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -22,7 +23,8 @@ TLineSetForm::TLineSetForm(const CaptionFile &captions, QWidget *parent) : QDial
     setWindowFlag(Qt::WindowStaysOnTopHint);
     mSpin = new QSpinBox(this);
     mSpin->setObjectName(QStringLiteral("SpinEdit1"));
-    mSpin->setRange(1, 99);
+    // A custom width draws a line: the width 0 is the menu's "no line", not a width to type.
+    mSpin->setRange(1, int(ObjectProperties::rangeOf(PanelField::LineWidth).hi));
     mSpin->setValue(5);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(text("OkBtn", QStringLiteral("확인")));

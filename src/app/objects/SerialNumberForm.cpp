@@ -3,6 +3,7 @@
 
 #include "document/ColorNames.h"
 #include "document/StandardProperties.h"
+#include "editing/ObjectProperties.h"
 #include "common/ActionCaptions.h"
 #include "objects/FontSubstitution.h"
 #include "objects/ZR_SerialNumber.h"
@@ -115,15 +116,16 @@ QWidget *TSerialNumberForm::buildSettingsGroup(const TZR_SerialNumber &original)
 {
     auto *group = new QGroupBox(text("SettingsGroup", QStringLiteral("일련번호 설정")), this);
     const SerialNumberSettings s = SerialNumberSettings::of(original);
-    constexpr int lowest = std::numeric_limits<qint32>::min();
-    constexpr int highest = std::numeric_limits<qint32>::max();
+    const PropertyRange start = ObjectProperties::rangeOf(PanelField::SerialStart);
+    const PropertyRange end = ObjectProperties::rangeOf(PanelField::SerialEnd);
+    const PropertyRange step = ObjectProperties::rangeOf(PanelField::SerialStep);
     mPrefix = new QLineEdit(s.prefix, group);
     mPrefix->setObjectName(QStringLiteral("prefix"));
-    mStart = numberBox(QStringLiteral("StartNum"), lowest, highest, s.start, group);
-    mEnd = numberBox(QStringLiteral("EndNum"), lowest, highest, s.end, group);
+    mStart = numberBox(QStringLiteral("StartNum"), int(start.lo), int(start.hi), s.start, group);
+    mEnd = numberBox(QStringLiteral("EndNum"), int(end.lo), int(end.hi), s.end, group);
     mPostfix = new QLineEdit(s.postfix, group);
     mPostfix->setObjectName(QStringLiteral("postfix"));
-    mStep = numberBox(QStringLiteral("Dx"), -1000, 1000, s.step, group);
+    mStep = numberBox(QStringLiteral("Dx"), int(step.lo), int(step.hi), s.step, group);
     mAlign = new QComboBox(group);
     mAlign->setObjectName(QStringLiteral("AlignBtn"));
     mAlign->addItems({text("AlignLeft", QStringLiteral("왼쪽 정렬")),

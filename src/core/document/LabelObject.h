@@ -40,6 +40,24 @@ public:
     virtual std::unique_ptr<LabelObject> clone() const = 0;
     std::unique_ptr<PersistentObject> clonePersistent() const override { return clone(); }
 
+    // What the format commands and the property panel may change on the object. Each kind
+    // says it of itself, so that a command asks a capability instead of listing type codes.
+    // Font name, size, style and colour and the text alignment (text boxes, field labels).
+    virtual bool canText() const { return false; }
+    // Lines that wrap and shrink to fit the box.
+    virtual bool canShrink() const { return false; }
+    // A pen that the line colour, width and style commands set.
+    virtual bool canPen() const { return false; }
+    // A font whose nominal size (ImsiFontSize) follows the zoom; its style can be toggled.
+    virtual bool canZoomFont() const { return false; }
+    // A font whose family the font box sets.
+    virtual bool canFontName() const { return canZoomFont(); }
+    // Data (Caption) drawn as bars of a symbology (CodeType).
+    virtual bool canBarcodeData() const { return false; }
+    // The stored angle that turns the object in place ("Angle", "Escapement"); empty when
+    // it turns only with its frame or not at all.
+    virtual QString angleProperty() const { return {}; }
+
     QRect bounds() const;
     // Sets the pixel fields; the exact values of the fields that keep their pixel stay.
     void setBounds(const QRect &bounds);

@@ -28,10 +28,10 @@ Status checkBounds(const LabelObject &object)
     const qint64 width = object.intValue(QStringLiteral("Width"));
     const qint64 height = object.intValue(QStringLiteral("Height"));
     if (qAbs(left) > MaxCoordinate || qAbs(top) > MaxCoordinate)
-        return beyond(object, QStringLiteral("position %1, %2 is beyond %3 pixels")
+        return beyond(object, QStringLiteral("position %1, %2 (Left, Top) is beyond %3 pixels")
                                   .arg(left).arg(top).arg(MaxCoordinate));
     if (width < 0 || height < 0 || width > MaxExtent || height > MaxExtent)
-        return beyond(object, QStringLiteral("size %1 x %2 is not within 0 to %3 pixels")
+        return beyond(object, QStringLiteral("size %1 x %2 (Width x Height) is not within 0 to %3 pixels")
                                   .arg(width).arg(height).arg(MaxExtent));
     // Letters taller than any object would be laid out and drawn for nothing.
     const qint64 fontHeight = object.intValue(QStringLiteral("Font.Height"));
@@ -95,7 +95,7 @@ Status checkObjectLimits(const LabelObject &object)
     case ObjectTypeCode::WordArt: {
         const qsizetype length = object.textValue(QStringLiteral("Caption")).size();
         if (length > MaxWordArtCaption)
-            return beyond(object, QStringLiteral("a caption of %1 characters (at most %2)")
+            return beyond(object, QStringLiteral("a caption of %1 characters (Caption, at most %2)")
                                       .arg(length).arg(MaxWordArtCaption));
         return {};
     }

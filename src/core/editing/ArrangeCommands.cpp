@@ -350,18 +350,6 @@ bool rotate(LabelObject &object, Turn turn)
             turnImagePictures(*image, turn == Turn::Left ? PictureTurn::Left : PictureTurn::Right);
         object.setBounds(turnedImageFrame(before));
         return true;
-    case ObjectTypeCode::TextEdit:
-        // The turned frame stays as it is until the next edit of the text sizes it again.
-        object.setValue(QStringLiteral("AutoSize"), false);
-        addToAngle(object, QStringLiteral("Angle"), degrees);
-        break;
-    case ObjectTypeCode::WordArt:
-    case ObjectTypeCode::Gradient:
-        addToAngle(object, QStringLiteral("Angle"), degrees);
-        break;
-    case ObjectTypeCode::SerialNumber:
-        addToAngle(object, QStringLiteral("Escapement"), degrees);
-        break;
     case ObjectTypeCode::VantorShape:
         stepStartSide(object);
         break;
@@ -370,6 +358,13 @@ bool rotate(LabelObject &object, Turn turn)
             turnTableGrid(*table, turn);
         break;
     default:
+        // The kinds with a stored angle turn by it (text boxes, gradients and word art, serial
+        // numbers). A text box's turned frame stays as it is until the next edit of the text
+        // sizes it again.
+        if (code == ObjectTypeCode::TextEdit)
+            object.setValue(QStringLiteral("AutoSize"), false);
+        if (const QString angle = object.angleProperty(); !angle.isEmpty())
+            addToAngle(object, angle, degrees);
         break;
     }
     object.setBounds(turnedAboutCentre(before));

@@ -22,35 +22,22 @@ const QString kFontStyle = QStringLiteral("Font.Style");
 const QString kFontColor = QStringLiteral("Font.Color");
 const QString kImsiFontSize = QStringLiteral("ImsiFontSize");
 
-// Object kinds as the format commands group them. A serial number is a field label with a
-// counter, so whatever a field label takes, a serial number takes too.
-bool isFieldLabel(ObjectTypeCode code)
+// Which objects a command reaches is each object's own capability (LabelObject::canText and
+// its neighbours): a serial number is a field label with a counter, so whatever a field label
+// takes, a serial number takes too, except wrapping and shrinking (it sizes itself).
+bool hasText(const LabelObject &object)
 {
-    return code == ObjectTypeCode::GuideLabel || code == ObjectTypeCode::SerialNumber;
+    return object.canText();
 }
 
-bool isTextBoxOrFieldLabel(ObjectTypeCode code)
+bool shrinks(const LabelObject &object)
 {
-    return code == ObjectTypeCode::TextEdit || isFieldLabel(code);
+    return object.canShrink();
 }
 
-// The objects whose text can shrink to fit them.
-bool shrinks(ObjectTypeCode code)
+bool hasZoomedFont(const LabelObject &object)
 {
-    return code == ObjectTypeCode::TextEdit || code == ObjectTypeCode::GuideLabel;
-}
-
-// The objects whose pen the line colour, width and style commands set.
-bool hasFormatPen(ObjectTypeCode code)
-{
-    return isTextBoxOrFieldLabel(code) || code == ObjectTypeCode::VantorShape
-           || code == ObjectTypeCode::ShapeTable;
-}
-
-// The objects whose font follows the zoom and whose nominal size is ImsiFontSize.
-bool hasZoomedFont(ObjectTypeCode code)
-{
-    return isTextBoxOrFieldLabel(code) || code == ObjectTypeCode::Barcode;
+    return object.canZoomFont();
 }
 
 // Stores a value only when it differs: assigning a font value clears ParentFont and Font.Size
@@ -89,12 +76,12 @@ void keepSerialAutoSize(LabelObject &object)
 
 // Runs `change` on every object `applies` accepts; returns how many of them changed.
 int applyEach(const std::vector<LabelObject *> &objects,
-              const std::function<bool(ObjectTypeCode)> &applies,
+              const std::function<bool(const LabelObject &)> &applies,
               const std::function<void(LabelObject &)> &change)
 {
     int changed = 0;
     for (LabelObject *object : objects) {
-        if (!object || (applies && !applies(object->typeCode())))
+        if (!object || (applies && !applies(*object)))
             continue;
         const quint64 before = object->revision();
         change(*object);
@@ -131,9 +118,9 @@ void assignFontSize(LabelObject &object, int points)
 }
 
 // The setting each kind wraps its lines by: WordWrapTF for a text box, WordWrap for a field label.
-QString wordWrapProperty(ObjectTypeCode code)
+QString wordWrapProperty(const LabelObject &object)
 {
-    return code == ObjectTypeCode::TextEdit ? QStringLiteral("WordWrapTF") : QStringLiteral("WordWrap");
+    return object.typeCode() == ObjectTypeCode::TextEdit ? QStringLiteral("WordWrapTF") : QStringLiteral("WordWrap");
 }
 
 } // namespace
@@ -144,7 +131,7 @@ int setFontName(const std::vector<LabelObject *> &objects, const QString &name)
 {
     return applyEach(
         objects,
-        [](ObjectTypeCode code) { return hasZoomedFont(code) || code == ObjectTypeCode::WordArt; },
+        [](const LabelObject &object) { return object.canFontName(); },
         [&name](LabelObject &object) {
             keepSerialAutoSize(object);
             assign(object, kFontName, name);
@@ -163,9 +150,7 @@ int toggleFontStyle(const std::vector<LabelObject *> &objects, FontStyleBit bit)
 {
     return applyEach(
         objects,
-        [](ObjectTypeCode code) {
-            return isTextBoxOrFieldLabel(code) || code == ObjectTypeCode::Barcode;
-        },
+        hasZoomedFont,
         [bit](LabelObject &object) {
             keepSerialAutoSize(object);
             object.setValue(kFontStyle, QVariant::fromValue<quint32>(fontStyle(object)
@@ -175,7 +160,7 @@ int toggleFontStyle(const std::vector<LabelObject *> &objects, FontStyleBit bit)
 
 int setTextAlignment(const std::vector<LabelObject *> &objects, int alignment)
 {
-    return applyEach(objects, isTextBoxOrFieldLabel, [alignment](LabelObject &object) {
+    return applyEach(objects, hasText, [alignment](LabelObject &object) {
         // The text box spells its property with a capital M.
         const QString name = object.typeCode() == ObjectTypeCode::TextEdit
                                  ? QStringLiteral("AlignMent")
@@ -186,7 +171,7 @@ int setTextAlignment(const std::vector<LabelObject *> &objects, int alignment)
 
 int setFontColour(const std::vector<LabelObject *> &objects, TColor colour)
 {
-    return applyEach(objects, isTextBoxOrFieldLabel, [colour](LabelObject &object) {
+    return applyEach(objects, hasText, [colour](LabelObject &object) {
         assign(object, kFontColor, qint64(colour));
     });
 }
@@ -198,7 +183,7 @@ int setFont(const std::vector<LabelObject *> &objects, const FontChange &change)
             return style;
         return *on ? style | bit : style & ~bit;
     };
-    return applyEach(objects, isTextBoxOrFieldLabel, [&](LabelObject &object) {
+    return applyEach(objects, hasText, [&](LabelObject &object) {
         keepSerialAutoSize(object);
         if (change.name)
             assign(object, kFontName, *change.name);
@@ -223,7 +208,7 @@ int setShrinkToFit(const std::vector<LabelObject *> &objects, bool on)
 int setWordWrap(const std::vector<LabelObject *> &objects, bool on)
 {
     return applyEach(objects, shrinks, [on](LabelObject &o) {
-        assign(o, wordWrapProperty(o.typeCode()), on);
+        assign(o, wordWrapProperty(o), on);
     });
 }
 
@@ -287,7 +272,7 @@ FormatState stateOf(const LabelObject &object)
 {
     FormatState state;
     const ObjectTypeCode code = object.typeCode();
-    if (hasFormatPen(code)) {
+    if (object.canPen()) {
         state.penStyle = object.value(QStringLiteral("Pen.Style")).toInt();
         state.penWidth = object.value(QStringLiteral("Pen.Width")).toInt();
     }
@@ -299,7 +284,7 @@ FormatState stateOf(const LabelObject &object)
         state.shapeKind = object.value(QStringLiteral("Shape")).toInt();
         return state;
     }
-    if (!isTextBoxOrFieldLabel(code))
+    if (!object.canText())
         return state;
     state.fontName = object.value(kFontName).toString();
     state.fontColour = TColor(object.value(kFontColor).toLongLong());
@@ -311,10 +296,10 @@ FormatState stateOf(const LabelObject &object)
     state.italic = (style & fsItalic) != 0;
     state.underline = (style & fsUnderline) != 0;
     state.strikeOut = (style & fsStrikeOut) != 0;
-    if (shrinks(code)) {
+    if (object.canShrink()) {
         state.shrinkToFit = shrinksToFit(object);
         state.smallestPoints = smallestPoints(object);
-        state.wordWrap = object.value(wordWrapProperty(code)).toBool();
+        state.wordWrap = object.value(wordWrapProperty(object)).toBool();
     }
     state.textAlignment = object.value(code == ObjectTypeCode::TextEdit
                                            ? QStringLiteral("AlignMent")

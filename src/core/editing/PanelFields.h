@@ -1,5 +1,6 @@
-// The rows of the property panel: which values each kind of object shows, their captions and
-// the kind of box each is edited in.
+// The rows of the property panel: their fields, captions and the kind of box each is edited
+// in. Which rows each kind shows, and everything else about them, is described once in
+// ObjectProperties.h; this is the panel's view of that description.
 #pragma once
 
 #include "document/ObjectTypeCode.h"

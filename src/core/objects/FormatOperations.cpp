@@ -10,21 +10,6 @@ namespace {
 
 const QString kPenStyle = QStringLiteral("Pen.Style");
 
-// The classes whose pen the format toolbar sets.
-bool hasFormatPen(const LabelObject &object)
-{
-    switch (object.typeCode()) {
-    case ObjectTypeCode::VantorShape:
-    case ObjectTypeCode::ShapeTable:
-    case ObjectTypeCode::GuideLabel:
-    case ObjectTypeCode::SerialNumber:
-    case ObjectTypeCode::TextEdit:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 void SetObjectFillColor(LabelObject &object, TColor color)
@@ -54,13 +39,13 @@ void SetObjectFillColor(LabelObject &object, TColor color)
 
 void SetObjectPenColor(LabelObject &object, TColor color)
 {
-    if (hasFormatPen(object))
+    if (object.canPen())
         object.setValue(QStringLiteral("Pen.Color"), qint64(color));
 }
 
 void SetObjectPenStyle(LabelObject &object, int style)
 {
-    if (hasFormatPen(object))
+    if (object.canPen())
         object.setValue(kPenStyle, style);
 }
 
@@ -68,7 +53,7 @@ void SetObjectPenWidth(LabelObject &object, int width)
 {
     if (width == 0)
         SetObjectPenStyle(object, psClear);
-    if (!hasFormatPen(object))
+    if (!object.canPen())
         return;
     if (width != 0 && object.value(kPenStyle).toInt() == psClear)
         object.setValue(kPenStyle, int(psSolid));

@@ -24,6 +24,7 @@ public:
 
     ObjectTypeCode typeCode() const override { return ObjectTypeCode::Barcode2D; }
     std::unique_ptr<LabelObject> clone() const override;
+    bool canBarcodeData() const override { return true; }
 
     TColor color() const;
     void setColor(TColor color);

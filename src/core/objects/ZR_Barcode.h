@@ -25,6 +25,8 @@ public:
 
     ObjectTypeCode typeCode() const override { return ObjectTypeCode::Barcode; }
     std::unique_ptr<LabelObject> clone() const override;
+    bool canZoomFont() const override { return true; }
+    bool canBarcodeData() const override { return true; }
 
     // Symbology indexes in the control's list that the program itself relies on.
     enum CodeTypes : quint16 {

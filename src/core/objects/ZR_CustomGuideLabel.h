@@ -24,6 +24,11 @@ public:
     // The table of the family's own properties (after the control head).
     static const ClassInfo &classInfo();
 
+    bool canText() const override { return true; }
+    bool canShrink() const override { return true; }
+    bool canPen() const override { return true; }
+    bool canZoomFont() const override { return true; }
+
     // The text drawn: the caption here, the composed number for a serial number.
     virtual QString labelText() const;
 

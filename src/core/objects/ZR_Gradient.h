@@ -27,6 +27,7 @@ public:
 
     ObjectTypeCode typeCode() const override { return ObjectTypeCode::Gradient; }
     std::unique_ptr<LabelObject> clone() const override;
+    QString angleProperty() const override { return QStringLiteral("Angle"); }
     // The ramp of LayOutStyle over the bounds; lsNone draws nothing.
     void paint(QPainter &painter, const PaintContext &context) const override;
 

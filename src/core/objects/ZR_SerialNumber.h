@@ -18,6 +18,9 @@ public:
 
     ObjectTypeCode typeCode() const override { return ObjectTypeCode::SerialNumber; }
     std::unique_ptr<LabelObject> clone() const override;
+    // A serial number sizes itself to its number: nothing to wrap or shrink.
+    bool canShrink() const override { return false; }
+    QString angleProperty() const override { return QStringLiteral("Escapement"); }
 
     QString prefix() const { return textValue(QStringLiteral("Prefix")); }
     void setPrefix(const QString &v) { setValue(QStringLiteral("Prefix"), v); }

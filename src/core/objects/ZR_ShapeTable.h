@@ -29,6 +29,7 @@ public:
 
     ObjectTypeCode typeCode() const override { return ObjectTypeCode::ShapeTable; }
     std::unique_ptr<LabelObject> clone() const override;
+    bool canPen() const override { return true; }
     // The filled frame and the inner lines of the visible cells; selected cells highlighted. A
     // table whose lists are not built yet (or do not match its counts) is drawn as it would be
     // built at its current size; the object itself is left as it is.

@@ -27,6 +27,11 @@ public:
 
     ObjectTypeCode typeCode() const override { return ObjectTypeCode::TextEdit; }
     std::unique_ptr<LabelObject> clone() const override;
+    bool canText() const override { return true; }
+    bool canShrink() const override { return true; }
+    bool canPen() const override { return true; }
+    bool canZoomFont() const override { return true; }
+    QString angleProperty() const override { return QStringLiteral("Angle"); }
 
     // Degrees counter-clockwise, stored in 0..359 (-90 becomes 270, 450 becomes 90).
     int angle() const { return int(intValue(QStringLiteral("Angle"))); }

@@ -34,6 +34,7 @@ public:
 
     ObjectTypeCode typeCode() const override { return ObjectTypeCode::VantorShape; }
     std::unique_ptr<LabelObject> clone() const override;
+    bool canPen() const override { return true; }
     // The figure of the shape's kind with its outline pen and fill, inside its bounds.
     void paint(QPainter &painter, const PaintContext &context) const override;
 

@@ -20,6 +20,7 @@ public:
 
     ObjectTypeCode typeCode() const override { return ObjectTypeCode::WordArt; }
     std::unique_ptr<LabelObject> clone() const override;
+    bool canFontName() const override { return true; }
     // The caption stretched over the bounds, its glyphs painted with the ramp; built at the
     // context's resolution.
     void paint(QPainter &painter, const PaintContext &context) const override;

@@ -284,7 +284,7 @@ void PrintComposer::bindDesign()
         b.bound = !field.isEmpty();
         const ObjectTypeCode code = object.typeCode();
         const bool label = code == ObjectTypeCode::GuideLabel;
-        const bool barcode = code == ObjectTypeCode::Barcode || code == ObjectTypeCode::Barcode2D;
+        const bool barcode = object.canBarcodeData();
         // A barcode's own placeholders are filled from the record by field name.
         if (!label && !(barcode && !usesPlaceholders(object)))
             mPrinters->objectsReadRecords = true;

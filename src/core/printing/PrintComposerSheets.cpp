@@ -373,7 +373,7 @@ void PrintComposer::drawPerCellObjects(Run &run, const LabelCell &panel, const C
                 serial.setStartNum(serial.imsiSerialNum());
             continue;
         }
-        if (barcodeData && (code == ObjectTypeCode::Barcode || code == ObjectTypeCode::Barcode2D)) {
+        if (barcodeData && object->canBarcodeData()) {
             // The caption of a bound barcode comes from the current record; the document's
             // object keeps its own.
             std::unique_ptr<LabelObject> filled = object->clone();

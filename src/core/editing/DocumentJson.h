@@ -2,7 +2,7 @@
 #pragma once
 
 #include "../Result.h"
-#include "DocumentFile.h"
+#include "document/DocumentFile.h"
 
 #include <QByteArray>
 #include <QJsonObject>

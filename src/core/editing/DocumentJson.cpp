@@ -1,9 +1,10 @@
 #include "DocumentJson.h"
 
-#include "DocumentRecords.h"
-#include "Mm100.h"
-#include "ObjectJson.h"
-#include "ObjectLimits.h"
+#include "document/DocumentRecords.h"
+#include "document/Mm100.h"
+#include "document/ObjectJson.h"
+#include "editing/ObjectProperties.h"
+#include "document/ObjectLimits.h"
 
 #include <QJsonArray>
 
@@ -296,6 +297,10 @@ Status readObjects(LabelCell &cell, const QJsonObject &json, const QString &wher
         if (Status s = applyExactMm(*object.value(), list[i].toObject(), at); !s)
             return s;
         if (Status s = checkObjectLimits(*object.value()); !s)
+            return Error{s.error().message, at};
+        // A value its kind's panel and dialog would refuse is refused here too, naming the
+        // property, so that a built document holds nothing the editor could not have made.
+        if (Status s = ObjectProperties::checkRanges(*object.value()); !s)
             return Error{s.error().message, at};
         cell.addObject(std::move(object.value()));
     }
