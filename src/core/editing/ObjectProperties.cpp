@@ -132,6 +132,7 @@ Result<QVariant> parseByBox(const ObjectProperty &p, const Objects &objects, con
         return QVariant(input.toBool());
     case PanelBox::Font:
     case PanelBox::Field:
+    case PanelBox::Pattern:
         return QVariant(input.toString().trimmed());
     case PanelBox::Line:
     case PanelBox::Lines:
