@@ -15,12 +15,13 @@ packages=(
   qtkeychain-qt6-dev
 )
 # The tests, the sessions on a virtual display, printing through CUPS, the fuzz builds and the
-# package check (dpkg-shlibdeps, desktop-file-validate, appstreamcli).
+# package check (dpkg-shlibdeps, desktop-file-validate, appstreamcli); locales for the sources
+# localedef makes the ko_KR.UTF-8 locale of the Qt dialog test from.
 test_packages=(
   dpkg-dev desktop-file-utils appstream
   xvfb xauth poppler-utils cups printer-driver-cups-pdf printer-driver-ptouch printer-driver-dymo
   clang libclang-rt-14-dev
-  xdotool x11-utils x11-xserver-utils zbar-tools imagemagick openbox
+  xdotool x11-utils x11-xserver-utils zbar-tools imagemagick openbox locales
   python3-openpyxl python3-odf python3-dbfread python3-dbf python3-xlrd sqlite3
   postgresql mariadb-server libqt6sql6-psql libqt6sql6-mysql libqt6sql6-odbc odbc-postgresql
 )

@@ -32,9 +32,10 @@ fi
 # A 4 x 4 inch label at half an inch from the sheet's corner; the box at (10, 10) object pixels
 # (96 to the inch). A box with a bevel of 1 gives a line the box's width less 5 pixels, starting
 # 2 pixels in, and the lines its height less 1 pixel; the row gap is 2 pixels.
-px() { echo "($1) * 0.75" | bc -l; } # object pixels in points
-room_left=$(echo "36 + $(px 12)" | bc -l)
-room_top=$(echo "36 + $(px 10)" | bc -l)
+calc() { awk "BEGIN { printf \"%.6f\", $1 }"; } # calc EXPRESSION
+px() { calc "($1) * 0.75"; } # object pixels in points
+room_left=$(calc "36 + $(px 12)")
+room_top=$(calc "36 + $(px 10)")
 
 # fit_doc OUT.json FONT TEXT WIDTH HEIGHT ROWGAP FONT-PIXELS: the box that shrinks, and below it
 # a word at 24 points (32 pixels) in the same font that tells the probe the font's line height.
@@ -55,7 +56,7 @@ JSON
 
 fact() { grep "^$1=" "$WORK/facts" | cut -d= -f2-; }
 # le A B [TOLERANCE]: A <= B + TOLERANCE (points)
-le() { [ "$(echo "$1 <= $2 + ${3:-0}" | bc -l)" = 1 ]; }
+le() { awk "BEGIN { exit !($1 <= $2 + ${3:-0}) }"; }
 
 # Each case: name | font | text | box width, height (object pixels) | row gap | font pixels |
 # the lines expected. The boxes are made so that their height limits the size (the next size up
@@ -89,7 +90,7 @@ for row in "${cases[@]}"; do
     check "$name: a half-point size" le "$(fact off_step)" 0.1
     # poppler reads the font's ascent a little (under 0.1 point) larger than the layout's.
     check "$name: starts at the top left of the room" \
-        le "$(echo "sqrt($(fact top)^2 + $(fact left)^2)" | bc -l)" 0.25
+        le "$(calc "sqrt(($(fact top))^2 + ($(fact left))^2)")" 0.25
     check "$name: the lines and their gaps fit across" le "$(fact height)" "$(px "$h - 1")" 0.1
     check "$name: every line fits along" le "$(fact widest)" "$(px "$w - 5")" 0.1
     check "$name: half a point more would not fit" test "$(fact next_fits)" = no
