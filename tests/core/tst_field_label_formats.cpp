@@ -1,6 +1,6 @@
 // A field label's number format: the value of its field written as "3,200원" wherever the label
-// shows it (drawn from a record, its caption when the record changes), and the format kept in
-// the document only when a label has one.
+// shows it (drawn from a record, its caption when the record changes), the format kept in the
+// document only when a label has one, and a format that does not parse refused before printing.
 #include "document/DocumentFile.h"
 #include "document/LabelCell.h"
 #include "document/LabelDocument.h"
@@ -9,6 +9,13 @@
 #include "editing/SendToLabels.h"
 #include "objects/ObjectClasses.h"
 #include "objects/ZR_GuideLabel.h"
+#include "printing/PdfSheetSink.h"
+#include "printing/PrintComposer.h"
+#include "printing/PrintPlaceholders.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <QTest>
 
@@ -23,7 +30,23 @@ private slots:
     void valueWrittenInTheFormat_data();
     void valueWrittenInTheFormat();
     void formatStoredOnlyWhenSet();
+    void malformedFormatRefusedBeforePrinting();
+
+private:
+    static bool newDocument(LabelDocument &document);
 };
+
+bool TestFieldLabelFormats::newDocument(LabelDocument &document)
+{
+    TZR_LabelSize sheet;
+    sheet.setRows(2);
+    sheet.setColumns(2);
+    sheet.setWidth(2.5);
+    sheet.setHeight(1.5);
+    sheet.setPageWidth(8.27);
+    sheet.setPageHeight(11.69);
+    return document.newDocument(sheet) && document.cell(1, 1);
+}
 
 void TestFieldLabelFormats::valueWrittenInTheFormat_data()
 {
@@ -78,16 +101,8 @@ void TestFieldLabelFormats::valueWrittenInTheFormat()
 void TestFieldLabelFormats::formatStoredOnlyWhenSet()
 {
     LabelDocument document;
-    TZR_LabelSize sheet;
-    sheet.setRows(2);
-    sheet.setColumns(2);
-    sheet.setWidth(2.5);
-    sheet.setHeight(1.5);
-    sheet.setPageWidth(8.27);
-    sheet.setPageHeight(11.69);
-    QVERIFY(document.newDocument(sheet));
+    QVERIFY(newDocument(document));
     LabelCell *cell = document.cell(1, 1);
-    QVERIFY(cell);
     auto owned = std::make_unique<TZR_GuideLabel>();
     owned->setFieldName(u"가격"_s);
     TZR_GuideLabel *label = owned.get();
@@ -117,5 +132,42 @@ void TestFieldLabelFormats::formatStoredOnlyWhenSet()
     QCOMPARE(bytes(), without);
 }
 
-QTEST_GUILESS_MAIN(TestFieldLabelFormats)
+// A format that does not parse (a document made elsewhere) would print the values unformatted:
+// the run is refused before anything prints, naming the label and the format, in Korean for the
+// editor and in plain English for the command line.
+void TestFieldLabelFormats::malformedFormatRefusedBeforePrinting()
+{
+    LabelDocument document;
+    QVERIFY(newDocument(document));
+    auto label = std::make_unique<TZR_GuideLabel>();
+    label->setFieldName(u"가격"_s);
+    label->setCaption(u"3200"_s);
+    label->setNumberFormat(u"#,##0.0.0원"_s);
+    document.cell(1, 1)->addObject(std::move(label));
+    PrintComposer composer(document);
+    composer.setReplicated(true);
+
+    const QList<PlaceholderProblem> problems = composer.placeholderProblems();
+    QCOMPARE(problems.size(), 1);
+    const QString korean = problems.first().koreanMessage();
+    QVERIFY2(korean.startsWith(u"1번째 개체(필드라벨): 숫자 형식 \"#,##0.0.0원\""_s), qPrintable(korean));
+    QString plain = problems.first().plainMessage();
+    QVERIFY2(plain.startsWith(u"object 1 (field label): number format \"#,##0.0.0원\""_s),
+             qPrintable(plain));
+    QVERIFY2(!plain.remove(u"원"_s).contains(QRegularExpression(u"[가-힣]"_s)), qPrintable(plain));
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"refused.pdf"_s);
+    PdfSheetSink sink(pdf);
+    const Result<PrintSummary> summary = composer.print(sink);
+    QVERIFY(!summary.ok());
+    QCOMPARE(summary.error().message, korean);
+    QVERIFY(!QFile::exists(pdf));
+
+    // Set right, it prints.
+    static_cast<TZR_GuideLabel *>(document.cell(1, 1)->object(0))->setNumberFormat(u"#,##0원"_s);
+    QVERIFY(composer.placeholderProblems().isEmpty());
+}
+
+QTEST_MAIN(TestFieldLabelFormats)
 #include "tst_field_label_formats.moc"
