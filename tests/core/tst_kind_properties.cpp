@@ -250,7 +250,7 @@ void KindPropertiesTest::everyDescribedProperty()
     std::unique_ptr<LabelObject> made = createObject(code);
     made->setBounds(QRect(QPoint(40, 40), objectKind(code).defaultSize));
     LabelObject *object = cell()->addObject(std::move(made));
-    mDoc->setModified(false);
+    mHistory->setClean();
     mEditor->selectOnly(object);
     const PanelContext mm {RulerScale::Millimetres, false, cell()};
     const ObjectProperty &p = ObjectProperties::of(field);
