@@ -11,7 +11,7 @@
 #include "datalists/DataSet.h"
 #include "datalists/RowOrder.h"
 #include "datalists/DataTable.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,9 +4,9 @@
 #include "catalogue/UserCatalogue.h"
 #include "document/EditHistory.h"
 #include "editor/MainWindow.h"
-#include "shell/AppFolders.h"
-#include "shell/CaptionFile.h"
-#include "shell/ProgramSetup.h"
+#include "AppFolders.h"
+#include "CaptionFile.h"
+#include "session/ProgramSetup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,7 +4,7 @@
 #include "CliApp.h"
 #include "CliOutput.h"
 #include "catalogue/UserCatalogue.h"
-#include "shell/AppFolders.h"
+#include "AppFolders.h"
 
 #include <QRegularExpression>
 

@@ -8,8 +8,8 @@
 #include "document/DocumentFile.h"
 #include "document/InnerCutOutline.h"
 #include "document/LabelDocument.h"
-#include "shell/AppFolders.h"
-#include "shell/CaptionFile.h"
+#include "AppFolders.h"
+#include "CaptionFile.h"
 
 #include <QFileInfo>
 

@@ -4,8 +4,8 @@
 #include "document/LabelDocument.h"
 #include "document/ProductOutline.h"
 #include "objects/MissingFonts.h"
-#include "shell/AppFolders.h"
-#include "shell/CaptionFile.h"
+#include "AppFolders.h"
+#include "CaptionFile.h"
 
 #include <QFileInfo>
 

@@ -20,7 +20,7 @@
 #include "printing/QueueMedia.h"
 #include "printing/QueueSettings.h"
 #include "printing/TapeLabel.h"
-#include "shell/QuillSettings.h"
+#include "session/QuillSettings.h"
 
 #include <QElapsedTimer>
 #include <QSettings>

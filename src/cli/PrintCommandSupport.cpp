@@ -8,8 +8,8 @@
 #include "document/LabelDocument.h"
 #include "objects/FontSubstitution.h"
 #include "printing/PrintComposer.h"
-#include "shell/AppFolders.h"
-#include "shell/CaptionFile.h"
+#include "AppFolders.h"
+#include "CaptionFile.h"
 
 #include <QFileInfo>
 #include <QHash>

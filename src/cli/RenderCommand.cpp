@@ -15,8 +15,8 @@
 #include "OutputTarget.h"
 #include "objects/FontSubstitution.h"
 #include "OutputDocument.h"
-#include "shell/AppFolders.h"
-#include "shell/CaptionFile.h"
+#include "AppFolders.h"
+#include "CaptionFile.h"
 
 #include <QFileInfo>
 #include <QImageWriter>

@@ -6,8 +6,8 @@
 #include "document/DocumentSummary.h"
 #include "document/LabelDocument.h"
 #include "document/SampleSheet.h"
-#include "shell/AppFolders.h"
-#include "shell/CaptionFile.h"
+#include "AppFolders.h"
+#include "CaptionFile.h"
 
 #include <QFileInfo>
 

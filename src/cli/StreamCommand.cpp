@@ -7,7 +7,7 @@
 #include "document/ObjectTypeCode.h"
 #include "document/PropertyStreamReader.h"
 #include "document/StreamListing.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QFile>
 #include <QRegularExpression>

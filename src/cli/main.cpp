@@ -1,7 +1,7 @@
 // quilllabel-cli: scripts, batch jobs and tests drive the core through this tool.
 #include "CliApp.h"
 
-#include "shell/ProgramSetup.h"
+#include "session/ProgramSetup.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -10,8 +10,8 @@
 #include "document/ZR_LabelSize.h"
 #include "print/PrintServices.h"
 #include "printing/SheetSink.h"
-#include "shell/AppFolders.h"
-#include "shell/CaptionFile.h"
+#include "AppFolders.h"
+#include "CaptionFile.h"
 
 #include <QFile>
 #include <QtGlobal>

@@ -18,7 +18,7 @@
 #include "editor/MainWindow.h"
 #include "editor/ZR_WorkSpace.h"
 #include "objects/ObjectClasses.h"
-#include "shell/EditorProgram.h"
+#include "EditorProgram.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -12,7 +12,7 @@
 #include "datalists/RowOrder.h"
 #include "datalists/ZR_DBGrid.h"
 #include "datalists/ZipWriter.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -7,7 +7,7 @@
 #include "catalogue/PostalCodes.h"
 #include "datalists/DataSet.h"
 #include "objects/ZipCodeForm.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QDoubleSpinBox>
 #include <QGroupBox>

@@ -4,7 +4,7 @@
 
 #include "common/ActionCaptions.h"
 #include "document/ObjectKinds.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -5,7 +5,7 @@
 #include "datalists/DataListFile.h"
 #include "datalists/DataSet.h"
 #include "datalists/FieldADDFrm.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -11,7 +11,7 @@
 #include "editor/EditingController.h"
 #include "editor/EditorActions.h"
 #include "objects/ObjectClasses.h"
-#include "objects/ObjectPaint.h"
+#include "document/ObjectPaint.h"
 #include "objects/ZR_GuideLabel.h"
 #include "objects/ZR_ShapeTable.h"
 #include "objects/ZR_TextEdit.h"

@@ -8,7 +8,7 @@
 #include "objects/ImgEffectForm.h"
 #include "objects/ObjectDialogs.h"
 #include "objects/ZR_DBImage.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QCheckBox>
 #include <QListWidget>

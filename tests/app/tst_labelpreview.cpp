@@ -11,7 +11,7 @@
 #include "objects/ZR_GuideLabel.h"
 #include "printing/PdfTarget.h"
 #include "printing/PrintDataList.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QDoubleSpinBox>
 #include <QPainter>

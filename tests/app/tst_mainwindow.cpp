@@ -20,7 +20,7 @@
 #include "objects/ZR_TextEdit.h"
 #include "objects/ZR_VantorShape.h"
 #include "print/PrintCommand.h"
-#include "shell/ZR_HistoryList.h"
+#include "session/ZR_HistoryList.h"
 
 #include <QAction>
 #include <QComboBox>

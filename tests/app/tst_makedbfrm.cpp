@@ -7,7 +7,7 @@
 #include "datalists/MakeDBFrm.h"
 #include "datalists/SaveTableDialog.h"
 #include "datalists/SaveTableNameFrm.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -7,7 +7,7 @@
 #include "catalogue/SheetPreviewBox.h"
 
 #include "catalogue/UserCatalogue.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>

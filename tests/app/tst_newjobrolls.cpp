@@ -4,7 +4,7 @@
 
 #include "catalogue/SheetPreviewBox.h"
 #include "document/LabelDocument.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>

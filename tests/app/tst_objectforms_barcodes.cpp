@@ -16,7 +16,7 @@
 #include "objects/ZR_2DBarcode.h"
 #include "objects/ZR_Barcode.h"
 #include "objects/ZR_ZipBarcode.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

@@ -13,7 +13,7 @@
 #include "objects/ZR_DBImage.h"
 #include "objects/ZR_Gradient.h"
 #include "objects/ZR_WordArt.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QBuffer>
 #include <QCheckBox>

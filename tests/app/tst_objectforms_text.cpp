@@ -11,7 +11,7 @@
 #include "objects/ZR_GuideLabel.h"
 #include "objects/ZR_SerialNumber.h"
 #include "objects/ZR_ShapeTable.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QComboBox>
 #include <QFontComboBox>

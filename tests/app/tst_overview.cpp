@@ -8,7 +8,7 @@
 #include "editing/OverviewPlacement.h"
 #include "objects/ZR_GuideLabel.h"
 #include "objects/ZR_VantorShape.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QLabel>
 #include <QPainter>

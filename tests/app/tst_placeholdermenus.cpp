@@ -23,8 +23,8 @@
 #include "objects/ZR_TextEdit.h"
 #include "print/PrintServices.h"
 #include "printing/SheetSink.h"
-#include "shell/AppFolders.h"
-#include "shell/CaptionFile.h"
+#include "AppFolders.h"
+#include "CaptionFile.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

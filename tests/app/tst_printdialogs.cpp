@@ -10,7 +10,7 @@
 #include "printing/PdfTarget.h"
 #include "printing/QueueMedia.h"
 #include "printing/QueueSettings.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QCheckBox>
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "datalists/MergeTables.h"
 #include "editing/SendToLabels.h"
 #include "objects/ADDHonoForm.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -10,7 +10,7 @@
 #include "datalists/ServerListDialog.h"
 #include "datalists/ServerListUrl.h"
 #include "datalists/ZR_DBGrid.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>

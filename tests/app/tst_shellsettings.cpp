@@ -2,7 +2,7 @@
 #include "ModalAnswer.h"
 #include "shell/PropertyForm.h"
 #include "shell/RecentFilesMenu.h"
-#include "shell/ZR_HistoryList.h"
+#include "session/ZR_HistoryList.h"
 
 #include <QCheckBox>
 #include <QFile>

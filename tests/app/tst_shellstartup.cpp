@@ -5,8 +5,8 @@
 #include "document/LabelDocument.h"
 #include "document/SampleSheet.h"
 #include "shell/AutoSaveTimer.h"
-#include "shell/DocumentRecovery.h"
-#include "shell/RecoveryFiles.h"
+#include "session/DocumentRecovery.h"
+#include "session/RecoveryFiles.h"
 #include "shell/RecoveryOffer.h"
 #include "shell/Splash.h"
 

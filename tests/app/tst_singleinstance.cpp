@@ -1,6 +1,6 @@
 // One editor per user data folder, checked with real processes: this test program started
 // again with --instance-helper plays the editor being launched.
-#include "shell/AppFolders.h"
+#include "AppFolders.h"
 #include "shell/ShellLaunch.h"
 #include "shell/SingleInstance.h"
 

@@ -1,7 +1,7 @@
 // What the program's own start-up sets up for every window: Qt's dialogs and standard buttons in
 // Korean, and the update check comparing the published version with the program's own.
 #include "editor/MainWindow.h"
-#include "shell/EditorProgram.h"
+#include "EditorProgram.h"
 #include "CommandCensus.h"
 #include "shell/UpdateChecker.h"
 

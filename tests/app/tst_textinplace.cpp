@@ -9,7 +9,7 @@
 #include "editing/CellEditor.h"
 #include "editing/ObjectPlacement.h"
 #include "objects/FontSubstitution.h"
-#include "objects/TextLayout.h"
+#include "document/TextLayout.h"
 #include "objects/ZR_TextEdit.h"
 
 #include <QAbstractTextDocumentLayout>

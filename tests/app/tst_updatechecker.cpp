@@ -2,10 +2,10 @@
 // information and contact windows.
 #include "ModalAnswer.h"
 #include "shell/AboutForm.h"
-#include "shell/AppFolders.h"
-#include "shell/CaptionFile.h"
-#include "shell/HelpBrowser.h"
-#include "shell/HelpLinks.h"
+#include "AppFolders.h"
+#include "CaptionFile.h"
+#include "common/HelpBrowser.h"
+#include "common/HelpLinks.h"
 #include "shell/UpdateChecker.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 
 #include "catalogue/NewModifyFrm.h"
 #include "catalogue/RollStock.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -2,7 +2,7 @@
 // and memo files written byte by byte, for the write-back tests.
 #pragma once
 
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QByteArray>
 #include <QFile>

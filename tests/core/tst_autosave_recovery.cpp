@@ -4,12 +4,12 @@
 #include "document/EditHistory.h"
 #include "document/LabelDocument.h"
 #include "document/SampleSheet.h"
-#include "shell/AppFolders.h"
-#include "shell/DocumentRecovery.h"
-#include "shell/RecoveryFiles.h"
-#include "shell/SessionTempFolder.h"
-#include "shell/ShellSession.h"
-#include "shell/ZR_HistoryList.h"
+#include "AppFolders.h"
+#include "session/DocumentRecovery.h"
+#include "session/RecoveryFiles.h"
+#include "session/SessionTempFolder.h"
+#include "session/ShellSession.h"
+#include "session/ZR_HistoryList.h"
 
 #include <QDir>
 #include <QFile>

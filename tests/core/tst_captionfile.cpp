@@ -1,5 +1,5 @@
 // Tests the caption file reader and the Korean caption file shipped in resources/label.dat.
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -2,7 +2,7 @@
 #include "catalogue/PaperCatalogue.h"
 #include "catalogue/UserCatalogue.h"
 #include "document/InnerCutOutline.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QDir>
 #include <QFile>

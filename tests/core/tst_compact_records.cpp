@@ -8,7 +8,7 @@
 #include "document/LabelDocument.h"
 #include "printing/PrintJob.h"
 #include "printing/QuantityField.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QFile>
 #include <QProcess>

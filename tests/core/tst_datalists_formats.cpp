@@ -7,7 +7,7 @@
 #include "datalists/WorkbookFiles.h"
 #include "datalists/XlsReaderOutput.h"
 #include "datalists/ZipWriter.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -7,7 +7,7 @@
 #include "datalists/FileSupport.h"
 #include "datalists/ManagerRules.h"
 #include "datalists/WriteBack.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include "ListFixtures.h"
 

@@ -1,7 +1,7 @@
 // The rules behind the serial number and honorific dialogs: which ranges are refused, what a
 // confirmed serial number holds and counts, and which labels an honorific pair reaches.
 #include "objects/SerialNumberSettings.h"
-#include "objects/ZR_ADDHono.h"
+#include "datalists/ZR_ADDHono.h"
 #include "objects/ZR_GuideLabel.h"
 #include "objects/ZR_SerialNumber.h"
 

@@ -5,7 +5,7 @@
 #include "document/StandardProperties.h"
 #include "document/ObjectTypeCode.h"
 #include "document/ZoomMapping.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QFile>
 #include <QSignalSpy>

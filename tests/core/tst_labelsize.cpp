@@ -2,7 +2,7 @@
 #include "document/InnerCutOutline.h"
 #include "document/ZR_LabelSize.h"
 #include "document/ZR_WorkLabel.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -9,7 +9,7 @@
 #include "objects/ZR_SerialNumber.h"
 #include "objects/ZR_TextEdit.h"
 #include "objects/ZR_VantorShape.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QFontDatabase>
 #include <QtTest>

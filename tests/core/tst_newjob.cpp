@@ -3,7 +3,7 @@
 #include "catalogue/ProductIndex.h"
 #include "catalogue/ProductListModel.h"
 #include "catalogue/SheetPreview.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QFile>
 #include <QImage>

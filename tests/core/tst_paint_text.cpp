@@ -3,7 +3,7 @@
 #include "PaintProbe.h"
 
 #include "objects/FontSubstitution.h"
-#include "objects/TextLayout.h"
+#include "document/TextLayout.h"
 #include "objects/ZR_GuideLabel.h"
 #include "objects/ZR_SerialNumber.h"
 #include "objects/ZR_TextEdit.h"

@@ -1,7 +1,7 @@
 // The postal code table, its address search, and the address block of the field templates.
 #include "catalogue/PostalCodes.h"
 #include "datalists/DbaseFile.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QDir>
 #include <QRegularExpression>

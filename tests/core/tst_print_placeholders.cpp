@@ -2,7 +2,7 @@
 // and the jobs refused before printing (a field no list has, data a barcode kind refuses).
 #include "document/LabelDocument.h"
 #include "objects/FontSubstitution.h"
-#include "objects/TextLayout.h"
+#include "document/TextLayout.h"
 #include "objects/ZR_2DBarcode.h"
 #include "objects/ZR_Barcode.h"
 #include "objects/ZR_SerialNumber.h"

@@ -1,6 +1,6 @@
 // Recent-files list and auto-save naming.
-#include "shell/AutoSave.h"
-#include "shell/ZR_HistoryList.h"
+#include "session/AutoSave.h"
+#include "session/ZR_HistoryList.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // a record all or nothing.
 #include "datalists/DataSet.h"
 #include "datalists/RecordEntry.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

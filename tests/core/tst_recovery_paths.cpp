@@ -5,8 +5,8 @@
 #include "document/DocumentFile.h"
 #include "document/LabelDocument.h"
 #include "document/SampleSheet.h"
-#include "shell/DocumentRecovery.h"
-#include "shell/RecoveryFiles.h"
+#include "session/DocumentRecovery.h"
+#include "session/RecoveryFiles.h"
 
 #include <QDir>
 #include <QFile>

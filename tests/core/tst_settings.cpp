@@ -1,6 +1,6 @@
 // Settings record, application folders and seeding of the user data folder.
-#include "shell/AppFolders.h"
-#include "shell/QuillSettings.h"
+#include "AppFolders.h"
+#include "session/QuillSettings.h"
 
 #include <QDir>
 #include <QFile>

@@ -13,7 +13,7 @@
 #include "objects/FontSubstitution.h"
 #include "objects/ObjectClasses.h"
 #include "objects/ShrinkToFit.h"
-#include "objects/TextLayout.h"
+#include "document/TextLayout.h"
 #include "objects/ZR_GuideLabel.h"
 #include "objects/ZR_TextEdit.h"
 #include "printing/CellPrinter.h"

@@ -4,7 +4,7 @@
 #include "datalists/FieldChanges.h"
 #include "datalists/NewTableRules.h"
 #include "datalists/TableFieldTemplates.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -7,7 +7,7 @@
 #include "document/StandardProperties.h"
 #include "editing/SendToLabels.h"
 #include "objects/FontSubstitution.h"
-#include "objects/TextLayout.h"
+#include "document/TextLayout.h"
 #include "objects/ZR_GuideLabel.h"
 #include "objects/ZR_TextEdit.h"
 #include "printing/CellPrinter.h"

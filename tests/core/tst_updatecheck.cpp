@@ -1,6 +1,6 @@
 // The update check's decisions: where it asks, how it reads the answer, how versions compare.
-#include "shell/CaptionFile.h"
-#include "shell/UpdateCheck.h"
+#include "CaptionFile.h"
+#include "session/UpdateCheck.h"
 
 #include <QFile>
 #include <QSettings>

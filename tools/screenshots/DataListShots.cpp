@@ -14,8 +14,8 @@
 #include "editor/MainWindow.h"
 #include "editor/RecordStepper.h"
 #include "editor/ZoomPercentBox.h"
-#include "shell/AppFolders.h"
-#include "shell/CaptionFile.h"
+#include "AppFolders.h"
+#include "CaptionFile.h"
 
 #include <QAction>
 #include <QDir>

@@ -25,9 +25,9 @@
 #include "editor/ZoomPercentBox.h"
 #include "editor/prvLabelWorkForm.h"
 #include "print/PrintCommand.h"
-#include "shell/AppFolders.h"
-#include "shell/CaptionFile.h"
-#include "shell/ProgramSetup.h"
+#include "AppFolders.h"
+#include "CaptionFile.h"
+#include "session/ProgramSetup.h"
 
 #include <QApplication>
 #include <QCheckBox>

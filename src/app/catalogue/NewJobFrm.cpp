@@ -7,8 +7,8 @@
 #include "common/HangulFont.h"
 #include "catalogue/NewJobChoices.h"
 #include "document/InnerCutOutline.h"
-#include "shell/CaptionFile.h"
-#include "shell/HelpLinks.h"
+#include "CaptionFile.h"
+#include "common/HelpLinks.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>

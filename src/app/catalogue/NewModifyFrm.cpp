@@ -6,7 +6,7 @@
 #include "catalogue/NewJobChoices.h"
 #include "catalogue/UserCatalogue.h"
 #include "document/InnerCutOutline.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

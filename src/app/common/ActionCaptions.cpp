@@ -1,6 +1,6 @@
 #include "ActionCaptions.h"
 
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 // The icons are compiled into the static library; referencing the resource's initialiser keeps
 // the linker from dropping it from the programs and tests that link the library.

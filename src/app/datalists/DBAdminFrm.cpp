@@ -7,7 +7,7 @@
 #include "datalists/ManagerRules.h"
 #include "datalists/ZR_DBGrid.h"
 #include "common/ActionCaptions.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QAction>
 #include <QFontInfo>

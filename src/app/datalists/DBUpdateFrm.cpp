@@ -4,7 +4,7 @@
 #include "catalogue/PostalCodes.h"
 #include "datalists/DataSet.h"
 #include "objects/ZipCodeForm.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QDoubleSpinBox>
 #include <QKeyEvent>

@@ -5,7 +5,7 @@
 #include "datalists/FieldChanges.h"
 #include "datalists/TableFieldTemplates.h"
 #include "common/ActionCaptions.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

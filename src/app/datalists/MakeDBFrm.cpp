@@ -1,7 +1,7 @@
 #include "MakeDBFrm.h"
 
 #include "datalists/NewTableRules.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QFileInfo>
 #include <QLineEdit>

@@ -12,8 +12,8 @@
 #include "datalists/PrintRangeFrm.h"
 #include "datalists/SaveTableDialog.h"
 #include "objects/ZipCodeForm.h"
-#include "shell/CaptionFile.h"
-#include "shell/HelpLinks.h"
+#include "CaptionFile.h"
+#include "common/HelpLinks.h"
 
 namespace quill {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "datalists/DBAdminDialogs.h"
-#include "shell/AppFolders.h"
+#include "AppFolders.h"
 
 #include <functional>
 

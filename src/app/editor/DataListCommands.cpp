@@ -11,7 +11,7 @@
 #include "editing/CellEditor.h"
 #include "editing/SendToLabels.h"
 #include "printing/PrintDataList.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 namespace quill {
 

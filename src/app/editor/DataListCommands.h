@@ -4,7 +4,7 @@
 #pragma once
 
 #include "datalists/DataListName.h"
-#include "shell/AppFolders.h"
+#include "AppFolders.h"
 
 #include <QObject>
 #include <QPointer>

@@ -4,7 +4,7 @@
 
 #include "document/LabelDocument.h"
 #include "document/ZR_LabelSize.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QObject>
 #include <QString>

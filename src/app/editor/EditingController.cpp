@@ -13,7 +13,7 @@
 #include "objects/ImageSizing.h"
 #include "objects/ZR_DBImage.h"
 #include "objects/ZR_TextEdit.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 #include "common/ActionCaptions.h"
 
 #include <QCursor>

@@ -4,7 +4,7 @@
 #include "MenuBuilder.h"
 #include "ToolBarBuilder.h"
 #include "common/ActionCaptions.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QAction>
 #include <QActionGroup>

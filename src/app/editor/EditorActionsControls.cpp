@@ -1,7 +1,7 @@
 // The action set's tool bar controls (font, size, shape and zoom boxes) and colour buttons.
 #include "EditorActions.h"
 
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 #include "common/ActionCaptions.h"
 
 #include <QAction>

@@ -8,7 +8,7 @@
 #include "editor/FormatToolBarCommands.h"
 #include "editor/WorkAreaPrompts.h"
 #include "print/PrintServices.h"
-#include "shell/AppFolders.h"
+#include "AppFolders.h"
 
 #include <QString>
 

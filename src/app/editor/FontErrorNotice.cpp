@@ -2,7 +2,7 @@
 
 #include "DocumentController.h"
 #include "document/LabelDocument.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QWidget>
 

@@ -8,8 +8,8 @@
 #include "editing/ObjectPlacement.h"
 #include "document/LabelObject.h"
 #include "objects/FontSubstitution.h"
-#include "objects/ObjectPaint.h"
-#include "objects/PenStyles.h"
+#include "document/ObjectPaint.h"
+#include "document/PenStyles.h"
 #include "document/StandardProperties.h"
 
 #include <QAction>

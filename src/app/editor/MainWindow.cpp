@@ -29,15 +29,15 @@
 #include "printing/PrintPlaceholders.h"
 #include "document/LabelCell.h"
 #include "shell/AutoSaveTimer.h"
-#include "shell/DocumentRecovery.h"
-#include "shell/HelpLinks.h"
+#include "session/DocumentRecovery.h"
+#include "common/HelpLinks.h"
 #include "shell/RecentFilesMenu.h"
 #include "shell/RecoveryOffer.h"
-#include "shell/ShellSession.h"
+#include "session/ShellSession.h"
 #include "shell/SingleInstance.h"
 #include "shell/Splash.h"
 #include "shell/UpdateChecker.h"
-#include "shell/ZR_HistoryList.h"
+#include "session/ZR_HistoryList.h"
 
 #include <QCloseEvent>
 #include <QResizeEvent>

@@ -5,7 +5,7 @@
 
 #include "document/LabelDocument.h"
 #include "editor/EditorEnvironment.h"
-#include "shell/QuillSettings.h"
+#include "session/QuillSettings.h"
 
 #include <QHash>
 #include <QLabel>

@@ -14,9 +14,9 @@
 #include "print/PrintCommand.h"
 #include "shell/AboutForm.h"
 #include "shell/AutoSaveTimer.h"
-#include "shell/HelpLinks.h"
+#include "common/HelpLinks.h"
 #include "shell/PropertyForm.h"
-#include "shell/ZR_HistoryList.h"
+#include "session/ZR_HistoryList.h"
 #include "document/EditHistory.h"
 #include "shell/UpdateChecker.h"
 

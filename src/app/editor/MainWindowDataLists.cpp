@@ -10,7 +10,7 @@
 #include "ZR_WorkSpace.h"
 #include "prvLabelWorkForm.h"
 #include "printing/PrintJob.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QFontComboBox>
 #include <QMessageBox>

@@ -18,12 +18,12 @@
 #include "prvLabelWorkForm.h"
 #include "print/PrintCommand.h"
 #include "printing/PrintJob.h"
-#include "shell/HelpLinks.h"
+#include "common/HelpLinks.h"
 #include "document/ObjectKinds.h"
 #include "editing/FormatCommands.h"
 #include "editing/SelectionMenu.h"
 #include "objects/ObjectDialogs.h"
-#include "objects/ObjectPaint.h"
+#include "document/ObjectPaint.h"
 #include "objects/ZR_TextEdit.h"
 
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "prvLabelWorkForm.h"
 #include "document/LabelDocument.h"
 #include "printing/PrintJob.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 namespace quill {
 

@@ -10,8 +10,8 @@
 #include "document/CellRenderer.h"
 #include "document/ZoomMapping.h"
 #include "objects/FontSubstitution.h"
-#include "objects/ObjectPaint.h"
-#include "objects/TextLayout.h"
+#include "document/ObjectPaint.h"
+#include "document/TextLayout.h"
 #include "objects/ZR_TextEdit.h"
 
 #include <QFontMetrics>

@@ -4,7 +4,7 @@
 #include "editing/CellEditor.h"
 #include "document/DocumentSummary.h"
 #include "document/LabelDocument.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>

@@ -3,7 +3,7 @@
 
 #include "common/ActionCaptions.h"
 #include "objects/ZR_GuideLabel.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

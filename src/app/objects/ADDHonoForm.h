@@ -1,7 +1,7 @@
 // The honorific dialog: a field of the data list being sent and the honorific its labels get.
 #pragma once
 
-#include "objects/ZR_ADDHono.h"
+#include "datalists/ZR_ADDHono.h"
 
 #include <QDialog>
 #include <QStringList>

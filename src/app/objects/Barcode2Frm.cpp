@@ -4,7 +4,7 @@
 #include "barcode/BarcodeControl.h"
 #include "objects/BarcodeFormChecks.h"
 #include "objects/BarcodePlaceholderStatus.h"
-#include "objects/ObjectPaint.h"
+#include "document/ObjectPaint.h"
 #include "objects/ZR_2DBarcode.h"
 
 #include "BarcodeKindBox.h"

@@ -5,7 +5,7 @@
 #include "objects/BarcodeFormChecks.h"
 #include "objects/BarcodePlaceholderStatus.h"
 #include "objects/PlaceholderSetting.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include "document/LabelObject.h"
 

@@ -1,9 +1,9 @@
 #include "GradientGroups.h"
 
 #include "common/ActionCaptions.h"
-#include "objects/ObjectPaint.h"
+#include "document/ObjectPaint.h"
 #include "objects/ZR_Gradient.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QColorDialog>
 #include <QGridLayout>

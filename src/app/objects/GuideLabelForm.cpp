@@ -7,7 +7,7 @@
 #include "document/StandardProperties.h"
 #include "objects/FontSubstitution.h"
 #include "objects/ZR_GuideLabel.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 #include "common/DialogSize.h"
 
 #include "common/ActionCaptions.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -22,7 +22,7 @@
 #include "objects/ZR_ShapeTable.h"
 #include "objects/ZR_WordArt.h"
 #include "objects/ZR_ZipBarcode.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QDialog>
 

@@ -6,7 +6,7 @@
 #include "common/ActionCaptions.h"
 #include "objects/FontSubstitution.h"
 #include "objects/ZR_SerialNumber.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

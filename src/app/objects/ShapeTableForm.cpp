@@ -3,7 +3,7 @@
 
 #include "common/ActionCaptions.h"
 #include "objects/ZR_ShapeTable.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

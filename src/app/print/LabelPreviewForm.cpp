@@ -8,8 +8,8 @@
 #include "WaitCursor.h"
 #include "document/LabelDocument.h"
 #include "printing/PdfTarget.h"
-#include "shell/CaptionFile.h"
-#include "shell/QuillSettings.h"
+#include "CaptionFile.h"
+#include "session/QuillSettings.h"
 
 #include <QEvent>
 #include <QFileInfo>

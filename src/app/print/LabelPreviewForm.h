@@ -5,7 +5,7 @@
 #include "PrintServices.h"
 #include "printing/PrintComposer.h"
 #include "printing/PrintDialogSettings.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QDialog>
 #include <QImage>

@@ -3,7 +3,7 @@
 #include "printing/PrintDialogSettings.h"
 #include "printing/QueueMedia.h"
 #include "printing/QueueSettings.h"
-#include "shell/QuillSettings.h"
+#include "session/QuillSettings.h"
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "PdfExportDialog.h"
 
 #include "SheetRangeGroup.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QDialogButtonBox>
 #include <QVBoxLayout>

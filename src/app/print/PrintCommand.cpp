@@ -13,7 +13,7 @@
 #include "printing/PrintableArea.h"
 #include "printing/QuantityField.h"
 #include "printing/TapeLabel.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QGuiApplication>
 

@@ -4,7 +4,7 @@
 #include "PrinterSheetSink.h"
 #include "printing/QueueMedia.h"
 #include "printing/QueueSettings.h"
-#include "shell/QuillSettings.h"
+#include "session/QuillSettings.h"
 
 #include <QSettings>
 

@@ -3,7 +3,7 @@
 #include "OffsetGroup.h"
 #include "PrinterGroup.h"
 #include "SheetRangeGroup.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

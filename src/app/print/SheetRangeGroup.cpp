@@ -1,6 +1,6 @@
 #include "SheetRangeGroup.h"
 
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -1,9 +1,9 @@
 // Layout of the product information and contact windows.
 #include "AboutForm.h"
 
-#include "HelpLinks.h"
-#include "shell/AppFolders.h"
-#include "shell/CaptionFile.h"
+#include "common/HelpLinks.h"
+#include "AppFolders.h"
+#include "CaptionFile.h"
 
 #include <QDialogButtonBox>
 #include <QFileInfo>

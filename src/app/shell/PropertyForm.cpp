@@ -1,7 +1,7 @@
 // The settings dialog's controls; checking and writing is SettingsForm's.
 #include "PropertyForm.h"
 
-#include "shell/SettingsForm.h"
+#include "session/SettingsForm.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

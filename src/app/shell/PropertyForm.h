@@ -1,7 +1,7 @@
 // The settings dialog "환경설정": auto-save, recent files, undo snapshots, picture folder.
 #pragma once
 
-#include "shell/QuillSettings.h"
+#include "session/QuillSettings.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 // Rebuilding the File menu's recent-files items and choosing one.
 #include "RecentFilesMenu.h"
 
-#include "shell/ZR_HistoryList.h"
+#include "session/ZR_HistoryList.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // The start-up offer of documents auto-saved before a crash: open them again, or discard them.
 #pragma once
 
-#include "shell/RecoveryFiles.h"
+#include "session/RecoveryFiles.h"
 
 #include <QDialog>
 

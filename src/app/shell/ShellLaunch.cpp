@@ -2,7 +2,7 @@
 #include "ShellLaunch.h"
 
 #include "Splash.h"
-#include "shell/AppFolders.h"
+#include "AppFolders.h"
 
 namespace quill {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "SingleInstance.h"
-#include "shell/SessionTempFolder.h"
+#include "session/SessionTempFolder.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 // Sending the version request, reading the answer and telling the user.
 #include "UpdateChecker.h"
 
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>

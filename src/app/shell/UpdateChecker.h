@@ -1,7 +1,7 @@
 // The update check over HTTP, in the background, and what the user is told about it.
 #pragma once
 
-#include "shell/UpdateCheck.h"
+#include "session/UpdateCheck.h"
 
 #include <QNetworkReply>
 #include <QObject>

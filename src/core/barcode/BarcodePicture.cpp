@@ -1,6 +1,6 @@
 #include "BarcodePicture.h"
 
-#include "objects/TextLayout.h"
+#include "document/TextLayout.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // The lists of the new job dialog: paper kinds, product families and what is chosen first.
 #include "NewJobChoices.h"
 
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <algorithm>
 

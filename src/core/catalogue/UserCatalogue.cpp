@@ -1,7 +1,7 @@
 // The user's copy of the catalogue: seeded from the installed one and kept up to date with it.
 #include "UserCatalogue.h"
 
-#include "shell/AppFolders.h"
+#include "AppFolders.h"
 
 #include <QDir>
 #include <QFileInfo>

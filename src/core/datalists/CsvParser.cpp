@@ -2,7 +2,7 @@
 #include "TextFile.h"
 
 #include "FileSupport.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QStringDecoder>
 

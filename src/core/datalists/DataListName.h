@@ -1,7 +1,7 @@
 // The name of a data list and what a send from the data list manager hands back to the editor.
 #pragma once
 
-#include "objects/ZR_ADDHono.h"
+#include "ZR_ADDHono.h"
 
 #include <QString>
 #include <QStringList>

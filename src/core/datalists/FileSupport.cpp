@@ -2,7 +2,7 @@
 #include "FileSupport.h"
 
 #include "DiskSpace.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QDir>
 #include <QFile>

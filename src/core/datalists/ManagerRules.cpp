@@ -2,7 +2,7 @@
 #include "ManagerRules.h"
 
 #include "ListWriteBack.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QStringList>
 

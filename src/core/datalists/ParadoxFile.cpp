@@ -5,7 +5,7 @@
 #include "FileSupport.h"
 #include "ParadoxBlobs.h"
 #include "ParadoxCheck.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -2,7 +2,7 @@
 #include "RecordEntry.h"
 
 #include "DataSet.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QLocale>
 

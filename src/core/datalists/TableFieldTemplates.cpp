@@ -1,7 +1,7 @@
 // The field templates of the create-table window and their field definitions.
 #include "TableFieldTemplates.h"
 
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 namespace quill {
 

@@ -11,7 +11,7 @@
 #include "FileSupport.h"
 #include "ListLimits.h"
 #include "ParadoxFile.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 
 #include "FileSupport.h"
 #include "ParadoxFile.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QFileInfo>
 

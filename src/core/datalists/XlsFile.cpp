@@ -4,7 +4,7 @@
 
 #include "FileSupport.h"
 #include "XlsReaderOutput.h"
-#include "shell/AppFolders.h"
+#include "AppFolders.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

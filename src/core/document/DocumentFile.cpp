@@ -7,7 +7,7 @@
 #include "ExactGeometrySection.h"
 #include "ObjectStream.h"
 #include "PropertyStreamWriter.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <cmath>
 #include <QFile>

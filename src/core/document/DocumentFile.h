@@ -112,4 +112,13 @@ quint64 documentReadCount();
 Result<ReadReport> readDocumentBytes(LabelDocument &document, const QByteArray &data,
                                      const QString &path);
 
+class PropertyStreamReader;
+// The reader of the older single-label format. Its entries become label objects, which live a
+// folder above the document's, so registerObjectClasses() hands it over; without it such a file
+// is refused with a message instead of being read with every object unknown.
+using LegacyDocumentReader = Result<ReadReport> (*)(LabelDocument &document,
+                                                    PropertyStreamReader &reader, qint32 marker,
+                                                    const QString &path);
+void setLegacyDocumentReader(LegacyDocumentReader reader);
+
 } // namespace quill

@@ -4,13 +4,12 @@
 
 #include "DocumentRecords.h"
 #include "ExactGeometrySection.h"
-#include "LegacyImport.h"
 #include "ObjectLimits.h"
 #include "ObjectStream.h"
 #include "PropertyStreamReader.h"
 #include "RegularFile.h"
 #include "datalists/ServerListUrl.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <atomic>
 #include <QDir>
@@ -428,6 +427,12 @@ void commit(LabelDocument &document, const TZR_WorkLabel &workLabel, const QStri
 
 namespace {
 std::atomic<quint64> gDocumentReads{0};
+std::atomic<LegacyDocumentReader> gLegacyReader{nullptr};
+}
+
+void setLegacyDocumentReader(LegacyDocumentReader reader)
+{
+    gLegacyReader = reader;
 }
 
 quint64 documentReadCount()
@@ -447,7 +452,9 @@ Result<ReadReport> readDocumentBytes(LabelDocument &document, const QByteArray &
         return Error{QStringLiteral("Not a label document: the file is too short"), path};
     report.format = marker.value();
     if (marker.value() <= DocumentMarker::LegacyLast) {
-        Result<ReadReport> legacy = readLegacyDocument(document, in.reader(), marker.value(), path);
+        if (!gLegacyReader)
+            return Error{QStringLiteral("This older label document format cannot be read here"), path};
+        Result<ReadReport> legacy = gLegacyReader.load()(document, in.reader(), marker.value(), path);
         if (!legacy)
             return legacy.error();
         report = legacy.value();

@@ -2,7 +2,7 @@
 
 #include "Rounding.h"
 #include "ZR_LabelSize.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <algorithm>
 

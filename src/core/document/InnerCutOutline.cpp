@@ -3,7 +3,7 @@
 #include "NumberText.h"
 #include "ProductOutline.h"
 #include "ZR_WorkLabel.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <array>
 #include <utility>

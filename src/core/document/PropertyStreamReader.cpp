@@ -1,7 +1,7 @@
 // Decoding of property stream records into generic records, with every count checked.
 #include "PropertyStreamReader.h"
 
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QIODevice>
 #include <QtEndian>

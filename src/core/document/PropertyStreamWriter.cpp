@@ -1,7 +1,7 @@
 // Encoding of generic records into the property stream's bytes.
 #include "PropertyStreamWriter.h"
 
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QIODevice>
 #include <QtEndian>

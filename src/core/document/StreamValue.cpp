@@ -1,7 +1,7 @@
 // Tag choice and decoding of property stream values.
 #include "StreamValue.h"
 
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QtEndian>
 #include <bit>

@@ -1,7 +1,7 @@
 #include "WorkLabelPainter.h"
 
 #include "ZR_WorkLabel.h"
-#include "objects/ObjectPaint.h"
+#include "ObjectPaint.h"
 
 #include <QPainter>
 

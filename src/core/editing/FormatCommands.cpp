@@ -4,7 +4,7 @@
 #include "document/Rounding.h"
 #include "document/StandardProperties.h"
 #include "objects/FormatOperations.h"
-#include "objects/PenStyles.h"
+#include "document/PenStyles.h"
 #include "objects/ShrinkToFit.h"
 #include "objects/ZR_VantorShape.h"
 

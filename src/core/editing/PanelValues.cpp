@@ -4,7 +4,7 @@
 #include "document/LabelCell.h"
 #include "document/LabelObject.h"
 #include "editing/FormatCommands.h"
-#include "objects/ObjectPaint.h"
+#include "document/ObjectPaint.h"
 #include "objects/SerialNumberSettings.h"
 #include "objects/ZR_2DBarcode.h"
 #include "objects/ZR_Barcode.h"

@@ -9,7 +9,7 @@
 #include "document/LabelCell.h"
 #include "document/LabelObject.h"
 #include "document/ObjectLimits.h"
-#include "objects/ObjectPaint.h"
+#include "document/ObjectPaint.h"
 #include "objects/SerialNumberSettings.h"
 #include "objects/ZR_SerialNumber.h"
 

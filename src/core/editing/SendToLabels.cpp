@@ -8,7 +8,7 @@
 #include "objects/ZR_2DBarcode.h"
 #include "objects/ZR_Barcode.h"
 #include "objects/ZR_GuideLabel.h"
-#include "objects/TextPainting.h"
+#include "document/TextPainting.h"
 #include "objects/ZR_SerialNumber.h"
 
 #include <QDir>

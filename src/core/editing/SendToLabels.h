@@ -3,7 +3,7 @@
 // Widget-free; the editor places the objects through its CellEditor.
 #pragma once
 
-#include "objects/ZR_ADDHono.h"
+#include "datalists/ZR_ADDHono.h"
 
 #include <QHash>
 #include <QList>

@@ -1,5 +1,7 @@
 #include "ObjectClasses.h"
 
+#include "LegacyImport.h"
+
 #include "ZR_2DBarcode.h"
 #include "ZR_Barcode.h"
 #include "ZR_DBImage.h"
@@ -21,6 +23,7 @@ namespace quill {
 void registerObjectClasses()
 {
     ClassRegistry &registry = ClassRegistry::instance();
+    setLegacyDocumentReader(&readLegacyDocument);
 
     // --- Gradient, word art, barcodes, postal code barcode, image, arc-text label ---
     registry.add(&TZR_Gradient::classInfo());

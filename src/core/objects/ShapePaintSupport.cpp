@@ -1,6 +1,6 @@
 #include "ShapePaintSupport.h"
 
-#include "PenStyles.h"
+#include "document/PenStyles.h"
 #include "document/StandardProperties.h"
 
 #include <array>

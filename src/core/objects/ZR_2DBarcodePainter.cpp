@@ -1,7 +1,7 @@
 // Drawing of the two-dimensional barcode object through the two-dimensional control.
 #include "ZR_2DBarcode.h"
 
-#include "ObjectPaint.h"
+#include "document/ObjectPaint.h"
 #include "barcode/BarcodeControl.h"
 #include "barcode/BoundData.h"
 

@@ -69,4 +69,12 @@ PropertyDef restartedProperty(const ClassInfo &base, const QString &name, const 
     return def;
 }
 
+bool applyADDHono(TZR_CustomGuideLabel &label, const TZR_ADDHono &pair)
+{
+    if (pair.fieldName.isEmpty() || label.fieldName() != pair.fieldName)
+        return false;
+    label.setAddHono(pair.text);
+    return true;
+}
+
 } // namespace quill

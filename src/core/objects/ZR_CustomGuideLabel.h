@@ -1,7 +1,8 @@
 // Base of the field label and the serial number: one rotated text line with optional frame.
 #pragma once
 
-#include "TextLayout.h"
+#include "document/TextLayout.h"
+#include "datalists/ZR_ADDHono.h"
 #include "document/ColorNames.h"
 #include "document/LabelObject.h"
 
@@ -147,5 +148,9 @@ private:
 // A copy of base's definition of name with another start value, for a derived class whose
 // constructor starts it elsewhere.
 PropertyDef restartedProperty(const ClassInfo &base, const QString &name, const QVariant &start);
+
+// Gives label the pair's honorific (ADDHono) when it is bound to the pair's field (FieldName,
+// compared exactly as the data list spells it). True when the label is that field's label.
+bool applyADDHono(TZR_CustomGuideLabel &label, const TZR_ADDHono &pair);
 
 } // namespace quill

@@ -2,9 +2,9 @@
 #include "ZR_CustomGuideLabel.h"
 
 #include "FontSubstitution.h"
-#include "ObjectPaint.h"
+#include "document/ObjectPaint.h"
 #include "ShrinkToFit.h"
-#include "TextLayout.h"
+#include "document/TextLayout.h"
 #include "document/StandardProperties.h"
 
 #include <QPainter>

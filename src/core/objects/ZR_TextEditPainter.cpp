@@ -2,10 +2,10 @@
 #include "ZR_TextEdit.h"
 
 #include "FontSubstitution.h"
-#include "ObjectPaint.h"
+#include "document/ObjectPaint.h"
 #include "Placeholders.h"
 #include "ShrinkToFit.h"
-#include "TextLayout.h"
+#include "document/TextLayout.h"
 #include "document/StandardProperties.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 // Drawing of the postal code barcode: the program's own bar pattern.
 #include "ZR_ZipBarcode.h"
 
-#include "ObjectPaint.h"
+#include "document/ObjectPaint.h"
 #include "barcode/PostalCodeBarcode.h"
 
 #include <QPainter>

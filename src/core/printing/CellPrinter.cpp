@@ -6,7 +6,7 @@
 #include "document/ZR_LabelSize.h"
 #include "objects/FontSubstitution.h"
 #include "barcode/BarcodePicture.h"
-#include "objects/TextLayout.h"
+#include "document/TextLayout.h"
 #include "objects/ZR_Barcode.h"
 #include "objects/ZR_GuideLabel.h"
 

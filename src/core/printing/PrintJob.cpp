@@ -2,7 +2,7 @@
 
 #include "document/LabelDocument.h"
 #include "datalists/ServerListUrl.h"
-#include "shell/CaptionFile.h"
+#include "CaptionFile.h"
 
 #include <QFileInfo>
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "editor/EditorEnvironment.h"
-#include "shell/AppFolders.h"
-#include "shell/CaptionFile.h"
+#include "AppFolders.h"
+#include "CaptionFile.h"
 #include "shell/ShellLaunch.h"
 
 #include <QSettings>

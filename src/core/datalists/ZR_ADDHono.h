@@ -5,8 +5,6 @@
 
 namespace quill {
 
-class TZR_CustomGuideLabel;
-
 // Chosen in the honorific dialog and handed to the labels a data list send creates.
 struct TZR_ADDHono {
     QString fieldName;
@@ -23,9 +21,5 @@ enum class ADDHonoProblem {
 };
 
 ADDHonoProblem checkADDHono(const TZR_ADDHono &pair);
-
-// Gives label the pair's honorific (ADDHono) when it is bound to the pair's field (FieldName,
-// compared exactly as the data list spells it). True when the label is that field's label.
-bool applyADDHono(TZR_CustomGuideLabel &label, const TZR_ADDHono &pair);
 
 } // namespace quill

@@ -3,9 +3,9 @@
 #include "datalists/ServerListDialog.h"
 #include "datalists/ServerListUrl.h"
 #include "editor/MainWindow.h"
-#include "shell/ProgramSetup.h"
+#include "session/ProgramSetup.h"
 #include "shell/QtTranslations.h"
-#include "shell/QuillSettings.h"
+#include "session/QuillSettings.h"
 #include "shell/SingleInstance.h"
 #include "shell/Splash.h"
 

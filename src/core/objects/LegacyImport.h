@@ -1,7 +1,7 @@
 // Reading label documents of the older single-label format into the current document model.
 #pragma once
 
-#include "DocumentFile.h"
+#include "document/DocumentFile.h"
 
 namespace quill {
 

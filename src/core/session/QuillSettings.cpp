@@ -1,7 +1,7 @@
 // Reading and writing the settings record; lenient parsing of the stored texts.
 #include "QuillSettings.h"
 
-#include "shell/AppFolders.h"
+#include "AppFolders.h"
 
 #include <QDir>
 #include <QFileInfo>

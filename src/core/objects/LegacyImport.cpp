@@ -1,11 +1,11 @@
 // Converts documents of the older single-label format into one page of the current model.
 #include "LegacyImport.h"
 
-#include "ObjectLimits.h"
-#include "ObjectStream.h"
-#include "PropertyStreamReader.h"
-#include "StandardProperties.h"
-#include "ZoomMapping.h"
+#include "document/ObjectLimits.h"
+#include "document/ObjectStream.h"
+#include "document/PropertyStreamReader.h"
+#include "document/StandardProperties.h"
+#include "document/ZoomMapping.h"
 #include "objects/LegacyClasses.h"
 #include "objects/ObjectClasses.h"
 

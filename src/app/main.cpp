@@ -1,5 +1,5 @@
 // quilllabel: the label editor.
-#include "shell/EditorProgram.h"
+#include "EditorProgram.h"
 
 #include <QApplication>
 

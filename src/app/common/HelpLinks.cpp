@@ -1,10 +1,10 @@
 // Finding help documents and links, and opening them through the desktop.
 #include "HelpLinks.h"
 
-#include "shell/HelpBrowser.h"
+#include "HelpBrowser.h"
 
-#include "shell/AppFolders.h"
-#include "shell/CaptionFile.h"
+#include "AppFolders.h"
+#include "CaptionFile.h"
 
 #include <QCursor>
 #include <QDesktopServices>
