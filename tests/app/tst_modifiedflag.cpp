@@ -14,8 +14,8 @@
 #include "editor/TextInPlaceEditor.h"
 #include "objects/ObjectClasses.h"
 #include "objects/ZR_VantorShape.h"
-#include "shell/DocumentRecovery.h"
-#include "shell/RecoveryFiles.h"
+#include "session/DocumentRecovery.h"
+#include "session/RecoveryFiles.h"
 
 #include <QAction>
 #include <QFile>
