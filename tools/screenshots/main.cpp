@@ -6,6 +6,7 @@
 
 #include "catalogue/NewJobFrm.h"
 #include "catalogue/UserCatalogue.h"
+#include "document/EditHistory.h"
 #include "document/LabelCell.h"
 #include "editor/DocumentController.h"
 #include "editing/ObjectPlacement.h"
@@ -232,7 +233,7 @@ int main(int argc, char **argv)
     }
     if (panelOnly) {
         const bool shot = screenshots::shootPropertyPanel(window, out, shoot);
-        window.document().setModified(false);
+        window.history().setClean();
         return shot ? 0 : 1;
     }
     // A document opens at the zoom that fits the window; this picture is the one at 100 %.
@@ -262,6 +263,6 @@ int main(int argc, char **argv)
              QDir(out).filePath(QStringLiteral("../dialogs")), shoot) && ok;
     ok = screenshots::shootPropertyPanel(window, out, shoot) && ok;
     ok = screenshots::shootDataListSend(window, out, shoot) && ok;
-    window.document().setModified(false);
+    window.history().setClean();
     return ok ? 0 : 1;
 }
