@@ -69,7 +69,7 @@ TZR_GuideLabel *FieldLabelFormatsTest::start(const QString &format)
     owned->setBounds(QRect(20, 20, 120, 20));
     auto *label = static_cast<TZR_GuideLabel *>(
         mWindow->document().currentCellPanel()->addObject(std::move(owned)));
-    mWindow->document().setModified(false);
+    mWindow->history().setClean();
     mWindow->editing().editor().selectOnly(label);
     return label;
 }
