@@ -179,12 +179,16 @@ void EditHistory::announceReplacing()
                              mDocument->currentPage(), mDocument->currentCell()});
 }
 
-void EditHistory::announceReplaced()
+void EditHistory::announceReplaced(const EditStep &step)
 {
     if (!mDocument)
         return;
-    mDocument->announce(
-        {ChangeEvent::Type::CellsReplaced, mDocument->currentPage(), mDocument->currentCell()});
+    // A step of the current cell names what it changed; others (pages, master apply) may
+    // have changed any object of it.
+    const bool named = step.cell() && step.cell() == mDocument->currentCellPanel();
+    mDocument->announce({ChangeEvent::Type::CellsReplaced, mDocument->currentPage(),
+                         mDocument->currentCell(), named ? step.objectIds() : std::vector<quint64>{},
+                         named ? step.objectChanges() : AnyObjectChange});
     mDocument->notifyChanged();
 }
 
@@ -192,14 +196,15 @@ void EditHistory::undo()
 {
     announceReplacing();
     QUndoStack *stack = nullptr;
-    if (!undoCandidate(&stack))
+    const EditStep *step = undoCandidate(&stack);
+    if (!step)
         return;
     {
         ChangeScope scope(this);
         stack->undo();
     }
     mRedoStacks.push_back(stack);
-    announceReplaced();
+    announceReplaced(*step);
     emit stepApplied();
     update();
 }
@@ -212,11 +217,12 @@ void EditHistory::redo()
         return;
     QUndoStack *stack = mRedoStacks.back();
     mRedoStacks.pop_back();
+    const auto *step = static_cast<const EditStep *>(stack->command(stack->index()));
     {
         ChangeScope scope(this);
         stack->redo();
     }
-    announceReplaced();
+    announceReplaced(*step);
     emit stepApplied();
     update();
 }

@@ -130,7 +130,7 @@ private:
     bool undoBlocked(const EditStep &step) const;
     void currentCellChanged();
     void announceReplacing();
-    void announceReplaced();
+    void announceReplaced(const EditStep &step);
     void documentModifiedChanged(bool modified);
     void update();
 

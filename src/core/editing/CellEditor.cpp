@@ -22,7 +22,7 @@ CellEditor::CellEditor(LabelDocument &document, EditHistory *history,
         case ChangeEvent::Type::CellsReplaced:
             if (event.page == 0) // master apply: the cell shown is the source, not replaced
                 break;
-            cellReplaced();
+            stepApplied();
             break;
         case ChangeEvent::Type::CurrentCellChanged:
         case ChangeEvent::Type::DocumentReplaced:
@@ -40,6 +40,12 @@ void CellEditor::announceObjectsChanged()
                         mDocument.currentCell()});
 }
 
+void CellEditor::announceObjectsChanged(const CellObjectsChange &change)
+{
+    mDocument.announce({ChangeEvent::Type::ObjectsChanged, mDocument.currentPage(),
+                        mDocument.currentCell(), change.objectIds(), change.what()});
+}
+
 LabelCell *CellEditor::cell() const
 {
     return mDocument.currentCellPanel();
@@ -48,28 +54,28 @@ LabelCell *CellEditor::cell() const
 void CellEditor::select(LabelObject *object, bool extend)
 {
     mSelection.click(object, extend);
-    emit selectionChanged();
+    selectionWasChanged();
 }
 
 void CellEditor::selectOnly(LabelObject *object)
 {
     mSelection.clear();
     mSelection.attach(object);
-    emit selectionChanged();
+    selectionWasChanged();
 }
 
 void CellEditor::selectAll()
 {
     if (LabelCell *c = cell())
         mSelection.selectAll(*c);
-    emit selectionChanged();
+    selectionWasChanged();
 }
 
 void CellEditor::selectInside(const QRect &modelRect)
 {
     if (LabelCell *c = cell())
         mSelection.selectInside(*c, modelRect);
-    emit selectionChanged();
+    selectionWasChanged();
 }
 
 void CellEditor::clearSelection()
@@ -77,7 +83,7 @@ void CellEditor::clearSelection()
     if (mSelection.isEmpty())
         return;
     mSelection.clear();
-    emit selectionChanged();
+    selectionWasChanged();
 }
 
 void CellEditor::cellReplaced()
@@ -87,6 +93,44 @@ void CellEditor::cellReplaced()
     mPendingBefore.clear();
     mTypingBox = nullptr;
     mSelection.clear();
+    selectionWasChanged();
+}
+
+void CellEditor::selectionWasChanged()
+{
+    mKeptIds.clear();
+    for (const LabelObject *object : mSelection.objects())
+        mKeptIds.push_back(object->id());
+    emit selectionChanged();
+}
+
+// The selection follows the objects by id: those an undo took away leave it, and come back
+// selected when a redo (or the undo of their deletion) puts them back; the ids are kept until
+// the user selects anew.
+void CellEditor::stepApplied()
+{
+    mRunKey = 0;
+    mPendingCell = nullptr;
+    mPendingBefore.clear();
+    mTypingBox = nullptr;
+    mSelection.clear();
+    if (const LabelCell *c = cell()) {
+        for (quint64 id : mKeptIds) {
+            for (const auto &object : c->objects()) {
+                if (object->id() == id)
+                    mSelection.attach(object.get());
+            }
+        }
+    }
+    emit selectionChanged();
+}
+
+void CellEditor::forgetSelection(const std::vector<LabelObject *> &removed)
+{
+    mSelection.clear();
+    mKeptIds.clear();
+    for (const LabelObject *object : removed)
+        mKeptIds.push_back(object->id());
     emit selectionChanged();
 }
 
@@ -123,16 +167,22 @@ void CellEditor::record(EditCommand command, LabelCell *c, ObjectListCopy before
     if (key != 0 && !continuesRun)
         ++mRunNumber;
     if (recorded) {
-        mHistory->push(std::make_unique<CellStep>(stepName(command), c, std::move(before),
-                                                  copyObjects(*c),
+        CellObjectsChange change = CellObjectsChange::between(std::move(before), *c);
+        const ChangeEvent event{ChangeEvent::Type::ObjectsChanged, mDocument.currentPage(),
+                                mDocument.currentCell(), change.objectIds(), change.what()};
+        mHistory->push(std::make_unique<CellStep>(stepName(command), c, std::move(change),
                                                   key != 0 ? mRunNumber : 0));
-    } else if (editEffect(command).marksModified) {
-        if (mHistory)
-            mHistory->markUnrecorded();
-        else
-            mDocument.setModified(true);
+        mDocument.announce(event);
+    } else {
+        if (editEffect(command).marksModified) {
+            if (mHistory)
+                mHistory->markUnrecorded();
+            else
+                mDocument.setModified(true);
+        }
+        // Without a step the edit is not told apart: the event names the whole cell.
+        announceObjectsChanged();
     }
-    announceObjectsChanged();
     mDocument.notifyChanged();
     emit edited(command);
 }
@@ -227,7 +277,7 @@ LabelObject *CellEditor::replaceObject(LabelObject *original, std::unique_ptr<La
     });
     if (!mSelection.replace(original, placed) && mSelection.isEmpty())
         mSelection.attach(placed);
-    emit selectionChanged();
+    selectionWasChanged();
     return placed;
 }
 
@@ -245,7 +295,7 @@ bool CellEditor::discard(LabelObject *object)
     c->takeObject(index);
     announceObjectsChanged();
     mDocument.notifyChanged();
-    emit selectionChanged();
+    selectionWasChanged();
     return true;
 }
 
@@ -286,14 +336,12 @@ Status CellEditor::deleteSelection()
     if (!c || mSelection.isEmpty())
         return {};
     const std::vector<LabelObject *> doomed = mSelection.objects();
-    mSelection.clear();
-    const Status s = edit(EditCommand::Delete, [&] {
+    forgetSelection(doomed);
+    return edit(EditCommand::Delete, [&] {
         for (LabelObject *object : doomed)
             c->takeObject(c->indexOf(object));
         return true;
     });
-    emit selectionChanged();
-    return s;
 }
 
 Status CellEditor::copy() const
@@ -311,14 +359,12 @@ Status CellEditor::cut()
         return copied; // a refused copy deletes nothing
     LabelCell *c = cell();
     const std::vector<LabelObject *> doomed = mSelection.objects();
-    mSelection.clear();
-    const Status s = edit(EditCommand::Cut, [&] {
+    forgetSelection(doomed);
+    return edit(EditCommand::Cut, [&] {
         for (LabelObject *object : doomed)
             c->takeObject(c->indexOf(object));
         return true;
     });
-    emit selectionChanged();
-    return s;
 }
 
 Status CellEditor::paste()
@@ -341,7 +387,7 @@ Status CellEditor::paste()
         mSelection.clear();
         for (LabelObject *object : pasted)
             mSelection.attach(object);
-        emit selectionChanged();
+        selectionWasChanged();
     }
     return failure ? s : failure;
 }
@@ -367,7 +413,7 @@ Status CellEditor::dragCopy(const QPoint &movement, int zoom)
         mSelection.clear();
         for (LabelObject *object : copies)
             mSelection.attach(object);
-        emit selectionChanged();
+        selectionWasChanged();
     }
     return failure ? s : failure;
 }
