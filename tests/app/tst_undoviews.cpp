@@ -47,7 +47,6 @@ using Names = QStringList;
 
 } // namespace
 
-Q_DECLARE_METATYPE(Gestures)
 
 class UndoViewsTest : public QObject {
     Q_OBJECT
@@ -79,8 +78,9 @@ void UndoViewsTest::undoKeepsTheSelectionAndTheThumbnailFollows_data()
     QTest::newRow("line width") << QList<int>{0, 2}
                                 << Gestures{action(EditorCommand::LineWidth4)} << picked
                                 << picked;
-    QTest::newRow("fill colour") << QList<int>{0, 2} << Gestures{action(EditorCommand::FillColor)}
-                                 << picked << picked;
+    QTest::newRow("line style") << QList<int>{0, 2}
+                                << Gestures{action(EditorCommand::LineStyleDot)} << picked
+                                << picked;
     QTest::newRow("to back") << QList<int>{0, 2} << Gestures{action(EditorCommand::SendToBack)}
                              << picked << picked;
     QTest::newRow("to front") << QList<int>{0, 1}
@@ -113,6 +113,7 @@ void UndoViewsTest::undoKeepsTheSelectionAndTheThumbnailFollows()
     QList<quint64> original;
     for (const auto &[bounds, colour] : boxes) {
         auto shape = std::make_unique<TZR_VantorShape>();
+        shape->setShape(mstRectangle);
         shape->setBounds(bounds);
         shape->setBrushColor(colour);
         original << cell.addObject(std::move(shape))->id();
