@@ -270,12 +270,15 @@ LabelObject *CellEditor::replaceObject(LabelObject *original, std::unique_ptr<La
     if (index < 0)
         return nullptr;
     LabelObject *placed = nullptr;
+    bool wasSelected = false;
     edit(EditCommand::DialogOk, [&] {
         c->takeObject(index);
         placed = c->insertObject(index, std::move(edited));
+        // Before the step is recorded: those told of it read the selection.
+        wasSelected = mSelection.replace(original, placed);
         return true;
     });
-    if (!mSelection.replace(original, placed) && mSelection.isEmpty())
+    if (!wasSelected && mSelection.isEmpty())
         mSelection.attach(placed);
     selectionWasChanged();
     return placed;
