@@ -141,6 +141,11 @@ CellObjectsChange CellObjectsChange::between(ObjectListCopy &&before, const Labe
         change.mOrderBefore = std::move(keptBefore);
         change.mOrderAfter = std::move(keptAfter);
     }
+    // The step keeps this for as long as it can be undone: no room to spare.
+    change.mModified.shrink_to_fit();
+    change.mReplaced.shrink_to_fit();
+    change.mRemoved.shrink_to_fit();
+    change.mAdded.shrink_to_fit();
     return change;
 }
 
