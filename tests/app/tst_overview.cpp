@@ -136,7 +136,11 @@ void TestOverview::titleAndPageText()
 void TestOverview::clickingAThumbnailSelectsTheCell()
 {
     Fixture f(sheetOf(7, 3));
-    QSignalSpy cells(&f.document, &LabelDocument::currentCellChanged);
+    QList<ChangeEvent> cells;
+    connect(&f.document, &LabelDocument::documentChanged, this, [&](const ChangeEvent &event) {
+        if (event.type == ChangeEvent::Type::CurrentCellChanged)
+            cells << event;
+    });
     f.clickCell(5);
     QCOMPARE(f.document.currentCell(), 5);
     QCOMPARE(f.document.currentPage(), 1);

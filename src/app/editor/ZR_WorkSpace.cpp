@@ -53,9 +53,6 @@ void TZR_WorkSpace::setDocument(LabelDocument *document)
                         documentChanged();
                 });
         connect(mDocument, &LabelDocument::changed, this, &TZR_WorkSpace::documentChanged);
-        connect(mDocument, &LabelDocument::currentCellChanged, this,
-                &TZR_WorkSpace::documentChanged);
-        connect(mDocument, &LabelDocument::pageRemoved, this, &TZR_WorkSpace::documentChanged);
         connect(mDocument, &QObject::destroyed, this, [this] {
             invalidate();
             viewport()->update();

@@ -63,12 +63,16 @@ void EditHistory::setDocument(LabelDocument *document)
     clear();
     mDocument = document;
     if (mDocument) {
-        connect(mDocument, &LabelDocument::currentCellChanged, this,
-                &EditHistory::currentCellChanged);
+        connect(mDocument, &LabelDocument::documentChanged, this,
+                [this](const ChangeEvent &event) {
+                    if (event.type == ChangeEvent::Type::DocumentReplaced)
+                        clear(); // the steps point at cells of the contents that left
+                    if (event.type == ChangeEvent::Type::CurrentCellChanged
+                        || event.type == ChangeEvent::Type::DocumentReplaced)
+                        currentCellChanged();
+                });
         connect(mDocument, &LabelDocument::modifiedChanged, this,
                 &EditHistory::documentModifiedChanged);
-        // The steps point at cells of the contents that left.
-        connect(mDocument, &LabelDocument::replaced, this, &EditHistory::clear);
         mUnrecorded = mDocument->isModified();
     }
     currentCellChanged();

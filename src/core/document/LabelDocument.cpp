@@ -158,7 +158,6 @@ void LabelDocument::setCurrent(int page, int cell)
     mCurrentPage = page;
     mCurrentCell = cell;
     announce({ChangeEvent::Type::CurrentCellChanged, page, cell});
-    emit currentCellChanged(page, cell);
 }
 
 void LabelDocument::resetPages()
@@ -233,10 +232,8 @@ void LabelDocument::swapContents(LabelDocument &other)
     std::swap(mCurrentPage, other.mCurrentPage);
     std::swap(mCurrentCell, other.mCurrentCell);
     std::swap(mModified, other.mModified);
-    // The history lets go of its steps before the views rebind (DocumentReplaced).
-    emit replaced();
+    // The history lets go of its steps first (it listens from the start, see EditHistory).
     announce({ChangeEvent::Type::DocumentReplaced, mCurrentPage, mCurrentCell});
-    emit currentCellChanged(mCurrentPage, mCurrentCell);
     emit modifiedChanged(mModified);
     emit changed();
 }
@@ -258,14 +255,12 @@ std::unique_ptr<LabelPage> LabelDocument::takePage(int pageNumber)
     auto it = mPages.begin() + (pageNumber - 1);
     std::unique_ptr<LabelPage> taken = std::move(*it);
     mPages.erase(it);
-    emit pageRemoved(pageNumber);
     // Even at the same number the shown page is another one now.
     if (mCurrentPage > pageNumber)
         --mCurrentPage;
     mCurrentPage = std::min(mCurrentPage, pageCount());
     announce({ChangeEvent::Type::PagesChanged, pageNumber});
     announce({ChangeEvent::Type::CurrentCellChanged, mCurrentPage, mCurrentCell});
-    emit currentCellChanged(mCurrentPage, mCurrentCell);
     // Deleting a page changes what Save writes: without this, Save with an empty current cell
     // would do nothing and the deletion would be lost.
     setModified(true);
@@ -286,7 +281,6 @@ bool LabelDocument::insertPage(int pageNumber, std::unique_ptr<LabelPage> page)
         mCurrentCell = 1;
     announce({ChangeEvent::Type::PagesChanged, pageNumber});
     announce({ChangeEvent::Type::CurrentCellChanged, mCurrentPage, mCurrentCell});
-    emit currentCellChanged(mCurrentPage, mCurrentCell);
     setModified(true);
     emit changed();
     return true;

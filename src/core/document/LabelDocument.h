@@ -116,13 +116,10 @@ signals:
     // Every change, typed, in the order it happens (see ChangeEvent); the "about to" events
     // come while the old state is still there.
     void documentChanged(const quill::ChangeEvent &event);
+    // Kept beside the typed event for changes of the work label's settings made through
+    // workLabel() and for the file name; everything else is told by documentChanged().
     void changed();
-    // Every page and cell was exchanged for another document's (views and undo let go of them).
-    void replaced();
     void modifiedChanged(bool modified);
-    void currentCellChanged(int page, int cell);
-    // The page that had this number is gone (later pages moved up by one).
-    void pageRemoved(int page);
 
 private:
     Status checkCellCount(const TZR_LabelSize &sheet) const;
