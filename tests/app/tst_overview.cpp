@@ -136,7 +136,11 @@ void TestOverview::titleAndPageText()
 void TestOverview::clickingAThumbnailSelectsTheCell()
 {
     Fixture f(sheetOf(7, 3));
-    QSignalSpy cells(&f.document, &LabelDocument::currentCellChanged);
+    QList<ChangeEvent> cells;
+    connect(&f.document, &LabelDocument::documentChanged, this, [&](const ChangeEvent &event) {
+        if (event.type == ChangeEvent::Type::CurrentCellChanged)
+            cells << event;
+    });
     f.clickCell(5);
     QCOMPARE(f.document.currentCell(), 5);
     QCOMPARE(f.document.currentPage(), 1);
@@ -328,14 +332,19 @@ void TestOverview::thumbnailsRedrawnOnlyWhenTheirCellChanges()
     QVERIFY(first >= 65);
     f.shot();
     QCOMPARE(thumbnails.drawCount(), first); // all from the cache
-    // One object added to cell 7, another changed in cell 9: two thumbnails drawn again.
+    // One object added to cell 7, another changed in cell 9, each change told as the editor
+    // tells it: two thumbnails drawn again.
+    using T = ChangeEvent::Type;
     f.document.cell(1, 7)->addObject(blackBox(QRect(1, 1, 20, 20)));
+    f.document.announce({T::ObjectsChanged, 1, 7});
     f.document.cell(1, 9)->addObject(blackBox(QRect(1, 1, 20, 20)));
+    f.document.announce({T::ObjectsChanged, 1, 9});
     f.shot();
     const int second = thumbnails.drawCount();
     QCOMPARE(second, first + 2);
-    f.document.cell(1, 9)->object(0)->setBounds(QRect(5, 5, 20, 20));
-    f.document.notifyChanged();
+    LabelObject *moved = f.document.cell(1, 9)->object(0);
+    moved->setBounds(QRect(5, 5, 20, 20));
+    f.document.announce({T::ObjectsChanged, 1, 9, {moved->id()}, ObjectChange::Geometry});
     f.shot();
     QCOMPARE(thumbnails.drawCount(), second + 1);
     // A changed record redraws them all.

@@ -425,7 +425,8 @@ void PlaceholderMenusTest::thumbnailShowsTheWorkAreasSerial()
         box->setPlaceholders(false);
         box->setWwfMemo({text});
         box->setWwtMemo({text});
-        w->document().notifyChanged();
+        w->document().announce({ChangeEvent::Type::ObjectsChanged, page, cell, {box->id()},
+                                ObjectChange::Properties});
         return thumbnails.thumbnail(w->document(), page, cell, size);
     };
     const QImage three = typed(QStringLiteral("No.3"));

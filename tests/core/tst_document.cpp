@@ -79,6 +79,23 @@ std::unique_ptr<LabelDocument> newDocument3x2()
     return doc;
 }
 
+// The {page, cell} of every event of a type told while run() runs.
+template<typename Run>
+QList<QVariantList> eventsOf(LabelDocument &document, ChangeEvent::Type type, Run run)
+{
+    QList<QVariantList> out;
+    const QMetaObject::Connection c = QObject::connect(
+        &document, &LabelDocument::documentChanged, [&](const ChangeEvent &event) {
+            if (event.type == type)
+                out << (type == ChangeEvent::Type::PagesChanged
+                            ? QVariantList{event.page}
+                            : QVariantList{event.page, event.cell});
+        });
+    run();
+    QObject::disconnect(c);
+    return out;
+}
+
 } // namespace
 
 class TestDocument : public QObject {
@@ -194,8 +211,8 @@ void TestDocument::cellAccessAndSelection()
 {
     const auto doc = newDocument3x2();
     QVERIFY(doc->addPage());
-    QSignalSpy spy(doc.get(), &LabelDocument::currentCellChanged);
-    QVERIFY(doc->selectCell(4, 2));
+    const QList<QVariantList> spy = eventsOf(*doc, ChangeEvent::Type::CurrentCellChanged,
+                                             [&] { QVERIFY(doc->selectCell(4, 2)); });
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0), (QVariantList{2, 4}));
     QCOMPARE(doc->currentPage(), 2);
@@ -251,8 +268,14 @@ void TestDocument::deletePage()
     for (int i = 2; i <= pages; ++i)
         QVERIFY(doc->addPage());
     QVERIFY(doc->selectCell(2, current));
-    QSignalSpy removed(doc.get(), &LabelDocument::pageRemoved);
-    QSignalSpy currentChanged(doc.get(), &LabelDocument::currentCellChanged);
+    QList<QVariantList> removed;
+    QList<QVariantList> currentChanged;
+    connect(doc.get(), &LabelDocument::documentChanged, this, [&](const ChangeEvent &event) {
+        if (event.type == ChangeEvent::Type::PagesChanged)
+            removed << QVariantList{event.page};
+        if (event.type == ChangeEvent::Type::CurrentCellChanged)
+            currentChanged << QVariantList{event.page, event.cell};
+    });
 
     QVERIFY(doc->deleteCurrentPage());
     QCOMPARE(doc->pageCount(), pages - 1);
@@ -272,8 +295,8 @@ void TestDocument::lastPageNeverDeleted()
 {
     const auto doc = newDocument3x2();
     doc->cell(1, 1)->addObject(std::make_unique<TestObject>(1));
-    QSignalSpy removed(doc.get(), &LabelDocument::pageRemoved);
-    QVERIFY(!doc->deleteCurrentPage());
+    const QList<QVariantList> removed = eventsOf(*doc, ChangeEvent::Type::PagesChanged,
+                                                 [&] { QVERIFY(!doc->deleteCurrentPage()); });
     QCOMPARE(doc->pageCount(), 1);
     QCOMPARE(doc->cell(1, 1)->objectCount(), 1);
     QCOMPARE(removed.count(), 0);

@@ -106,7 +106,9 @@ void TestEditHistory::undoThenRedoAndANewStepEndsRedo()
     QVERIFY(!mHistory->canRedo());
     mHistory->undo();
     QCOMPARE(captions(cell(1)), QStringList{QStringLiteral("a")});
-    QVERIFY(mEditor->selection().isEmpty()); // the selection let go of the replaced objects
+    // The selection let go of the object the undo took away and kept the one that stayed.
+    QCOMPARE(mEditor->selection().objects(),
+             std::vector<LabelObject *>{cell(1)->object(0)});
     QVERIFY(mHistory->canRedo());
     QCOMPARE(mHistory->redoText(), QStringLiteral("개체 만들기"));
     mHistory->redo();

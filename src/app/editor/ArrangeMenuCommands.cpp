@@ -30,9 +30,12 @@ ArrangeMenuCommands::ArrangeMenuCommands(EditingController &editing, LabelDocume
     for (EditorCommand id : {EditorCommand::Landscape, EditorCommand::Portrait})
         on(id, &ArrangeMenuCommands::orient);
     // Every way the sheet changes (the turn, its undo and redo, New, Open, another paper) ends
-    // in one of these signals; the check marks then read the sheet again.
-    connect(&mDocument, &LabelDocument::changed, this, &ArrangeMenuCommands::showOrientation);
-    connect(&mDocument, &LabelDocument::replaced, this, &ArrangeMenuCommands::showOrientation);
+    // in one of these events; the check marks then read the sheet again.
+    connect(&mDocument, &LabelDocument::documentChanged, this, [this](const ChangeEvent &event) {
+        if (event.type == ChangeEvent::Type::SheetChanged
+            || event.type == ChangeEvent::Type::DocumentReplaced)
+            showOrientation();
+    });
     showOrientation();
 }
 

@@ -39,18 +39,14 @@ QImage CellThumbnails::thumbnail(const LabelDocument &document, int page, int ce
     if (mEntries.size() < cell)
         mEntries.resize(cell);
     Entry &entry = mEntries[cell - 1];
-    CellRevisions revisions = CellRevisions::of(*panel);
-    // The page is part of the key: equal fingerprints of two pages' cells would draw the
-    // same, but a page change is also when records and sizes tend to change.
-    const void *pageKey = document.page(page);
     const InnerCutOutline &outline = document.workLabel().innerCutOutline();
-    if (entry.image.isNull() || entry.page != pageKey || entry.generation != mGeneration
-        || entry.size != size || entry.revisions != revisions || entry.outline != outline) {
+    if (entry.image.isNull() || entry.stale || entry.cell != panel
+        || entry.generation != mGeneration || entry.size != size || entry.outline != outline) {
         entry.image = draw(document, page, cell, size, mShown);
-        entry.page = pageKey;
+        entry.cell = panel;
         entry.generation = mGeneration;
         entry.size = size;
-        entry.revisions = std::move(revisions);
+        entry.stale = false;
         entry.outline = outline;
         ++mDrawCount;
     }
@@ -67,22 +63,61 @@ QImage CellThumbnails::replica(const LabelDocument &document, int page, int desi
         mReplicas.resize(target);
     Replica &replica = mReplicas[target - 1];
     Entry &entry = replica.drawing;
-    CellRevisions revisions = CellRevisions::of(*panel);
-    const void *pageKey = document.page(page);
     const InnerCutOutline &outline = document.workLabel().innerCutOutline();
-    if (entry.image.isNull() || entry.page != pageKey || replica.design != design
-        || entry.size != size || entry.revisions != revisions || entry.outline != outline
-        || !(replica.values == values)) {
+    if (entry.image.isNull() || entry.stale || entry.cell != panel || replica.design != design
+        || entry.size != size || entry.outline != outline || !(replica.values == values)) {
         entry.image = draw(document, page, design, size, values);
-        entry.page = pageKey;
+        entry.cell = panel;
         entry.size = size;
-        entry.revisions = std::move(revisions);
+        entry.stale = false;
         entry.outline = outline;
         replica.design = design;
         replica.values = values;
         ++mDrawCount;
     }
     return entry.image;
+}
+
+void CellThumbnails::markAllStale()
+{
+    for (Entry &entry : mEntries)
+        entry.stale = true;
+    for (Replica &replica : mReplicas)
+        replica.drawing.stale = true;
+}
+
+void CellThumbnails::follow(const LabelDocument &document, const ChangeEvent &event)
+{
+    using T = ChangeEvent::Type;
+    switch (event.type) {
+    case T::ObjectsChanged:
+    case T::CellsReplaced: {
+        if (event.objects.empty() && !event.what)
+            return; // a step that changed nothing
+        // Master apply fills the other cells; an undone step of the document (pages, master
+        // apply) names no objects and may have changed any cell.
+        const bool anyCell =
+            event.page == 0 || (event.type == T::CellsReplaced && event.objects.empty());
+        const LabelCell *named = anyCell ? nullptr : document.cell(event.page, event.cell);
+        for (Entry &entry : mEntries) {
+            if (anyCell || entry.cell == named)
+                entry.stale = true;
+        }
+        // The overview's copies are drawings of a design cell.
+        for (Replica &replica : mReplicas) {
+            if (anyCell || replica.drawing.cell == named)
+                replica.drawing.stale = true;
+        }
+        return;
+    }
+    case T::PagesChanged:
+    case T::SheetChanged:
+    case T::DocumentReplaced:
+        markAllStale();
+        return;
+    default:
+        return;
+    }
 }
 
 QImage CellThumbnails::draw(const LabelDocument &document, int page, int cell,

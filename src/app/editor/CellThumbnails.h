@@ -1,7 +1,7 @@
 // Miniature drawings of the cells of a page, kept until their cell changes.
 #pragma once
 
-#include "CellRevisions.h"
+#include "document/ChangeEvents.h"
 #include "document/InnerCutOutline.h"
 #include "document/ShownValues.h"
 
@@ -13,15 +13,17 @@
 
 namespace quill {
 
+class LabelCell;
 class LabelDocument;
 
 // Each thumbnail is white with the product's inner cut outline (when it has one) and the
 // cell's objects drawn by their own painting, scaled from
 // the cell's 100 % size to the thumbnail's size; objects that draw data show the values the
 // work area shows (ShownValues: the record, its serial), filled by the same context.
-// A thumbnail is drawn again only when what its cell draws changed (objects added, removed,
-// reordered or changed), its size changed or the records changed; everything else is
-// answered from the cache. Needs no widget.
+// A thumbnail is drawn again only when a change event of the document said its cell changed
+// (objects added, removed, reordered or changed; see follow()), its size changed or the
+// records changed; everything else is answered from the cache, without looking at the
+// objects. Needs no widget.
 class CellThumbnails {
 public:
     // The records field-bound objects show (field name -> text); see PaintContext.
@@ -43,6 +45,8 @@ public:
     QImage replica(const LabelDocument &document, int page, int design, int target,
                    const QSize &size, const ShownValues &values);
 
+    // Takes a change of the document: the drawings of the cells it names are out of date.
+    void follow(const LabelDocument &document, const ChangeEvent &event);
     // Forgets every drawing.
     void clear()
     {
@@ -54,10 +58,10 @@ public:
 
 private:
     struct Entry {
-        const void *page = nullptr;
+        const LabelCell *cell = nullptr;
         int generation = -1;
         QSize size;
-        CellRevisions revisions;
+        bool stale = false;
         InnerCutOutline outline;
         QImage image;
     };
@@ -66,6 +70,7 @@ private:
         int design = 0;
         ShownValues values;
     };
+    void markAllStale();
     QImage draw(const LabelDocument &document, int page, int cell, const QSize &size,
                 const ShownValues &shown) const;
 

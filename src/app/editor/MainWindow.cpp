@@ -252,8 +252,10 @@ void MainWindow::connectParts()
 {
     connect(&mDocument, &LabelDocument::changed, this, &MainWindow::refreshTexts);
     connect(&mDocument, &LabelDocument::modifiedChanged, this, &MainWindow::refreshTexts);
-    connect(&mDocument, &LabelDocument::currentCellChanged, this, &MainWindow::refreshTexts);
-    connect(&mDocument, &LabelDocument::pageRemoved, this, &MainWindow::refreshTexts);
+    connect(&mDocument, &LabelDocument::documentChanged, this, [this](const ChangeEvent &event) {
+        if (!event.isAboutTo())
+            refreshTexts();
+    });
     connect(mWorkPanel, &WorkPanel::pointerTextChanged, mPointerLabel, &QLabel::setText);
     connect(workSpace(), &TZR_WorkSpace::cutTextsChanged, this,
             [this] { mCutTextLabel->setVisible(!workSpace()->cutTexts().isEmpty()); });

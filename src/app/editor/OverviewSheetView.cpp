@@ -51,8 +51,19 @@ OverviewSheetView::OverviewSheetView(QWidget *parent) : QWidget(parent)
 
 void OverviewSheetView::setDocument(LabelDocument *document)
 {
+    if (mDocument)
+        disconnect(mDocument, nullptr, this, nullptr);
     mDocument = document;
     mThumbnails.clear();
+    if (mDocument) {
+        connect(mDocument, &LabelDocument::documentChanged, this,
+                [this](const ChangeEvent &event) {
+                    if (event.isAboutTo())
+                        return;
+                    mThumbnails.follow(*mDocument, event);
+                    update();
+                });
+    }
     relayout();
 }
 

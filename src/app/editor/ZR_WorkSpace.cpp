@@ -47,10 +47,12 @@ void TZR_WorkSpace::setDocument(LabelDocument *document)
         disconnect(mDocument, nullptr, this, nullptr);
     mDocument = document;
     if (mDocument) {
+        connect(mDocument, &LabelDocument::documentChanged, this,
+                [this](const ChangeEvent &event) {
+                    if (!event.isAboutTo())
+                        documentChanged();
+                });
         connect(mDocument, &LabelDocument::changed, this, &TZR_WorkSpace::documentChanged);
-        connect(mDocument, &LabelDocument::currentCellChanged, this,
-                &TZR_WorkSpace::documentChanged);
-        connect(mDocument, &LabelDocument::pageRemoved, this, &TZR_WorkSpace::documentChanged);
         connect(mDocument, &QObject::destroyed, this, [this] {
             invalidate();
             viewport()->update();
@@ -232,11 +234,9 @@ const QPixmap *TZR_WorkSpace::cellPixmap()
     const qreal ratio = devicePixelRatioF();
     if (qint64(size.width() * ratio) * qint64(size.height() * ratio) > MaxCachedPixels)
         return nullptr;
-    // Edits that change objects without a change signal still show.
-    CellRevisions now = CellRevisions::of(*mDocument->currentCellPanel());
-    if (!mCacheValid || now != mCacheRevisions) {
+    // Kept until a change of the document (see setDocument()) or of the view drops it.
+    if (!mCacheValid) {
         mCache = renderPixmap(size);
-        mCacheRevisions = std::move(now);
         mCacheValid = true;
     }
     return &mCache;

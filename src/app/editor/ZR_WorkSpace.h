@@ -2,7 +2,6 @@
 // position in cell coordinates for the rulers and the status bar.
 #pragma once
 
-#include "CellRevisions.h"
 #include "WorkSpaceTool.h"
 #include "document/PaintContext.h"
 #include "document/ShownValues.h"
@@ -149,7 +148,6 @@ private:
     // The cell as last drawn at the current zoom; redrawn after any change.
     QPixmap mCache;
     bool mCacheValid = false;
-    CellRevisions mCacheRevisions;
     QPoint mLastOrigin;
     bool mFitting = false;
     std::optional<QMarginsF> mPrintableBorder;

@@ -92,9 +92,11 @@ void TprvLabelWorkForm::setDocument(LabelDocument *document)
     mSheetView->setDocument(document);
     if (mDocument) {
         connect(mDocument, &LabelDocument::changed, this, &TprvLabelWorkForm::refresh);
-        connect(mDocument, &LabelDocument::currentCellChanged, this,
-                &TprvLabelWorkForm::refresh);
-        connect(mDocument, &LabelDocument::pageRemoved, this, &TprvLabelWorkForm::refresh);
+        connect(mDocument, &LabelDocument::documentChanged, this,
+                [this](const ChangeEvent &event) {
+                    if (!event.isAboutTo())
+                        refresh();
+                });
     }
     refresh();
 }

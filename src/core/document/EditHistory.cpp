@@ -51,10 +51,15 @@ void EditHistory::setDocument(LabelDocument *document)
     clear();
     mDocument = document;
     if (mDocument) {
-        connect(mDocument, &LabelDocument::currentCellChanged, this,
-                &EditHistory::currentCellChanged);
-        // The steps point at cells of the contents that left.
+        // The steps point at cells of the contents that left; the history lets go of them
+        // before the views rebind.
         connect(mDocument, &LabelDocument::replaced, this, &EditHistory::clear);
+        connect(mDocument, &LabelDocument::documentChanged, this,
+                [this](const ChangeEvent &event) {
+                    if (event.type == ChangeEvent::Type::CurrentCellChanged
+                        || event.type == ChangeEvent::Type::DocumentReplaced)
+                        currentCellChanged();
+                });
     }
     currentCellChanged();
 }
@@ -168,12 +173,16 @@ void EditHistory::announceReplacing()
                              mDocument->currentPage(), mDocument->currentCell()});
 }
 
-void EditHistory::announceReplaced()
+void EditHistory::announceReplaced(const EditStep &step)
 {
     if (!mDocument)
         return;
-    mDocument->announce(
-        {ChangeEvent::Type::CellsReplaced, mDocument->currentPage(), mDocument->currentCell()});
+    // A step of the current cell names what it changed; others (pages, master apply) may
+    // have changed any object of it.
+    const bool named = step.cell() && step.cell() == mDocument->currentCellPanel();
+    mDocument->announce({ChangeEvent::Type::CellsReplaced, mDocument->currentPage(),
+                         mDocument->currentCell(), named ? step.objectIds() : std::vector<quint64>{},
+                         named ? step.objectChanges() : AnyObjectChange});
     mDocument->notifyChanged();
 }
 
@@ -196,6 +205,9 @@ void EditHistory::apply(Direction direction)
     QUndoStack *stack = route(direction);
     if (!stack)
         return;
+    // The step about to be undone or redone names the objects it changes.
+    const auto *step = static_cast<const EditStep *>(
+        stack->command(direction == Direction::Undo ? stack->index() - 1 : stack->index()));
     ++mApplying;
     if (direction == Direction::Undo) {
         stack->undo();
@@ -205,7 +217,8 @@ void EditHistory::apply(Direction direction)
         stack->redo();
     }
     --mApplying;
-    announceReplaced();
+    if (step)
+        announceReplaced(*step);
     emit stepApplied();
     update();
 }

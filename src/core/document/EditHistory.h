@@ -115,7 +115,7 @@ private:
     void apply(Direction direction);
     void currentCellChanged();
     void announceReplacing();
-    void announceReplaced();
+    void announceReplaced(const EditStep &step);
     void update();
 
     QString mFolder;

@@ -7,15 +7,6 @@
 
 namespace quill {
 
-ObjectListCopy copyObjects(const LabelCell &cell)
-{
-    ObjectListCopy out;
-    out.reserve(cell.objects().size());
-    for (const auto &object : cell.objects())
-        out.push_back(object->clone());
-    return out;
-}
-
 void restoreObjects(LabelCell &cell, const ObjectListCopy &objects)
 {
     cell.clear();
@@ -32,9 +23,8 @@ void EditStep::redo()
     apply();
 }
 
-CellStep::CellStep(const QString &name, LabelCell *cell, ObjectListCopy before,
-                   ObjectListCopy after, int run)
-    : EditStep(name), mCell(cell), mBefore(std::move(before)), mAfter(std::move(after)), mRun(run)
+CellStep::CellStep(const QString &name, LabelCell *cell, CellObjectsChange change, int run)
+    : EditStep(name), mCell(cell), mChange(std::move(change)), mRun(run)
 {
 }
 
@@ -43,21 +33,18 @@ bool CellStep::mergeWith(const QUndoCommand *other)
     const auto *next = dynamic_cast<const CellStep *>(other);
     if (!next || next->mCell != mCell || next->mRun != mRun)
         return false;
-    // The run keeps the state before its first nudge and takes the state after the latest.
-    mAfter.clear();
-    for (const auto &object : next->mAfter)
-        mAfter.push_back(object->clone());
-    return true;
+    // The run keeps the values before its first nudge and takes the values after the latest.
+    return mChange.mergeWith(next->mChange);
 }
 
 void CellStep::apply()
 {
-    restoreObjects(*mCell, mAfter);
+    mChange.apply(*mCell);
 }
 
 void CellStep::revert()
 {
-    restoreObjects(*mCell, mBefore);
+    mChange.revert(*mCell);
 }
 
 CellsStep::CellsStep(const QString &name, LabelDocument &document, std::vector<Change> changes)
@@ -150,32 +137,33 @@ void DataListBinding::bind(LabelDocument &document, DataListRole role) const
 }
 
 DataListStep::DataListStep(const QString &name, LabelDocument &document, DataListRole role,
-                           DataListBinding before, DataListBinding after, CellsStep::Change cell)
+                           DataListBinding before, DataListBinding after, LabelCell *cell,
+                           CellObjectsChange change)
     : EditStep(name), mDocument(document), mRole(role), mBefore(std::move(before)),
-      mAfter(std::move(after)), mCell(std::move(cell))
+      mAfter(std::move(after)), mCell(cell), mChange(std::move(change))
 {
 }
 
 std::vector<const LabelCell *> DataListStep::touchedCells() const
 {
-    if (!mCell.cell)
+    if (!mCell)
         return {};
-    return {mCell.cell};
+    return {mCell};
 }
 
 void DataListStep::apply()
 {
     mAfter.bind(mDocument, mRole);
-    if (mCell.cell)
-        restoreObjects(*mCell.cell, mCell.after);
+    if (mCell)
+        mChange.apply(*mCell);
     mDocument.notifyChanged();
 }
 
 void DataListStep::revert()
 {
     mBefore.bind(mDocument, mRole);
-    if (mCell.cell)
-        restoreObjects(*mCell.cell, mCell.before);
+    if (mCell)
+        mChange.revert(*mCell);
     mDocument.notifyChanged();
 }
 

@@ -1,6 +1,8 @@
-// The undo steps: what one edit changed, kept as the states before and after it.
+// The undo steps: what one edit changed. A cell's edits keep what changed by object id
+// (CellObjectsChange); the steps too broad for that keep whole cells or the sheet.
 #pragma once
 
+#include "CellObjectsChange.h"
 #include "LabelObject.h"
 #include "ZR_WorkLabel.h"
 
@@ -17,9 +19,6 @@ class LabelCell;
 class LabelDocument;
 class LabelPage;
 
-// A cell's objects as cloned copies, in z-order.
-using ObjectListCopy = std::vector<std::unique_ptr<LabelObject>>;
-ObjectListCopy copyObjects(const LabelCell &cell);
 // Replaces the cell's objects with clones of the copies (the copies stay for the next time).
 void restoreObjects(LabelCell &cell, const ObjectListCopy &objects);
 
@@ -33,6 +32,10 @@ public:
     virtual const LabelCell *cell() const { return nullptr; }
     // The cells whose objects this step replaces.
     virtual std::vector<const LabelCell *> touchedCells() const = 0;
+    // The objects of cell() the step changes and how; no ids where the step names no objects
+    // (steps of whole cells, pages or the sheet).
+    virtual std::vector<quint64> objectIds() const { return {}; }
+    virtual ObjectChanges objectChanges() const { return AnyObjectChange; }
 
     void redo() final;
     void undo() final { revert(); }
@@ -49,12 +52,14 @@ private:
     bool mRecorded = false; // the first redo() comes from the push of a done change
 };
 
-// One cell's objects before and after an edit. Steps with the same non-zero run number in the
-// same cell merge into one (a run of arrow-key nudges).
+// What an edit did to one cell's objects. Steps with the same non-zero run number in the same
+// cell merge into one (a run of arrow-key nudges) when their changes merge.
 class CellStep : public EditStep {
 public:
-    CellStep(const QString &name, LabelCell *cell, ObjectListCopy before, ObjectListCopy after,
-             int run = 0);
+    CellStep(const QString &name, LabelCell *cell, CellObjectsChange change, int run = 0);
+    const CellObjectsChange &change() const { return mChange; }
+    std::vector<quint64> objectIds() const override { return mChange.objectIds(); }
+    ObjectChanges objectChanges() const override { return mChange.what(); }
     const LabelCell *cell() const override { return mCell; }
     std::vector<const LabelCell *> touchedCells() const override { return {mCell}; }
     int id() const override { return mRun != 0 ? 1 : -1; }
@@ -66,12 +71,13 @@ protected:
 
 private:
     LabelCell *mCell;
-    ObjectListCopy mBefore;
-    ObjectListCopy mAfter;
+    CellObjectsChange mChange;
     int mRun;
 };
 
-// Several cells changed by one command (master apply); undone and redone together.
+// Several cells changed by one command (master apply); undone and redone together. Kept as
+// whole cells: the copies land in every other cell of every page, each cell's change would
+// hold the same objects anyway.
 class CellsStep : public EditStep {
 public:
     struct Change {
@@ -149,12 +155,14 @@ struct DataListBinding {
     void bind(LabelDocument &document, DataListRole role) const;
 };
 
-// A data list sent to the labels: the document's binding to the list, and the current cell's
-// objects (the fields placed), before and after, undone as one step.
+// A data list sent to the labels: the document's binding to the list, and the fields placed in
+// the current cell, undone as one step.
 class DataListStep : public EditStep {
 public:
+    // cell: nullptr when only the binding changed.
     DataListStep(const QString &name, LabelDocument &document, DataListRole role,
-                 DataListBinding before, DataListBinding after, CellsStep::Change cell);
+                 DataListBinding before, DataListBinding after, LabelCell *cell,
+                 CellObjectsChange change);
     std::vector<const LabelCell *> touchedCells() const override;
 
 protected:
@@ -166,7 +174,8 @@ private:
     DataListRole mRole;
     DataListBinding mBefore;
     DataListBinding mAfter;
-    CellsStep::Change mCell; // no cell: only the binding changed
+    LabelCell *mCell;
+    CellObjectsChange mChange;
 };
 
 // A page added or deleted. While the page is out of the document the step keeps it (with its

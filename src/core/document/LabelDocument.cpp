@@ -156,7 +156,6 @@ void LabelDocument::setCurrent(int page, int cell)
     mCurrentPage = page;
     mCurrentCell = cell;
     announce({ChangeEvent::Type::CurrentCellChanged, page, cell});
-    emit currentCellChanged(page, cell);
 }
 
 void LabelDocument::resetPages()
@@ -232,7 +231,6 @@ void LabelDocument::swapContents(LabelDocument &other, Saved saved)
     // (DocumentReplaced).
     emit replaced(saved);
     announce({ChangeEvent::Type::DocumentReplaced, mCurrentPage, mCurrentCell});
-    emit currentCellChanged(mCurrentPage, mCurrentCell);
     emit changed();
 }
 
@@ -253,14 +251,12 @@ std::unique_ptr<LabelPage> LabelDocument::takePage(int pageNumber)
     auto it = mPages.begin() + (pageNumber - 1);
     std::unique_ptr<LabelPage> taken = std::move(*it);
     mPages.erase(it);
-    emit pageRemoved(pageNumber);
     // Even at the same number the shown page is another one now.
     if (mCurrentPage > pageNumber)
         --mCurrentPage;
     mCurrentPage = std::min(mCurrentPage, pageCount());
     announce({ChangeEvent::Type::PagesChanged, pageNumber});
     announce({ChangeEvent::Type::CurrentCellChanged, mCurrentPage, mCurrentCell});
-    emit currentCellChanged(mCurrentPage, mCurrentCell);
     emit changed();
     return taken;
 }
@@ -278,7 +274,6 @@ bool LabelDocument::insertPage(int pageNumber, std::unique_ptr<LabelPage> page)
         mCurrentCell = 1;
     announce({ChangeEvent::Type::PagesChanged, pageNumber});
     announce({ChangeEvent::Type::CurrentCellChanged, mCurrentPage, mCurrentCell});
-    emit currentCellChanged(mCurrentPage, mCurrentCell);
     emit changed();
     return true;
 }

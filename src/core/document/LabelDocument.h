@@ -125,6 +125,8 @@ signals:
     // Every change, typed, in the order it happens (see ChangeEvent); the "about to" events
     // come while the old state is still there.
     void documentChanged(const quill::ChangeEvent &event);
+    // Kept beside the typed event for changes of the work label's settings made through
+    // workLabel() and for the file name; everything else is told by documentChanged().
     void changed();
     // Every page and cell was exchanged for another document's (views and undo let go of
     // them); saved tells the history whether the new contents are unsaved work.
@@ -132,9 +134,6 @@ signals:
     void modifiedChanged(bool modified);
     // finishOpenWork() was called.
     void openWorkDue();
-    void currentCellChanged(int page, int cell);
-    // The page that had this number is gone (later pages moved up by one).
-    void pageRemoved(int page);
 
 private:
     friend class EditHistory; // the one writer of the modified flag

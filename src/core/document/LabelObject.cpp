@@ -93,6 +93,26 @@ void LabelObject::dropStaleExact(int index)
     }
 }
 
+quint64 LabelObject::nextId()
+{
+    static std::atomic<quint64> last{0};
+    return ++last;
+}
+
+std::unique_ptr<LabelObject> LabelObject::duplicate() const
+{
+    std::unique_ptr<LabelObject> copy = clone();
+    copy->mId = nextId();
+    return copy;
+}
+
+void LabelObject::restoreExactMm100(const Mm100 &exact)
+{
+    mExact = exact;
+    mMetafileValid = false;
+    mRevision = nextRevision();
+}
+
 quint64 LabelObject::nextRevision()
 {
     static std::atomic<quint64> last{0};

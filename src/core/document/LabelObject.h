@@ -36,8 +36,15 @@ public:
     static constexpr int kNoExact = std::numeric_limits<int>::min();
     // The code written before the object's record.
     virtual ObjectTypeCode typeCode() const = 0;
-    // A deep copy of the same class (snapshots, clipboard, "apply to all").
+    // A deep copy of the same class that keeps the id: the same object as kept by an undo step.
     virtual std::unique_ptr<LabelObject> clone() const = 0;
+    // A deep copy that is another object, with an id of its own (paste, drag copy, master apply).
+    std::unique_ptr<LabelObject> duplicate() const;
+
+    // The object's identity for this session: undo steps, the selection and change events name
+    // objects by it, since undo puts copies back in place of the objects it took away. Given
+    // when an object is made or read, kept by clone(), never written to files.
+    quint64 id() const { return mId; }
     std::unique_ptr<PersistentObject> clonePersistent() const override { return clone(); }
 
     // What the format commands and the property panel may change on the object. Each kind
@@ -75,6 +82,9 @@ public:
     // the object's pixel box onto this rectangle.
     QRectF exactBounds() const;
 
+    // Sets the exact values as they were (undo): no pixel field changes.
+    void restoreExactMm100(const Mm100 &exact);
+
     // Draws the object in its own 100 % pixels, (0, 0) at its top-left corner; see PaintContext.
     // The painter's state is restored by the caller.
     virtual void paint(QPainter &painter, const PaintContext &context) const;
@@ -108,6 +118,9 @@ protected:
 
 private:
     void dropStaleExact(int index);
+    static quint64 nextId();
+
+    quint64 mId = nextId();
 
     Mm100 mExact{kNoExact, kNoExact, kNoExact, kNoExact};
 

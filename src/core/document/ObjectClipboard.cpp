@@ -170,7 +170,7 @@ Result<int> ObjectClipboard::masterApply(LabelDocument &document,
             if (cell == current)
                 continue;
             for (const auto &object : read.objects)
-                cell->addObject(object->clone());
+                cell->addObject(object->duplicate());
             ++cells;
         }
     }

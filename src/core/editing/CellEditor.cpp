@@ -20,8 +20,9 @@ CellEditor::CellEditor(LabelDocument &document, EditHistory *history,
 }
 
 // Typing in place is committed (as its own step) before its cell is left, replaced or deleted or
-// the document exchanged. Undo, redo, another cell or document put other objects in view: the
-// selection must not hold the old ones, nor the typing its box.
+// the document exchanged. Undo and redo keep the selection by id (stepApplied()); another cell
+// or document puts other objects in view: the selection must not hold the old ones, nor the
+// typing its box.
 void CellEditor::documentChanged(const ChangeEvent &event)
 {
     if (event.isAboutTo()) {
@@ -32,7 +33,7 @@ void CellEditor::documentChanged(const ChangeEvent &event)
     case ChangeEvent::Type::CellsReplaced:
         if (event.page == 0) // master apply: the cell shown is the source, not replaced
             break;
-        cellReplaced();
+        stepApplied();
         break;
     case ChangeEvent::Type::CurrentCellChanged:
     case ChangeEvent::Type::DocumentReplaced:
@@ -49,60 +50,15 @@ void CellEditor::announceObjectsChanged()
                         mDocument.currentCell()});
 }
 
+void CellEditor::announceObjectsChanged(const CellObjectsChange &change)
+{
+    mDocument.announce({ChangeEvent::Type::ObjectsChanged, mDocument.currentPage(),
+                        mDocument.currentCell(), change.objectIds(), change.what()});
+}
+
 LabelCell *CellEditor::cell() const
 {
     return mDocument.currentCellPanel();
-}
-
-void CellEditor::select(LabelObject *object, bool extend)
-{
-    commitTyping();
-    mSelection.click(object, extend);
-    emit selectionChanged();
-}
-
-void CellEditor::selectOnly(LabelObject *object)
-{
-    commitTyping();
-    mSelection.clear();
-    mSelection.attach(object);
-    emit selectionChanged();
-}
-
-void CellEditor::selectAll()
-{
-    commitTyping();
-    if (LabelCell *c = cell())
-        mSelection.selectAll(*c);
-    emit selectionChanged();
-}
-
-void CellEditor::selectInside(const QRect &modelRect)
-{
-    commitTyping();
-    if (LabelCell *c = cell())
-        mSelection.selectInside(*c, modelRect);
-    emit selectionChanged();
-}
-
-void CellEditor::clearSelection()
-{
-    commitTyping();
-    if (mSelection.isEmpty())
-        return;
-    mSelection.clear();
-    emit selectionChanged();
-}
-
-void CellEditor::cellReplaced()
-{
-    abandonTyping();
-    mRunKey = 0;
-    mPendingCell = nullptr;
-    mPendingBefore.clear();
-    mTypingBox = nullptr;
-    mSelection.clear();
-    emit selectionChanged();
 }
 
 bool CellEditor::records(EditCommand command) const
@@ -138,13 +94,18 @@ void CellEditor::record(EditCommand command, LabelCell *c, ObjectListCopy before
     if (key != 0 && !continuesRun)
         ++mRunNumber;
     if (recorded) {
-        mHistory->push(std::make_unique<CellStep>(stepName(command), c, std::move(before),
-                                                  copyObjects(*c),
+        CellObjectsChange change = CellObjectsChange::between(std::move(before), *c);
+        const ChangeEvent event{ChangeEvent::Type::ObjectsChanged, mDocument.currentPage(),
+                                mDocument.currentCell(), change.objectIds(), change.what()};
+        mHistory->push(std::make_unique<CellStep>(stepName(command), c, std::move(change),
                                                   key != 0 ? mRunNumber : 0));
-    } else if (editEffect(command).marksModified && mHistory) {
-        mHistory->markUnsaved();
+        mDocument.announce(event);
+    } else {
+        if (editEffect(command).marksModified && mHistory)
+            mHistory->markUnsaved();
+        // Without a step the edit is not told apart: the event names the whole cell.
+        announceObjectsChanged();
     }
-    announceObjectsChanged();
     mDocument.notifyChanged();
     emit edited(command);
 }
@@ -230,14 +191,17 @@ LabelObject *CellEditor::replaceObject(LabelObject *original, std::unique_ptr<La
     if (index < 0)
         return nullptr;
     LabelObject *placed = nullptr;
+    bool wasSelected = false;
     edit(EditCommand::DialogOk, [&] {
         c->takeObject(index);
         placed = c->insertObject(index, std::move(edited));
+        // Before the step is recorded: those told of it read the selection.
+        wasSelected = mSelection.replace(original, placed);
         return true;
     });
-    if (!mSelection.replace(original, placed) && mSelection.isEmpty())
+    if (!wasSelected && mSelection.isEmpty())
         mSelection.attach(placed);
-    emit selectionChanged();
+    selectionWasChanged();
     return placed;
 }
 
@@ -255,7 +219,7 @@ bool CellEditor::discard(LabelObject *object)
     c->takeObject(index);
     announceObjectsChanged();
     mDocument.notifyChanged();
-    emit selectionChanged();
+    selectionWasChanged();
     return true;
 }
 
@@ -299,14 +263,12 @@ Status CellEditor::deleteSelection()
     if (!c || mSelection.isEmpty())
         return {};
     const std::vector<LabelObject *> doomed = mSelection.objects();
-    mSelection.clear();
-    const Status s = edit(EditCommand::Delete, [&] {
+    forgetSelection(doomed);
+    return edit(EditCommand::Delete, [&] {
         for (LabelObject *object : doomed)
             c->takeObject(c->indexOf(object));
         return true;
     });
-    emit selectionChanged();
-    return s;
 }
 
 Status CellEditor::copy()
@@ -326,14 +288,12 @@ Status CellEditor::cut()
         return copied; // a refused copy deletes nothing
     LabelCell *c = cell();
     const std::vector<LabelObject *> doomed = mSelection.objects();
-    mSelection.clear();
-    const Status s = edit(EditCommand::Cut, [&] {
+    forgetSelection(doomed);
+    return edit(EditCommand::Cut, [&] {
         for (LabelObject *object : doomed)
             c->takeObject(c->indexOf(object));
         return true;
     });
-    emit selectionChanged();
-    return s;
 }
 
 Status CellEditor::paste()
@@ -357,7 +317,7 @@ Status CellEditor::paste()
         mSelection.clear();
         for (LabelObject *object : pasted)
             mSelection.attach(object);
-        emit selectionChanged();
+        selectionWasChanged();
     }
     return failure ? s : failure;
 }
@@ -384,7 +344,7 @@ Status CellEditor::dragCopy(const QPoint &movement, int zoom)
         mSelection.clear();
         for (LabelObject *object : copies)
             mSelection.attach(object);
-        emit selectionChanged();
+        selectionWasChanged();
     }
     return failure ? s : failure;
 }

@@ -33,8 +33,8 @@ class TZR_TextEdit;
 // change nothing record nothing.
 //
 // The selection holds objects of the current cell only: the editor follows the document's
-// change events and empties it (cellReplaced()) when undo or redo replaced the cell's objects,
-// another cell became current or other contents were swapped in.
+// change events, keeps it by object id across undo and redo (stepApplied()) and empties it
+// (cellReplaced()) when another cell became current or other contents were swapped in.
 class CellEditor : public QObject {
     Q_OBJECT
 public:
@@ -62,9 +62,11 @@ public:
     void selectAll();
     void selectInside(const QRect &modelRect);
     void clearSelection();
-    // The cell's objects were replaced (undo, redo, another document or cell): the selection
-    // is emptied and a run of nudges ends.
+    // Another document or cell is shown: the selection is emptied and a run of nudges ends.
     void cellReplaced();
+    // Undo or redo changed the cell's objects: the selection keeps the objects by id, and a run
+    // of nudges ends.
+    void stepApplied();
 
     // Runs change on the model as one edit of the given kind, recorded as a step with the cell
     // before and after it when change reports that something changed (true).
@@ -169,6 +171,12 @@ private:
     void announceObjectsChanged();
     void documentChanged(const ChangeEvent &event);
     void abandonTyping();
+    void announceObjectsChanged(const CellObjectsChange &change);
+    // Tells the selection's change, and keeps its ids for undo and redo.
+    void selectionWasChanged();
+    // The selected objects are about to go (delete, cut): the selection empties, their ids stay
+    // so that undoing brings them back selected.
+    void forgetSelection(const std::vector<LabelObject *> &removed);
     bool records(EditCommand command) const;
     ObjectListCopy stateBefore(LabelCell &cell);
     void record(EditCommand command, LabelCell *cell, ObjectListCopy before, bool recorded,
@@ -181,6 +189,8 @@ private:
     EditSelection mSelection;
     // The run the last recorded edit belonged to (0: none); nudges are the run NudgeRunKey.
     quint64 mRunKey = 0;
+    // The ids of the selection as the user left it (see stepApplied()).
+    std::vector<quint64> mKeptIds;
     int mRunNumber = 0; // numbers the runs: one run is one step
     // The cell's state kept by prepareFor() or a placement without a step.
     const LabelCell *mPendingCell = nullptr;

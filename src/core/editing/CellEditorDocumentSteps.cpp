@@ -44,31 +44,29 @@ std::vector<LabelObject *> CellEditor::sendDataList(
     std::vector<LabelObject *> placed;
     LabelCell *c = cell();
     const DataListBinding before = DataListBinding::of(mDocument, role);
-    CellsStep::Change change;
-    if (c) {
-        change.cell = c;
-        change.before = copyObjects(*c);
-    }
+    ObjectListCopy cellBefore;
+    if (c)
+        cellBefore = copyObjects(*c);
     binding.bind(mDocument, role);
     for (std::unique_ptr<LabelObject> &object : objects)
         if (c && object)
             placed.push_back(c->addObject(std::move(object)));
-    if (placed.empty())
-        change = {};
-    else
-        change.after = copyObjects(*c);
     if (before == binding && placed.empty())
         return placed;
-    if (!placed.empty())
-        announceObjectsChanged();
+    CellObjectsChange change;
+    if (!placed.empty()) {
+        change = CellObjectsChange::between(std::move(cellBefore), *c);
+        announceObjectsChanged(change);
+    }
     recordDocumentStep(EditCommand::DataListSend,
                        std::make_unique<DataListStep>(stepName(EditCommand::DataListSend),
                                                       mDocument, role, before, binding,
+                                                      placed.empty() ? nullptr : c,
                                                       std::move(change)));
     mSelection.clear();
     for (LabelObject *object : placed)
         mSelection.attach(object);
-    emit selectionChanged();
+    selectionWasChanged();
     return placed;
 }
 
