@@ -76,13 +76,13 @@ void TestObjectKinds::kindAgreesWithTheCore()
     const QPoint press(40, 30);
     QCOMPARE(place::dragPlacement(code, press, press + QPoint(1, 1), 6),
              QRect(press, kind.defaultSize));
-    // The Insert command of an at-once kind puts it at its spot with its size; the others have
-    // no spot.
-    const QRect spot = place::immediateRect(code, QSize(300, 200), [](int lo, int) { return lo; });
+    // The Insert command of an at-once kind puts it at its spot with its size (in a cell with
+    // room for it: the postal code barcode narrows to a smaller cell); the others have no spot.
+    const QRect spot = place::immediateRect(code, QSize(600, 400), [](int lo, int) { return lo; });
     if (kind.tool == ToolShape::AtOnce) {
         QCOMPARE(spot.topLeft(), QPoint(kind.spot.x + std::max(0, kind.spot.spreadX.lo),
                                         kind.spot.y + std::max(0, kind.spot.spreadY.lo)));
-        QCOMPARE(spot.size(), kind.spot.halfCell ? QSize(150, 100) : kind.defaultSize);
+        QCOMPARE(spot.size(), kind.spot.halfCell ? QSize(300, 200) : kind.defaultSize);
     } else {
         QVERIFY(spot.isNull());
     }
