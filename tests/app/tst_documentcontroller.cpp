@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <unistd.h>
+#include "shell/BuildPaths.h"
 
 using namespace quill;
 using quilltest::sampleSheet;
@@ -73,7 +74,7 @@ private:
     std::unique_ptr<DocumentController> controller(LabelDocument &document);
 
     QTemporaryDir mDir;
-    CaptionFile mCaptions{QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/label.dat")};
+    CaptionFile mCaptions{quill::BuildPaths::resourceDir() + QStringLiteral("/label.dat")};
     QWidget mWindow;
     QList<Answer> mAnswers;      // given to the questions in turn
     QStringList mQuestions;      // the texts asked

@@ -36,6 +36,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "shell/BuildPaths.h"
+#include "TestPaths.h"
 
 using namespace quill;
 using quilltest::sampleSheet;
@@ -176,7 +178,7 @@ private:
 
     QTemporaryDir mDir;
     std::unique_ptr<QSettings> mSettings;
-    CaptionFile mCaptions {QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/label.dat")};
+    CaptionFile mCaptions {quill::BuildPaths::resourceDir() + QStringLiteral("/label.dat")};
     LabelDocument mDocument;
     PrintServices mServices;
     QStringList mPrinters;
@@ -431,7 +433,7 @@ void TestPrintCommand::cliPrintsTheDialogsLayout()
     // The same options on the command line (offsets given: the dialog's were 0).
     const QString fromCli = mDir.filePath(QStringLiteral("cli.pdf"));
     QProcess cli;
-    cli.start(QStringLiteral(QUILL_CLI_PATH),
+    cli.start(TestPaths::cliPath(),
               {QStringLiteral("print"), document, QStringLiteral("--start"), QStringLiteral("5"),
                QStringLiteral("--count"), QStringLiteral("30"), QStringLiteral("--copies"),
                QStringLiteral("2"), QStringLiteral("--cut-lines"), QStringLiteral("--offset-left"),

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
+#include "shell/BuildPaths.h"
 
 using namespace quill;
 
@@ -44,7 +45,7 @@ private:
     std::unique_ptr<DocumentController> controller(LabelDocument &document);
 
     QTemporaryDir mDir;
-    CaptionFile mCaptions{QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/label.dat")};
+    CaptionFile mCaptions{quill::BuildPaths::resourceDir() + QStringLiteral("/label.dat")};
     PaperCatalogue mCatalogue;
     QWidget mWindow;
     std::optional<TZR_LabelSize> mChosen;
@@ -58,7 +59,7 @@ void ProductOutlineTest::initTestCase()
     registerObjectClasses();
     // The catalogue the program is delivered with.
     Result<PaperCatalogue> loaded =
-        PaperCatalogue::load(QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/spec.db"));
+        PaperCatalogue::load(quill::BuildPaths::resourceDir() + QStringLiteral("/spec.db"));
     QVERIFY2(loaded, loaded ? "" : qPrintable(loaded.error().message));
     mCatalogue = loaded.value();
 }
