@@ -11,6 +11,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include "BuildPaths.h"
 
 using namespace quill;
 
@@ -19,7 +20,7 @@ namespace {
 // The delivered catalogue when the build made it, else as many made-up products.
 PaperCatalogue catalogue(QTextStream &out)
 {
-    const QString path = QDir(QStringLiteral(QUILL_SOURCE_RESOURCE_DIR)).filePath(QStringLiteral("spec.db"));
+    const QString path = QDir(quill::BuildPaths::resourceDir()).filePath(QStringLiteral("spec.db"));
     if (QFileInfo::exists(path)) {
         Result<PaperCatalogue> loaded = PaperCatalogue::load(path);
         if (loaded)

@@ -24,6 +24,60 @@ function(quill_precompile_headers target kind)
   target_precompile_headers(${target} PRIVATE ${QUILL_PCH_${kind}_HEADERS})
 endfunction()
 
+# quill_unity_build(TARGET ROOT): the target's own sources are compiled in batches of
+# QUILL_UNITY_BATCH_SIZE, each batch one generated source that includes them: a source of the
+# libraries spends half its compile time loading the precompiled headers and instantiating the
+# same inline code of Qt as its neighbours, which a batch does once (ten sources of the core
+# took half the compiler's time as one batch that they took one by one). The batch includes its
+# sources by their paths relative to ROOT, one of the target's include folders: CMake's own
+# unity build names them by absolute paths, which would make every batch of a clone in another
+# folder a miss of a shared compiler cache. The sources of a batch share one file scope: a
+# helper of a source's anonymous namespace must not have the name of one of its neighbours'.
+# A source marked with the property QUILL_UNITY_SKIP is compiled on its own.
+set(QUILL_UNITY_BATCH_SIZE 10 CACHE STRING
+  "Sources of a library compiled together in one batch (1 compiles each on its own)")
+function(quill_unity_build target root)
+  if(QUILL_UNITY_BATCH_SIZE LESS 2)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  set(batched)
+  foreach(src ${sources})
+    get_source_file_property(skip ${src} QUILL_UNITY_SKIP)
+    if(src MATCHES "\\.cpp$" AND IS_ABSOLUTE ${src} AND NOT skip)
+      file(RELATIVE_PATH relative ${root} ${src})
+      if(NOT relative MATCHES "^\\.\\.")
+        list(APPEND batched ${src})
+      endif()
+    endif()
+  endforeach()
+  list(SORT batched)
+  list(LENGTH batched count)
+  if(count LESS 2)
+    return()
+  endif()
+  set_source_files_properties(${batched} PROPERTIES HEADER_FILE_ONLY ON)
+  math(EXPR last "${count} - 1")
+  set(batch 0)
+  foreach(first RANGE 0 ${last} ${QUILL_UNITY_BATCH_SIZE})
+    list(SUBLIST batched ${first} ${QUILL_UNITY_BATCH_SIZE} members)
+    set(text "// The sources of ${target} compiled together (quill_unity_build, cmake/QuillBuild.cmake).\n")
+    foreach(src ${members})
+      file(RELATIVE_PATH relative ${root} ${src})
+      string(APPEND text "#include \"${relative}\"\n")
+    endforeach()
+    math(EXPR batch "${batch} + 1")
+    set(output ${CMAKE_CURRENT_BINARY_DIR}/${target}_batches/batch_${batch}.cpp)
+    file(CONFIGURE OUTPUT ${output} CONTENT "${text}" @ONLY)
+    target_sources(${target} PRIVATE ${output})
+    # GCC takes a class of one source whose member has a type of another's anonymous namespace
+    # for a class in a header that several sources could include; in a batch it is no such class.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      set_source_files_properties(${output} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+    endif()
+  endforeach()
+endfunction()
+
 # quill_reuse_core_headers(TARGET): a small target over the core (the command-line tool, the
 # printer output, the table generator) compiles with the core's precompiled headers instead of
 # parsing Qt's headers for each source or building a set of its own. It takes the core's own

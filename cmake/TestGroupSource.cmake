@@ -1,6 +1,9 @@
-# cmake -DMANIFEST=FILE -DOUTPUT=FILE -P TestGroupSource.cmake: writes the source of a group of
-# tests (quill_add_test_group in tests/CMakeLists.txt). MANIFEST has a line "NAME PATH" per test
-# source (the path may hold spaces, the name not).
+# cmake -DMANIFEST=FILE -DOUTPUT=FILE -DSOURCE_DIR=DIR -P TestGroupSource.cmake: writes the source
+# of a group of tests (quill_add_test_group in tests/CMakeLists.txt). MANIFEST has a line
+# "NAME PATH" per test source (the path may hold spaces, the name not). The sources are included
+# by their paths relative to SOURCE_DIR, a folder the group searches for includes: the group's
+# source names no folder, so that clones in other folders compile it alike (a shared compiler
+# cache serves them).
 #
 # Each test source is included in a namespace of its own, so that file-local helpers of the same
 # name in two tests (every test has its `namespace { ... }`, many a `sampleSheet()`) stay apart.
@@ -41,12 +44,14 @@ foreach(path ${paths})
 endforeach()
 list(REMOVE_DUPLICATES headers)
 
-set(text "// Made by the build (cmake/TestGroupSource.cmake) from ${MANIFEST}.\n")
+get_filename_component(manifest_name "${MANIFEST}" NAME)
+set(text "// Made by the build (cmake/TestGroupSource.cmake) from ${manifest_name}.\n")
 foreach(header ${headers})
   string(APPEND text "#include ${header}\n")
 endforeach()
 string(APPEND text "#include \"TestGroup.h\"\n")
 foreach(name path IN ZIP_LISTS names paths)
+  file(RELATIVE_PATH path "${SOURCE_DIR}" "${path}")
   string(APPEND text "\n#define QUILL_TEST_NAME \"${name}\"\nnamespace quill_test_${name} {\n"
                      "#include \"${path}\"\n} // namespace quill_test_${name}\n#undef QUILL_TEST_NAME\n")
 endforeach()

@@ -44,9 +44,24 @@ fi
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
 echo "Installing: ${missing[*]}"
-# Another install (a fresh machine often runs one at boot) holds the lock: wait for it.
-lock=(-o DPkg::Lock::Timeout=600)
-$SUDO apt-get "${lock[@]}" update -qq
+# Another apt or dpkg (a fresh machine often updates and upgrades at boot) may hold the package
+# system's locks: wait for them, up to ten minutes. apt-get waits for dpkg's lock when told to,
+# but not for the lock of the package lists that "apt-get update" takes: its refusal is retried.
+lock_wait=${QUILL_APT_LOCK_TIMEOUT:-600}
+lock=(-o DPkg::Lock::Timeout="$lock_wait")
+update_lists() {
+  local deadline=$((SECONDS + lock_wait)) output
+  while ! output=$($SUDO env LC_ALL=C apt-get "${lock[@]}" update -qq 2>&1); do
+    if ! grep -q "Could not get lock\\|Unable to lock" <<<"$output" || [ "$SECONDS" -ge "$deadline" ]; then
+      printf '%s\n' "$output" >&2
+      return 1
+    fi
+    echo "Waiting for another program to finish with the package lists..."
+    sleep 5
+  done
+  [ -z "$output" ] || printf '%s\n' "$output"
+}
+update_lists
 # The database servers are for the tests, which start private ones of their own: the
 # distribution's services must not start now nor at boot. A policy-rc.d that refuses every start
 # is put in place for the install when the machine has none.

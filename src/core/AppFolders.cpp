@@ -1,6 +1,8 @@
 // Paths of the installed resources and the per-user data folder, and seeding of the latter.
 #include "AppFolders.h"
 
+#include "BuildPaths.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -55,10 +57,10 @@ QString AppFolders::defaultResourceDir()
     if (const QString installed = besideProgram(QStringLiteral("../share/quilllabel"));
         !installed.isEmpty() && QFileInfo(installed).isDir())
         return installed;
-    const QString sourceTree = QStringLiteral(QUILL_SOURCE_RESOURCE_DIR);
+    const QString sourceTree = BuildPaths::resourceDir();
     if (QFileInfo(sourceTree).isDir())
         return QDir::cleanPath(sourceTree);
-    return QDir::cleanPath(QStringLiteral(QUILL_INSTALLED_RESOURCE_DIR));
+    return QDir::cleanPath(BuildPaths::installedResourceDir());
 }
 
 QString AppFolders::defaultDataHome()
@@ -88,15 +90,15 @@ Result<QString> AppFolders::xlsReaderPath()
         candidates.append(besideProgram(name));
         candidates.append(besideProgram(QStringLiteral("../libexec/quilllabel/") + name));
     }
-    candidates.append(QStringLiteral(QUILL_BUILD_XLS_READER));
-    candidates.append(QStringLiteral(QUILL_INSTALLED_XLS_READER));
+    candidates.append(BuildPaths::xlsReader());
+    candidates.append(BuildPaths::installedXlsReader());
     for (const QString &candidate : std::as_const(candidates)) {
         const QFileInfo info(candidate);
         if (info.isFile() && info.isExecutable())
             return QDir::cleanPath(candidate);
     }
     return Error {QStringLiteral("the Excel 97-2003 reader %1 is not installed").arg(name),
-                  QStringLiteral(QUILL_INSTALLED_XLS_READER)};
+                  BuildPaths::installedXlsReader()};
 }
 
 QString AppFolders::captionFilePath() const

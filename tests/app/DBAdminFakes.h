@@ -19,14 +19,15 @@
 #include <functional>
 #include <optional>
 #include <unistd.h>
+#include "TestPaths.h"
 
 namespace quilltest {
 
 using namespace quill;
 using namespace Qt::StringLiterals;
 
-inline const QString kProfiles = QStringLiteral(QUILL_SHARED_FIXTURES_DIR "/excel/profiles.xls");
-inline const QString kNwind = QStringLiteral(QUILL_SHARED_FIXTURES_DIR "/access/nwind.mdb");
+inline const QString kProfiles = TestPaths::sharedFixturesDir() + QStringLiteral("/excel/profiles.xls");
+inline const QString kNwind = TestPaths::sharedFixturesDir() + QStringLiteral("/access/nwind.mdb");
 
 // Records answers scripted by a test and what the manager asked.
 class FakeDialogs : public DBAdminDialogs {

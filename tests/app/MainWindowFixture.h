@@ -26,6 +26,7 @@
 
 #include <memory>
 #include <optional>
+#include "BuildPaths.h"
 
 namespace quilltest {
 
@@ -78,7 +79,7 @@ private:
 
 struct MainWindowFixture {
     QTemporaryDir dir;
-    quill::CaptionFile captions {QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/label.dat")};
+    quill::CaptionFile captions {quill::BuildPaths::resourceDir() + QStringLiteral("/label.dat")};
     std::unique_ptr<QSettings> settings;
     QStringList messages; // every message and warning the window showed
 
@@ -102,7 +103,7 @@ struct MainWindowFixture {
     std::optional<quill::EditorEnvironment> environment()
     {
         using namespace quill;
-        const AppFolders folders(QStringLiteral(QUILL_SOURCE_RESOURCE_DIR),
+        const AppFolders folders(quill::BuildPaths::resourceDir(),
                                  dir.filePath(QStringLiteral("home")));
         if (!folders.seed())
             return std::nullopt;

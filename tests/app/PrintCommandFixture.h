@@ -4,6 +4,8 @@
 #pragma once
 
 #include "MainWindowFixture.h"
+#include "TestPaths.h"
+#include "BuildPaths.h"
 
 #include "print/PrintCommand.h"
 #include "print/PrintFrm.h"
@@ -189,7 +191,7 @@ struct PrintCommandFixture {
 
     QTemporaryDir mDir;
     std::unique_ptr<QSettings> mSettings;
-    quill::CaptionFile mCaptions {QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/label.dat")};
+    quill::CaptionFile mCaptions {quill::BuildPaths::resourceDir() + QStringLiteral("/label.dat")};
     quill::LabelDocument mDocument;
     quill::PrintServices mServices;
     QStringList mPrinters;

@@ -34,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include "BuildPaths.h"
 
 using namespace quill;
 using quilltest::sampleSheet;
@@ -84,7 +85,7 @@ private:
     void answerManager(const QList<int> &rows, DBAdminCommand command);
 
     QTemporaryDir mDir;
-    CaptionFile mCaptions{QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/label.dat")};
+    CaptionFile mCaptions{quill::BuildPaths::resourceDir() + QStringLiteral("/label.dat")};
     std::unique_ptr<QSettings> mSettings;
     AppFolders mFolders;
     QStringList mMessages;
@@ -98,7 +99,7 @@ void DataListCommandsTest::initTestCase()
 {
     registerDocumentClasses();
     registerObjectClasses();
-    mFolders = AppFolders(QStringLiteral(QUILL_SOURCE_RESOURCE_DIR), mDir.filePath(u"home"_s));
+    mFolders = AppFolders(quill::BuildPaths::resourceDir(), mDir.filePath(u"home"_s));
     QVERIFY(mFolders.seed());
 }
 

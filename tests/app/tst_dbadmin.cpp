@@ -22,6 +22,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "BuildPaths.h"
 
 using namespace quill;
 using namespace Qt::StringLiterals;
@@ -60,7 +61,7 @@ private:
 
 void TestDBAdmin::initTestCase()
 {
-    mCaptions = CaptionFile(QFINDTESTDATA("../../resources/label.dat"));
+    mCaptions = CaptionFile(quill::BuildPaths::resourceDir() + QStringLiteral("/label.dat"));
     QVERIFY(mCaptions.exists());
 }
 

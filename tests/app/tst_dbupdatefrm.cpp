@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "BuildPaths.h"
 
 using namespace quill;
 using namespace Qt::StringLiterals;
@@ -90,7 +91,7 @@ private slots:
     void postalSearchFindsNothing();
 
 private:
-    CaptionFile mKor {QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/label.dat")};
+    CaptionFile mKor {quill::BuildPaths::resourceDir() + QStringLiteral("/label.dat")};
     QTemporaryDir mDir;
     CaptionFile mEng;
     PostalCodeTable mPostal = smallTable();

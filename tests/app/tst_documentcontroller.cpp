@@ -21,6 +21,7 @@
 #include <QtTest>
 
 #include <unistd.h>
+#include "BuildPaths.h"
 
 using namespace quill;
 using quilltest::sampleSheet;
@@ -84,7 +85,7 @@ private:
     std::map<const LabelDocument *, std::unique_ptr<EditHistory>> mHistories;
 
     QTemporaryDir mDir;
-    CaptionFile mCaptions{QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/label.dat")};
+    CaptionFile mCaptions{quill::BuildPaths::resourceDir() + QStringLiteral("/label.dat")};
     QWidget mWindow;
     QList<Answer> mAnswers;      // given to the questions in turn
     QStringList mQuestions;      // the texts asked

@@ -22,13 +22,14 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
+#include "BuildPaths.h"
 
 using namespace quill;
 using C = EditorCommand;
 
 namespace {
 
-const QString shippedCaptions = QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/label.dat");
+const QString shippedCaptions = quill::BuildPaths::resourceDir() + QStringLiteral("/label.dat");
 
 // A main window with the action set installed, as the editor's main window will hold it.
 struct Fixture {

@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "BuildPaths.h"
 
 using namespace quill;
 using namespace quilltest;
@@ -57,7 +58,7 @@ QStringList fieldNames(const DataTable &table)
 
 struct Dialog {
     Dialog(DataSet &set, bool modify)
-        : captions(QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/label.dat")), window(captions, set, modify)
+        : captions(quill::BuildPaths::resourceDir() + QStringLiteral("/label.dat")), window(captions, set, modify)
     {
         window.show();
     }

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include "BuildPaths.h"
 
 using namespace quill;
 
@@ -111,7 +112,7 @@ private:
 
     QTemporaryDir mDir;
     std::unique_ptr<QSettings> mSettings;
-    CaptionFile mCaptions {QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/label.dat")};
+    CaptionFile mCaptions {quill::BuildPaths::resourceDir() + QStringLiteral("/label.dat")};
     PrintServices mServices;
     std::function<void(QDialog &)> mAnswer;
     QStringList mMessages;

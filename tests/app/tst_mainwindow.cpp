@@ -34,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
+#include "BuildPaths.h"
 
 using namespace quill;
 using quilltest::sampleSheet;
@@ -65,7 +66,7 @@ private:
     std::unique_ptr<MainWindow> window();
 
     QTemporaryDir mDir;
-    CaptionFile mCaptions{QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/label.dat")};
+    CaptionFile mCaptions{quill::BuildPaths::resourceDir() + QStringLiteral("/label.dat")};
     std::unique_ptr<QSettings> mSettings;
     QStringList mMessages;
     QStringList mPrintDialogs; // the destination each print dialog opened on
@@ -97,7 +98,7 @@ void MainWindowTest::init()
 
 std::unique_ptr<MainWindow> MainWindowTest::window()
 {
-    const AppFolders folders(QStringLiteral(QUILL_SOURCE_RESOURCE_DIR), mDir.filePath(QStringLiteral("home")));
+    const AppFolders folders(quill::BuildPaths::resourceDir(), mDir.filePath(QStringLiteral("home")));
     if (!folders.seed())
         return nullptr;
     EditorEnvironment env = EditorEnvironment::system(mCaptions, mSettings.get(), folders);

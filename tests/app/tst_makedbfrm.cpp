@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "BuildPaths.h"
 
 using namespace quill;
 using namespace quilltest;
@@ -25,7 +26,7 @@ namespace {
 
 QString resource(const QString &name)
 {
-    return QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/") + name;
+    return quill::BuildPaths::resourceDir() + QStringLiteral("/") + name;
 }
 
 QByteArray fileBytes(const QString &path)

@@ -27,6 +27,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "BuildPaths.h"
 
 using namespace quill;
 using namespace Qt::StringLiterals;
@@ -91,7 +92,7 @@ private:
 void TestNewJobDialogs::init()
 {
     mDir = std::make_unique<QTemporaryDir>();
-    mCaptions = CaptionFile(QDir(QStringLiteral(QUILL_SOURCE_RESOURCE_DIR)).filePath(u"label.dat"_s));
+    mCaptions = CaptionFile(QDir(quill::BuildPaths::resourceDir()).filePath(u"label.dat"_s));
     QVERIFY(mCaptions.exists());
     mCatalogue = sampleCatalogue();
     mMessages.clear();
@@ -473,7 +474,7 @@ void TestNewJobDialogs::help()
     }
 
     // The guide the program installs has that section.
-    QFile installed(QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/help/index.html"));
+    QFile installed(quill::BuildPaths::resourceDir() + QStringLiteral("/help/index.html"));
     QVERIFY(installed.open(QIODevice::ReadOnly));
     QVERIFY(installed.readAll().contains("id=\"newjob\""));
 }

@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include "BuildPaths.h"
 
 using namespace quill;
 using namespace quilltest;
@@ -74,7 +75,7 @@ private:
 
 void TestNewJobRolls::init()
 {
-    mCaptions = CaptionFile(QDir(QStringLiteral(QUILL_SOURCE_RESOURCE_DIR)).filePath(u"label.dat"_s));
+    mCaptions = CaptionFile(QDir(quill::BuildPaths::resourceDir()).filePath(u"label.dat"_s));
     QVERIFY(mCaptions.exists());
     mCatalogue = catalogueWithRolls();
     mMessages.clear();

@@ -32,6 +32,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QtTest>
+#include "BuildPaths.h"
 
 using namespace quill;
 using namespace quilltest;
@@ -135,7 +136,7 @@ private slots:
     void kindFoundByTyping();
 
 private:
-    CaptionFile mCaptions {QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/label.dat")};
+    CaptionFile mCaptions {quill::BuildPaths::resourceDir() + QStringLiteral("/label.dat")};
 };
 
 void TestObjectFormsBarcodes::ean13InvalidDataRefusesOk_data()

@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QtTest>
+#include "TestPaths.h"
 
 using namespace quill;
 using quilltest::sendMouse;
@@ -176,7 +177,7 @@ void ObjectKindsTest::placedPictureIsTheDialogsPicture()
     QFETCH(QString, placedClass);
     QString path;
     if (format == u"gif") {
-        path = QStringLiteral(QUILL_TEST_DATA_DIR "/pictures/redblue.gif");
+        path = TestPaths::dataDir() + QStringLiteral("/pictures/redblue.gif");
     } else if (format.isEmpty()) {
         path = mFixture.dir.filePath(QStringLiteral("broken.jpg"));
         QFile broken(path);

@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "BuildPaths.h"
 
 using namespace quill;
 using quilltest::sampleSheet;
@@ -66,7 +67,7 @@ private:
 
     QTemporaryDir mDir;
     std::unique_ptr<QSettings> mSettings;
-    CaptionFile mCaptions {QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/label.dat")};
+    CaptionFile mCaptions {quill::BuildPaths::resourceDir() + QStringLiteral("/label.dat")};
     PrintServices mServices;
     QStringList mMessages;
 };

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QtTest>
+#include "BuildPaths.h"
 
 using namespace quill;
 
@@ -53,7 +54,7 @@ std::unique_ptr<TZR_VantorShape> blackBox(const QRect &bounds)
 }
 
 struct Fixture {
-    CaptionFile captions{QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/label.dat")};
+    CaptionFile captions{quill::BuildPaths::resourceDir() + QStringLiteral("/label.dat")};
     LabelDocument document;
     QStringList questions;
     bool answer = true;

@@ -210,7 +210,7 @@ void TestPrintCommand::cliPrintsTheDialogsLayout()
     // The same options on the command line (offsets given: the dialog's were 0).
     const QString fromCli = mDir.filePath(QStringLiteral("cli.pdf"));
     QProcess cli;
-    cli.start(QStringLiteral(QUILL_CLI_PATH),
+    cli.start(TestPaths::cliPath(),
               {QStringLiteral("print"), document, QStringLiteral("--start"), QStringLiteral("5"),
                QStringLiteral("--count"), QStringLiteral("30"), QStringLiteral("--copies"),
                QStringLiteral("2"), QStringLiteral("--cut-lines"), QStringLiteral("--offset-left"),

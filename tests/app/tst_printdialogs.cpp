@@ -27,6 +27,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "BuildPaths.h"
 
 using namespace quill;
 
@@ -585,7 +586,7 @@ void TestPrintDialogs::pageRangeCaptions_data()
     QTest::addColumn<QString>("captionFile");
     QTest::addColumn<QStringList>("texts"); // form, group, items 0..2, between, OK, cancel,
                                             // offset group, left, top
-    QTest::newRow("label.dat") << QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/label.dat")
+    QTest::newRow("label.dat") << quill::BuildPaths::resourceDir() + QStringLiteral("/label.dat")
                                << QStringList {QStringLiteral("인쇄할 페이지 선택"),
                                       QStringLiteral("인쇄 범위"), QStringLiteral("모든 페이지"),
                                       QStringLiteral("한 페이지"), QStringLiteral("페이지 범위"),

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
+#include "BuildPaths.h"
 
 using namespace quill;
 
@@ -47,7 +48,7 @@ private:
     std::vector<std::unique_ptr<EditHistory>> mHistories;
 
     QTemporaryDir mDir;
-    CaptionFile mCaptions{QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/label.dat")};
+    CaptionFile mCaptions{quill::BuildPaths::resourceDir() + QStringLiteral("/label.dat")};
     PaperCatalogue mCatalogue;
     QWidget mWindow;
     std::optional<TZR_LabelSize> mChosen;
@@ -61,7 +62,7 @@ void ProductOutlineTest::initTestCase()
     registerObjectClasses();
     // The catalogue the program is delivered with.
     Result<PaperCatalogue> loaded =
-        PaperCatalogue::load(QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/spec.db"));
+        PaperCatalogue::load(quill::BuildPaths::resourceDir() + QStringLiteral("/spec.db"));
     QVERIFY2(loaded, loaded ? "" : qPrintable(loaded.error().message));
     mCatalogue = loaded.value();
 }

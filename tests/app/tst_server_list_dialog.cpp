@@ -22,6 +22,8 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QtTest>
+#include "BuildPaths.h"
+#include "TestPaths.h"
 
 using namespace quill;
 using namespace quilltest;
@@ -63,13 +65,13 @@ private:
 
 void TestServerListDialog::initTestCase()
 {
-    mCaptions = CaptionFile(QFINDTESTDATA("../../resources/label.dat"));
+    mCaptions = CaptionFile(quill::BuildPaths::resourceDir() + QStringLiteral("/label.dat"));
     QVERIFY(mCaptions.exists());
     qunsetenv("QUILL_DB_PASSWORD");
     qunsetenv("QUILL_DB_PASSWORD_FILE");
     if (getuid() != 0)
         return;
-    const QString helpers = QFINDTESTDATA("../cli/db_servers.sh");
+    const QString helpers = TestPaths::sourceDir() + QStringLiteral("/tests/cli/db_servers.sh");
     QVERIFY(!helpers.isEmpty());
     qputenv("HELPERS", helpers.toUtf8());
     qputenv("DB_WORK", mWork.path().toUtf8());

@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "TestPaths.h"
 
 using namespace quill;
 using namespace Qt::StringLiterals;
@@ -221,7 +222,7 @@ private Q_SLOTS:
     void splashShowsPictureOrName()
     {
         const QString picture
-            = QStringLiteral(QUILL_TEST_DATA_DIR "/../../resources/img/intro.jpg");
+            = TestPaths::sourceDir() + QStringLiteral("/resources/img/intro.jpg");
         QVERIFY(QFile::exists(picture));
         const QImage withPicture = TSplashForm::compose(picture).toImage();
         const QImage without = TSplashForm::compose(u"/nonexistent/intro.jpg"_s).toImage();

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
+#include "TestPaths.h"
 
 using namespace quill;
 using namespace Qt::StringLiterals;
@@ -262,7 +263,7 @@ private Q_SLOTS:
     void helpWithoutABrowser()
     {
         const AppFolders folders(
-            QStringLiteral(QUILL_TEST_DATA_DIR "/../../resources"), mDir.filePath(u"home"_s));
+            TestPaths::sourceDir() + QStringLiteral("/resources"), mDir.filePath(u"home"_s));
         HelpLinks links(*mCaptions, folders, nullptr);
         links.setOpener([this](const QUrl &u) {
             mOpened << u;
@@ -290,7 +291,7 @@ private Q_SLOTS:
 
     void shippedGuideHasEverySection()
     {
-        const QString resources = QStringLiteral(QUILL_TEST_DATA_DIR "/../../resources");
+        const QString resources = TestPaths::sourceDir() + QStringLiteral("/resources");
         const AppFolders folders(resources, mDir.filePath(u"home"_s));
         HelpLinks links(*mCaptions, folders, nullptr);
         QFile guide(resources + u"/help/index.html"_s);
@@ -332,7 +333,7 @@ private Q_SLOTS:
     void aboutAndContactWindows()
     {
         const AppFolders folders(
-            QStringLiteral(QUILL_TEST_DATA_DIR "/../../resources"), mDir.filePath(u"home"_s));
+            TestPaths::sourceDir() + QStringLiteral("/resources"), mDir.filePath(u"home"_s));
         HelpLinks links(*mCaptions, folders, nullptr);
         links.setOpener([this](const QUrl &u) {
             mOpened << u;

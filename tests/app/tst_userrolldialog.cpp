@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "BuildPaths.h"
 
 using namespace quill;
 using namespace quilltest;
@@ -51,7 +52,7 @@ void TestUserRollDialog::rollAddedToTheCatalogue()
     QFETCH(QString, refusal);
     QTemporaryDir dir;
     const QString userPath = dir.filePath(u"spec.db"_s);
-    const CaptionFile captions(QDir(QStringLiteral(QUILL_SOURCE_RESOURCE_DIR)).filePath(u"label.dat"_s));
+    const CaptionFile captions(QDir(quill::BuildPaths::resourceDir()).filePath(u"label.dat"_s));
     PaperCatalogue catalogue = catalogueOf({product(u"A1"_s, u"주소"_s, u"A4"_s, 3, 7, u"63.5"_s,
                                                     u"38.1"_s)});
     QStringList messages;

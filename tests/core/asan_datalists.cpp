@@ -18,6 +18,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include "TestPaths.h"
 
 using namespace quill;
 
@@ -525,7 +526,7 @@ void AsanDatalists::hostileXml()
 void AsanDatalists::otherPrograms_data()
 {
     QTest::addColumn<QString>("path");
-    const QDir fixtures(QStringLiteral(QUILL_SHARED_FIXTURES_DIR));
+    const QDir fixtures(TestPaths::sharedFixturesDir());
     if (!fixtures.exists())
         QSKIP("the files made by other programs are not there");
     QDirIterator it(fixtures.path(), {QStringLiteral("*.xls"), QStringLiteral("*.xlsx"),

@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include "BuildPaths.h"
 
 using namespace Qt::StringLiterals;
 using quill::CaptionFile;
@@ -13,7 +14,7 @@ namespace {
 
 QString shippedPath()
 {
-    return QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/label.dat");
+    return quill::BuildPaths::resourceDir() + QStringLiteral("/label.dat");
 }
 
 QByteArray readBytes(const QString &path)

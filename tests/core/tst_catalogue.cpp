@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <cmath>
+#include "BuildPaths.h"
 
 using namespace quill;
 using namespace Qt::StringLiterals;
@@ -18,7 +19,7 @@ namespace {
 
 QString resourcePath(const QString &name)
 {
-    return QDir(QStringLiteral(QUILL_SOURCE_RESOURCE_DIR)).filePath(name);
+    return QDir(quill::BuildPaths::resourceDir()).filePath(name);
 }
 
 // A product on A4 with the given family, paper kind, code and count; sizes of a 3 x 7 sheet.

@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include "TestPaths.h"
 
 using namespace quill;
 
@@ -480,7 +481,7 @@ void TestDataListFormats::sharedFixturesOpen()
 {
     QFETCH(QString, relative);
     QFETCH(QString, refusal);
-    const QString path = QStringLiteral(QUILL_SHARED_FIXTURES_DIR) + u'/' + relative;
+    const QString path = TestPaths::sharedFixturesDir() + u'/' + relative;
     if (!QFile::exists(path))
         QSKIP("shared fixture not present");
     auto tables = dataListTables(path);
@@ -624,7 +625,7 @@ void TestDataListFormats::xlsFixturesReadThroughTheReader()
     QFETCH(QStringList, fields);
     QFETCH(int, rows);
     QFETCH(QVariantList, lastRow);
-    const QString path = QStringLiteral(QUILL_SHARED_FIXTURES_DIR) + u'/' + relative;
+    const QString path = TestPaths::sharedFixturesDir() + u'/' + relative;
     if (!QFile::exists(path))
         QSKIP("shared fixture not present");
     auto names = dataListTables(path);
@@ -645,7 +646,7 @@ void TestDataListFormats::xlsFixturesReadThroughTheReader()
 // stops xlrd): the workbook reads, every other cell as in the sound copy.
 void TestDataListFormats::xlsWithABogusDimensionsRecordReads()
 {
-    const QString fixture = QStringLiteral(QUILL_SHARED_FIXTURES_DIR) + QStringLiteral("/excel/Formate.xls");
+    const QString fixture = TestPaths::sharedFixturesDir() + QStringLiteral("/excel/Formate.xls");
     if (!QFile::exists(fixture))
         QSKIP("shared fixture not present");
     QFile source(fixture);

@@ -12,6 +12,7 @@
 #include <QSqlError>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "TestPaths.h"
 
 using namespace quill;
 using namespace Qt::StringLiterals;
@@ -236,7 +237,7 @@ void TestDataListHeaders::sharedWorkbooksOpenWithTheirHeaders()
 {
     // Every sheet of the Excel files users brought opens and loads into the query engine, with
     // unique names; this is where a repeated header once stopped a workbook from opening.
-    const QString dir = QStringLiteral(QUILL_SHARED_FIXTURES_DIR) + u"/excel/"_s;
+    const QString dir = TestPaths::sharedFixturesDir() + u"/excel/"_s;
     int sheets = 0;
     for (const char *file : {"profiles.xls", "namesdemo.xls", "ragged.xls", "sample.xlsx"}) {
         const QString path = dir + QString::fromLatin1(file);
@@ -312,7 +313,7 @@ void TestDataListHeaders::accessDatabasesOfEveryVersionOpen()
     // Access 2007 and later files differ from Access 2000 ones in the signature and version of
     // their first page; the pages after it have the same layout. The shared Access 2000 file is
     // made into one of each version, named .accdb, and must read exactly as the original.
-    const QString source = QStringLiteral(QUILL_SHARED_FIXTURES_DIR) + u"/access/DateTestDatabase.mdb"_s;
+    const QString source = TestPaths::sharedFixturesDir() + u"/access/DateTestDatabase.mdb"_s;
     if (!QFile::exists(source))
         QSKIP("shared fixtures not present");
     QFile in(source);

@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "TestPaths.h"
 
 using namespace quill;
 
@@ -95,7 +96,7 @@ QByteArray utf16(const QString &text, bool bigEndian)
 
 QString spectrumDir()
 {
-    return QStringLiteral(QUILL_TEST_DATA_DIR "/realworld/text/csv-spectrum");
+    return TestPaths::dataDir() + QStringLiteral("/realworld/text/csv-spectrum");
 }
 
 // Options chosen for a file for one test, forgotten after it.

@@ -23,6 +23,7 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "TestPaths.h"
 
 using namespace quill;
 using namespace listfixtures;
@@ -509,7 +510,7 @@ void TestDataListWriteBack::sharedFixturesCopyWithoutLoss_data()
 void TestDataListWriteBack::sharedFixturesCopyWithoutLoss()
 {
     QFETCH(QString, relative);
-    const QString path = QStringLiteral(QUILL_SHARED_FIXTURES_DIR) + u'/' + relative;
+    const QString path = TestPaths::sharedFixturesDir() + u'/' + relative;
     if (!QFile::exists(path))
         QSKIP("shared fixture not present");
     auto tables = dataListTables(path);

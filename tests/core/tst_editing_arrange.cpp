@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QTest>
+#include "TestPaths.h"
 
 using namespace quill;
 using namespace quill::testing;
@@ -54,7 +55,7 @@ QByteArray payloadOf(const QByteArray &file, const QString &extension)
 // The 4 x 3 GIF of the test data: two red columns, then two blue ones.
 QByteArray gifPayload()
 {
-    QFile file(QStringLiteral(QUILL_TEST_DATA_DIR "/pictures/redblue.gif"));
+    QFile file(TestPaths::dataDir() + QStringLiteral("/pictures/redblue.gif"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return payloadOf(file.readAll(), u"gif"_s);

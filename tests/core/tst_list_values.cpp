@@ -21,13 +21,14 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include "TestPaths.h"
 
 using namespace quill;
 using namespace listfixtures;
 
 namespace {
 
-const QString kRealWorld = QStringLiteral(QUILL_TEST_DATA_DIR "/realworld/");
+const QString kRealWorld = TestPaths::dataDir() + QStringLiteral("/realworld/");
 
 // A Paradox table made by pxlib: BCD fields of 3, 2 and 32 decimals, a memo field of 20 bytes
 // (ten in the record: longer memos go to the .mb) and one of 60. One record per row of values.

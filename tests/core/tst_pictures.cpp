@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QTest>
 #include <QtEndian>
+#include "TestPaths.h"
 
 using namespace quill;
 using quill::testing::encodedImage;
@@ -142,7 +143,7 @@ QByteArray wmfFile()
 
 QByteArray gifFixture()
 {
-    QFile file(QStringLiteral(QUILL_TEST_DATA_DIR "/pictures/redblue.gif"));
+    QFile file(TestPaths::dataDir() + QStringLiteral("/pictures/redblue.gif"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

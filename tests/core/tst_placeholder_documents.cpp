@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "TestPaths.h"
 
 using namespace quill;
 
@@ -29,7 +30,7 @@ QByteArray fileBytes(const QString &path)
 
 QString testData(const char *name)
 {
-    return QStringLiteral(QUILL_TEST_DATA_DIR "/documents/") + QString::fromUtf8(name);
+    return TestPaths::dataDir() + QStringLiteral("/documents/") + QString::fromUtf8(name);
 }
 
 // The objects of every cell of every page that can hold placeholders.
@@ -75,7 +76,7 @@ void TestPlaceholderDocuments::documentsKeepTheirBytes_data()
 {
     QTest::addColumn<QString>("json");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("address sample") << QStringLiteral(QUILL_TEST_DATA_DIR "/../../resources/sample/sample.json")
+    QTest::newRow("address sample") << TestPaths::sourceDir() + QStringLiteral("/resources/sample/sample.json")
                                     << testData("sample.qbl");
     QTest::newRow("two pages") << testData("two_pages.json") << testData("two_pages.qbl");
 }

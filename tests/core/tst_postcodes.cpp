@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include "BuildPaths.h"
 
 using namespace quill;
 using namespace Qt::StringLiterals;
@@ -16,7 +17,7 @@ namespace {
 
 QString resourcePath(const QString &name)
 {
-    return QDir(QStringLiteral(QUILL_SOURCE_RESOURCE_DIR)).filePath(name);
+    return QDir(quill::BuildPaths::resourceDir()).filePath(name);
 }
 
 PostalCodeTable smallTable()

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "TestPaths.h"
 
 using namespace quill;
 using namespace dbaseref;
@@ -16,7 +17,7 @@ namespace {
 
 QString realWorld(const QString &file)
 {
-    return QDir(QStringLiteral(QUILL_TEST_DATA_DIR "/realworld/dbf")).filePath(file);
+    return QDir(TestPaths::dataDir() + QStringLiteral("/realworld/dbf")).filePath(file);
 }
 
 // The fields (the hidden _NullFlags left out, as listed) and records dbfread reads; argv[2]

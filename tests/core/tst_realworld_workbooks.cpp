@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "TestPaths.h"
 
 using namespace quill;
 
@@ -138,7 +139,7 @@ sys.stdout.buffer.write(data)
 
 QString realWorldDir()
 {
-    const QString dir = QStringLiteral(QUILL_TEST_DATA_DIR "/realworld/xlsx");
+    const QString dir = TestPaths::dataDir() + QStringLiteral("/realworld/xlsx");
     return QFile::exists(dir + QStringLiteral("/MANIFEST")) ? dir : QString();
 }
 

@@ -7,6 +7,7 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include "BuildPaths.h"
 
 using namespace quill;
 using namespace Qt::StringLiterals;
@@ -119,7 +120,7 @@ void TestRecordEntry::addressFieldsFromCaptions()
     QVERIFY(none.postalCode.isEmpty() && none.address1.isEmpty() && none.address2.isEmpty());
     QCOMPARE(entryEditor({u"0"_s, FieldType::Text, 7}, {true, {}, {}, {}}), EntryEditor::Text);
 
-    const CaptionFile shipped(QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/label.dat"));
+    const CaptionFile shipped(quill::BuildPaths::resourceDir() + QStringLiteral("/label.dat"));
     const AddressFields delivered = AddressFields::fromCaptions(shipped);
     QVERIFY(delivered.korean);
     QCOMPARE(delivered.postalCode, u"우편번호"_s);

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "BuildPaths.h"
 
 using namespace quill;
 
@@ -341,7 +342,7 @@ private Q_SLOTS:
         QCOMPARE(AppFolders::defaultDataHome(), xdg + QStringLiteral("/TALVERO/QuillLabel"));
         // Running from the build tree uses the source tree's resources.
         QCOMPARE(AppFolders::defaultResourceDir(),
-            QDir::cleanPath(QStringLiteral(QUILL_SOURCE_RESOURCE_DIR)));
+            QDir::cleanPath(quill::BuildPaths::resourceDir()));
     }
 
     void pathsComeFromTheRightRoot()

@@ -31,6 +31,7 @@
 #include <QTest>
 
 #include <cmath>
+#include "TestPaths.h"
 
 using namespace quill;
 using namespace quill::testing;
@@ -509,8 +510,8 @@ void ShrinkToFitTest::documentsWithoutTheSettingAreUnchanged_data()
 {
     QTest::addColumn<QString>("path");
     QTest::newRow("sample document")
-        << QStringLiteral(QUILL_TEST_DATA_DIR "/../../resources/sample/sample.json");
-    QTest::newRow("two pages") << QStringLiteral(QUILL_TEST_DATA_DIR "/documents/two_pages.json");
+        << TestPaths::sourceDir() + QStringLiteral("/resources/sample/sample.json");
+    QTest::newRow("two pages") << TestPaths::dataDir() + QStringLiteral("/documents/two_pages.json");
 }
 
 void ShrinkToFitTest::documentsWithoutTheSettingAreUnchanged()

@@ -8,6 +8,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include "BuildPaths.h"
 
 using namespace quill;
 using namespace Qt::StringLiterals;
@@ -41,7 +42,7 @@ namespace {
 
 QString shippedPath()
 {
-    return QStringLiteral(QUILL_SOURCE_RESOURCE_DIR "/TableField.dat");
+    return quill::BuildPaths::resourceDir() + QStringLiteral("/TableField.dat");
 }
 
 DataTable people()

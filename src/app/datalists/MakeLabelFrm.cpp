@@ -108,7 +108,7 @@ QStringList selectedNames(const QListWidget *list)
     return names;
 }
 
-QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
+QPushButton *labelFormButton(const QString &name, const QString &caption, QWidget *parent)
 {
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(name);
@@ -142,12 +142,12 @@ TMakeLabelFrm::TMakeLabelFrm(const CaptionFile &captions, const ManagerSelection
             mFields->addItem(field.name);
     }
 
-    QPushButton *add = button(u"Btn_Add"_s, text("Btn_Add", u"->"_s), content);
-    QPushButton *remove = button(u"Btn_Remove"_s, text("Btn_Remove", u"<-"_s), content);
-    QPushButton *all = button(u"Btn_All"_s, text("Btn_All", u"모두"_s), content);
-    QPushButton *hono = button(u"Btn_Hono"_s, text("Btn_Hono", u"존칭추가"_s), content);
-    QPushButton *sendButton = button(u"Btn_Send"_s, text("Btn_Send", u"보내기"_s), content);
-    QPushButton *cancel = button(u"Btn_Cancel"_s, text("Btn_Cancel", u"취소"_s), content);
+    QPushButton *add = labelFormButton(u"Btn_Add"_s, text("Btn_Add", u"->"_s), content);
+    QPushButton *remove = labelFormButton(u"Btn_Remove"_s, text("Btn_Remove", u"<-"_s), content);
+    QPushButton *all = labelFormButton(u"Btn_All"_s, text("Btn_All", u"모두"_s), content);
+    QPushButton *hono = labelFormButton(u"Btn_Hono"_s, text("Btn_Hono", u"존칭추가"_s), content);
+    QPushButton *sendButton = labelFormButton(u"Btn_Send"_s, text("Btn_Send", u"보내기"_s), content);
+    QPushButton *cancel = labelFormButton(u"Btn_Cancel"_s, text("Btn_Cancel", u"취소"_s), content);
 
     auto *moves = new QVBoxLayout;
     moves->addStretch(1);

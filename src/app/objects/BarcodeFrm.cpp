@@ -24,7 +24,7 @@ namespace quill {
 
 namespace {
 
-QGroupBox *group(const QString &name, const QString &title, QWidget *parent)
+QGroupBox *barcodeGroup(const QString &name, const QString &title, QWidget *parent)
 {
     auto *box = new QGroupBox(title, parent);
     box->setObjectName(name);
@@ -50,7 +50,7 @@ TbarcodeFrm::~TbarcodeFrm() = default;
 
 void TbarcodeFrm::buildControls(const FormCaptions &text)
 {
-    auto *typeGroup = group(QStringLiteral("Grp_BarcodeType"),
+    auto *typeGroup = barcodeGroup(QStringLiteral("Grp_BarcodeType"),
         text("Grp_BarcodeType", QStringLiteral("바코드 종류")), this);
     mType = new BarcodeKindBox(BarcodeKindListKind::Linear, typeGroup);
     mType->setObjectName(QStringLiteral("Cbo_BarcodeType"));
@@ -60,7 +60,7 @@ void TbarcodeFrm::buildControls(const FormCaptions &text)
         [this](const QString &placeholder) { insertPlaceholder(placeholder); });
 
     auto *optionGroup
-        = group(QStringLiteral("Grp_Options"), text("Grp_Options", QStringLiteral("표시")), this);
+        = barcodeGroup(QStringLiteral("Grp_Options"), text("Grp_Options", QStringLiteral("표시")), this);
     const auto check = [&](const char *name, const QString &caption) {
         auto *box = new QCheckBox(text(name, caption), optionGroup);
         box->setObjectName(QString::fromLatin1(name));
@@ -86,7 +86,7 @@ void TbarcodeFrm::buildControls(const FormCaptions &text)
     options->addWidget(new QLabel(QStringLiteral("mm"), optionGroup), 4, 2);
 
     auto *alignGroup
-        = group(QStringLiteral("Rdo_Align"), text("Rdo_Align", QStringLiteral("정렬")), this);
+        = barcodeGroup(QStringLiteral("Rdo_Align"), text("Rdo_Align", QStringLiteral("정렬")), this);
     mAlign = new QButtonGroup(this);
     auto *alignColumn = new QVBoxLayout(alignGroup);
     const QString aligns[] = {text("Rdo_Align0", QStringLiteral("가운데 정렬")),
@@ -99,7 +99,7 @@ void TbarcodeFrm::buildControls(const FormCaptions &text)
         alignColumn->addWidget(radio);
     }
 
-    auto *previewGroup = group(
+    auto *previewGroup = barcodeGroup(
         QStringLiteral("Grp_Preview"), text("Grp_Preview", QStringLiteral("미리보기")), this);
     mPreview = new ObjectPreviewBox(mCopy.get(), previewGroup);
     mPreview->setObjectName(QStringLiteral("prv_Barcode"));
