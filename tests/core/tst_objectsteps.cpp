@@ -115,7 +115,7 @@ void ObjectStepsTest::init()
     auto table = std::make_unique<TZR_ShapeTable>();
     table->setBounds(QRect(100, 80, 60, 40));
     cell().addObject(std::move(table));
-    mDoc->setModified(false);
+    mHistory->setClean();
 }
 
 void ObjectStepsTest::pick(const Picks &picks)
