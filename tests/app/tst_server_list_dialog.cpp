@@ -4,6 +4,7 @@
 // set-up starts one when run as root, as tests/cli/db_servers.sh does), the manager shows a
 // server's table, keeps a table without a key read-only, and writes an edited cell back by key.
 #include "DBAdminFakes.h"
+#include "DbServerShell.h"
 #include "ModalAnswer.h"
 
 #include "datalists/DBAdminFrm.h"
@@ -28,22 +29,6 @@
 using namespace quill;
 using namespace quilltest;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Runs a snippet of bash with the server helpers loaded; its standard output.
-QString serverShell(const QString &script, bool *ok)
-{
-    QProcess bash;
-    bash.start(u"bash"_s, {u"-c"_s, u"set -e; source \"$HELPERS\"; "_s + script});
-    const bool finished = bash.waitForFinished(120000);
-    *ok = finished && bash.exitStatus() == QProcess::NormalExit && bash.exitCode() == 0;
-    if (!*ok)
-        qWarning("%s", bash.readAllStandardError().constData());
-    return QString::fromUtf8(bash.readAllStandardOutput()).trimmed();
-}
-
-} // namespace
 
 class TestServerListDialog : public QObject {
     Q_OBJECT
@@ -71,10 +56,7 @@ void TestServerListDialog::initTestCase()
     qunsetenv("QUILL_DB_PASSWORD_FILE");
     if (getuid() != 0)
         return;
-    const QString helpers = TestPaths::sourceDir() + QStringLiteral("/tests/cli/db_servers.sh");
-    QVERIFY(!helpers.isEmpty());
-    qputenv("HELPERS", helpers.toUtf8());
-    qputenv("DB_WORK", mWork.path().toUtf8());
+    useServerHelpers(mWork.path());
     bool ok = false;
     const QString port = serverShell(
         uR"(pg_start >/dev/null

@@ -4,6 +4,7 @@
 // why before anything is sent. With a private PostgreSQL server (the set-up starts one when run as root, as
 // tests/cli/db_servers.sh does) holding more rows than one page the reader fetches at a time.
 #include "../core/PrintedPdf.h"
+#include "DbServerShell.h"
 #include "MainWindowFixture.h"
 
 #include "datalists/ServerListReader.h"
@@ -14,6 +15,7 @@
 #include "print/PrintCommand.h"
 #include "print/PrintFrm.h"
 #include "printing/PdfSheetSink.h"
+#include "BuildPaths.h"
 #include "CaptionFile.h"
 
 #include <QProcess>
@@ -25,21 +27,10 @@
 
 using namespace quill;
 using namespace printedpdf;
+using quilltest::serverShell;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Runs a snippet of bash with the server helpers loaded; its standard output.
-QString serverShell(const QString &script, bool *ok)
-{
-    QProcess bash;
-    bash.start(u"bash"_s, {u"-c"_s, u"set -e; source \"$HELPERS\"; PG_DIR=\"$DB_WORK/pg\"; "_s + script});
-    const bool finished = bash.waitForFinished(120000);
-    *ok = finished && bash.exitStatus() == QProcess::NormalExit && bash.exitCode() == 0;
-    if (!*ok)
-        qWarning("%s", bash.readAllStandardError().constData());
-    return QString::fromUtf8(bash.readAllStandardOutput()).trimmed();
-}
 
 // A printer that writes its sheets into a PDF file; before taking sheet stopAt it stops the
 // database server, as a server shut down or a cable pulled during a long run would.
@@ -53,7 +44,7 @@ public:
     {
         if (++mSheets == mStopAt) {
             bool ok = false;
-            serverShell(u"PG_PORT=%1; pg_stop"_s.arg(mPort), &ok);
+            serverShell(u"PG_DIR=\"$DB_WORK/pg\"; PG_PORT=%1; pg_stop"_s.arg(mPort), &ok);
             stopped = ok;
         }
         return PdfSheetSink::beginSheet();
@@ -85,16 +76,13 @@ void TestServerPrint::initTestCase()
 {
     registerDocumentClasses();
     registerObjectClasses();
-    mCaptions = CaptionFile(QFINDTESTDATA("../../resources/label.dat"));
+    mCaptions = CaptionFile(BuildPaths::resourceDir() + u"/label.dat"_s);
     QVERIFY(mCaptions.exists());
     qunsetenv("QUILL_DB_PASSWORD");
     qunsetenv("QUILL_DB_PASSWORD_FILE");
     if (getuid() != 0)
         return;
-    const QString helpers = QFINDTESTDATA("../cli/db_servers.sh");
-    QVERIFY(!helpers.isEmpty());
-    qputenv("HELPERS", helpers.toUtf8());
-    qputenv("DB_WORK", mWork.path().toUtf8());
+    quilltest::useServerHelpers(mWork.path());
     bool ok = false;
     // Three pages of the reader: the run reads the second page from the server long after the
     // first sheets went to the printer.
@@ -114,7 +102,7 @@ void TestServerPrint::cleanupTestCase()
     if (mPgPort == 0)
         return;
     bool ok = false;
-    serverShell(u"PG_PORT=%1; pg_stop"_s.arg(mPgPort), &ok);
+    serverShell(u"PG_DIR=\"$DB_WORK/pg\"; PG_PORT=%1; pg_stop"_s.arg(mPgPort), &ok);
 }
 
 void TestServerPrint::lostConnectionKeepsSheetsAndOffersTheRest()
