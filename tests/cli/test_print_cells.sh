@@ -4,24 +4,8 @@
 # sheet, the cells before the start stay empty, and a start beyond the first sheet skips it.
 # The texts are read back per cell position from the PDF (pdftotext -bbox).
 # Arguments: path to quilllabel-cli, tests data directory.
-set -u
-CLI="$1"
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
-export XDG_CONFIG_HOME="$WORK/config"
-passed=0
-failed=0
-
-check() { # check NAME COMMAND...: the command must succeed
-    local name="$1"; shift
-    if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL: $name"; fi
-}
-
-if ! command -v pdftotext >/dev/null; then
-    echo "SKIP: poppler-utils (pdftotext) are not installed"
-    echo "0 passed, 0 failed"
-    exit 0
-fi
+source "$(dirname "$0")/cli_test_lib.sh"
+skip_without pdftotext "poppler-utils (pdftotext) are not installed"
 
 # A 3 x 7 A4 sheet of 2.5 x 1.5 inch cells, 0.25 inch from the left and 0.5 inch from the top,
 # on two pages; cell k of page p holds the text P<p>C<k> (two digits), nothing else.

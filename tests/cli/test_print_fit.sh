@@ -4,25 +4,9 @@
 # size is one of the half-point steps, and half a point more would not have fitted (the words
 # wrapped again at that size from their printed widths), with and without the row gap.
 # Arguments: path to quilllabel-cli, tests data directory.
-set -u
-CLI="$1"
 HERE="$(cd "$(dirname "$0")" && pwd)"
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
-export XDG_CONFIG_HOME="$WORK/config"
-passed=0
-failed=0
-
-check() { # check NAME COMMAND...: the command must succeed
-    local name="$1"; shift
-    if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL: $name"; fi
-}
-
-if ! command -v pdftotext >/dev/null; then
-    echo "SKIP: poppler-utils (pdftotext) are not installed"
-    echo "0 passed, 0 failed"
-    exit 0
-fi
+source "$(dirname "$0")/cli_test_lib.sh"
+skip_without pdftotext "poppler-utils (pdftotext) are not installed"
 if ! fc-list | grep -q NanumGothic; then
     echo "SKIP: fonts-nanum is not installed"
     echo "0 passed, 0 failed"
