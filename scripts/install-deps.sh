@@ -8,7 +8,7 @@ set -euo pipefail
 # Building and running the programs (the test libraries are read when the build is configured).
 packages=(
   g++ cmake ninja-build pkg-config git ccache lld
-  qt6-base-dev qt6-svg-dev qt6-5compat-dev libqt6sql6-sqlite qt6-translations-l10n
+  qt6-base-dev qt6-svg-dev qt6-5compat-dev libqt6sql6-sqlite qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
   libzint-dev libzxing-dev pxlib-dev libshp-dev mdbtools-dev libfreexl-dev libxlsxwriter-dev zlib1g-dev
   libgsf-1-dev
   libemf2svg-dev libwmf-dev fonts-nanum libcups2-dev libminizip-dev

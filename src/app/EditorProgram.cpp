@@ -25,7 +25,7 @@ void EditorProgram::nameApplication()
 
 EditorProgram::EditorProgram(const QStringList &arguments) : mArguments(arguments)
 {
-    installQtTranslations();
+    installProgramTranslations(mFolders.resourceDir());
     if (const Status s = mFolders.seed(); !s)
         QMessageBox::warning(nullptr, QStringLiteral("QuillLabel"), s.error().message);
     // A second launch hands its document to the running editor and ends here.
@@ -40,7 +40,8 @@ EditorProgram::EditorProgram(const QStringList &arguments) : mArguments(argument
     prepareProgram();
     mCaptions = std::make_unique<CaptionFile>(QFileInfo::exists(mFolders.captionFilePath())
                                                   ? mFolders.captionFilePath()
-                                                  : mFolders.installedCaptionFilePath());
+                                                  : mFolders.installedCaptionFilePath(),
+                                              CaptionFile::Captions::Translated);
     mSettings = openUserSettings();
     EditorEnvironment env = EditorEnvironment::system(*mCaptions, mSettings.get(), mFolders);
     if (mLaunch.temp)

@@ -1,10 +1,14 @@
 // quilllabel-cli: scripts, batch jobs and tests drive the core through this tool.
 #include "CliApp.h"
 
+#include "AppFolders.h"
 #include "session/ProgramSetup.h"
+#include "session/QuillSettings.h"
+#include "session/UiLanguage.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QSettings>
 
 #include <unistd.h>
 
@@ -34,5 +38,9 @@ int main(int argc, char **argv)
     prepareHeadlessEnvironment();
     QGuiApplication app(argc, argv);
     quill::prepareProgram();
+    // Messages and help in the language chosen in the settings, else the system's: English
+    // outside a Korean locale.
+    quill::installTranslations(quill::chosenLanguage(*quill::openUserSettings()),
+                               quill::AppFolders::defaultResourceDir());
     return quill::cli::run(QCoreApplication::arguments());
 }

@@ -1,5 +1,6 @@
 #include "CaptionFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QTextCodec>
@@ -81,7 +82,8 @@ bool fitsCp949(const QString &text)
     return isAscii(text) || cp949()->canEncode(text);
 }
 
-CaptionFile::CaptionFile(const QString &path) : mPath(path)
+CaptionFile::CaptionFile(const QString &path, Captions captions)
+    : mPath(path), mCaptions(captions)
 {
     reload();
 }
@@ -89,6 +91,7 @@ CaptionFile::CaptionFile(const QString &path) : mPath(path)
 void CaptionFile::reload()
 {
     mSections.clear();
+    mSectionNames.clear();
     QFile file(mPath);
     mExists = !mPath.isEmpty() && file.open(QIODevice::ReadOnly);
     if (!mExists)
@@ -100,7 +103,10 @@ void CaptionFile::reload()
         if (line.isEmpty() || line.startsWith(';'))
             continue;
         if (line.startsWith('[')) {
-            current = &mSections[sectionName(line).toLower()];
+            const QString name = sectionName(line);
+            if (!mSections.contains(name.toLower()))
+                mSectionNames.append(name);
+            current = &mSections[name.toLower()];
             continue;
         }
         const int eq = line.indexOf('=');
@@ -130,8 +136,13 @@ QString CaptionFile::read(const QString &section, const QString &key, Missing mi
     const auto it = mSections.constFind(section.toLower());
     if (it != mSections.constEnd()) {
         for (const Entry &e : *it) {
-            if (e.key.compare(key, Qt::CaseInsensitive) == 0)
+            if (e.key.compare(key, Qt::CaseInsensitive) != 0)
+                continue;
+            if (mCaptions == Captions::AsWritten || isAscii(e.value))
                 return e.value;
+            const QByteArray id = (section + u'/' + key).toLower().toUtf8();
+            return QCoreApplication::translate("Captions", e.value.toUtf8().constData(),
+                                               id.constData());
         }
     }
     return missingValue(missing);

@@ -10,6 +10,12 @@ namespace quill {
 // An INI file in the Korean code page (CP949). Sections and keys match without regard to
 // case and the first matching entry wins. Values are used as they stand, cut to 254
 // characters. The file is read once when constructed (and again after reload()).
+//
+// The program's own caption file (label.dat) is made with Captions::Translated: a value read
+// from it passes through the program's translations (context "Captions", the value as the
+// source text, "section/key" in lower case as the disambiguation), so the English interface
+// shows the English of the captions as shipped, while a caption the user changed in the file
+// shows as the user wrote it.
 class CaptionFile {
 public:
     // The value a reader gets for a key (or file) that is missing.
@@ -19,8 +25,10 @@ public:
         Blank, // " ": the profile reads of the paper dialog and the preview window
     };
 
+    enum class Captions { AsWritten, Translated };
+
     CaptionFile() = default;
-    explicit CaptionFile(const QString &path);
+    explicit CaptionFile(const QString &path, Captions captions = Captions::AsWritten);
 
     QString path() const { return mPath; }
     bool exists() const { return mExists; }
@@ -32,6 +40,8 @@ public:
     bool contains(const QString &section, const QString &key) const;
     // The keys of a section in file order (first spelling of each); empty when missing.
     QStringList keys(const QString &section) const;
+    // The sections in file order (first spelling of each).
+    QStringList sectionNames() const { return mSectionNames; }
 
     // Writes [section] key=value into the file, replacing the first matching entry or adding
     // one, and keeps the rest of the file byte for byte. The file is replaced atomically.
@@ -50,6 +60,8 @@ private:
     };
     QString mPath;
     bool mExists = false;
+    Captions mCaptions = Captions::AsWritten;
+    QStringList mSectionNames;
     // Lower-cased section name -> entries in file order.
     QHash<QString, QList<Entry>> mSections;
 };

@@ -1,14 +1,26 @@
 #include "QtTranslations.h"
 
 #include "FileDialogTexts.h"
+#include "session/QuillSettings.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
+#include <QSettings>
 #include <QTranslator>
 
 namespace quill {
+
+UiLanguage installProgramTranslations(const QString &resourceDir)
+{
+    const auto settings = openUserSettings();
+    const UiLanguage language = installTranslations(chosenLanguage(*settings), resourceDir);
+    // In English Qt speaks its own language and writes dates and sizes by the system's locale.
+    if (language == UiLanguage::Korean)
+        installQtTranslations();
+    return language;
+}
 
 bool installQtTranslations()
 {
@@ -18,8 +30,9 @@ bool installQtTranslations()
         return false;
     if (installed)
         return true;
-    // The user interface is Korean whatever the desktop's language, so the language is named
-    // rather than taken from the locale; widgets made from now on (Qt's file dialogs with their
+    // The user interface is Korean (chosen, or the system's), so the language is named rather
+    // than taken from the locale, which may be another one's (LC_MESSAGES=ko_KR with LANG=C);
+    // widgets made from now on (Qt's file dialogs with their
     // dates and sizes) take the Korean locale as well.
     const QLocale korean(QLocale::Korean, QLocale::SouthKorea);
     QLocale::setDefault(korean);
