@@ -1,7 +1,9 @@
 // translation-check: fails the build while any text a user reads lacks its translation.
 //
-//   translation-check UPDATED_DIR SOURCE_DIR CAPTION_FILE
+//   translation-check UPDATED_DIR CAPTION_FILE|- SOURCE_DIR...
 //
+// (- leaves the caption file out; the source folders or files are the ones whose literals are
+// scanned.)
 // UPDATED_DIR holds the translation files as lupdate leaves them after reading today's sources
 // (scripts/update-translations.sh --into): a text new in the sources is there, unfinished.
 // Listed, one per line, and the exit status 1 when any:
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
@@ -125,8 +128,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 4) {
-        QTextStream(stderr) << "usage: translation-check UPDATED_DIR SOURCE_DIR CAPTION_FILE\n";
+    if (args.size() < 4) {
+        QTextStream(stderr) << "usage: translation-check UPDATED_DIR CAPTION_FILE|- SOURCE_DIR...\n";
         return 2;
     }
     QTextStream out(stderr);
@@ -158,12 +161,20 @@ int main(int argc, char **argv)
 
     // Korean literals outside the translations.
     static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
-    const QString sourceRoot = QDir(args.at(2)).absolutePath();
-    QDirIterator it(sourceRoot, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                    QDirIterator::Subdirectories);
+    QStringList paths;
+    for (const QString &root : args.mid(3)) {
+        if (QFileInfo(root).isFile()) {
+            paths.append(QFileInfo(root).absoluteFilePath());
+            continue;
+        }
+        QDirIterator it(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            paths.append(QFileInfo(it.next()).absoluteFilePath());
+    }
+    paths.sort();
     QStringList found;
-    while (it.hasNext()) {
-        const QString path = it.next();
+    for (const QString &path : std::as_const(paths)) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             continue;
@@ -199,7 +210,7 @@ int main(int argc, char **argv)
                 }
                 if (!held) {
                     found.append(QStringLiteral("%1:%2: untranslated literal \"%3\"")
-                                     .arg(QDir(sourceRoot).relativeFilePath(path))
+                                     .arg(QDir::current().relativeFilePath(path))
                                      .arg(n + 1)
                                      .arg(text));
                 }
@@ -211,7 +222,7 @@ int main(int argc, char **argv)
     problems += found.size();
 
     // The caption file's Korean texts.
-    const quill::CaptionFile captionFile(args.at(3));
+    const quill::CaptionFile captionFile(args.at(2) == QLatin1String("-") ? QString() : args.at(2));
     QSet<QString> captionKeys;
     for (const Message &m : std::as_const(captions))
         captionKeys.insert(m.comment.toLower() + u'\x1f' + m.source);
