@@ -12,7 +12,7 @@
 using quill::CaptionFile;
 using quill::UiLanguage;
 
-Q_DECLARE_METATYPE(UiLanguage)
+
 
 namespace {
 
