@@ -333,7 +333,7 @@ odbc://DSN?table=T. 암호는 QUILL_DB_PASSWORD 또는 QUILL_DB_PASSWORD_FILE �
     </message>
     <message>
         <source>%1 takes %2, not &quot;%3&quot;</source>
-        <translation>%1에는 %2을(를) 주십시오. &quot;%3&quot;은(는) 잘못된 값입니다</translation>
+        <translation>%1 값은 %2(이)어야 합니다. &quot;%3&quot;은(는) 잘못된 값입니다</translation>
     </message>
     <message>
         <source>more than one document given</source>
