@@ -21,7 +21,7 @@ namespace {
 
 int buildUsage()
 {
-    err() << "usage: quilllabel-cli build IN.json -o DOC\n";
+    err() << usageLine(QStringLiteral("quilllabel-cli build IN.json -o DOC")) << '\n';
     return ExitUsage;
 }
 
@@ -69,11 +69,11 @@ int buildCommand(const QStringList &args)
     QJsonParseError parseError;
     const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return fail(input, QStringLiteral("invalid JSON at offset %1: %2")
+        return fail(input, Cli::tr("invalid JSON at offset %1: %2")
                                .arg(parseError.offset)
                                .arg(parseError.errorString()));
     if (!json.isObject())
-        return fail(input, QStringLiteral("the JSON is not an object"));
+        return fail(input, Cli::tr("the JSON is not an object"));
 
     LabelDocument document;
     WriteOptions options;

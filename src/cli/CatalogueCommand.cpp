@@ -14,9 +14,9 @@ namespace {
 
 int usage()
 {
-    err() << "usage: quilllabel-cli catalogue list [--paper P] [--family F] [--labels N]"
-             " [--size WxH[±T]] [--grid CxR]\n"
-             "       quilllabel-cli catalogue show CODE\n";
+    err() << usageLine(QStringLiteral("quilllabel-cli catalogue list [--paper P] [--family F]"
+                                      " [--labels N] [--size WxH[±T]] [--grid CxR]"))
+          << "\n       quilllabel-cli catalogue show CODE\n";
     return ExitUsage;
 }
 
@@ -107,7 +107,8 @@ int show(const QStringList &args)
     const PaperCatalogue &c = catalogue.value();
     const int index = c.indexOfCode(args.first());
     if (index < 0) {
-        err() << "quilllabel-cli catalogue: no product with the code '" << args.first() << "'\n";
+        err() << "quilllabel-cli catalogue: "
+              << Cli::tr("no product with the code '%1'").arg(args.first()) << '\n';
         return ExitFailure;
     }
     const QVariantList &values = c.table().rows.at(index);

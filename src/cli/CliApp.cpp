@@ -25,7 +25,8 @@ int run(const QStringList &arguments)
         if (command == QString::fromUtf16(c.name))
             return c.run(args.mid(1));
     }
-    err() << "quilllabel-cli: unknown command '" << command << "'\n\n" << usageText();
+    err() << "quilllabel-cli: " << Cli::tr("unknown command '%1'").arg(command) << "\n\n"
+          << usageText();
     return ExitUsage;
 }
 

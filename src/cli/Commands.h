@@ -7,7 +7,8 @@ namespace quill::cli {
 
 struct Command {
     const char16_t *name;
-    const char16_t *synopsis; // one line for the usage text
+    const char16_t *synopsis;  // the command's arguments, as typed
+    const char *description;   // what it does: a text of the "Cli" context, translated where shown
     int (*run)(const QStringList &args);
 };
 

@@ -24,7 +24,7 @@ Status exportToStream(const DataTable &table, const ListReference &out, OutputKi
 {
     QTemporaryDir dir;
     if (!dir.isValid())
-        return Error{QStringLiteral("no temporary folder: %1").arg(dir.errorString()), out.path};
+        return Error{Cli::tr("no temporary folder: %1").arg(dir.errorString()), out.path};
     const QString name = kind == OutputKind::StandardOutput ? QStringLiteral("stdout.csv")
                                                             : QFileInfo(out.path).fileName();
     const QString staged = dir.filePath(name);
@@ -43,7 +43,7 @@ int runDataConvert(const QStringList &args)
     QStringList names = args;
     const bool replace = names.removeAll(QStringLiteral("--replace")) > 0;
     if (names.size() != 2)
-        return dataUsage(QStringLiteral("convert takes IN and OUT"));
+        return dataUsage(Cli::tr("convert takes IN and OUT"));
     const ListReference in = parseListReference(names.at(0));
     const ListReference outRef = parseListReference(names.at(1));
     // The target is looked at first, so that a directory is refused before any work.
@@ -65,7 +65,8 @@ int runDataConvert(const QStringList &args)
         return dataFailure(written.error().message);
     // With the list itself on standard output the report goes to standard error.
     QTextStream &report = kind.value() == OutputKind::StandardOutput ? err() : out();
-    report << table.value().rowCount() << " records written to " << outRef.path << Qt::endl;
+    report << Cli::tr("%1 records written to %2").arg(table.value().rowCount()).arg(outRef.path)
+           << Qt::endl;
     return ExitOk;
 }
 

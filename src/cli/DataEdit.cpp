@@ -51,14 +51,14 @@ QString parseEditOptions(const QStringList &args, EditRequest *request)
                             || a == u"--delimiter";
         if (!option) {
             if (a.startsWith(u"--"))
-                return QStringLiteral("unknown option ") + a;
+                return Cli::tr("unknown option %1").arg(a);
             if (!request->list.isEmpty())
-                return QStringLiteral("one list at a time");
+                return Cli::tr("one list at a time");
             request->list = a;
             continue;
         }
         if (i + 1 >= args.size())
-            return a + QStringLiteral(" needs a value");
+            return Cli::tr("%1 needs a value").arg(a);
         const QString value = args.at(++i);
         if (QString problem; takeTextListOption(a, value, &request->text, &problem)) {
             if (!problem.isEmpty())
@@ -66,7 +66,7 @@ QString parseEditOptions(const QStringList &args, EditRequest *request)
         } else if (a == u"--set") {
             CellSet set;
             if (!parseSet(value, &set))
-                return QStringLiteral("--set takes RECORD:FIELD=VALUE (records from 1): ") + value;
+                return Cli::tr("--set takes RECORD:FIELD=VALUE (records from 1): %1").arg(value);
             request->sets.append(set);
         } else if (a == u"--append") {
             const QList<QStringList> records = parseCsv(value);
@@ -75,14 +75,14 @@ QString parseEditOptions(const QStringList &args, EditRequest *request)
             bool ok = false;
             const int record = value.toInt(&ok);
             if (!ok || record <= 0)
-                return QStringLiteral("--delete takes a record number from 1: ") + value;
+                return Cli::tr("--delete takes a record number from 1: %1").arg(value);
             request->deletes.append(record);
         }
     }
     if (request->list.isEmpty())
-        return QStringLiteral("a list is needed");
+        return Cli::tr("a list is needed");
     if (request->sets.isEmpty() && request->appends.isEmpty() && request->deletes.isEmpty())
-        return QStringLiteral("nothing to change: give --set, --append or --delete");
+        return Cli::tr("nothing to change: give --set, --append or --delete");
     return {};
 }
 
@@ -91,12 +91,12 @@ QString storeValue(DataSet &data, const QString &field, const QString &text, con
 {
     auto index = data.fieldByName(field);
     if (!index)
-        return where + QStringLiteral(": there is no field ") + field;
+        return where + QStringLiteral(": ") + Cli::tr("there is no field %1").arg(field);
     const DataField f = data.field(index.value());
     const std::optional<QVariant> value = storedFieldValue(f, text);
     if (!value)
-        return where + QStringLiteral(": '") + text + QStringLiteral("' is not a value of field ")
-               + f.name + QStringLiteral(" (") + fieldTypeName(f.type) + u')';
+        return where + QStringLiteral(": ")
+               + Cli::tr("'%1' is not a value of field %2 (%3)").arg(text, f.name, fieldTypeName(f.type));
     data.setValue(f.name, *value);
     return {};
 }
@@ -106,9 +106,9 @@ QString applyEdits(DataSet &data, const EditRequest &request)
     const int count = data.recordCount();
     for (const CellSet &set : request.sets) {
         if (set.record > count)
-            return QStringLiteral("record %1: the list has %2 records").arg(set.record).arg(count);
+            return Cli::tr("record %1: the list has %2 records").arg(set.record).arg(count);
         data.setRecNo(set.record);
-        const QString where = QStringLiteral("record %1").arg(set.record);
+        const QString where = Cli::tr("record %1").arg(set.record);
         if (const QString problem = storeValue(data, set.field, set.value, where); !problem.isEmpty())
             return problem;
         data.post();
@@ -119,16 +119,16 @@ QString applyEdits(DataSet &data, const EditRequest &request)
     deletes.erase(std::unique(deletes.begin(), deletes.end()), deletes.end());
     for (int record : deletes) {
         if (record > count)
-            return QStringLiteral("record %1: the list has %2 records").arg(record).arg(count);
+            return Cli::tr("record %1: the list has %2 records").arg(record).arg(count);
         data.setRecNo(record);
         if (Status s = data.deleteRecord(); !s)
             return s.error().message;
     }
     for (const QStringList &values : request.appends) {
         if (values.size() > data.fieldCount())
-            return QStringLiteral("--append: %1 values for %2 fields").arg(values.size()).arg(data.fieldCount());
+            return Cli::tr("--append: %1 values for %2 fields").arg(values.size()).arg(data.fieldCount());
         data.append();
-        const QString where = QStringLiteral("new record %1").arg(data.recordCount() + 1);
+        const QString where = Cli::tr("new record %1").arg(data.recordCount() + 1);
         for (int f = 0; f < values.size(); ++f) {
             if (const QString problem = storeValue(data, data.field(f).name, values.at(f), where); !problem.isEmpty())
                 return problem;
@@ -155,11 +155,15 @@ int runDataEdit(const QStringList &args)
     if (const WriteBackVerdict verdict = data.writeBackVerdict(); !verdict.writable())
         return dataFailure(ref.path + QStringLiteral(": ") + verdict.plain);
     if (const QString problem = applyEdits(data, request); !problem.isEmpty())
-        return dataFailure(ref.path + QStringLiteral(": ") + problem + QStringLiteral("; nothing was written"));
+        return dataFailure(ref.path + QStringLiteral(": ") + Cli::tr("%1; nothing was written").arg(problem));
     if (Status saved = data.save(); !saved)
-        return dataFailure(saved.error().message + QStringLiteral("; nothing was written"));
-    out() << ref.path << ": " << request.sets.size() << " changed, " << request.appends.size()
-          << " added, " << request.deletes.size() << " deleted" << Qt::endl;
+        return dataFailure(Cli::tr("%1; nothing was written").arg(saved.error().message));
+    out() << ref.path << ": "
+          << Cli::tr("%1 changed, %2 added, %3 deleted")
+                 .arg(request.sets.size())
+                 .arg(request.appends.size())
+                 .arg(request.deletes.size())
+          << Qt::endl;
     return ExitOk;
 }
 

@@ -38,12 +38,12 @@ QString parseOptions(const QStringList &args, QString *list, DataQuery *query, T
         const QString &a = args.at(i);
         if (!a.startsWith(QStringLiteral("--"))) {
             if (!list->isEmpty())
-                return QStringLiteral("show takes one FILE");
+                return Cli::tr("show takes one FILE");
             *list = a;
             continue;
         }
         if (i + 1 >= args.size())
-            return a + QStringLiteral(" needs a value");
+            return Cli::tr("%1 needs a value").arg(a);
         const QString value = args.at(++i);
         QPair<QString, QString> pair;
         QString problem;
@@ -63,12 +63,12 @@ QString parseOptions(const QStringList &args, QString *list, DataQuery *query, T
             bool ok = false;
             query->limit = value.toInt(&ok);
             if (!ok || query->limit < 0)
-                return QStringLiteral("--limit needs a number");
+                return Cli::tr("--limit needs a number");
         } else {
-            return QStringLiteral("bad option ") + a + u' ' + value;
+            return Cli::tr("bad option %1 %2").arg(a, value);
         }
     }
-    return list->isEmpty() ? QStringLiteral("show needs a FILE") : QString();
+    return list->isEmpty() ? Cli::tr("show needs a FILE") : QString();
 }
 
 // The warnings and the read-only notice of a list as read, on stderr.
@@ -139,9 +139,11 @@ int runDataShow(const QStringList &args)
     // 16,384) is shown as read, and only a search or an order needs the engine.
     const bool wide = table.value().fields.size() > MaxEngineFields;
     if (wide && !firstRowsOnly)
-        return dataFailure(ref.path + QStringLiteral(": the list has %1 fields; --where, --like and --order "
-                                                     "work on lists of at most %2")
-                                          .arg(table.value().fields.size()).arg(MaxEngineFields));
+        return dataFailure(ref.path + QStringLiteral(": ")
+                           + Cli::tr("the list has %1 fields; --where, --like and --order work on lists "
+                                     "of at most %2")
+                                 .arg(table.value().fields.size())
+                                 .arg(MaxEngineFields));
     SqlTable engine;
     Result<DataTable> result = table.value();
     if (!wide) {

@@ -21,11 +21,11 @@ int runDataTables(const QStringList &args)
         } else if (file.isEmpty() && !args.at(i).startsWith(u"--")) {
             file = args.at(i);
         } else {
-            return dataUsage(QStringLiteral("tables takes one FILE"));
+            return dataUsage(Cli::tr("tables takes one FILE"));
         }
     }
     if (file.isEmpty())
-        return dataUsage(QStringLiteral("tables takes one FILE"));
+        return dataUsage(Cli::tr("tables takes one FILE"));
     applyTextListOptions(file, text);
     auto tables = dataListTables(file);
     if (!tables)

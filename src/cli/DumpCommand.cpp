@@ -13,7 +13,7 @@ namespace quill::cli {
 int dumpCommand(const QStringList &args)
 {
     if (args.size() != 1 || args.first().startsWith(u'-')) {
-        err() << "usage: quilllabel-cli dump DOC\n";
+        err() << usageLine(QStringLiteral("quilllabel-cli dump DOC")) << '\n';
         return ExitUsage;
     }
     registerStreamClasses();
@@ -34,7 +34,7 @@ int dumpCommand(const QStringList &args)
         err() << "quilllabel-cli dump: " << path << ": " << problem.message << " ("
               << problem.where << ")\n";
     for (const QString &warning : report.value().warnings)
-        err() << "quilllabel-cli dump: " << path << ": warning: " << warning << "\n";
+        err() << "quilllabel-cli dump: " << path << ": " << warningText(warning) << "\n";
     err().flush();
     return report.value().complete() ? ExitOk : ExitFailure;
 }

@@ -10,7 +10,7 @@ namespace quill::cli {
 int fontsCommand(const QStringList &args)
 {
     if (!args.isEmpty()) {
-        err() << "usage: quilllabel-cli fonts\n";
+        err() << usageLine(QStringLiteral("quilllabel-cli fonts")) << '\n';
         return ExitUsage;
     }
     installFontSubstitutions();

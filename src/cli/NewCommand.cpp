@@ -19,7 +19,7 @@ namespace {
 
 int usage()
 {
-    err() << "usage: quilllabel-cli new CODE -o DOC\n";
+    err() << usageLine(QStringLiteral("quilllabel-cli new CODE -o DOC")) << '\n';
     return ExitUsage;
 }
 
@@ -51,7 +51,7 @@ int newCommand(const QStringList &args)
         return fail(QStringLiteral("spec.db"), catalogue.error().message);
     const std::optional<CatalogueRecord> record = catalogue.value().recordOfCode(code);
     if (!record)
-        return fail(code, QStringLiteral("no product with this code"));
+        return fail(code, Cli::tr("no product with this code"));
 
     const AppFolders folders;
     const CaptionFile captions(QFileInfo::exists(folders.captionFilePath())

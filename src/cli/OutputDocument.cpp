@@ -14,8 +14,10 @@ namespace quill::cli {
 void warnMissingFonts(const LabelDocument &document, const QString &command)
 {
     for (const MissingFont &font : missingFonts(document))
-        err() << "quilllabel-cli " << command << ": warning: the font \"" << font.name
-              << "\" is not installed; it is drawn with \"" << font.substitute << "\"\n";
+        err() << "quilllabel-cli " << command << ": "
+              << warningText(Cli::tr("the font \"%1\" is not installed; it is drawn with \"%2\"")
+                                 .arg(font.name, font.substitute))
+              << '\n';
     err().flush();
 }
 
@@ -25,8 +27,9 @@ void attachProductOutline(LabelDocument &document, const QString &command)
     const CaptionFile captions(QFileInfo::exists(folders.captionFilePath()) ? folders.captionFilePath()
                                                                             : folders.installedCaptionFilePath());
     if (Status s = attachInnerCutOutline(document.workLabel(), captions); !s)
-        err() << "quilllabel-cli " << command << ": warning: no inner cut outline for " << s.error().where
-              << ": " << s.error().message << "\n";
+        err() << "quilllabel-cli " << command << ": "
+              << warningText(Cli::tr("no inner cut outline for %1: %2").arg(s.error().where, s.error().message))
+              << '\n';
     err().flush();
 }
 

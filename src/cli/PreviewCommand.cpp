@@ -17,7 +17,9 @@ namespace {
 
 int usage()
 {
-    err() << "usage: quilllabel-cli preview DOC --sheet N [--scale S] [--date YYYY-MM-DD] -o OUT.png\n";
+    err() << usageLine(QStringLiteral(
+                 "quilllabel-cli preview DOC --sheet N [--scale S] [--date YYYY-MM-DD] -o OUT.png"))
+          << '\n';
     return ExitUsage;
 }
 
@@ -65,13 +67,13 @@ int previewCommand(const QStringList &args)
     const RunDataListSources sources = runDataListSources(document);
     Result<PrintDataList> labelData = openPrintDataList({}, sources.label.path, sources.label.table);
     if (!labelData)
-        return fail(document.labelDataListPath().isEmpty() ? QStringLiteral("barcode data list")
-                                                           : QStringLiteral("label data list"),
+        return fail(document.labelDataListPath().isEmpty() ? Cli::tr("barcode data list")
+                                                           : Cli::tr("label data list"),
                     labelData.error().message);
     Result<PrintDataList> barcodeData = openSecondDataList(
         labelData.value(), sources.label, {}, sources.barcode.path, sources.barcode.table);
     if (!barcodeData)
-        return fail(QStringLiteral("barcode data list"), barcodeData.error().message);
+        return fail(Cli::tr("barcode data list"), barcodeData.error().message);
 
     PrintComposer composer(document);
     composer.setLabelData(&labelData.value());
@@ -85,7 +87,7 @@ int previewCommand(const QStringList &args)
     if (Status prepared = composer.preparePreview(); !prepared)
         return fail(path, prepared.error().message);
     if (sheet > composer.sheetCount())
-        return fail(path, QStringLiteral("there are %1 sheet(s)").arg(composer.sheetCount()));
+        return fail(path, Cli::tr("there are %1 sheet(s)").arg(composer.sheetCount()));
 
     Result<QImage> image = composer.renderPreviewSheet(sheet, scale);
     if (!image)
@@ -94,13 +96,13 @@ int previewCommand(const QStringList &args)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!image.value().save(&buffer, "PNG"))
-        return fail(output, QStringLiteral("the picture cannot be encoded as PNG"));
+        return fail(output, Cli::tr("the picture cannot be encoded as PNG"));
     if (Status written = writeOutput(output, png); !written)
         return fail(output, written.error().message);
     // As print does: a picture shown as a crossed box is told, and the run is not a clean one.
     const QStringList refused = undecodablePictures(document, composer.replicated());
     for (const QString &warning : refused)
-        err() << "quilllabel-cli preview: warning: " << warning << '\n';
+        err() << "quilllabel-cli preview: " << warningText(warning) << '\n';
     return refused.isEmpty() ? ExitOk : ExitFailure;
 }
 

@@ -60,20 +60,23 @@ struct PrintOptions {
 
 int usage()
 {
-    err() << "usage: quilllabel-cli print DOC [--label-data PATH[:TABLE]|URL|-] "
-             "[--barcode-data PATH[:TABLE]|URL|-] [--data-format csv|jsonl] [--quantity-field NAME] "
-             "[--date YYYY-MM-DD] [--start N] [--count N] [--copies N] [--cut-lines] "
-             "[--replicate] [--offset-left MM] [--offset-top MM] [--sheets A-B] [--length MM|content] "
-             "[--encoding NAME] [--delimiter D] "
-             "(--pdf OUT.pdf | --printer QUEUE [--media NAME | --feed auto|upright|turned] "
-             "[--option NAME=VALUE]... [--force])\n"
-             "  --feed: how a label lies on the roll: upright (its width across the head), turned "
-             "(its width along the feed) or as the stock fits (auto)\n"
-             "  --length: each label's length on continuous tape, in mm or as long as its "
-             "content needs\n"
-             "  --encoding and --delimiter say how the data lists read when they are text lists\n"
-             "  - reads a list from standard input (once, for both lists when both name it): "
-             "CSV, or JSON lines with --data-format jsonl\n";
+    err() << usageLine(QStringLiteral(
+                 "quilllabel-cli print DOC [--label-data PATH[:TABLE]|URL|-] "
+                 "[--barcode-data PATH[:TABLE]|URL|-] [--data-format csv|jsonl] [--quantity-field NAME] "
+                 "[--date YYYY-MM-DD] [--start N] [--count N] [--copies N] [--cut-lines] "
+                 "[--replicate] [--offset-left MM] [--offset-top MM] [--sheets A-B] [--length MM|content] "
+                 "[--encoding NAME] [--delimiter D] "
+                 "(--pdf OUT.pdf | --printer QUEUE [--media NAME | --feed auto|upright|turned] "
+                 "[--option NAME=VALUE]... [--force])"))
+          << '\n'
+          << Cli::tr("  --feed: how a label lies on the roll: upright (its width across the head), turned "
+                     "(its width along the feed) or as the stock fits (auto)\n"
+                     "  --length: each label's length on continuous tape, in mm or as long as its "
+                     "content needs\n"
+                     "  --encoding and --delimiter say how the data lists read when they are text lists\n"
+                     "  - reads a list from standard input (once, for both lists when both name it): "
+                     "CSV, or JSON lines with --data-format jsonl")
+          << '\n';
     return ExitUsage;
 }
 
@@ -243,7 +246,7 @@ void warnInkOutsidePrintableArea(const PrintOptions &o, const LabelDocument &doc
     const QMarginsF unprintable = chosen->unprintableOnPage();
     const QList<InkOutside> found = inkOutsidePrintableArea(document, unprintable, replicated);
     if (!found.isEmpty())
-        err() << "quilllabel-cli print: warning: " << plainInkOutsideWarning(found, unprintable)
+        err() << "quilllabel-cli print: " << warningText(plainInkOutsideWarning(found, unprintable))
               << '\n';
 }
 
@@ -267,8 +270,8 @@ int printCommand(const QStringList &args)
             = products ? products.value().recordOfCode(document.labelSize().labelCode()) : std::nullopt;
         if (record && isRollRecord(*record) && !isTapeRecord(*record))
             return fail(o.document,
-                        QStringLiteral("--length applies to continuous tape only: %1 is a die-cut roll, "
-                                       "whose labels are as long as they are cut")
+                        Cli::tr("--length applies to continuous tape only: %1 is a die-cut roll, "
+                                "whose labels are as long as they are cut")
                             .arg(document.labelSize().labelCode()));
     }
     // A tape label as long as this job says, else as the document says.
@@ -289,7 +292,7 @@ int printCommand(const QStringList &args)
     PrintComposer composer(document);
     if (Status ready = setUpPrintRun(composer, document, lists, dialogSettings(o), emptyFieldText());
         !ready)
-        return fail(QStringLiteral("quantity field"), ready.error().message);
+        return fail(Cli::tr("quantity field"), ready.error().message);
     // Placeholders the lists cannot fill are told all at once, before anything is printed.
     if (!placeholdersFillable(composer, QStringLiteral("print")))
         return ExitFailure;
@@ -299,7 +302,7 @@ int printCommand(const QStringList &args)
     composer.setProgress([&timer](int sheet, int last) {
         // Long runs report progress about once a second.
         if (sheet < last && timer.elapsed() >= 1000) {
-            err() << "printing sheet " << sheet << " of " << last << '\n';
+            err() << Cli::tr("printing sheet %1 of %2").arg(sheet).arg(last) << '\n';
             err().flush();
             timer.restart();
         }
@@ -327,21 +330,25 @@ int printCommand(const QStringList &args)
     if (!summary)
         return fail(summary.error().where, summary.error().message);
     const PrintSummary &s = summary.value();
-    err() << "printed " << s.sheets << " sheet(s) (" << s.pages << " page(s)), " << s.labels
-          << " label(s), " << s.records << " record(s)\n";
+    err() << Cli::tr("printed %1 sheet(s) (%2 page(s)), %3 label(s), %4 record(s)")
+                 .arg(s.sheets)
+                 .arg(s.pages)
+                 .arg(s.labels)
+                 .arg(s.records)
+          << '\n';
     for (const QString &warning : s.warnings)
-        err() << "quilllabel-cli print: warning: " << warning << '\n';
+        err() << "quilllabel-cli print: " << warningText(warning) << '\n';
     // Told, but the labels printed as designed: the exit status stays as it is.
     if (s.cutLabels > 0)
-        err() << "quilllabel-cli print: warning: " << plainCutLabelsMessage(s) << '\n';
+        err() << "quilllabel-cli print: " << warningText(plainCutLabelsMessage(s)) << '\n';
     if (s.stopped()) {
         // The sheets before the failure were delivered; the rest can be printed from there.
         err() << "quilllabel-cli print: " << stoppedRunMessage(s, true) << '\n'
-              << "to print the rest: --sheets " << s.stoppedAt << '-' << s.lastSheet << '\n';
+              << Cli::tr("to print the rest: --sheets %1-%2").arg(s.stoppedAt).arg(s.lastSheet) << '\n';
         return ExitFailure;
     }
     if (s.sheets == 0)
-        return fail(QString(), QStringLiteral("nothing to print"));
+        return fail(QString(), Cli::tr("nothing to print"));
     // Printed, but not as designed: a script must not take it for a clean run.
     return s.warnings.isEmpty() ? ExitOk : ExitFailure;
 }

@@ -39,7 +39,8 @@ QString emptyFieldText()
     const QString path = QFileInfo::exists(folders.captionFilePath())
         ? folders.captionFilePath()
         : folders.installedCaptionFilePath();
-    return quill::emptyFieldText(CaptionFile(path));
+    // What an empty field prints as is a caption of the program: in the run's language.
+    return quill::emptyFieldText(CaptionFile(path, CaptionFile::Captions::Translated));
 }
 
 bool parseDateOption(const QString &text, QDate &date)
@@ -53,25 +54,27 @@ bool parseDateOption(const QString &text, QDate &date)
 
 QString badOptionValue(const QString &name, const QString &value)
 {
-    static const QHash<QString, QString> wanted{
-        {QStringLiteral("--date"), QStringLiteral("a date as YYYY-MM-DD")},
+    // What each option takes, told in the run's language when a value is refused.
+    static const QHash<QString, const char *> wanted{
+        {QStringLiteral("--date"), QT_TRANSLATE_NOOP("Cli", "a date as YYYY-MM-DD")},
         {QStringLiteral("--sheets"),
-         QStringLiteral("a sheet N or sheets A-B (from 1 to 65535, A not after B)")},
-        {QStringLiteral("--sheet"), QStringLiteral("a sheet number from 1")},
-        {QStringLiteral("--scale"), QStringLiteral("a whole number from 1 to 400")},
-        {QStringLiteral("--start"), QStringLiteral("a whole number from 1 to 65535")},
-        {QStringLiteral("--count"), QStringLiteral("a whole number from 1 to 65535")},
-        {QStringLiteral("--copies"), QStringLiteral("a whole number from 1 to 99")},
-        {QStringLiteral("--offset-left"), QStringLiteral("a number of millimetres")},
-        {QStringLiteral("--offset-top"), QStringLiteral("a number of millimetres")},
+         QT_TRANSLATE_NOOP("Cli", "a sheet N or sheets A-B (from 1 to 65535, A not after B)")},
+        {QStringLiteral("--sheet"), QT_TRANSLATE_NOOP("Cli", "a sheet number from 1")},
+        {QStringLiteral("--scale"), QT_TRANSLATE_NOOP("Cli", "a whole number from 1 to 400")},
+        {QStringLiteral("--start"), QT_TRANSLATE_NOOP("Cli", "a whole number from 1 to 65535")},
+        {QStringLiteral("--count"), QT_TRANSLATE_NOOP("Cli", "a whole number from 1 to 65535")},
+        {QStringLiteral("--copies"), QT_TRANSLATE_NOOP("Cli", "a whole number from 1 to 99")},
+        {QStringLiteral("--offset-left"), QT_TRANSLATE_NOOP("Cli", "a number of millimetres")},
+        {QStringLiteral("--offset-top"), QT_TRANSLATE_NOOP("Cli", "a number of millimetres")},
         {QStringLiteral("--length"),
-         QStringLiteral("a length in millimetres from 5 to 1000, or content")},
-        {QStringLiteral("--data-format"), QStringLiteral("csv or jsonl")},
+         QT_TRANSLATE_NOOP("Cli", "a length in millimetres from 5 to 1000, or content")},
+        {QStringLiteral("--data-format"), QT_TRANSLATE_NOOP("Cli", "csv or jsonl")},
     };
     const auto it = wanted.constFind(name);
     if (it == wanted.cend())
-        return QStringLiteral("%1: unknown option, or a bad value \"%2\"").arg(name, value);
-    return QStringLiteral("%1 takes %2, not \"%3\"").arg(name, it.value(), value);
+        return Cli::tr("%1: unknown option, or a bad value \"%2\"").arg(name, value);
+    return Cli::tr("%1 takes %2, not \"%3\"")
+        .arg(name, QCoreApplication::translate("Cli", it.value()), value);
 }
 
 bool placeholdersFillable(const PrintComposer &composer, const QString &command)

@@ -10,7 +10,7 @@ namespace quill::cli {
 int printersCommand(const QStringList &args)
 {
     if (!args.isEmpty()) {
-        err() << "usage: quilllabel-cli printers\n";
+        err() << usageLine(QStringLiteral("quilllabel-cli printers")) << '\n';
         return ExitUsage;
     }
     Result<QList<PrinterStatusRecord>> printers = installedPrinters();

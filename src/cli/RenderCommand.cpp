@@ -45,9 +45,11 @@ struct RenderOptions {
 int usage(const QString &problem)
 {
     err() << "quilllabel-cli render: " << problem << "\n"
-          << "usage: quilllabel-cli render DOC [--page P] [--cell N] [--zoom Z] "
-             "[--label-data PATH[:TABLE]|URL] [--barcode-data PATH[:TABLE]|URL] [--record K] "
-             "[--dbnull TEXT] [--no-work-label] [--encoding NAME] [--delimiter D] -o OUT.png\n";
+          << usageLine(QStringLiteral(
+                 "quilllabel-cli render DOC [--page P] [--cell N] [--zoom Z] "
+                 "[--label-data PATH[:TABLE]|URL] [--barcode-data PATH[:TABLE]|URL] [--record K] "
+                 "[--dbnull TEXT] [--no-work-label] [--encoding NAME] [--delimiter D] -o OUT.png"))
+          << '\n';
     return ExitUsage;
 }
 
@@ -78,12 +80,12 @@ QString parseOptions(const QStringList &args, RenderOptions &o)
         }
         if (!a.startsWith(u'-')) {
             if (!o.document.isEmpty())
-                return QStringLiteral("more than one document given");
+                return Cli::tr("more than one document given");
             o.document = a;
             continue;
         }
         if (i + 1 >= args.size())
-            return a + QStringLiteral(" needs a value");
+            return Cli::tr("%1 needs a value").arg(a);
         const QString v = args[++i];
         bool known = true;
         if (QString problem; takeTextListOption(a, v, &o.text, &problem)) {
@@ -104,18 +106,17 @@ QString parseOptions(const QStringList &args, RenderOptions &o)
                 continue;
             known = true;
             if (!parseNumber(v, n.second.second.first, n.second.second.second, *n.second.first))
-                return a + QStringLiteral(" takes a whole number from %1 to %2, not \"%3\"")
-                                   .arg(n.second.second.first)
-                                   .arg(n.second.second.second)
-                                   .arg(v);
+                return Cli::tr("%1 takes a whole number from %2 to %3, not \"%4\"")
+                    .arg(a, QString::number(n.second.second.first),
+                         QString::number(n.second.second.second), v);
         }
         if (!known)
-            return QStringLiteral("unknown option ") + a;
+            return Cli::tr("unknown option %1").arg(a);
     }
     if (o.document.isEmpty())
-        return QStringLiteral("no document given");
+        return Cli::tr("no document given");
     if (o.output.isEmpty())
-        return QStringLiteral("no output file given (-o OUT.png)");
+        return Cli::tr("no output file given (-o OUT.png)");
     return {};
 }
 
@@ -137,7 +138,8 @@ Result<QHash<QString, QString>> readRecord(const QString &spec, int record)
         return data.error();
     const DataTable &t = data.value();
     if (record > t.rowCount())
-        return Error{QStringLiteral("%1 has %2 records, not %3").arg(path).arg(t.rowCount()).arg(record),
+        return Error{Cli::tr("%1 has %2 records, not %3")
+                         .arg(path, QString::number(t.rowCount()), QString::number(record)),
                      path};
     QHash<QString, QString> values;
     for (int f = 0; f < t.columnCount(); ++f)
@@ -196,9 +198,10 @@ int renderCommand(const QStringList &args)
         return failure(o.document + QStringLiteral(": ") + report.error().message);
     warnMissingFonts(document, QStringLiteral("render"));
     if (!document.cell(o.page, o.cell))
-        return failure(QStringLiteral("%1 has no cell %2 on page %3")
-                           .arg(o.document).arg(o.cell).arg(o.page));
-    const CaptionFile captions(captionFilePath());
+        return failure(Cli::tr("%1 has no cell %2 on page %3")
+                           .arg(o.document, QString::number(o.cell), QString::number(o.page)));
+    // What an empty field shows is a caption of the program: in the run's language, as print has it.
+    const CaptionFile captions(captionFilePath(), CaptionFile::Captions::Translated);
     // The work label draws the product's inner cut outline, which documents do not store.
     if (o.workLabel)
         attachProductOutline(document, QStringLiteral("render"));
@@ -212,14 +215,14 @@ int renderCommand(const QStringList &args)
     if (!o.labelData.isEmpty()) {
         auto r = readRecord(o.labelData, o.record);
         if (!r)
-            return failure(QStringLiteral("label data: ") + r.error().message);
+            return failure(Cli::tr("label data: %1").arg(r.error().message));
         labelRecord = r.value();
         context.labelRecord = &labelRecord;
     }
     if (!o.barcodeData.isEmpty()) {
         auto r = readRecord(o.barcodeData, o.record);
         if (!r)
-            return failure(QStringLiteral("barcode data: ") + r.error().message);
+            return failure(Cli::tr("barcode data: %1").arg(r.error().message));
         barcodeRecord = r.value();
         context.barcodeRecord = &barcodeRecord;
     }
@@ -230,9 +233,9 @@ int renderCommand(const QStringList &args)
     // As print does: a picture drawn as a crossed box is told, and the run is not a clean one.
     const QStringList refused = undecodableCellPictures(
         *document.cell(o.page, o.cell),
-        QStringLiteral("%1쪽 %2번째 칸").arg(o.page).arg(o.cell));
+        Cli::tr("page %1, cell %2").arg(o.page).arg(o.cell));
     for (const QString &warning : refused)
-        err() << "quilllabel-cli render: warning: " << warning << '\n';
+        err() << "quilllabel-cli render: " << warningText(warning) << '\n';
     return refused.isEmpty() ? ExitOk : ExitFailure;
 }
 

@@ -16,15 +16,19 @@ namespace quill::cli {
 int runSample(const QStringList &args)
 {
     if (!args.isEmpty()) {
-        err() << "quilllabel-cli sample: takes no arguments\n";
+        err() << "quilllabel-cli sample: " << Cli::tr("takes no arguments") << '\n';
         return ExitUsage;
     }
     AppFolders folders;
     if (Status s = folders.seed(); !s)
         err() << "quilllabel-cli: " << s.error().message << '\n';
-    const CaptionFile captions(QFileInfo::exists(folders.captionFilePath())
-                                   ? folders.captionFilePath()
-                                   : folders.installedCaptionFilePath());
+    const QString captionPath = QFileInfo::exists(folders.captionFilePath())
+        ? folders.captionFilePath()
+        : folders.installedCaptionFilePath();
+    // The file-label product's name is compared with the catalogue's words: as written. The
+    // summary's captions are shown: in the run's language.
+    const CaptionFile captions(captionPath);
+    const CaptionFile shown(captionPath, CaptionFile::Captions::Translated);
 
     TZR_LabelSize sheet;
     const QString fileLabel = captions.read(QStringLiteral("LabelType"), QStringLiteral("FileLabel"));
@@ -37,11 +41,13 @@ int runSample(const QStringList &args)
         err() << "quilllabel-cli sample: " << s.error().message << '\n';
         return ExitFailure;
     }
-    out() << mainWindowCaption(captions, document.fileName()) << '\n'
+    out() << mainWindowCaption(shown, document.fileName()) << '\n'
           << overviewTitle(document.labelSize()) << '\n'
-          << sheetSummaryText(document.labelSize(), captions).trimmed() << '\n'
-          << "pages: " << document.pageCount()
-          << ", cells per page: " << document.page(1)->cellCount() << Qt::endl;
+          << sheetSummaryText(document.labelSize(), shown).trimmed() << '\n'
+          << Cli::tr("pages: %1, cells per page: %2")
+                 .arg(document.pageCount())
+                 .arg(document.page(1)->cellCount())
+          << Qt::endl;
     return ExitOk;
 }
 

@@ -1,6 +1,7 @@
 // Data lists read from standard input: CSV through the text list reader, or JSON lines.
 #include "StdinLists.h"
 
+#include "CliOutput.h"
 #include "document/LabelDocument.h"
 
 #include <QFile>
@@ -15,7 +16,11 @@ namespace quill::cli {
 
 namespace {
 
-const QString stdinName = QStringLiteral("standard input");
+// Where a list read from standard input is, in messages.
+QString stdinName()
+{
+    return Cli::tr("standard input");
+}
 
 // One key and its value as written in a line's object.
 struct RawMember {
@@ -98,7 +103,7 @@ QString decodeString(const QByteArray &raw)
 
 Error lineError(int line, const QString &message)
 {
-    return Error(QStringLiteral("line %1: %2").arg(line).arg(message), stdinName);
+    return Error(Cli::tr("line %1: %2").arg(QString::number(line), message), stdinName());
 }
 
 // A member's value as the list holds it; nullopt for an array or object.
@@ -142,7 +147,7 @@ bool isStdinSpec(const QString &spec)
 Result<DataTable> parseJsonLines(const QByteArray &bytes)
 {
     DataTable table;
-    table.name = stdinName;
+    table.name = stdinName();
     const QList<QByteArray> lines = bytes.split('\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int lineNumber = int(i + 1);
@@ -152,29 +157,29 @@ Result<DataTable> parseJsonLines(const QByteArray &bytes)
         QJsonParseError parseError;
         const QJsonDocument document = QJsonDocument::fromJson(line, &parseError);
         if (parseError.error != QJsonParseError::NoError)
-            return lineError(lineNumber, QStringLiteral("not valid JSON (%1 at character %2)")
+            return lineError(lineNumber, Cli::tr("not valid JSON (%1 at character %2)")
                                              .arg(parseError.errorString())
                                              .arg(parseError.offset + 1));
         if (!document.isObject())
-            return lineError(lineNumber, QStringLiteral("not a JSON object ({\"field\": value, ...})"));
+            return lineError(lineNumber, Cli::tr("not a JSON object ({\"field\": value, ...})"));
         QVariantList row(table.fields.size());
         QList<bool> named(table.fields.size(), false);
         for (const RawMember &member : rawMembers(line)) {
             const QString key = decodeString(member.key);
             if (key.isEmpty())
-                return lineError(lineNumber, QStringLiteral("a key is empty; keys name the fields"));
+                return lineError(lineNumber, Cli::tr("a key is empty; keys name the fields"));
             int field = table.fieldIndex(key);
             if (field >= 0 && table.fields[field].name != key)
-                return lineError(lineNumber, QStringLiteral("keys \"%1\" and \"%2\" differ only in "
-                                                            "letter case; fields are found ignoring it")
+                return lineError(lineNumber, Cli::tr("keys \"%1\" and \"%2\" differ only in "
+                                                     "letter case; fields are found ignoring it")
                                                  .arg(table.fields[field].name, key));
             if (field >= 0 && named[field])
-                return lineError(lineNumber, QStringLiteral("key \"%1\" is given twice").arg(key));
+                return lineError(lineNumber, Cli::tr("key \"%1\" is given twice").arg(key));
             const std::optional<QVariant> value = memberValue(member.value);
             if (!value)
-                return lineError(lineNumber, QStringLiteral("the value of \"%1\" is an array or "
-                                                            "object; only texts, numbers, true, "
-                                                            "false and null are taken")
+                return lineError(lineNumber, Cli::tr("the value of \"%1\" is an array or "
+                                                     "object; only texts, numbers, true, "
+                                                     "false and null are taken")
                                                  .arg(key));
             if (field < 0) {
                 field = int(table.fields.size());
@@ -190,7 +195,7 @@ Result<DataTable> parseJsonLines(const QByteArray &bytes)
     for (QVariantList &row : table.rows)
         row.resize(table.fields.size());
     if (table.rows.isEmpty())
-        return Error(QStringLiteral("no JSON lines were given"), stdinName);
+        return Error(Cli::tr("no JSON lines were given"), stdinName());
     return table;
 }
 
@@ -210,13 +215,13 @@ Result<PrintDataList> StdinList::read(StdinFormat format)
     QFile file(path);
     if (!mDir->isValid() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()
         || !file.flush())
-        return Error(QStringLiteral("cannot keep standard input in a temporary file"), stdinName);
+        return Error(Cli::tr("cannot keep standard input in a temporary file"), stdinName());
     file.close();
     Result<PrintDataList> list = PrintDataList::open(path);
     if (!list) {
         Error error = list.error();
-        error.message.replace(path, stdinName);
-        error.where = stdinName;
+        error.message.replace(path, stdinName());
+        error.where = stdinName();
         return error;
     }
     return list;
@@ -230,7 +235,7 @@ Result<PrintDataLists> openRunDataLists(const LabelDocument &document, const QSt
     if (isStdinSpec(labelSpec) || isStdinSpec(barcodeSpec)) {
         Result<PrintDataList> read = stdinList.read(format);
         if (!read)
-            return Error(read.error().message, stdinName);
+            return Error(read.error().message, stdinName());
         fromStdin = std::move(read).value();
     }
     // A list the document does not bind and no option names reads the other one (stdin too).
@@ -249,8 +254,8 @@ Result<PrintDataLists> openRunDataLists(const LabelDocument &document, const QSt
         // A failure is told by the binding that names the file.
         const bool readsBarcodeList = labelSpec.isEmpty() && document.labelDataListPath().isEmpty();
         if (!label)
-            return Error(label.error().message, readsBarcodeList ? QStringLiteral("barcode data list")
-                                                                 : QStringLiteral("label data list"));
+            return Error(label.error().message, readsBarcodeList ? Cli::tr("barcode data list")
+                                                                 : Cli::tr("label data list"));
         lists.label = std::move(label).value();
     }
     if (barcodeFromStdin) {
@@ -264,7 +269,7 @@ Result<PrintDataLists> openRunDataLists(const LabelDocument &document, const QSt
     Result<PrintDataList> barcode = openSecondDataList(lists.label, labelSource, {},
                                                        sources.barcode.path, sources.barcode.table);
     if (!barcode)
-        return Error(barcode.error().message, QStringLiteral("barcode data list"));
+        return Error(barcode.error().message, Cli::tr("barcode data list"));
     lists.barcode = std::move(barcode).value();
     return lists;
 }

@@ -16,6 +16,9 @@ namespace quill::cli {
 
 namespace {
 
+// The listing on standard output is a dump of the file's bytes, the same words in every language
+// (scripts and the core's own listing read alike); only the messages on standard error are told
+// in the run's language.
 // Walks a current-format document: the header fields, the work label, and every page, cell and
 // object with the integers between them. Stops at the first damage with an error line.
 class DocumentWalk {
@@ -161,7 +164,7 @@ bool isCurrentDocument(const QByteArray &data)
 
 int streamUsage()
 {
-    err() << "usage: quilllabel-cli stream FILE [--offset N]\n";
+    err() << usageLine(QStringLiteral("quilllabel-cli stream FILE [--offset N]")) << '\n';
     return ExitUsage;
 }
 
@@ -192,8 +195,9 @@ int streamCommand(const QStringList &args)
     }
     const QByteArray data = file.readAll();
     if (offset > data.size()) {
-        err() << "quilllabel-cli stream: " << path << ": offset " << offset
-              << " is beyond the end of the file (" << data.size() << " bytes)\n";
+        err() << "quilllabel-cli stream: " << path << ": "
+              << Cli::tr("offset %1 is beyond the end of the file (%2 bytes)").arg(offset).arg(data.size())
+              << '\n';
         return ExitFailure;
     }
     QString listing;
@@ -213,7 +217,7 @@ int streamCommand(const QStringList &args)
     out() << listing;
     out().flush();
     if (!ok)
-        err() << "quilllabel-cli stream: " << path << ": the stream is damaged\n";
+        err() << "quilllabel-cli stream: " << path << ": " << Cli::tr("the stream is damaged") << '\n';
     return ok ? ExitOk : ExitFailure;
 }
 

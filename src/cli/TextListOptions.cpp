@@ -1,6 +1,7 @@
 // --encoding and --delimiter for text lists.
 #include "TextListOptions.h"
 
+#include "CliOutput.h"
 #include "DataCommands.h"
 
 namespace quill::cli {
@@ -10,14 +11,14 @@ bool takeTextListOption(const QString &option, const QString &value, TextReadOpt
 {
     if (option == u"--encoding") {
         if (!parseTextEncoding(value, &options->encoding))
-            *problem = QStringLiteral("--encoding takes auto, utf-8, cp949, utf-16, windows-1252 or johab, not ")
-                       + value;
+            *problem = Cli::tr("--encoding takes auto, utf-8, cp949, utf-16, windows-1252 or johab, not %1")
+                           .arg(value);
         return true;
     }
     if (option == u"--delimiter") {
         if (!parseTextDelimiter(value, &options->delimiter))
-            *problem = QStringLiteral("--delimiter takes , ; tab pipe or one other punctuation character, not ")
-                       + value;
+            *problem = Cli::tr("--delimiter takes , ; tab pipe or one other punctuation character, not %1")
+                           .arg(value);
         return true;
     }
     return false;

@@ -116,9 +116,9 @@ Status PrinterSheetSink::beginJob(const SheetJob &job)
     if (installedPrinterNames().isEmpty())
         return Error(noPrinterMessage());
     if (QPrinterInfo::printerInfo(mName).isNull())
-        return Error(QStringLiteral("Printer name is invalid."), mName);
+        return Error(invalidPrinterMessage(), mName);
     if (job.pageWidth <= 0.0 || job.pageHeight <= 0.0)
-        return Error(QStringLiteral("the sheet has no page size"), mName);
+        return Error(PrinterSheetSink::tr("the sheet has no page size"), mName);
     const double width = job.pageWidth * 25.4;
     const double height = job.pageHeight * 25.4;
     const QueueMedia media = queueMedia(mName);
@@ -134,7 +134,7 @@ Status PrinterSheetSink::beginJob(const SheetJob &job)
     } else if (const auto named = namedMedia(media, mChoice.media, width, height)) {
         mMedia = *named;
     } else {
-        return Error(QStringLiteral("the printer has no media named %1").arg(mChoice.media), mName);
+        return Error(PrinterSheetSink::tr("the printer has no media named %1").arg(mChoice.media), mName);
     }
     mLabelPrinter = media.isLabelPrinter();
     mCopies = qMax(1, job.copies);
@@ -142,7 +142,7 @@ Status PrinterSheetSink::beginJob(const SheetJob &job)
 
     mDir = std::make_unique<QTemporaryDir>();
     if (!mDir->isValid())
-        return Error(QStringLiteral("cannot make a temporary folder for the job"), mName);
+        return Error(PrinterSheetSink::tr("cannot make a temporary folder for the job"), mName);
     mPdf = std::make_unique<PdfSheetSink>(mDir->filePath(QStringLiteral("job.pdf")));
     // The pages are the stock as it runs: width across the head, length along the feed.
     SheetJob page = job;

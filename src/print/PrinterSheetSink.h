@@ -5,6 +5,7 @@
 #include "printing/QueueMedia.h"
 #include "printing/SheetSink.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPair>
 #include <QPrinter>
@@ -65,6 +66,8 @@ struct QueueJobChoice {
 // the stock runs through the printer: a listed media of that size by its own name (drawn
 // turned when the stock runs the other way), else a custom size.
 class PrinterSheetSink : public SheetSink {
+    Q_DECLARE_TR_FUNCTIONS(PrinterSheetSink)
+
 public:
     // Without settings the queue's defaults apply.
     explicit PrinterSheetSink(QString printerName, std::optional<PrinterSettings> settings = {},

@@ -2,11 +2,19 @@
 
 #include "PrinterList.h"
 
+#include <QCoreApplication>
+
 #include <cups/cups.h>
 
 namespace quill {
 
 namespace {
+
+// The texts of the printer queues, shown by the print dialogs and the command-line tool alike:
+// English in the sources as the rest of this library, Korean in translations/quill_cli_ko.ts.
+struct PrinterTexts {
+    Q_DECLARE_TR_FUNCTIONS(PrinterTexts)
+};
 
 struct StatusName {
     quint32 value;
@@ -91,7 +99,7 @@ QString printerStatusText(quint32 status)
             return (QStringLiteral("PRINTER_STATUS_") + QLatin1String(entry.name))
                 .leftJustified(33, u' ');
     }
-    return QStringLiteral("대기상태");
+    return PrinterTexts::tr("Ready");
 }
 
 quint32 cupsStatusValue(int printerState, const QStringList &reasons)
@@ -125,12 +133,17 @@ quint32 cupsStatusValue(int printerState, const QStringList &reasons)
 
 QString noPrinterMessage()
 {
-    return QStringLiteral("설치된 프린터 드라이브가 없습니다. 먼저 프린터 드라이브를 설치 하십시오.");
+    return PrinterTexts::tr("No printer driver is installed. Install a printer driver first.");
+}
+
+QString invalidPrinterMessage()
+{
+    return PrinterTexts::tr("Printer name is invalid.");
 }
 
 QString printerConnectionMessage()
 {
-    return QStringLiteral("프린터 연결에 문제가 있습니다. 다시 확인 하십시오.");
+    return PrinterTexts::tr("There is a problem with the printer connection. Check it again.");
 }
 
 Result<PrinterStatusRecord> queryPrinterStatus(const QString &name)
@@ -138,7 +151,7 @@ Result<PrinterStatusRecord> queryPrinterStatus(const QString &name)
     CupsDests dests;
     const cups_dest_t *dest = dests.find(name);
     if (!dest || name.isEmpty())
-        return Error(QStringLiteral("Printer name is invalid."), name);
+        return Error(invalidPrinterMessage(), name);
     return recordOf(*dest);
 }
 

@@ -34,7 +34,7 @@ constexpr quint32 DoorOpen = 0x400000;
 
 // The text of a status value, compared as a whole number: a single known bit gives its name
 // padded with blanks to 33 characters ("PRINTER_STATUS_PAUSED            "); anything else, 0
-// and combinations included, gives "대기상태".
+// and combinations included, gives "Ready" (대기상태 in Korean).
 QString printerStatusText(quint32 status);
 
 // The status value of a CUPS queue: printer-state (3 idle, 4 processing, 5 stopped) and its
@@ -45,6 +45,8 @@ quint32 cupsStatusValue(int printerState, const QStringList &reasons);
 QString noPrinterMessage();
 // The message for a printer that fails while printing.
 QString printerConnectionMessage();
+// The message for a queue name that names no installed queue ("Printer name is invalid.").
+QString invalidPrinterMessage();
 
 // Driver, port and status of one queue; "Printer name is invalid." when there is no such queue.
 Result<PrinterStatusRecord> queryPrinterStatus(const QString &name);

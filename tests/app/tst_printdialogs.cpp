@@ -289,7 +289,8 @@ void TestPrintDialogs::printerStatusAndFailingQuery()
     // No printer was current: the first one is taken and queried.
     QCOMPARE(printers->currentText(), QStringLiteral("Office"));
     QCOMPARE(dialog.printerName(), QStringLiteral("Office"));
-    QCOMPARE(labelText(dialog, "lbl_state"), QStringLiteral("대기상태"));
+    // The idle text (대기상태 with the program's Korean translations, which this test leaves out).
+    QCOMPARE(labelText(dialog, "lbl_state"), printerStatusText(0));
     QCOMPARE(labelText(dialog, "lbl_PrinterName"), QStringLiteral("Office driver"));
     QCOMPARE(labelText(dialog, "lbl_port"), QStringLiteral("ipp://Office"));
     QCOMPARE(labelText(dialog, "lbl_desc"), QString());
@@ -297,7 +298,7 @@ void TestPrintDialogs::printerStatusAndFailingQuery()
     printers->setCurrentIndex(1);
     emit printers->activated(1);
     QCOMPARE(mPrinters.messages, QStringList {QStringLiteral("Printer name is invalid.")});
-    QCOMPARE(labelText(dialog, "lbl_state"), QStringLiteral("대기상태"));
+    QCOMPARE(labelText(dialog, "lbl_state"), printerStatusText(0));
     QCOMPARE(labelText(dialog, "lbl_PrinterName"), QStringLiteral("Office driver"));
 
     printers->setCurrentIndex(2);

@@ -31,7 +31,8 @@ check "no command exits 2" test $rc -eq 2
 out=$("$cli" sample); rc=$?
 check "sample exits 0" test $rc -eq 0
 check "sample shows the sheet summary" grep -q '(63.5 \* 38.1 mm)' <<<"$out"
-check "sample shows 21 cells" grep -q '\[21칸라벨, ' <<<"$out"
+# The captions of the summary in Korean, the language of the caption file.
+check "sample shows 21 cells" grep -q '\[21칸라벨, ' <<<"$(QUILL_LANGUAGE=ko "$cli" sample)"
 check "sample seeds the caption file" test -f "$QUILL_DATA_HOME/label.dat"
 
 "$cli" sample extra >/dev/null 2>&1; rc=$?

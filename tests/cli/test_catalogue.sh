@@ -2,6 +2,9 @@
 # The catalogue commands: listing and searching products, showing a record, new documents.
 # Arguments: path to quilllabel-cli, test data folder.
 set -u
+# The listing's texts made by the program (label counts such as 21칸(3*7)) are read in Korean,
+# the language of the catalogue.
+export QUILL_LANGUAGE=ko
 cli="$1"
 export QUILL_DATA_HOME="$(mktemp -d)"
 work="$(mktemp -d)"

@@ -112,15 +112,16 @@ check "quantity field: five labels" grep -q "5 label(s)" "$WORK/summary"
 check "quantity field: REC001 twice, REC003 three times" \
     test "$(pdftotext "$WORK/qty.pdf" - | grep -o 'REC00[0-9]' | sort | uniq -c | awk '{print $2 "x" $1}' | tr '\n' ' ')" = "REC001x2 REC003x3 "
 printf 'NAME,QTY\nREC001,2\nREC002,lots\n' > "$WORK/badqty.csv"
+# The core's messages are checked in their Korean, the language they are written in.
 expect_exit "quantity field: a value that is no whole number" 1 "2번째 자료" \
-    "$CLI" print "$WORK/doc.qbl" --label-data "$WORK/badqty.csv" --quantity-field QTY --pdf "$WORK/bad.pdf"
+    env QUILL_LANGUAGE=ko "$CLI" print "$WORK/doc.qbl" --label-data "$WORK/badqty.csv" --quantity-field QTY --pdf "$WORK/bad.pdf"
 expect_exit "quantity field: no such field" 1 "NOPE" \
     "$CLI" print "$WORK/doc.qbl" --quantity-field NOPE --pdf "$WORK/bad.pdf"
 check "quantity field: no PDF after a refusal" test ! -e "$WORK/bad.pdf"
 
 expect_exit "missing data list" 1 "gone.csv" "$CLI" print "$WORK/missing.qbl" --pdf "$WORK/x.pdf"
 check "failed print writes nothing" test ! -e "$WORK/x.pdf"
-expect_exit "missing printer" 1 "Printer name is invalid\|프린터" "$CLI" print "$WORK/doc.qbl" --printer NoSuchQueue
+expect_exit "missing printer" 1 "Printer name is invalid\|No printer driver is installed" "$CLI" print "$WORK/doc.qbl" --printer NoSuchQueue
 expect_exit "pdf and printer together" 2 "usage" "$CLI" print "$WORK/doc.qbl" --pdf a.pdf --printer P
 expect_exit "no output" 2 "usage" "$CLI" print "$WORK/doc.qbl"
 expect_exit "bad count" 2 "usage" "$CLI" print "$WORK/doc.qbl" --count 0 --pdf a.pdf
@@ -147,13 +148,13 @@ check "build a document with 2,000,000 serial numbers" one_object_doc "$WORK/ser
     '{"class": "TZR_SerialNumber", "props": {"Left": 10, "Top": 10, "Width": 120, "Height": 20,
       "StartNum": 1, "ImsiSerialNum": 1, "EndNum": 2000000, "IncNum": 1, "Font.Name": "DejaVu Sans"}}'
 expect_exit "serial numbers past 65,535 sheets" 1 "일련번호 1 ~ 2000000.*65535" \
-    "$CLI" print "$WORK/serial.qbl" --pdf "$WORK/serial.pdf"
+    env QUILL_LANGUAGE=ko "$CLI" print "$WORK/serial.qbl" --pdf "$WORK/serial.pdf"
 check "no PDF of a refused run" test ! -e "$WORK/serial.pdf"
 check "build a document with a picture that is no picture" one_object_doc "$WORK/badpic.qbl" \
     '{"class": "TZR_DBImage", "props": {"Left": 10, "Top": 10, "Width": 60, "Height": 60,
       "Picture.Data": {"base64": "ClRKUEVHSW1hZ2V0aGlzIGlzIG5vdCBhIEpQRUcgcGljdHVyZQ=="}}}'
-expect_exit "undecodable picture" 1 "warning: 현재 칸의 1번째 그림" \
-    "$CLI" print "$WORK/badpic.qbl" --replicate --pdf "$WORK/badpic.pdf"
+expect_exit "undecodable picture" 1 "경고: 현재 칸의 1번째 그림" \
+    env QUILL_LANGUAGE=ko "$CLI" print "$WORK/badpic.qbl" --replicate --pdf "$WORK/badpic.pdf"
 check "the rest of a run with a bad picture is printed" test "$(pages "$WORK/badpic.pdf")" = 1
 
 # A mistyped placeholder is refused in plain English, no Korean detail attached.

@@ -107,13 +107,14 @@ preview --scale 900|--scale takes a whole number from 1 to 400, not "900"|previe
 CASES
 
 # One rule for a picture that cannot be drawn: render, preview and print draw the rest, warn
-# naming the picture and exit 1.
+# naming the picture and exit 1. (The core's message is checked in its Korean, the language it
+# is written in.)
 doc_json "$WORK/badpic.json" "" '{"class": "TZR_DBImage", "props": {"Left": 10, "Top": 10, "Width": 60, "Height": 60, "Picture.Data": {"base64": "ClRKUEVHSW1hZ2V0aGlzIGlzIG5vdCBhIEpQRUcgcGljdHVyZQ=="}}}'
 check "build a document with a picture that is no picture" "$CLI" build "$WORK/badpic.json" -o "$WORK/badpic.qbl"
 while IFS='|' read -r command output args; do
     # shellcheck disable=SC2086
-    expect_exit "$command: refused picture" 1 "quilllabel-cli $command: warning: .*1번째 그림" \
-        "$CLI" $command "$WORK/badpic.qbl" $args "$WORK/badpic.$output"
+    expect_exit "$command: refused picture" 1 "quilllabel-cli $command: 경고: .*1번째 그림" \
+        env QUILL_LANGUAGE=ko "$CLI" $command "$WORK/badpic.qbl" $args "$WORK/badpic.$output"
     check "$command: the rest is written" test -s "$WORK/badpic.$output"
 done <<CASES
 render|png|-o

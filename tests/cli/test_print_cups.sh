@@ -62,7 +62,9 @@ lpstat -r 2>/dev/null | grep -q "is running" || skip "cupsd did not start"
 if [ -z "$(lpstat -p 2>/dev/null)" ]; then
     "$CLI" printers >"$WORK/list" 2>"$WORK/err"
     check "no printer installed" test $? -eq 1
-    check "no printer message" grep -q "설치된 프린터 드라이브가 없습니다" "$WORK/err"
+    check "no printer message" grep -q "No printer driver is installed" "$WORK/err"
+    QUILL_LANGUAGE=ko "$CLI" printers 2>"$WORK/err"
+    check "no printer message in Korean" grep -q "설치된 프린터 드라이브가 없습니다" "$WORK/err"
 fi
 
 lpadmin -p "$QUEUE" -E -v "file://$WORK/out/job.prn" -m lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd \
@@ -71,7 +73,9 @@ lpadmin -p "$QUEUE" -E -v "file://$WORK/out/job.prn" -m lsb/usr/cupsfilters/Gene
 "$CLI" printers >"$WORK/list"
 check "printers lists the queue" grep -q "^$QUEUE	" "$WORK/list"
 check "printers shows the port" grep -q "file://$WORK/out/job.prn" "$WORK/list"
-check "an idle queue is 대기상태" grep -q "^$QUEUE	.*	대기상태$" "$WORK/list"
+check "an idle queue is Ready" grep -q "^$QUEUE	.*	Ready$" "$WORK/list"
+QUILL_LANGUAGE=ko "$CLI" printers >"$WORK/list-ko"
+check "in Korean an idle queue is 대기상태" grep -q "^$QUEUE	.*	대기상태$" "$WORK/list-ko"
 
 # 30 records on 21 cells: two sheets.
 { echo "NAME"; for i in $(seq 1 30); do printf 'REC%03d\n' "$i"; done; } > "$WORK/names.csv"
@@ -109,7 +113,7 @@ cupsdisable "$QUEUE"
 check "a paused queue shows PAUSED" grep -q "^$QUEUE	.*	PRINTER_STATUS_PAUSED            $" "$WORK/list"
 cupsenable "$QUEUE"
 "$CLI" printers >"$WORK/list"
-check "enabled again: 대기상태" grep -q "^$QUEUE	.*	대기상태$" "$WORK/list"
+check "enabled again: Ready" grep -q "^$QUEUE	.*	Ready$" "$WORK/list"
 
 "$CLI" print "$WORK/doc.qbl" --printer NoSuchQueue 2>"$WORK/err"
 check "unknown queue fails" test $? -eq 1
