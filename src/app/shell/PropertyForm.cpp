@@ -102,7 +102,7 @@ QWidget *TPropertyForm::createBasicPage()
     languageLabel->setBuddy(mLanguage);
 
     auto *grid = new QGridLayout(page);
-    grid->addWidget(mAutoSaveCheck, 0, 0, 1, 2);
+    grid->addWidget(mAutoSaveCheck, 0, 0, 1, 2, Qt::AlignLeft); // only as wide as its text
     grid->addWidget(mAutoSaveFolder, 1, 0);
     grid->addWidget(mAutoSaveFolderBtn, 1, 1);
     grid->addWidget(countLabel, 2, 0);
