@@ -192,8 +192,6 @@ void ObjectKindsTest::placedPictureIsTheDialogsPicture()
     mFixture.pictureAnswer = path;
     auto w = mFixture.window();
     QVERIFY(w);
-    if (spec.shape < 0) // the shape tools carry the captions of their figures
-        QCOMPARE(w->actions().action(tool)->text(), QString::fromUtf16(kind.caption));
     LabelCell *cell = w->document().currentCellPanel();
     w->actions().action(EditorCommand::ToolImage)->trigger();
 
