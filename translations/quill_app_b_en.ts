@@ -85,11 +85,11 @@
     </message>
     <message>
         <source>한 단계 확대</source>
-        <translation>Zoom In</translation>
+        <translation>Zoom In One Step</translation>
     </message>
     <message>
         <source>한 단계 축소</source>
-        <translation>Zoom Out</translation>
+        <translation>Zoom Out One Step</translation>
     </message>
     <message>
         <source>화면에 맞춤</source>
