@@ -1,9 +1,9 @@
 // The settings dialog and the recent-files items of the File menu, driven as a user would.
 #include "ModalAnswer.h"
-#include "shell/PropertyForm.h"
-#include "shell/RecentFilesMenu.h"
 #include "session/UiLanguage.h"
 #include "session/ZR_HistoryList.h"
+#include "shell/PropertyForm.h"
+#include "shell/RecentFilesMenu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -203,7 +203,8 @@ private Q_SLOTS:
             delete watch; // a box that never came must not be waited for by a later test
             QCOMPARE(form.result(), int(QDialog::Accepted));
             QCOMPARE(notices,
-                told ? QStringList {u"언어는 프로그램을 다시 시작하면 바뀝니다."_s} : QStringList());
+                told ? QStringList {u"언어는 프로그램을 다시 시작하면 바뀝니다."_s}
+                     : QStringList());
         }
 
         QSettings reread(mSettings->fileName(), QSettings::IniFormat);

@@ -90,7 +90,8 @@ bool HelpLinks::openHelp(Topic topic)
             = mCaptions.read(QStringLiteral("Help"), QString::fromLatin1(topicInfo(topic).key));
         tell(tr("%1 파일을 찾을 수 없습니다.")
                  .arg(QDir(mFolders.resourceDir())
-                          .absoluteFilePath(named == u'0' ? QStringLiteral("help/index.html") : named)));
+                          .absoluteFilePath(
+                              named == u'0' ? QStringLiteral("help/index.html") : named)));
         return false;
     }
     return open(url);

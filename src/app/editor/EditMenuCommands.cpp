@@ -17,7 +17,6 @@ namespace quill {
 
 namespace {
 
-
 } // namespace
 
 EditMenuCommands::EditMenuCommands(EditingController &editing, EditHistory &history,
@@ -161,7 +160,8 @@ void EditMenuCommands::masterApply(TprvLabelWorkForm *overview)
             nullptr, occupied);
     if (overview)
         overview->setOthersMarked(true);
-    const bool yes = mPrompts.askYesNo && mPrompts.askYesNo(mView.window(), tr("마스터 적용"), question);
+    const bool yes
+        = mPrompts.askYesNo && mPrompts.askYesNo(mView.window(), tr("마스터 적용"), question);
     if (overview)
         overview->setOthersMarked(false);
     if (!yes)

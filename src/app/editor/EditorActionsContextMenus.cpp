@@ -33,8 +33,10 @@ struct PopupItem {
 constexpr PopupItem sep {C::New, nullptr, true};
 
 const PopupItem orderItems[]
-    = {{C::BringToFront, QT_TRANSLATE_NOOP("EditorPopup", "개체 맨 앞으로")}, {C::SendToBack, QT_TRANSLATE_NOOP("EditorPopup", "개체 맨 뒤로")},
-        {C::BringForward, QT_TRANSLATE_NOOP("EditorPopup", "한칸 앞으로")}, {C::SendBackward, QT_TRANSLATE_NOOP("EditorPopup", "한칸 뒤로")}};
+    = {{C::BringToFront, QT_TRANSLATE_NOOP("EditorPopup", "개체 맨 앞으로")},
+        {C::SendToBack, QT_TRANSLATE_NOOP("EditorPopup", "개체 맨 뒤로")},
+        {C::BringForward, QT_TRANSLATE_NOOP("EditorPopup", "한칸 앞으로")},
+        {C::SendBackward, QT_TRANSLATE_NOOP("EditorPopup", "한칸 뒤로")}};
 
 QList<PopupItem> defaultMenu()
 {
@@ -61,9 +63,12 @@ QList<PopupItem> layoutOf(EditorContextMenu kind)
         QList<PopupItem> items {{C::Cut}, {C::Copy}, {C::Paste}, sep};
         for (const PopupItem &item : orderItems)
             items << item;
-        return items << sep << PopupItem {C::LineStyleSolid, QT_TRANSLATE_NOOP("EditorPopup", "실      선")}
+        return items << sep
+                     << PopupItem {C::LineStyleSolid,
+                            QT_TRANSLATE_NOOP("EditorPopup", "실      선")}
                      << PopupItem {C::LineStyleDot, QT_TRANSLATE_NOOP("EditorPopup", "점      선")}
-                     << PopupItem {C::LineStyleDash, QT_TRANSLATE_NOOP("EditorPopup", "쇄      선")} << sep << PopupItem {C::Delete};
+                     << PopupItem {C::LineStyleDash, QT_TRANSLATE_NOOP("EditorPopup", "쇄      선")}
+                     << sep << PopupItem {C::Delete};
     }
     case EditorContextMenu::Image:
         return {{C::Cut}, {C::Copy}, {C::Paste}, sep, {C::PictureSize}, sep, orderItems[2],
@@ -110,8 +115,8 @@ void EditorActions::createContextMenus(QWidget *parent)
             else if (!item.caption)
                 menu->addAction(action(item.command));
             else
-                menu->addAction(
-                    proxyAction(action(item.command), QCoreApplication::translate("EditorPopup", item.caption), menu));
+                menu->addAction(proxyAction(action(item.command),
+                    QCoreApplication::translate("EditorPopup", item.caption), menu));
         }
         mContextMenus[k] = menu;
     }

@@ -5,8 +5,8 @@
 #include "common/ActionCaptions.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontComboBox>
 #include <QIcon>
 #include <QPainter>
@@ -92,8 +92,7 @@ void EditorActions::readControlTexts(const CaptionFile &captions)
             QCoreApplication::translate("EditorControl", controlSpecs[i].hint));
 
     const QString fontSection = QStringLiteral("FontName");
-    mFontName = captionOrDefault(
-        captions, fontSection, QStringLiteral("FontName"),
+    mFontName = captionOrDefault(captions, fontSection, QStringLiteral("FontName"),
         QStringLiteral("굴림")); // a font's name: not translated
     mFontSize
         = captionOrDefault(captions, fontSection, QStringLiteral("FontSize"), QStringLiteral("10"));

@@ -25,11 +25,6 @@
 
 namespace quill {
 
-namespace {
-
-
-} // namespace
-
 FormatServices FormatServices::system(QWidget *parent, const CaptionFile &captions)
 {
     FormatServices s;

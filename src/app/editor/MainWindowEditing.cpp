@@ -49,7 +49,8 @@ void MainWindow::createEditing()
         if (mEnv.choosePicture)
             return mEnv.choosePicture(this, folder);
         return QFileDialog::getOpenFileName(this, tr("그림 삽입"), folder,
-            tr("그림 파일 (*.bmp *.jpg *.jpeg *.gif *.png *.ico *.emf *.wmf *.ani);;모든 파일 (*)"));
+            tr("그림 파일 (*.bmp *.jpg *.jpeg *.gif *.png *.ico *.emf *.wmf *.ani);;모든 파일 "
+               "(*)"));
     };
     mEditing->setPlacementServices(placement);
     mOverview->setEditor(&mEditing->editor());

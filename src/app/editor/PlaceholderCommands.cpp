@@ -16,11 +16,6 @@
 
 namespace quill {
 
-namespace {
-
-
-} // namespace
-
 PlaceholderCommands::PlaceholderCommands(EditingController &editing, EditorActions &actions,
                                          std::function<QStringList()> labelFields,
                                          QObject *parent)

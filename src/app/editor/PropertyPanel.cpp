@@ -133,7 +133,8 @@ void PropertyPanel::setMeasureUnit(RulerScale::TMeasureUnit unit)
         static_cast<PanelNumberBox *>(mBoxes.at(f))->setStep(PanelUnits::step(unit),
                                                               PanelUnits::decimals(unit));
     // The unit stands beside each length's caption, as on the rulers' button.
-    const QString suffix = unit == RulerScale::Millimetres ? QStringLiteral("mm") : PropertyPanel::tr("인치");
+    const QString suffix
+        = unit == RulerScale::Millimetres ? QStringLiteral("mm") : PropertyPanel::tr("인치");
     for (PanelField f : {PanelField::Left, PanelField::Top, PanelField::Width, PanelField::Height}) {
         const QString caption = QStringLiteral("%1 (%2)").arg(PanelFields::info(f).caption, suffix);
         if (auto *label = qobject_cast<QLabel *>(mForm->labelForField(mBoxes.at(f))))
@@ -168,7 +169,8 @@ void PropertyPanel::buildRows()
         if (info.field == PanelField::Height) {
             mKeepProportions = new QCheckBox(PropertyPanel::tr("비율 고정"), this);
             mKeepProportions->setObjectName(QStringLiteral("panelKeepProportions"));
-            mKeepProportions->setToolTip(PropertyPanel::tr("너비나 높이를 바꾸면 다른 쪽도 같은 비율로 바뀝니다"));
+            mKeepProportions->setToolTip(
+                PropertyPanel::tr("너비나 높이를 바꾸면 다른 쪽도 같은 비율로 바뀝니다"));
             mForm->addRow(QString(), mKeepProportions);
         }
     }

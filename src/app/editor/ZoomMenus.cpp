@@ -29,8 +29,8 @@ void addZoomMenus(QMenu *menu, ZoomPercentBox *box)
     QMenu *out = menu->addMenu(QCoreApplication::translate("ZoomMenus", "축소"));
     out->setObjectName(QStringLiteral("mnZoomOut"));
     addItems(out, ZoomList::zoomOutMenuValues(), box);
-    QAction *actual = menu->addAction(QCoreApplication::translate("ZoomMenus", "원본크기로(100%)"), box,
-                                      [box] { box->applyZoom(ZoomList::ActualSize); });
+    QAction *actual = menu->addAction(QCoreApplication::translate("ZoomMenus", "원본크기로(100%)"),
+        box, [box] { box->applyZoom(ZoomList::ActualSize); });
     actual->setObjectName(QStringLiteral("N1001"));
     QAction *fit = menu->addAction(ZoomList::fitText(), box, [box] { box->fitToArea(); });
     fit->setObjectName(QStringLiteral("mnZoomFit"));

@@ -60,12 +60,10 @@ TPropertyForm::TPropertyForm(QSettings &settings, const SettingsDefaults &defaul
     mTabs->addTab(createPicturePage(), tr("그림"));
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *apply
-        = buttons->addButton(tr("설정(&A)"), QDialogButtonBox::AcceptRole);
+    QPushButton *apply = buttons->addButton(tr("설정(&A)"), QDialogButtonBox::AcceptRole);
     apply->setObjectName(QStringLiteral("ApplyBtn"));
     apply->setDefault(true);
-    QPushButton *close
-        = buttons->addButton(tr("닫기(&C)"), QDialogButtonBox::RejectRole);
+    QPushButton *close = buttons->addButton(tr("닫기(&C)"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("CloseBtn"));
     connect(apply, &QPushButton::clicked, this, &TPropertyForm::ApplyBtnClick);
     connect(close, &QPushButton::clicked, this, &TPropertyForm::CloseBtnClick);
@@ -79,8 +77,7 @@ TPropertyForm::TPropertyForm(QSettings &settings, const SettingsDefaults &defaul
 QWidget *TPropertyForm::createBasicPage()
 {
     auto *page = new QWidget(this);
-    mAutoSaveCheck
-        = checkBox(tr("작업중인 내용을 자동으로 저장"), "AutoSaveCheck", page);
+    mAutoSaveCheck = checkBox(tr("작업중인 내용을 자동으로 저장"), "AutoSaveCheck", page);
     mAutoSaveFolder = new QLineEdit(page);
     mAutoSaveFolder->setObjectName(QStringLiteral("AutoSaveFolderEdit"));
     mAutoSaveFolder->setAccessibleName(tr("자동 저장 폴더"));
@@ -96,7 +93,8 @@ QWidget *TPropertyForm::createBasicPage()
     mLanguage = new QComboBox(page);
     mLanguage->setObjectName(QStringLiteral("LanguageCombo"));
     mLanguage->addItem(tr("시스템 언어 따르기"), QString());
-    mLanguage->addItem(QStringLiteral("한국어"), languageCode(UiLanguage::Korean)); // not translated: its own name
+    mLanguage->addItem(
+        QStringLiteral("한국어"), languageCode(UiLanguage::Korean)); // not translated: its own name
     mLanguage->addItem(QStringLiteral("English"), languageCode(UiLanguage::English));
     auto *languageLabel = new QLabel(tr("언어"), page);
     languageLabel->setBuddy(mLanguage);

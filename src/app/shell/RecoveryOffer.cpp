@@ -16,7 +16,7 @@ RecoveryOffer::RecoveryOffer(const QList<RecoveryEntry> &entries, Opener opener,
     setObjectName(QStringLiteral("RecoveryOffer"));
     setWindowTitle(tr("작업 복구"));
     auto *text = new QLabel(tr("프로그램이 비정상적으로 끝나 자동 저장된 작업이 "
-                                           "남아 있습니다.\n복구할 작업을 고르십시오."),
+                               "남아 있습니다.\n복구할 작업을 고르십시오."),
         this);
     mList = new QListWidget(this);
     mList->setObjectName(QStringLiteral("RecoveryList"));
@@ -28,8 +28,7 @@ RecoveryOffer::RecoveryOffer(const QList<RecoveryEntry> &entries, Opener opener,
     mRecoverBtn->setDefault(true);
     mDiscardBtn = buttons->addButton(tr("버리기(&D)"), QDialogButtonBox::ActionRole);
     mDiscardBtn->setObjectName(QStringLiteral("DiscardBtn"));
-    QPushButton *later
-        = buttons->addButton(tr("나중에(&L)"), QDialogButtonBox::RejectRole);
+    QPushButton *later = buttons->addButton(tr("나중에(&L)"), QDialogButtonBox::RejectRole);
     later->setObjectName(QStringLiteral("LaterBtn"));
     connect(mRecoverBtn, &QPushButton::clicked, this, &RecoveryOffer::RecoverBtnClick);
     connect(mDiscardBtn, &QPushButton::clicked, this, &RecoveryOffer::DiscardBtnClick);
