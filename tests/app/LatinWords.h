@@ -41,6 +41,8 @@ inline const QSet<QString> &latinAllowList()
         add(QStringLiteral("Letter Legal US SRA"));
         // Names of the file formats the data lists read.
         add(QStringLiteral("Access Excel OpenDocument Paradox dBase SQLite"));
+        // The settings' language choice names each language in its own words.
+        add(QStringLiteral("English"));
         for (const QString &family : QFontDatabase::families())
             add(family);
         for (const auto list : {quill::BarcodeKindListKind::Linear, quill::BarcodeKindListKind::Matrix})

@@ -95,8 +95,6 @@ void ObjectKindsTest::everyToolPlacesItsKind()
     QVERIFY(code);
     const ObjectKind &kind = objectKind(*code);
     QVERIFY(kind.tool != ToolShape::None);
-    if (spec.shape < 0) // the shape tools carry the captions of their figures
-        QCOMPARE(QString::fromUtf16(spec.caption), QString::fromUtf16(kind.caption));
     if (*code == ObjectTypeCode::DBImage) {
         mFixture.pictureAnswer = redPicture("png");
         QVERIFY(!mFixture.pictureAnswer.isEmpty());
@@ -104,6 +102,8 @@ void ObjectKindsTest::everyToolPlacesItsKind()
 
     auto w = mFixture.window();
     QVERIFY(w);
+    if (spec.shape < 0) // the shape tools carry the captions of their figures
+        QCOMPARE(w->actions().action(tool)->text(), QString::fromUtf16(kind.caption));
     LabelCell *cell = w->document().currentCellPanel();
     QWidget *viewport = w->workSpace()->viewport();
     w->actions().action(tool)->trigger();

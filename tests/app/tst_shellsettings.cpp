@@ -1,10 +1,12 @@
 // The settings dialog and the recent-files items of the File menu, driven as a user would.
 #include "ModalAnswer.h"
+#include "session/UiLanguage.h"
+#include "session/ZR_HistoryList.h"
 #include "shell/PropertyForm.h"
 #include "shell/RecentFilesMenu.h"
-#include "session/ZR_HistoryList.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -147,9 +149,74 @@ private Q_SLOTS:
         TPropertyForm form(*mSettings, mDefaults);
         form.show();
         child<QSpinBox>(&form, "OpenFileNumSpin")->setValue(2);
+        auto *language = child<QComboBox>(&form, "LanguageCombo");
+        language->setCurrentIndex(language->findData(u"en"_s));
         QTest::mouseClick(child<QPushButton>(&form, "CloseBtn"), Qt::LeftButton);
         QCOMPARE(form.result(), int(QDialog::Rejected));
         QVERIFY(!mSettings->contains(QStringLiteral("QuillLabel/OpenFileNum")));
+        QVERIFY(!mSettings->contains(settingLanguageKey()));
+    }
+
+    // The language choice shows what is stored, is written only when changed, and a change is
+    // told once (the translations are installed at the start); a new dialog shows it again.
+    void languageChoiceRoundTrip_data()
+    {
+        QTest::addColumn<QString>("stored"); // "-": no setting at all
+        QTest::addColumn<QString>("chosen"); // "": the system's language
+        QTest::addColumn<bool>("told");
+        QTest::newRow("nothing stored, English chosen") << u"-"_s << u"en"_s << true;
+        QTest::newRow("English stored, Korean chosen") << u"en"_s << u"ko"_s << true;
+        QTest::newRow("Korean stored, system chosen") << u"ko"_s << QString() << true;
+        QTest::newRow("English stored and kept") << u"en"_s << u"en"_s << false;
+        QTest::newRow("nothing stored, system kept") << u"-"_s << QString() << false;
+        QTest::newRow("unknown code stored, system kept") << u"fr"_s << QString() << false;
+    }
+
+    void languageChoiceRoundTrip()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, chosen);
+        QFETCH(bool, told);
+        if (stored != u"-"_s)
+            mSettings->setValue(settingLanguageKey(), stored);
+        const QString shown = stored == u"-"_s || stored == u"fr"_s ? QString() : stored;
+        {
+            TPropertyForm form(*mSettings, mDefaults);
+            form.show();
+            auto *language = child<QComboBox>(&form, "LanguageCombo");
+            QCOMPARE(language->count(), 3);
+            // Each language is named in its own words in every run.
+            QCOMPARE(language->itemText(language->findData(u"ko"_s)), u"한국어"_s);
+            QCOMPARE(language->itemText(language->findData(u"en"_s)), u"English"_s);
+            QCOMPARE(language->currentData().toString(), shown);
+            language->setCurrentIndex(language->findData(chosen));
+            QCOMPARE(language->currentData().toString(), chosen);
+
+            QStringList notices;
+            QPointer<QTimer> watch = quilltest::whenModalAppears([&notices](QWidget *modal) {
+                if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                    notices << box->text();
+                    box->accept();
+                }
+            });
+            QTest::mouseClick(child<QPushButton>(&form, "ApplyBtn"), Qt::LeftButton);
+            delete watch; // a box that never came must not be waited for by a later test
+            QCOMPARE(form.result(), int(QDialog::Accepted));
+            QCOMPARE(notices,
+                told ? QStringList {u"언어는 프로그램을 다시 시작하면 바뀝니다."_s}
+                     : QStringList());
+        }
+
+        QSettings reread(mSettings->fileName(), QSettings::IniFormat);
+        const std::optional<UiLanguage> expected = chosen.isEmpty()
+            ? std::nullopt
+            : std::optional(chosen == u"ko"_s ? UiLanguage::Korean : UiLanguage::English);
+        QCOMPARE(settingLanguage(reread), expected);
+        if (!told) // an unchanged choice leaves the stored text as it was
+            QCOMPARE(reread.value(settingLanguageKey()).toString(),
+                stored == u"-"_s ? QString() : stored);
+        TPropertyForm again(reread, mDefaults);
+        QCOMPARE(child<QComboBox>(&again, "LanguageCombo")->currentData().toString(), chosen);
     }
 
     void unusableFolderIsRefused_data()

@@ -13,16 +13,16 @@ namespace quill {
 HelpBrowser::HelpBrowser(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpBrowser"));
-    setWindowTitle(QStringLiteral("도움말"));
+    setWindowTitle(tr("도움말"));
     setAttribute(Qt::WA_DeleteOnClose);
     mBrowser = new QTextBrowser(this);
     mBrowser->setObjectName(QStringLiteral("HelpText"));
     // Addresses outside the guide (web pages) would show as blank pages here.
     mBrowser->setOpenExternalLinks(false);
-    auto *back = new QPushButton(QStringLiteral("뒤로"), this);
+    auto *back = new QPushButton(tr("뒤로"), this);
     back->setObjectName(QStringLiteral("HelpBack"));
     back->setEnabled(false);
-    auto *close = new QPushButton(QStringLiteral("닫기"), this);
+    auto *close = new QPushButton(tr("닫기"), this);
     close->setObjectName(QStringLiteral("HelpClose"));
     connect(back, &QPushButton::clicked, mBrowser, &QTextBrowser::backward);
     connect(mBrowser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);

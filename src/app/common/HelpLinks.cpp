@@ -88,9 +88,10 @@ bool HelpLinks::openHelp(Topic topic)
     if (!url.isValid()) {
         const QString named
             = mCaptions.read(QStringLiteral("Help"), QString::fromLatin1(topicInfo(topic).key));
-        tell(QDir(mFolders.resourceDir())
-                 .absoluteFilePath(named == u'0' ? QStringLiteral("help/index.html") : named)
-            + QStringLiteral(" 파일을 찾을 수 없습니다."));
+        tell(tr("%1 파일을 찾을 수 없습니다.")
+                 .arg(QDir(mFolders.resourceDir())
+                          .absoluteFilePath(
+                              named == u'0' ? QStringLiteral("help/index.html") : named)));
         return false;
     }
     return open(url);
@@ -105,7 +106,7 @@ bool HelpLinks::openLink(const QString &aboutKey)
 {
     const QUrl url = link(aboutKey);
     if (!url.isValid()) {
-        tell(QStringLiteral("연결할 주소가 설정되어 있지 않습니다. ([About] %1)").arg(aboutKey));
+        tell(tr("연결할 주소가 설정되어 있지 않습니다. ([About] %1)").arg(aboutKey));
         return false;
     }
     return open(url);
@@ -134,17 +135,17 @@ bool HelpLinks::open(const QUrl &url)
         return true;
     }
     if (url.isLocalFile())
-        tell(QStringLiteral("이 문서를 열 프로그램을 찾지 못했습니다.\n문서의 위치: %1")
+        tell(tr("이 문서를 열 프로그램을 찾지 못했습니다.\n문서의 위치: %1")
                  .arg(QDir::toNativeSeparators(path)));
     else
-        tell(QStringLiteral("웹 브라우저를 찾지 못해 이 주소를 열지 못했습니다.\n주소: %1")
+        tell(tr("웹 브라우저를 찾지 못해 이 주소를 열지 못했습니다.\n주소: %1")
                  .arg(url.toDisplayString()));
     return false;
 }
 
 void HelpLinks::tell(const QString &text)
 {
-    QMessageBox::warning(mWindow, QStringLiteral("도움말"), text);
+    QMessageBox::warning(mWindow, tr("도움말"), text);
 }
 
 } // namespace quill

@@ -2,6 +2,7 @@
 
 #include "objects/NumberFormat.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace quill {
@@ -30,7 +31,8 @@ QMenu *addOwnedMenu(QMenu *menu, const QString &title)
 void addFormatEntries(QMenu *menu, const QStringList &fields,
                       const std::function<void(const QString &)> &insert)
 {
-    QMenu *formats = addOwnedMenu(menu, QStringLiteral("숫자 형식"));
+    QMenu *formats
+        = addOwnedMenu(menu, QCoreApplication::translate("PlaceholderMenu", "숫자 형식"));
     formats->setObjectName(QStringLiteral("FieldFormatMenu"));
     formats->menuAction()->setObjectName(QStringLiteral("FieldFormatMenuEntry"));
     for (const QString &name : fields) {
@@ -52,7 +54,8 @@ void addFormatEntries(QMenu *menu, const QStringList &fields,
 
 QString noDataListTip()
 {
-    return QStringLiteral("연결된 데이터목록이 없습니다. 데이터목록 메뉴에서 먼저 목록을 여십시오.");
+    return QCoreApplication::translate("PlaceholderMenu",
+        "연결된 데이터목록이 없습니다. 데이터목록 메뉴에서 먼저 목록을 여십시오.");
 }
 
 void addFieldEntries(QMenu *menu, const QStringList &fields,
@@ -66,7 +69,8 @@ void addFieldEntries(QMenu *menu, const QStringList &fields,
         entry->setObjectName(QStringLiteral("FieldInsert_") + name);
         if (text.isEmpty()) {
             entry->setEnabled(false);
-            entry->setToolTip(QStringLiteral("이름에 중괄호가 있는 필드는 넣을 수 없습니다."));
+            entry->setToolTip(QCoreApplication::translate(
+                "PlaceholderMenu", "이름에 중괄호가 있는 필드는 넣을 수 없습니다."));
             continue;
         }
         QObject::connect(entry, &QAction::triggered, menu, [insert, text] { insert(text); });
@@ -76,7 +80,8 @@ void addFieldEntries(QMenu *menu, const QStringList &fields,
         addFormatEntries(menu, fields, insert);
     }
     if (fields.isEmpty()) {
-        QAction *none = menu->addAction(QStringLiteral("데이터목록 없음"));
+        QAction *none
+            = menu->addAction(QCoreApplication::translate("PlaceholderMenu", "데이터목록 없음"));
         none->setObjectName(QStringLiteral("FieldInsertNone"));
         none->setEnabled(false);
         none->setToolTip(noDataListTip());
@@ -99,7 +104,7 @@ void addPlaceholderEntries(QMenu *menu, const QStringList &fields,
                            const QList<PlaceholderMenuItem> &extras,
                            const std::function<void(const QString &)> &insert)
 {
-    QMenu *fieldMenu = menu->addMenu(QStringLiteral("필드 넣기"));
+    QMenu *fieldMenu = menu->addMenu(QCoreApplication::translate("PlaceholderMenu", "필드 넣기"));
     fieldMenu->setObjectName(QStringLiteral("FieldInsertMenu"));
     addFieldEntries(fieldMenu, fields, insert);
     if (fields.isEmpty()) {
@@ -118,9 +123,11 @@ QList<PlaceholderMenuItem> textPlaceholderItems()
 
 QList<PlaceholderMenuItem> barcodePlaceholderItems()
 {
-    return {{QStringLiteral("일련번호"), QStringLiteral("{serial}")},
-            {QStringLiteral("일련번호 (6자리)"), QStringLiteral("{serial:6}")},
-            {QStringLiteral("오늘 날짜"), QStringLiteral("{date}")}};
+    return {
+        {QCoreApplication::translate("PlaceholderMenu", "일련번호"), QStringLiteral("{serial}")},
+        {QCoreApplication::translate("PlaceholderMenu", "일련번호 (6자리)"),
+            QStringLiteral("{serial:6}")},
+        {QCoreApplication::translate("PlaceholderMenu", "오늘 날짜"), QStringLiteral("{date}")}};
 }
 
 } // namespace quill

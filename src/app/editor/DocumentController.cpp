@@ -97,7 +97,7 @@ QString DocumentController::fileFilter() const
     const QString filter = mCaptions.contains(QStringLiteral("OpenSave"), QStringLiteral("FileFilter"))
                                ? qtFileFilter(caption("OpenSave", "FileFilter"))
                                : QString();
-    return filter.isEmpty() ? QStringLiteral("QuillLabel 라벨 파일 (*.%1)").arg(extension()) : filter;
+    return filter.isEmpty() ? tr("QuillLabel 라벨 파일 (*.%1)").arg(extension()) : filter;
 }
 
 DocumentServices::Answer DocumentController::askSaveChanges()
@@ -165,8 +165,8 @@ bool DocumentController::startDocument(const TZR_LabelSize &sheet, bool keepData
 void DocumentController::attachOutline(LabelDocument &document)
 {
     if (Status s = attachInnerCutOutline(document.workLabel(), mCaptions); !s)
-        mServices.tell(mWindow, QStringLiteral("안쪽 재단선을 읽을 수 없습니다 (%1): %2")
-                                    .arg(s.error().where, s.error().message));
+        mServices.tell(mWindow,
+            tr("안쪽 재단선을 읽을 수 없습니다 (%1): %2").arg(s.error().where, s.error().message));
 }
 
 bool DocumentController::open(const QString &path)
@@ -192,7 +192,8 @@ bool DocumentController::openFile(const QString &path)
     // Only a regular file: a FIFO would freeze the editor and /dev/zero would fill the memory.
     const Result<QByteArray> read = readRegularFile(path);
     if (!read) {
-        mServices.tell(mWindow, QStringLiteral("라벨 파일을 열 수 없습니다: %1\n%2").arg(path, read.error().message));
+        mServices.tell(
+            mWindow, tr("라벨 파일을 열 수 없습니다: %1\n%2").arg(path, read.error().message));
         return false;
     }
     const QByteArray &data = read.value();
@@ -200,7 +201,7 @@ bool DocumentController::openFile(const QString &path)
     LabelDocument fresh;
     const Result<ReadReport> tried = readDocumentBytes(fresh, data, path);
     if (!tried) {
-        QString text = QStringLiteral("라벨 파일을 열 수 없습니다: %1\n%2").arg(path, tried.error().message);
+        QString text = tr("라벨 파일을 열 수 없습니다: %1\n%2").arg(path, tried.error().message);
         if (!tried.error().where.isEmpty() && tried.error().where != path)
             text += u'\n' + tried.error().where;
         mServices.tell(mWindow, text);
@@ -209,10 +210,11 @@ bool DocumentController::openFile(const QString &path)
     const bool damaged = !tried.value().complete();
     if (damaged) {
         const ReadProblem &problem = tried.value().problems.first();
-        const QString text = QStringLiteral(
-            "라벨 파일의 일부가 손상되었습니다: %1\n손상된 곳: %2\n%3\n\n"
-            "손상되기 전까지 읽은 부분만 여시겠습니까? 원래 파일은 바뀌지 않으며, "
-            "열린 문서는 새 이름으로 저장됩니다.").arg(path, problem.where, problem.message);
+        const QString text
+            = tr("라벨 파일의 일부가 손상되었습니다: %1\n손상된 곳: %2\n%3\n\n"
+                 "손상되기 전까지 읽은 부분만 여시겠습니까? 원래 파일은 바뀌지 않으며, "
+                 "열린 문서는 새 이름으로 저장됩니다.")
+                  .arg(path, problem.where, problem.message);
         if (mServices.ask(mWindow, caption("MenuCaption", "MainForm"), text, false) != DocumentServices::Answer::Yes)
             return false;
     }
@@ -274,8 +276,9 @@ bool DocumentController::writeTo(const QString &path)
     WriteReport report;
     const Status written = saveDocument(mDocument, path, {}, &report);
     if (!written) {
-        mServices.tell(mWindow, QStringLiteral("라벨 파일을 저장하지 못했습니다: %1\n%2\n기존 파일은 그대로 남아 있습니다.")
-                                    .arg(path, written.error().message));
+        mServices.tell(mWindow,
+            tr("라벨 파일을 저장하지 못했습니다: %1\n%2\n기존 파일은 그대로 남아 있습니다.")
+                .arg(path, written.error().message));
         return false;
     }
     mHistory.setClean();
@@ -283,8 +286,9 @@ bool DocumentController::writeTo(const QString &path)
         QStringList lines;
         for (const Error &e : report.copyFailures)
             lines.append(e.where.isEmpty() ? e.message : e.where + QStringLiteral(": ") + e.message);
-        mServices.tell(mWindow, QStringLiteral("라벨 파일은 저장되었지만 데이터 파일을 함께 복사하지 못했습니다.\n")
-                                    + lines.join(u'\n'));
+        mServices.tell(mWindow,
+            tr("라벨 파일은 저장되었지만 데이터 파일을 함께 복사하지 못했습니다.\n%1")
+                .arg(lines.join(u'\n')));
     }
     emit saved(path);
     return true;

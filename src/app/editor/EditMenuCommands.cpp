@@ -17,12 +17,6 @@ namespace quill {
 
 namespace {
 
-const QString kMasterCaption = QStringLiteral("마스터 적용");
-const QString kMasterQuestion = QStringLiteral("선택된 개체를 모든 라벨에 적용하시겠습니까?");
-const QString kMasterOverQuestion = QStringLiteral(
-    "다른 셀 %1개에 이미 개체가 있습니다.\n선택된 개체가 그 개체들 위에 겹쳐 추가됩니다.\n\n"
-    "선택된 개체를 모든 라벨에 적용하시겠습니까?");
-
 } // namespace
 
 EditMenuCommands::EditMenuCommands(EditingController &editing, EditHistory &history,
@@ -84,8 +78,8 @@ void EditMenuCommands::nameSteps()
     }
     const QString undoStep = mHistory.undoText();
     const QString redoStep = mHistory.redoText();
-    undo->setText(undoStep.isEmpty() ? mUndoCaption : QStringLiteral("실행 취소: ") + undoStep);
-    redo->setText(redoStep.isEmpty() ? mRedoCaption : QStringLiteral("다시 실행: ") + redoStep);
+    undo->setText(undoStep.isEmpty() ? mUndoCaption : tr("실행 취소: %1").arg(undoStep));
+    redo->setText(redoStep.isEmpty() ? mRedoCaption : tr("다시 실행: %1").arg(redoStep));
 }
 
 void EditMenuCommands::report(const Status &status)
@@ -159,12 +153,15 @@ void EditMenuCommands::masterApply(TprvLabelWorkForm *overview)
         return;
     }
     // Copies land over what other cells hold: the question says how many cells that is.
-    QString question = kMasterQuestion;
+    QString question = tr("선택된 개체를 모든 라벨에 적용하시겠습니까?");
     if (const int occupied = editor.masterApplyOccupiedCells(); occupied > 0)
-        question = kMasterOverQuestion.arg(occupied);
+        question = tr("다른 셀 %n개에 이미 개체가 있습니다.\n선택된 개체가 그 개체들 위에 겹쳐 "
+                      "추가됩니다.\n\n선택된 개체를 모든 라벨에 적용하시겠습니까?",
+            nullptr, occupied);
     if (overview)
         overview->setOthersMarked(true);
-    const bool yes = mPrompts.askYesNo && mPrompts.askYesNo(mView.window(), kMasterCaption, question);
+    const bool yes
+        = mPrompts.askYesNo && mPrompts.askYesNo(mView.window(), tr("마스터 적용"), question);
     if (overview)
         overview->setOthersMarked(false);
     if (!yes)

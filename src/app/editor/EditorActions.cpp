@@ -73,12 +73,11 @@ void EditorActions::createActions(const CaptionFile &captions)
 {
     for (const CommandSpec &spec : commandTable()) {
         const int i = int(spec.id);
-        QString caption = QString::fromUtf16(spec.caption);
+        QString caption = commandCaption(spec);
         if (spec.captionSection)
             caption = captionOrDefault(captions, QString::fromLatin1(spec.captionSection),
                 QString::fromLatin1(spec.captionKey), caption);
-        const QString fallbackHint
-            = spec.hint ? QString::fromUtf16(spec.hint) : QString(caption).remove(u'&');
+        const QString fallbackHint = spec.hint ? commandHint(spec) : QString(caption).remove(u'&');
         mHints[i] = spec.hintKey ? captionOrDefault(
                         captions, HintSection, QString::fromLatin1(spec.hintKey), fallbackHint)
                                  : fallbackHint;

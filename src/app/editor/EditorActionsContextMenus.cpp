@@ -2,6 +2,7 @@
 #include "ContextMenuKinds.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace quill {
@@ -25,15 +26,17 @@ using C = EditorCommand;
 // One pop-up item: a command, shown with its own caption or with a pop-up caption.
 struct PopupItem {
     C command;
-    const char16_t *caption = nullptr; // nullptr: the command's own action
+    const char *caption = nullptr; // nullptr: the command's own action
     bool separator = false;
 };
 
 constexpr PopupItem sep {C::New, nullptr, true};
 
 const PopupItem orderItems[]
-    = {{C::BringToFront, u"개체 맨 앞으로"}, {C::SendToBack, u"개체 맨 뒤로"},
-        {C::BringForward, u"한칸 앞으로"}, {C::SendBackward, u"한칸 뒤로"}};
+    = {{C::BringToFront, QT_TRANSLATE_NOOP("EditorPopup", "개체 맨 앞으로")},
+        {C::SendToBack, QT_TRANSLATE_NOOP("EditorPopup", "개체 맨 뒤로")},
+        {C::BringForward, QT_TRANSLATE_NOOP("EditorPopup", "한칸 앞으로")},
+        {C::SendBackward, QT_TRANSLATE_NOOP("EditorPopup", "한칸 뒤로")}};
 
 QList<PopupItem> defaultMenu()
 {
@@ -60,14 +63,17 @@ QList<PopupItem> layoutOf(EditorContextMenu kind)
         QList<PopupItem> items {{C::Cut}, {C::Copy}, {C::Paste}, sep};
         for (const PopupItem &item : orderItems)
             items << item;
-        return items << sep << PopupItem {C::LineStyleSolid, u"실      선"}
-                     << PopupItem {C::LineStyleDot, u"점      선"}
-                     << PopupItem {C::LineStyleDash, u"쇄      선"} << sep << PopupItem {C::Delete};
+        return items << sep
+                     << PopupItem {C::LineStyleSolid,
+                            QT_TRANSLATE_NOOP("EditorPopup", "실      선")}
+                     << PopupItem {C::LineStyleDot, QT_TRANSLATE_NOOP("EditorPopup", "점      선")}
+                     << PopupItem {C::LineStyleDash, QT_TRANSLATE_NOOP("EditorPopup", "쇄      선")}
+                     << sep << PopupItem {C::Delete};
     }
     case EditorContextMenu::Image:
         return {{C::Cut}, {C::Copy}, {C::Paste}, sep, {C::PictureSize}, sep, orderItems[2],
             orderItems[0], orderItems[1], orderItems[3], sep, {C::Delete}, sep,
-            {C::Properties, u"속      성"}};
+            {C::Properties, QT_TRANSLATE_NOOP("EditorPopup", "속      성")}};
     }
     return {};
 }
@@ -102,15 +108,15 @@ void EditorActions::createContextMenus(QWidget *parent)
     for (int k = 0; k < int(mContextMenus.size()); ++k) {
         auto *menu = new QMenu(parent);
         menu->setObjectName(QString::fromLatin1(names[k]));
-        menu->setAccessibleName(QStringLiteral("개체 메뉴"));
+        menu->setAccessibleName(QCoreApplication::translate("EditorPopup", "개체 메뉴"));
         for (const PopupItem &item : layoutOf(EditorContextMenu(k))) {
             if (item.separator)
                 menu->addSeparator();
             else if (!item.caption)
                 menu->addAction(action(item.command));
             else
-                menu->addAction(
-                    proxyAction(action(item.command), QString::fromUtf16(item.caption), menu));
+                menu->addAction(proxyAction(action(item.command),
+                    QCoreApplication::translate("EditorPopup", item.caption), menu));
         }
         mContextMenus[k] = menu;
     }

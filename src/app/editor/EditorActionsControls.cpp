@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontComboBox>
 #include <QIcon>
 #include <QPainter>
@@ -31,11 +32,13 @@ const int shapeKeyKinds[] = {0, 1, 2, 4, 6, 7, 8, -1};
 
 struct ControlSpec {
     const char *name; // control name, also its [ButtonHint] key
-    const char16_t *hint;
+    const char *hint;
 };
 const ControlSpec controlSpecs[EditorControlCount]
-    = {{"FontName", u"글꼴"}, {"FontSize", u"글꼴 크기"}, {"ShapeComboBox", u"도형 모양 바꾸기"},
-        {"ZoomPercentBox", u"화면 배율"}};
+    = {{"FontName", QT_TRANSLATE_NOOP("EditorControl", "글꼴")},
+        {"FontSize", QT_TRANSLATE_NOOP("EditorControl", "글꼴 크기")},
+        {"ShapeComboBox", QT_TRANSLATE_NOOP("EditorControl", "도형 모양 바꾸기")},
+        {"ZoomPercentBox", QT_TRANSLATE_NOOP("EditorControl", "화면 배율")}};
 
 const char16_t *const fontSizes[] = {u"6", u"8", u"10", u"12", u"14", u"16", u"18", u"20", u"22",
     u"24", u"28", u"30", u"34", u"38", u"46", u"58"};
@@ -85,11 +88,12 @@ void EditorActions::readControlTexts(const CaptionFile &captions)
 {
     for (int i = 0; i < EditorControlCount; ++i)
         mControls[i].hint = captionOrDefault(captions, QStringLiteral("ButtonHint"),
-            QString::fromLatin1(controlSpecs[i].name), QString::fromUtf16(controlSpecs[i].hint));
+            QString::fromLatin1(controlSpecs[i].name),
+            QCoreApplication::translate("EditorControl", controlSpecs[i].hint));
 
     const QString fontSection = QStringLiteral("FontName");
-    mFontName = captionOrDefault(
-        captions, fontSection, QStringLiteral("FontName"), QStringLiteral("굴림"));
+    mFontName = captionOrDefault(captions, fontSection, QStringLiteral("FontName"),
+        QStringLiteral("굴림")); // a font's name: not translated
     mFontSize
         = captionOrDefault(captions, fontSection, QStringLiteral("FontSize"), QStringLiteral("10"));
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 namespace quill {
 
@@ -55,14 +56,16 @@ enum class CommandGroup {
     None, Tool, TextAlign, Orientation, RulerUnit, LineWidth, LineStyle, ShrinkMinSize
 };
 
-// One row of the command table. Texts are the editor's own Korean texts; the caption file
-// replaces the hint (and, for a few commands, the caption) when it holds a value for them.
+// One row of the command table. Texts are the editor's own Korean texts, the sources of their
+// translations (context "EditorCommand": commandCaption() and commandHint() give them in the
+// language of the run); the caption file replaces the hint (and, for a few commands, the
+// caption) when it holds a value for them.
 struct CommandSpec {
     EditorCommand id;
     const char *name; // object name: the control's name in the main window's layout
-    const char16_t *caption; // menu caption; a '&' marks the mnemonic
+    const char *caption; // menu caption; a '&' marks the mnemonic; nullptr: the object kind's
     const char *hintKey; // key of [ButtonHint] holding the hint, or nullptr
-    const char16_t *hint; // hint when the caption file has none; nullptr: the caption
+    const char *hint; // hint when the caption file has none; nullptr: the caption
     const char *shortcut; // key sequence in portable text, or nullptr
     const char *icon; // icon name, or nullptr
     bool themed; // icon is a freedesktop theme name (ours is the fallback)
@@ -78,5 +81,10 @@ struct CommandSpec {
 // The whole table, one row per command, in EditorCommand order.
 const QList<CommandSpec> &commandTable();
 const CommandSpec &commandSpec(EditorCommand id);
+
+// The caption and the default hint of a command in the language of the run. The tools that
+// place a kind of object show the kind's caption.
+QString commandCaption(const CommandSpec &spec);
+QString commandHint(const CommandSpec &spec);
 
 } // namespace quill

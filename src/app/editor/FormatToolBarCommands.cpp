@@ -25,12 +25,6 @@
 
 namespace quill {
 
-namespace {
-
-const QString kFontSizeError = QStringLiteral("글꼴 크기는 1부터 999까지의 정수로 입력하십시오.");
-
-} // namespace
-
 FormatServices FormatServices::system(QWidget *parent, const CaptionFile &captions)
 {
     FormatServices s;
@@ -245,7 +239,7 @@ bool FormatToolBarCommands::applyFontSize(const QString &text)
 {
     const std::optional<int> size = FormatCommands::parseFontSize(text);
     if (!size) {
-        mEditing.warn(kFontSizeError, false);
+        mEditing.warn(tr("글꼴 크기는 1부터 999까지의 정수로 입력하십시오."), false);
         reflectSelection();
         return false;
     }

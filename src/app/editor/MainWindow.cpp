@@ -231,7 +231,7 @@ void MainWindow::createStatusBar()
     mCellLabel->setObjectName(QStringLiteral("StatusCell"));
     // Shown while the current cell has a text that shrink to fit cuts even at its smallest
     // size; the work area marks the object itself.
-    mCutTextLabel = new QLabel(QStringLiteral("가장 작은 크기에서도 글자가 잘립니다"), this);
+    mCutTextLabel = new QLabel(tr("가장 작은 크기에서도 글자가 잘립니다"), this);
     mCutTextLabel->setObjectName(QStringLiteral("StatusCutText"));
     mCutTextLabel->setStyleSheet(QStringLiteral("color: #c00000"));
     mCutTextLabel->hide();

@@ -58,8 +58,8 @@ void MainWindow::connectFileCommands()
     on(EditorCommand::Exit, [this] { close(); });
     // The companion disc label program does not exist on this platform: the button stays, dead
     // no more, but saying why.
-    mActions->setUnavailable(EditorCommand::DiscLabel,
-                             QStringLiteral("CD 라벨 프로그램이 이 컴퓨터에 설치되어 있지 않습니다."));
+    mActions->setUnavailable(
+        EditorCommand::DiscLabel, tr("CD 라벨 프로그램이 이 컴퓨터에 설치되어 있지 않습니다."));
 }
 
 void MainWindow::connectViewCommands()

@@ -30,7 +30,7 @@ void MainWindow::createDataLists()
         mDocument, mEditing->editor(), mCaptions, mEnv.folders, services, this);
 
     mStepper = new RecordStepper(this);
-    auto *bar = new QToolBar(QStringLiteral("자료 이동"), this);
+    auto *bar = new QToolBar(tr("자료 이동"), this);
     bar->setObjectName(QStringLiteral("RecordToolBar"));
     bar->addWidget(mStepper);
     addToolBar(Qt::TopToolBarArea, bar);

@@ -48,8 +48,9 @@ void MainWindow::createEditing()
         const QString folder = mValues.pictureFolderOn ? mValues.pictureFolder : QString();
         if (mEnv.choosePicture)
             return mEnv.choosePicture(this, folder);
-        return QFileDialog::getOpenFileName(this, QStringLiteral("그림 삽입"), folder,
-            QStringLiteral("그림 파일 (*.bmp *.jpg *.jpeg *.gif *.png *.ico *.emf *.wmf *.ani);;모든 파일 (*)"));
+        return QFileDialog::getOpenFileName(this, tr("그림 삽입"), folder,
+            tr("그림 파일 (*.bmp *.jpg *.jpeg *.gif *.png *.ico *.emf *.wmf *.ani);;모든 파일 "
+               "(*)"));
     };
     mEditing->setPlacementServices(placement);
     mOverview->setEditor(&mEditing->editor());

@@ -4,6 +4,7 @@
 #include "EditorActions.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -17,7 +18,7 @@ using C = EditorCommand;
 struct Entry {
     enum Kind { Command, Separator, Begin, End } kind;
     C command = C::New;
-    const char16_t *title = nullptr;
+    const char *title = nullptr;
     const char *name = nullptr;
 };
 
@@ -25,7 +26,7 @@ constexpr Entry item(C c)
 {
     return {Entry::Command, c};
 }
-constexpr Entry begin(const char16_t *title, const char *name)
+constexpr Entry begin(const char *title, const char *name)
 {
     return {Entry::Begin, C::New, title, name};
 }
@@ -36,7 +37,7 @@ constexpr Entry end {Entry::End};
 // appear as submenus wherever they are listed.
 // clang-format off
 const Entry layout[] = {
-    begin(u"파일(&F)", "FileMenu"),
+    begin(QT_TRANSLATE_NOOP("EditorMenu", "파일(&F)"), "FileMenu"),
     item(C::New), item(C::ChangePaper), item(C::Open), sep,
     item(C::Save), item(C::SaveAs), sep,
     item(C::Preview), item(C::Print), sep,
@@ -44,64 +45,67 @@ const Entry layout[] = {
     item(C::Exit),
     end,
 
-    begin(u"편집(&E)", "EditMenu"),
+    begin(QT_TRANSLATE_NOOP("EditorMenu", "편집(&E)"), "EditMenu"),
     item(C::Undo), item(C::Redo), sep,
     item(C::Cut), item(C::Copy), item(C::Paste), sep,
     item(C::SelectAll), item(C::Delete), sep,
     item(C::Properties), item(C::PictureSize),
     end,
 
-    begin(u"보기(&V)", "ViewMenu"),
-    begin(u"확대", "ZoomInMenu"),
+    begin(QT_TRANSLATE_NOOP("EditorMenu", "보기(&V)"), "ViewMenu"),
+    begin(QT_TRANSLATE_NOOP("EditorMenu", "확대"), "ZoomInMenu"),
     item(C::Zoom140), item(C::Zoom180), item(C::Zoom200), item(C::Zoom250), item(C::Zoom300),
     end,
-    begin(u"축소", "ZoomOutMenu"), item(C::Zoom80), item(C::Zoom60), end,
+    begin(QT_TRANSLATE_NOOP("EditorMenu", "축소"), "ZoomOutMenu"),
+    item(C::Zoom80), item(C::Zoom60), end,
     item(C::Zoom100), item(C::ZoomFit), item(C::ZoomIn), item(C::ZoomOut), sep,
-    begin(u"도구모음", "ToolBarsMenu"),
+    begin(QT_TRANSLATE_NOOP("EditorMenu", "도구모음"), "ToolBarsMenu"),
     item(C::ShowTopToolBar), item(C::ShowFormatToolBar), item(C::ShowLeftToolBar),
     end,
-    begin(u"눈금자", "RulerMenu"), item(C::RulerInch), item(C::RulerMillimetre), end,
+    begin(QT_TRANSLATE_NOOP("EditorMenu", "눈금자"), "RulerMenu"),
+    item(C::RulerInch), item(C::RulerMillimetre), end,
     item(C::ShowGrid), sep,
     item(C::ShowOverview), item(C::ShowPropertyPanel),
     end,
 
-    begin(u"삽입(&I)", "InsertMenu"),
+    begin(QT_TRANSLATE_NOOP("EditorMenu", "삽입(&I)"), "InsertMenu"),
     item(C::ToolText), item(C::ToolImage), item(C::ToolBarcode), item(C::ToolBarcode2D),
     item(C::ToolZipBarcode), item(C::ToolGradient), item(C::ToolWordArt),
     item(C::ToolSerialNumber), item(C::ToolTable),
-    begin(u"도형", "ShapeMenu"),
+    begin(QT_TRANSLATE_NOOP("EditorMenu", "도형"), "ShapeMenu"),
     item(C::ToolLine), item(C::ToolDLine), item(C::ToolVLine), item(C::ToolRoundRect),
     item(C::ToolRect), item(C::ToolEllipse), item(C::ToolCircle),
     end,
     sep, item(C::InsertField),
     end,
 
-    begin(u"서식(&O)", "FormatMenu"),
+    begin(QT_TRANSLATE_NOOP("EditorMenu", "서식(&O)"), "FormatMenu"),
     item(C::FontDialog), item(C::Bold), item(C::Italic), item(C::Underline), item(C::FontColor),
-    begin(u"정렬", "TextAlignMenu"),
+    begin(QT_TRANSLATE_NOOP("EditorMenu", "정렬"), "TextAlignMenu"),
     item(C::AlignTextLeft), item(C::AlignTextCenter), item(C::AlignTextRight),
     end,
     item(C::ShrinkToFit), item(C::ShrinkMinSize), item(C::WordWrap), item(C::Placeholders),
     sep,
-    begin(u"개체정렬", "ObjectAlignMenu"),
+    begin(QT_TRANSLATE_NOOP("EditorMenu", "개체정렬"), "ObjectAlignMenu"),
     item(C::AlignObjectsLeft), item(C::AlignObjectsRight), item(C::AlignObjectsTop),
     item(C::AlignObjectsBottom), item(C::AlignObjectsHCenter), item(C::AlignObjectsVCenter),
     end,
-    begin(u"변환", "TransformMenu"),
+    begin(QT_TRANSLATE_NOOP("EditorMenu", "변환"), "TransformMenu"),
     item(C::RotateLeft), item(C::RotateRight), item(C::FlipHorizontal), item(C::FlipVertical),
     end,
-    begin(u"라벨방향", "OrientationMenu"), item(C::Landscape), item(C::Portrait), end,
+    begin(QT_TRANSLATE_NOOP("EditorMenu", "라벨방향"), "OrientationMenu"),
+    item(C::Landscape), item(C::Portrait), end,
     sep,
     item(C::BringToFront), item(C::SendToBack), item(C::BringForward), item(C::SendBackward),
     sep,
     item(C::LineColor), item(C::FillColor), item(C::LineWidth), item(C::LineStyle),
     end,
 
-    begin(u"데이터목록(&D)", "DataListMenu"),
+    begin(QT_TRANSLATE_NOOP("EditorMenu", "데이터목록(&D)"), "DataListMenu"),
     item(C::DataListManage), item(C::DataListOpen), item(C::DataListMake),
     end,
 
-    begin(u"도움말(&H)", "HelpMenu"),
+    begin(QT_TRANSLATE_NOOP("EditorMenu", "도움말(&H)"), "HelpMenu"),
     item(C::Help), sep,
     item(C::OnlineSupport), item(C::InternetService), item(C::Homepage), sep,
     item(C::CheckUpdate), item(C::Contact), sep,
@@ -112,7 +116,7 @@ const Entry layout[] = {
 
 QMenu *newMenu(QWidget *parent, const Entry &e)
 {
-    const QString title = QString::fromUtf16(e.title);
+    const QString title = QCoreApplication::translate("EditorMenu", e.title);
     auto *menu = new QMenu(title, parent);
     menu->setObjectName(QString::fromLatin1(e.name));
     menu->setAccessibleName(QString(title).remove(u'&'));

@@ -12,11 +12,11 @@ namespace quill {
 NumberFormatMenu::NumberFormatMenu(CellEditor &editor, QMenu *popup, QObject *parent)
     : QObject(parent), mEditor(editor)
 {
-    mMenu = new QMenu(QStringLiteral("숫자 형식"), popup);
+    mMenu = new QMenu(tr("숫자 형식"), popup);
     mMenu->setObjectName(QStringLiteral("FieldLabelFormatMenu"));
     mGroup = new QActionGroup(mMenu);
     for (const QString &format : PanelFields::info(PanelField::NumberFormat).suggestions) {
-        QString caption = QStringLiteral("형식 없음");
+        QString caption = tr("형식 없음");
         if (const std::optional<NumberFormat> parsed = parseNumberFormat(format))
             caption = QStringLiteral("%1  (%2)").arg(formatNumber(QStringLiteral("3200"), *parsed),
                                                     format);

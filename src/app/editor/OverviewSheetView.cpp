@@ -44,7 +44,7 @@ void drawShape(QPainter &painter, TShapeType shape, const QRect &rect)
 OverviewSheetView::OverviewSheetView(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("LabelBox"));
-    setAccessibleName(QStringLiteral("라벨용지 미리보기"));
+    setAccessibleName(tr("라벨용지 미리보기"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setMinimumSize(120, 120);
 }
@@ -154,9 +154,9 @@ std::optional<ShownValues> OverviewSheetView::replicaValues(qint64 record) const
 
 QString OverviewSheetView::replicatedDesignTip()
 {
-    return QStringLiteral("인쇄하면 모든 칸에 현재 칸의 디자인이 자료를 하나씩 넘기며 인쇄됩니다. "
-                          "흐린 칸은 작업 영역에 보이는 자료부터 차례로 채운 모습이고, 칸의 숫자는 "
-                          "그 자료의 번호입니다.");
+    return tr("인쇄하면 모든 칸에 현재 칸의 디자인이 자료를 하나씩 넘기며 인쇄됩니다. "
+              "흐린 칸은 작업 영역에 보이는 자료부터 차례로 채운 모습이고, 칸의 숫자는 "
+              "그 자료의 번호입니다.");
 }
 
 void OverviewSheetView::paintReplica(QPainter &painter, const QRect &rect, qint64 record,

@@ -63,7 +63,7 @@ PanelColourBox::PanelColourBox(QWidget *parent) : QWidget(parent)
     mLine->setPlaceholderText(QStringLiteral("#RRGGBB"));
     mButton = new QToolButton(this);
     mButton->setText(QStringLiteral("…"));
-    mButton->setToolTip(QStringLiteral("색 고르기"));
+    mButton->setToolTip(tr("색 고르기"));
     mButton->setFocusPolicy(Qt::NoFocus);
     row->addWidget(mLine, 1);
     row->addWidget(mButton);

@@ -16,12 +16,6 @@
 
 namespace quill {
 
-namespace {
-
-const QString kTypingOnly = QStringLiteral("텍스트 상자에 글자를 입력하는 중에만 넣을 수 있습니다.");
-
-} // namespace
-
 PlaceholderCommands::PlaceholderCommands(EditingController &editing, EditorActions &actions,
                                          std::function<QStringList()> labelFields,
                                          QObject *parent)
@@ -77,11 +71,12 @@ void PlaceholderCommands::fillInsertMenu()
     qDeleteAll(mFieldEntries);
     mFieldEntries.clear();
     const bool editing = mEditing.textEditor().isEditing();
+    const QString typingOnly = tr("텍스트 상자에 글자를 입력하는 중에만 넣을 수 있습니다.");
     for (C id : {C::InsertField, C::InsertSerial, C::InsertSerialPadded, C::InsertDate}) {
         mActions.setCommandEnabled(id, editing);
         QAction *a = mActions.action(id);
-        a->setToolTip(editing ? a->text() : kTypingOnly);
-        a->setStatusTip(editing ? QString() : kTypingOnly);
+        a->setToolTip(editing ? a->text() : typingOnly);
+        a->setStatusTip(editing ? QString() : typingOnly);
     }
     if (!editing || !mInsertFields)
         return;

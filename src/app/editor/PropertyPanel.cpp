@@ -1,6 +1,7 @@
 #include "PropertyPanel.h"
 
 #include "PanelBoxes.h"
+#include "common/ActionCaptions.h"
 #include "document/ObjectKinds.h"
 #include "editing/CellEditor.h"
 #include "editing/PanelUnits.h"
@@ -28,10 +29,10 @@ namespace {
 QString kindTitle(const std::vector<LabelObject *> &objects)
 {
     if (objects.empty())
-        return QStringLiteral("선택한 개체가 없습니다");
+        return PropertyPanel::tr("선택한 개체가 없습니다");
     if (objects.size() == 1)
-        return QString::fromUtf16(objectKind(*objects.front()).caption);
-    return QStringLiteral("개체 %1개").arg(objects.size());
+        return objectKindCaption(objectKind(*objects.front()));
+    return PropertyPanel::tr("개체 %n개", nullptr, int(objects.size()));
 }
 
 // The line a box is typed in, if it has one.
@@ -57,7 +58,7 @@ void narrow(QComboBox *combo)
 } // namespace
 
 PropertyPanel::PropertyPanel(CellEditor &editor, QWidget *parent)
-    : QDockWidget(QStringLiteral("속성 창"), parent), mEditor(editor)
+    : QDockWidget(PropertyPanel::tr("속성 창"), parent), mEditor(editor)
 {
     // saveState() and restoreState() find the dock by this name.
     setObjectName(QStringLiteral("PropertyPanelDock"));
@@ -87,9 +88,9 @@ PropertyPanel::PropertyPanel(CellEditor &editor, QWidget *parent)
     mNotice->setObjectName(QStringLiteral("panelNotice"));
     mNotice->setWordWrap(true);
     column->addWidget(mNotice);
-    mDetails = new QPushButton(QStringLiteral("자세히…"), page);
+    mDetails = new QPushButton(PropertyPanel::tr("자세히…"), page);
     mDetails->setObjectName(QStringLiteral("panelDetails"));
-    mDetails->setToolTip(QStringLiteral("개체의 속성 대화 상자를 엽니다"));
+    mDetails->setToolTip(PropertyPanel::tr("개체의 속성 대화 상자를 엽니다"));
     column->addWidget(mDetails);
     mError = new QLabel(page);
     mError->setObjectName(QStringLiteral("panelError"));
@@ -132,7 +133,8 @@ void PropertyPanel::setMeasureUnit(RulerScale::TMeasureUnit unit)
         static_cast<PanelNumberBox *>(mBoxes.at(f))->setStep(PanelUnits::step(unit),
                                                               PanelUnits::decimals(unit));
     // The unit stands beside each length's caption, as on the rulers' button.
-    const QString suffix = unit == RulerScale::Millimetres ? QStringLiteral("mm") : QStringLiteral("인치");
+    const QString suffix
+        = unit == RulerScale::Millimetres ? QStringLiteral("mm") : PropertyPanel::tr("인치");
     for (PanelField f : {PanelField::Left, PanelField::Top, PanelField::Width, PanelField::Height}) {
         const QString caption = QStringLiteral("%1 (%2)").arg(PanelFields::info(f).caption, suffix);
         if (auto *label = qobject_cast<QLabel *>(mForm->labelForField(mBoxes.at(f))))
@@ -165,9 +167,10 @@ void PropertyPanel::buildRows()
         mBoxes[info.field] = box;
         mForm->addRow(info.caption, box);
         if (info.field == PanelField::Height) {
-            mKeepProportions = new QCheckBox(QStringLiteral("비율 고정"), this);
+            mKeepProportions = new QCheckBox(PropertyPanel::tr("비율 고정"), this);
             mKeepProportions->setObjectName(QStringLiteral("panelKeepProportions"));
-            mKeepProportions->setToolTip(QStringLiteral("너비나 높이를 바꾸면 다른 쪽도 같은 비율로 바뀝니다"));
+            mKeepProportions->setToolTip(
+                PropertyPanel::tr("너비나 높이를 바꾸면 다른 쪽도 같은 비율로 바뀝니다"));
             mForm->addRow(QString(), mKeepProportions);
         }
     }
@@ -260,7 +263,7 @@ QWidget *PropertyPanel::makeBox(const PanelFieldInfo &info)
         pattern->setEditable(true);
         pattern->setInsertPolicy(QComboBox::NoInsert);
         for (const QString &text : info.suggestions)
-            pattern->addItem(text.isEmpty() ? QStringLiteral("형식 없음") : text, text);
+            pattern->addItem(text.isEmpty() ? PropertyPanel::tr("형식 없음") : text, text);
         pattern->installEventFilter(this);
         pattern->lineEdit()->installEventFilter(this);
         connect(pattern, &QComboBox::activated, this, [this, pattern, field](int index) {

@@ -14,20 +14,20 @@ RecordStepper::RecordStepper(QWidget *parent) : QWidget(parent)
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(4, 0, 4, 0);
     row->setSpacing(2);
-    auto *caption = new QLabel(QStringLiteral("자료 :"), this);
+    auto *caption = new QLabel(tr("자료 :"), this);
     // Built from the arrows the prior and next buttons use: the skip symbols (U+23EE, U+23ED)
     // are missing from common fonts and showed as boxes.
-    mFirst = button("FirstRecordBtn", QStringLiteral("|◀"), QStringLiteral("처음 자료"));
-    mPrior = button("PriorRecordBtn", QStringLiteral("◀"), QStringLiteral("이전 자료"));
+    mFirst = button("FirstRecordBtn", QStringLiteral("|◀"), tr("처음 자료"));
+    mPrior = button("PriorRecordBtn", QStringLiteral("◀"), tr("이전 자료"));
     mNumber = new QSpinBox(this);
     mNumber->setObjectName(QStringLiteral("RecordNumberBox"));
-    mNumber->setToolTip(QStringLiteral("작업 화면에 보여 줄 자료 번호"));
+    mNumber->setToolTip(tr("작업 화면에 보여 줄 자료 번호"));
     mNumber->setKeyboardTracking(false); // a typed number counts when Enter or the focus leaves
     mNumber->setMinimumWidth(70);
     mTotal = new QLabel(this);
     mTotal->setObjectName(QStringLiteral("RecordCountLabel"));
-    mNext = button("NextRecordBtn", QStringLiteral("▶"), QStringLiteral("다음 자료"));
-    mLast = button("LastRecordBtn", QStringLiteral("▶|"), QStringLiteral("마지막 자료"));
+    mNext = button("NextRecordBtn", QStringLiteral("▶"), tr("다음 자료"));
+    mLast = button("LastRecordBtn", QStringLiteral("▶|"), tr("마지막 자료"));
     row->addWidget(caption);
     row->addWidget(mFirst);
     row->addWidget(mPrior);

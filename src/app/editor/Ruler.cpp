@@ -12,8 +12,7 @@ Ruler::Ruler(Qt::Orientation orientation, QWidget *parent)
 {
     setObjectName(orientation == Qt::Horizontal ? QStringLiteral("HRuler1")
                                                 : QStringLiteral("VRuler1"));
-    setAccessibleName(orientation == Qt::Horizontal ? QStringLiteral("가로 눈금자")
-                                                    : QStringLiteral("세로 눈금자"));
+    setAccessibleName(orientation == Qt::Horizontal ? tr("가로 눈금자") : tr("세로 눈금자"));
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(8);
     setFont(font);

@@ -68,7 +68,7 @@ void TextInPlaceEditor::showContextMenu(const QPoint &globalPosition)
     menu->addSeparator();
     addPlaceholderEntries(menu);
     menu->addSeparator();
-    QAction *toggle = menu->addAction(QStringLiteral("자리표시자 사용"));
+    QAction *toggle = menu->addAction(tr("자리표시자 사용"));
     toggle->setObjectName(QStringLiteral("PlaceholdersToggle"));
     toggle->setCheckable(true);
     toggle->setChecked(mPlaceholders);

@@ -4,6 +4,7 @@
 #include "EditorActions.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QToolBar>
@@ -97,11 +98,12 @@ QToolBar *makeToolBar(QMainWindow *window, const EditorActions &actions, const Q
 EditorToolBars buildEditorToolBars(QMainWindow *window, const EditorActions &actions)
 {
     EditorToolBars bars;
-    bars.top = makeToolBar(window, actions, QStringLiteral("상단도구바"), "TopToolBar", topLayout);
-    bars.format
-        = makeToolBar(window, actions, QStringLiteral("서식모음"), "FormatToolBar", formatLayout);
-    bars.left
-        = makeToolBar(window, actions, QStringLiteral("왼쪽도구바"), "LeftToolBar", leftLayout);
+    bars.top = makeToolBar(window, actions,
+        QCoreApplication::translate("EditorToolBars", "상단도구바"), "TopToolBar", topLayout);
+    bars.format = makeToolBar(window, actions,
+        QCoreApplication::translate("EditorToolBars", "서식모음"), "FormatToolBar", formatLayout);
+    bars.left = makeToolBar(window, actions,
+        QCoreApplication::translate("EditorToolBars", "왼쪽도구바"), "LeftToolBar", leftLayout);
     window->addToolBar(Qt::TopToolBarArea, bars.top);
     window->addToolBarBreak(Qt::TopToolBarArea);
     window->addToolBar(Qt::TopToolBarArea, bars.format);

@@ -29,7 +29,7 @@ WorkPanel::WorkPanel(QWidget *parent) : QWidget(parent)
     mUnitButton->setCursor(Qt::PointingHandCursor);
     mUnitButton->setStyleSheet(QStringLiteral("color: blue; background: aqua; font-size: 8pt"));
     mUnitButton->setText(RulerScale::unitCaption(mUnit));
-    mUnitButton->setAccessibleName(QStringLiteral("눈금자 단위"));
+    mUnitButton->setAccessibleName(tr("눈금자 단위"));
 
     // No spacing: the rulers must line up pixel for pixel with the work area's viewport.
     auto *grid = new QGridLayout(this);

@@ -28,7 +28,7 @@ constexpr qint64 MaxCachedPixels = 16LL * 1024 * 1024;
 TZR_WorkSpace::TZR_WorkSpace(QWidget *parent) : QAbstractScrollArea(parent)
 {
     setObjectName(QStringLiteral("WorkSpace"));
-    setAccessibleName(QStringLiteral("작업 영역"));
+    setAccessibleName(tr("작업 영역"));
     setFrameShape(QFrame::NoFrame);
     viewport()->setMouseTracking(true);
     viewport()->setBackgroundRole(QPalette::Window);

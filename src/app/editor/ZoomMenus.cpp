@@ -3,6 +3,7 @@
 #include "ZoomPercentBox.h"
 #include "editing/ZoomList.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace quill {
@@ -22,14 +23,14 @@ void addItems(QMenu *submenu, const QList<int> &zooms, ZoomPercentBox *box)
 
 void addZoomMenus(QMenu *menu, ZoomPercentBox *box)
 {
-    QMenu *in = menu->addMenu(QStringLiteral("확대"));
+    QMenu *in = menu->addMenu(QCoreApplication::translate("ZoomMenus", "확대"));
     in->setObjectName(QStringLiteral("mnZoomIn"));
     addItems(in, ZoomList::zoomInMenuValues(), box);
-    QMenu *out = menu->addMenu(QStringLiteral("축소"));
+    QMenu *out = menu->addMenu(QCoreApplication::translate("ZoomMenus", "축소"));
     out->setObjectName(QStringLiteral("mnZoomOut"));
     addItems(out, ZoomList::zoomOutMenuValues(), box);
-    QAction *actual = menu->addAction(QStringLiteral("원본크기로(100%)"), box,
-                                      [box] { box->applyZoom(ZoomList::ActualSize); });
+    QAction *actual = menu->addAction(QCoreApplication::translate("ZoomMenus", "원본크기로(100%)"),
+        box, [box] { box->applyZoom(ZoomList::ActualSize); });
     actual->setObjectName(QStringLiteral("N1001"));
     QAction *fit = menu->addAction(ZoomList::fitText(), box, [box] { box->fitToArea(); });
     fit->setObjectName(QStringLiteral("mnZoomFit"));

@@ -7,19 +7,13 @@
 
 namespace quill {
 
-namespace {
-
-const QString Caption = QStringLiteral("화면 배율");
-
-} // namespace
-
 ZoomPercentBox::ZoomPercentBox(TZR_WorkSpace *workSpace, const WorkAreaPrompts &prompts,
                                QWidget *parent)
     : QComboBox(parent), mWorkSpace(workSpace), mPrompts(prompts)
 {
     setObjectName(QStringLiteral("ZoomPercentBox"));
-    setAccessibleName(Caption);
-    setToolTip(Caption);
+    setAccessibleName(tr("화면 배율"));
+    setToolTip(accessibleName());
     setEditable(true);
     // Typed texts are zooms to apply, never new list entries.
     setInsertPolicy(QComboBox::NoInsert);
@@ -54,7 +48,7 @@ bool ZoomPercentBox::ZoomPercentBoxChange()
         // Show the zoom in force before the message, so the box never shows a refused text.
         showZoom(mWorkSpace->zoom());
         if (mPrompts.warn)
-            mPrompts.warn(window(), Caption, zoom.error().message);
+            mPrompts.warn(window(), tr("화면 배율"), zoom.error().message);
         return false;
     }
     mWorkSpace->setZoom(zoom.value());

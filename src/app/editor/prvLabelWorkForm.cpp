@@ -33,7 +33,7 @@ TprvLabelWorkForm::TprvLabelWorkForm(LabelDocument *document, const CaptionFile 
       mPrompts(prompts)
 {
     setObjectName(QStringLiteral("prvLabelWorkForm"));
-    setWindowTitle(QStringLiteral("라벨용지"));
+    setWindowTitle(tr("라벨용지"));
     createWidgets();
     resize(340, 420);
     setDocument(document);
@@ -50,12 +50,12 @@ void TprvLabelWorkForm::createWidgets()
     mTabs->setObjectName(QStringLiteral("PageTabs"));
     mTabs->setExpanding(false);
     mTabs->setDrawBase(false);
-    mAddPage = button(QStringLiteral("페이지 추가"), "AddPageBtn", this);
-    mDeletePage = button(QStringLiteral("페이지 삭제"), "DeletePageBtn", this);
-    mMasterApply = button(QStringLiteral("전체적용"), "MasterApplyBtn", this);
+    mAddPage = button(tr("페이지 추가"), "AddPageBtn", this);
+    mDeletePage = button(tr("페이지 삭제"), "DeletePageBtn", this);
+    mMasterApply = button(tr("전체적용"), "MasterApplyBtn", this);
     // Paging by one is present but hidden: the tabs do it.
-    auto *previous = button(QStringLiteral("이전"), "PrevPageBtn", this);
-    auto *next = button(QStringLiteral("다음"), "NextPageBtn", this);
+    auto *previous = button(tr("이전"), "PrevPageBtn", this);
+    auto *next = button(tr("다음"), "NextPageBtn", this);
     previous->hide();
     next->hide();
 
@@ -171,7 +171,7 @@ void TprvLabelWorkForm::setOthersMarked(bool marked)
 void TprvLabelWorkForm::refresh()
 {
     if (!mDocument) {
-        setWindowTitle(QStringLiteral("라벨용지"));
+        setWindowTitle(tr("라벨용지"));
         mPageLabel->clear();
         mCellLabel->clear();
         syncTabs();

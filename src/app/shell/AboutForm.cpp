@@ -46,7 +46,7 @@ QPushButton *closeButton(const CaptionFile &captions, QDialog *dialog, QVBoxLayo
     auto *buttons = new QDialogButtonBox(dialog);
     QString caption = aboutText(captions, "Closebtn");
     QPushButton *close = buttons->addButton(
-        caption.isEmpty() ? QStringLiteral("닫기") : caption, QDialogButtonBox::RejectRole);
+        caption.isEmpty() ? TAboutForm::tr("닫기") : caption, QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("Closebtn"));
     QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::reject);
     layout->addWidget(buttons);
@@ -75,7 +75,7 @@ TAboutForm::TAboutForm(
 {
     setObjectName(QStringLiteral("AboutForm"));
     const QString caption = aboutText(captions, "Caption");
-    setWindowTitle(caption.isEmpty() ? QStringLiteral("프로그램 정보") : caption);
+    setWindowTitle(caption.isEmpty() ? tr("프로그램 정보") : caption);
     auto *layout = new QVBoxLayout(this);
     const QPixmap picture(folders.splashPath());
     if (!picture.isNull()) {
@@ -99,7 +99,7 @@ TContactForm::TContactForm(const CaptionFile &captions, HelpLinks &links, QWidge
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("ContactForm"));
-    setWindowTitle(QStringLiteral("문의처"));
+    setWindowTitle(tr("문의처"));
     auto *layout = new QVBoxLayout(this);
     addAboutLabels(captions, layout, {"CollectCall"});
     const struct {

@@ -80,8 +80,7 @@ void AutoSaveTimer::tick()
     if (!written.ok()) {
         if (!mFailing) {
             mFailing = true;
-            QString message
-                = QStringLiteral("자동 저장하지 못했습니다: ") + written.error().message;
+            QString message = tr("자동 저장하지 못했습니다: %1").arg(written.error().message);
             if (!written.error().where.isEmpty())
                 message += QStringLiteral(" (") + written.error().where + u')';
             Q_EMIT failed(message);

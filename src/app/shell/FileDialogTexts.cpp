@@ -30,10 +30,16 @@ public:
         static const struct {
             const char *source;
             const char16_t *korean;
-        } texts[] = {{"Folder", u"폴더"},          {"File Folder", u"파일 폴더"},
-                     {"Drive", u"드라이브"},       {"File", u"파일"},
-                     {"Shortcut", u"바로 가기"},   {"Alias", u"바로 가기"},
-                     {"Unknown", u"알 수 없음"}};
+        } texts[] = {
+            // Korean for Qt's own English, installed in the Korean run only: not translated
+            {"Folder", u"폴더"}, // not translated
+            {"File Folder", u"파일 폴더"}, // not translated
+            {"Drive", u"드라이브"}, // not translated
+            {"File", u"파일"}, // not translated
+            {"Shortcut", u"바로 가기"}, // not translated
+            {"Alias", u"바로 가기"}, // not translated
+            {"Unknown", u"알 수 없음"}, // not translated
+        };
         for (const auto &text : texts) {
             if (qstrcmp(source, text.source) == 0)
                 return QString::fromUtf16(text.korean);

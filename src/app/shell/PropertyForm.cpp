@@ -4,6 +4,7 @@
 #include "session/SettingsForm.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -52,19 +53,17 @@ TPropertyForm::TPropertyForm(QSettings &settings, const SettingsDefaults &defaul
     : QDialog(parent), mSettings(settings), mDefaults(defaults), mChooser(systemFolderChooser)
 {
     setObjectName(QStringLiteral("PropertyForm"));
-    setWindowTitle(QStringLiteral("환경설정"));
+    setWindowTitle(tr("환경설정"));
     mTabs = new QTabWidget(this);
-    mTabs->addTab(createBasicPage(), QStringLiteral("기본"));
-    mTabs->addTab(createUndoPage(), QStringLiteral("실행 취소"));
-    mTabs->addTab(createPicturePage(), QStringLiteral("그림"));
+    mTabs->addTab(createBasicPage(), tr("기본"));
+    mTabs->addTab(createUndoPage(), tr("실행 취소"));
+    mTabs->addTab(createPicturePage(), tr("그림"));
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *apply
-        = buttons->addButton(QStringLiteral("설정(&A)"), QDialogButtonBox::AcceptRole);
+    QPushButton *apply = buttons->addButton(tr("설정(&A)"), QDialogButtonBox::AcceptRole);
     apply->setObjectName(QStringLiteral("ApplyBtn"));
     apply->setDefault(true);
-    QPushButton *close
-        = buttons->addButton(QStringLiteral("닫기(&C)"), QDialogButtonBox::RejectRole);
+    QPushButton *close = buttons->addButton(tr("닫기(&C)"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("CloseBtn"));
     connect(apply, &QPushButton::clicked, this, &TPropertyForm::ApplyBtnClick);
     connect(close, &QPushButton::clicked, this, &TPropertyForm::CloseBtnClick);
@@ -78,27 +77,37 @@ TPropertyForm::TPropertyForm(QSettings &settings, const SettingsDefaults &defaul
 QWidget *TPropertyForm::createBasicPage()
 {
     auto *page = new QWidget(this);
-    mAutoSaveCheck
-        = checkBox(QStringLiteral("작업중인 내용을 자동으로 저장"), "AutoSaveCheck", page);
+    mAutoSaveCheck = checkBox(tr("작업중인 내용을 자동으로 저장"), "AutoSaveCheck", page);
     mAutoSaveFolder = new QLineEdit(page);
     mAutoSaveFolder->setObjectName(QStringLiteral("AutoSaveFolderEdit"));
-    mAutoSaveFolder->setAccessibleName(QStringLiteral("자동 저장 폴더"));
+    mAutoSaveFolder->setAccessibleName(tr("자동 저장 폴더"));
     showWholePath(mAutoSaveFolder);
-    mAutoSaveFolderBtn = new QPushButton(QStringLiteral("바꾸기(&N)..."), page);
+    mAutoSaveFolderBtn = new QPushButton(tr("바꾸기(&N)..."), page);
     mAutoSaveFolderBtn->setObjectName(QStringLiteral("AutoSaveFolderBtn"));
     mOpenFileNum = new QSpinBox(page);
     mOpenFileNum->setObjectName(QStringLiteral("OpenFileNumSpin"));
     mOpenFileNum->setRange(QuillSettings::MinRecentFiles, QuillSettings::MaxRecentFiles);
-    auto *countLabel = new QLabel(QStringLiteral("최근 파일 목록 개수"), page);
+    auto *countLabel = new QLabel(tr("최근 파일 목록 개수"), page);
     countLabel->setBuddy(mOpenFileNum);
+    // Each language is named in its own words, whatever the language of the run.
+    mLanguage = new QComboBox(page);
+    mLanguage->setObjectName(QStringLiteral("LanguageCombo"));
+    mLanguage->addItem(tr("시스템 언어 따르기"), QString());
+    mLanguage->addItem(
+        QStringLiteral("한국어"), languageCode(UiLanguage::Korean)); // not translated: its own name
+    mLanguage->addItem(QStringLiteral("English"), languageCode(UiLanguage::English));
+    auto *languageLabel = new QLabel(tr("언어"), page);
+    languageLabel->setBuddy(mLanguage);
 
     auto *grid = new QGridLayout(page);
-    grid->addWidget(mAutoSaveCheck, 0, 0, 1, 2);
+    grid->addWidget(mAutoSaveCheck, 0, 0, 1, 2, Qt::AlignLeft); // only as wide as its text
     grid->addWidget(mAutoSaveFolder, 1, 0);
     grid->addWidget(mAutoSaveFolderBtn, 1, 1);
     grid->addWidget(countLabel, 2, 0);
     grid->addWidget(mOpenFileNum, 2, 1);
-    grid->setRowStretch(3, 1);
+    grid->addWidget(languageLabel, 3, 0);
+    grid->addWidget(mLanguage, 3, 1);
+    grid->setRowStretch(4, 1);
     connect(mAutoSaveCheck, &QCheckBox::toggled, this, &TPropertyForm::updateEnabled);
     connect(
         mAutoSaveFolderBtn, &QPushButton::clicked, this, [this] { chooseFolder(mAutoSaveFolder); });
@@ -108,9 +117,9 @@ QWidget *TPropertyForm::createBasicPage()
 QWidget *TPropertyForm::createUndoPage()
 {
     auto *page = new QWidget(this);
-    mUndoMove = checkBox(QStringLiteral("개체를 이동할 때"), "UndoMoveCheck", page);
-    mUndoCreate = checkBox(QStringLiteral("개체를 생성할 때"), "UndoCreateCheck", page);
-    mUndoModify = checkBox(QStringLiteral("개체의 속성을 변경할 때"), "UndoModifyCheck", page);
+    mUndoMove = checkBox(tr("개체를 이동할 때"), "UndoMoveCheck", page);
+    mUndoCreate = checkBox(tr("개체를 생성할 때"), "UndoCreateCheck", page);
+    mUndoModify = checkBox(tr("개체의 속성을 변경할 때"), "UndoModifyCheck", page);
     auto *layout = new QVBoxLayout(page);
     for (QCheckBox *box : {mUndoMove, mUndoCreate, mUndoModify})
         layout->addWidget(box);
@@ -121,12 +130,12 @@ QWidget *TPropertyForm::createUndoPage()
 QWidget *TPropertyForm::createPicturePage()
 {
     auto *page = new QWidget(this);
-    mImgFolderCheck = checkBox(QStringLiteral("그림 기본 폴더 설정  "), "ImgFolderCheck", page);
+    mImgFolderCheck = checkBox(tr("그림 기본 폴더 설정  "), "ImgFolderCheck", page);
     mImgFolder = new QLineEdit(page);
     mImgFolder->setObjectName(QStringLiteral("ImgFolderEdit"));
-    mImgFolder->setAccessibleName(QStringLiteral("그림 기본 폴더"));
+    mImgFolder->setAccessibleName(tr("그림 기본 폴더"));
     showWholePath(mImgFolder);
-    mImgFolderBtn = new QPushButton(QStringLiteral("바꾸기(&N)..."), page);
+    mImgFolderBtn = new QPushButton(tr("바꾸기(&N)..."), page);
     mImgFolderBtn->setObjectName(QStringLiteral("ImgFolderBtn"));
     auto *grid = new QGridLayout(page);
     grid->addWidget(mImgFolderCheck, 0, 0, 1, 2);
@@ -144,6 +153,9 @@ void TPropertyForm::load()
     mAutoSaveCheck->setChecked(mValues.autoSave);
     mAutoSaveFolder->setText(mValues.autoSaveFolder);
     mOpenFileNum->setValue(mValues.recentFileCount);
+    mStoredLanguage = settingLanguage(mSettings);
+    mLanguage->setCurrentIndex(
+        mStoredLanguage ? mLanguage->findData(languageCode(*mStoredLanguage)) : 0);
     mUndoMove->setChecked(mValues.undoMove);
     mUndoCreate->setChecked(mValues.undoCreate);
     mUndoModify->setChecked(mValues.undoModify);
@@ -165,9 +177,17 @@ void TPropertyForm::updateEnabled()
 
 void TPropertyForm::chooseFolder(QLineEdit *edit)
 {
-    const QString chosen = mChooser(this, QStringLiteral("폴더지정"), edit->text());
+    const QString chosen = mChooser(this, tr("폴더지정"), edit->text());
     if (!chosen.isEmpty())
         edit->setText(chosen);
+}
+
+std::optional<UiLanguage> TPropertyForm::chosenLanguage() const
+{
+    const QString code = mLanguage->currentData().toString();
+    if (code.isEmpty())
+        return std::nullopt;
+    return code == languageCode(UiLanguage::Korean) ? UiLanguage::Korean : UiLanguage::English;
 }
 
 QuillSettings TPropertyForm::fromControls() const
@@ -192,6 +212,13 @@ void TPropertyForm::ApplyBtnClick()
         return;
     }
     mValues = values;
+    // The translations are installed once at the start: a new language waits for the next.
+    if (const std::optional<UiLanguage> language = chosenLanguage(); language != mStoredLanguage) {
+        writeSettingLanguage(mSettings, language);
+        mStoredLanguage = language;
+        QMessageBox::information(
+            this, windowTitle(), tr("언어는 프로그램을 다시 시작하면 바뀝니다."));
+    }
     accept();
     Q_EMIT applied(mValues);
 }

@@ -1,13 +1,16 @@
-// The settings dialog "환경설정": auto-save, recent files, undo snapshots, picture folder.
+// The settings dialog "환경설정": auto-save, recent files, language, undo snapshots, picture
+// folder.
 #pragma once
 
 #include "session/QuillSettings.h"
+#include "session/UiLanguage.h"
 
 #include <QDialog>
 
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QSettings;
@@ -20,7 +23,8 @@ namespace quill {
 // closes as accepted, "닫기(&C)" closes without writing. A refused value is told in a message
 // box and the dialog stays open with nothing written. After exec() == Accepted, values()
 // holds what was written: the main window takes them over (auto-save timer, recent-files
-// maximum, undo flags, picture folder).
+// maximum, undo flags, picture folder). The language ("언어": the system's, Korean or English)
+// is written only when its choice changed, with a notice that it takes effect at the next start.
 class TPropertyForm : public QDialog {
     Q_OBJECT
 public:
@@ -51,6 +55,7 @@ private:
     void chooseFolder(QLineEdit *edit);
     void updateEnabled();
     QuillSettings fromControls() const;
+    std::optional<UiLanguage> chosenLanguage() const;
 
     QSettings &mSettings;
     SettingsDefaults mDefaults;
@@ -62,6 +67,8 @@ private:
     QLineEdit *mAutoSaveFolder = nullptr;
     QPushButton *mAutoSaveFolderBtn = nullptr;
     QSpinBox *mOpenFileNum = nullptr;
+    QComboBox *mLanguage = nullptr;
+    std::optional<UiLanguage> mStoredLanguage;
     QCheckBox *mUndoMove = nullptr;
     QCheckBox *mUndoCreate = nullptr;
     QCheckBox *mUndoModify = nullptr;

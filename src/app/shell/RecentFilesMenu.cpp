@@ -35,7 +35,7 @@ void RecentFilesMenu::rebuild()
     if (!mMenu->actions().isEmpty())
         mActions << mMenu->addSeparator();
     if (mList.isEmpty()) {
-        QAction *none = mMenu->addAction(QStringLiteral("(없음)"));
+        QAction *none = mMenu->addAction(tr("(없음)"));
         none->setObjectName(QStringLiteral("RecentFileNone"));
         none->setEnabled(false);
         mActions << none;
@@ -62,8 +62,8 @@ void RecentFilesMenu::choose(const QString &path)
 {
     if (!QFileInfo(path).isFile()) {
         QWidget *parent = mMenu ? mMenu->parentWidget() : nullptr;
-        QMessageBox::warning(parent, QStringLiteral("최근 파일"),
-            path + QStringLiteral(" 파일을 찾을 수 없습니다.\n최근 파일 목록에서 지웁니다."));
+        QMessageBox::warning(parent, tr("최근 파일"),
+            tr("%1 파일을 찾을 수 없습니다.\n최근 파일 목록에서 지웁니다.").arg(path));
         mList.remove(path);
         return;
     }

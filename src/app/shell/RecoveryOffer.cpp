@@ -14,22 +14,21 @@ RecoveryOffer::RecoveryOffer(const QList<RecoveryEntry> &entries, Opener opener,
     : QDialog(parent), mEntries(entries), mOpener(std::move(opener))
 {
     setObjectName(QStringLiteral("RecoveryOffer"));
-    setWindowTitle(QStringLiteral("작업 복구"));
-    auto *text = new QLabel(QStringLiteral("프로그램이 비정상적으로 끝나 자동 저장된 작업이 "
-                                           "남아 있습니다.\n복구할 작업을 고르십시오."),
+    setWindowTitle(tr("작업 복구"));
+    auto *text = new QLabel(tr("프로그램이 비정상적으로 끝나 자동 저장된 작업이 "
+                               "남아 있습니다.\n복구할 작업을 고르십시오."),
         this);
     mList = new QListWidget(this);
     mList->setObjectName(QStringLiteral("RecoveryList"));
-    mList->setAccessibleName(QStringLiteral("자동 저장된 작업"));
+    mList->setAccessibleName(tr("자동 저장된 작업"));
 
     auto *buttons = new QDialogButtonBox(this);
-    mRecoverBtn = buttons->addButton(QStringLiteral("복구(&R)"), QDialogButtonBox::ActionRole);
+    mRecoverBtn = buttons->addButton(tr("복구(&R)"), QDialogButtonBox::ActionRole);
     mRecoverBtn->setObjectName(QStringLiteral("RecoverBtn"));
     mRecoverBtn->setDefault(true);
-    mDiscardBtn = buttons->addButton(QStringLiteral("버리기(&D)"), QDialogButtonBox::ActionRole);
+    mDiscardBtn = buttons->addButton(tr("버리기(&D)"), QDialogButtonBox::ActionRole);
     mDiscardBtn->setObjectName(QStringLiteral("DiscardBtn"));
-    QPushButton *later
-        = buttons->addButton(QStringLiteral("나중에(&L)"), QDialogButtonBox::RejectRole);
+    QPushButton *later = buttons->addButton(tr("나중에(&L)"), QDialogButtonBox::RejectRole);
     later->setObjectName(QStringLiteral("LaterBtn"));
     connect(mRecoverBtn, &QPushButton::clicked, this, &RecoveryOffer::RecoverBtnClick);
     connect(mDiscardBtn, &QPushButton::clicked, this, &RecoveryOffer::DiscardBtnClick);
@@ -58,8 +57,8 @@ QString RecoveryOffer::describe(const RecoveryEntry &entry)
 {
     const QString when = entry.savedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (entry.isUnnamed())
-        return QStringLiteral("이름 없는 문서 - %1 저장").arg(when);
-    return QStringLiteral("%1 - %2 저장\n%3").arg(entry.displayName(), when, entry.documentPath);
+        return tr("이름 없는 문서 - %1 저장").arg(when);
+    return tr("%1 - %2 저장\n%3").arg(entry.displayName(), when, entry.documentPath);
 }
 
 void RecoveryOffer::fill()
@@ -100,7 +99,7 @@ void RecoveryOffer::DiscardBtnClick()
         return;
     const RecoveryEntry entry = mEntries.at(index);
     const auto answer = QMessageBox::question(this, windowTitle(),
-        QStringLiteral("자동 저장된 작업을 버리시겠습니까?\n%1").arg(describe(entry)),
+        tr("자동 저장된 작업을 버리시겠습니까?\n%1").arg(describe(entry)),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;

@@ -14,8 +14,6 @@ namespace quill {
 
 namespace {
 
-const QString UpdateCaption = QStringLiteral("프로그램 업데이트");
-
 QUrl downloadPageOf(const CaptionFile &captions)
 {
     for (const char *key : {"QuillLabel_URL", "URL"}) {
@@ -51,7 +49,7 @@ void UpdateChecker::check(bool manual)
     if (mReply)
         return; // one check at a time; the running one will answer
     if (!mVersionUrl.isValid()) {
-        tell({}, QStringLiteral("업데이트 서버의 주소가 설정되어 있지 않습니다."), manual);
+        tell({}, tr("업데이트 서버의 주소가 설정되어 있지 않습니다."), manual);
         return;
     }
     QNetworkRequest request(mVersionUrl);
@@ -82,23 +80,21 @@ void UpdateChecker::replyFinished(QNetworkReply *reply, bool manual)
     const UpdateResult result = UpdateCheck::evaluate(answer, mInstalled);
     QString problem;
     if (result.verdict == UpdateVerdict::NoAnswer) {
-        problem = isConnectionError(reply->error())
-            ? QStringLiteral("인터넷에 연결 되어 있지 않습니다.")
-            : QStringLiteral("업데이트 정보를 받을 수 없습니다.");
+        problem = isConnectionError(reply->error()) ? tr("인터넷에 연결 되어 있지 않습니다.")
+                                                    : tr("업데이트 정보를 받을 수 없습니다.");
     }
     tell(result, problem, manual);
 }
 
 void UpdateChecker::tell(const UpdateResult &result, const QString &problem, bool manual)
 {
+    const QString caption = tr("프로그램 업데이트");
     switch (result.verdict) {
     case UpdateVerdict::Newer: {
-        const QString text
-            = QStringLiteral("프로그램이 업데이트 되었습니다. (새 버전 %1, 현재 버전 %2)\n"
-                             "내려받기 페이지를 여시겠습니까?")
-                  .arg(result.publishedVersion, mInstalled);
-        if (QMessageBox::question(
-                mWindow, UpdateCaption, text, QMessageBox::Ok | QMessageBox::Cancel)
+        const QString text = tr("프로그램이 업데이트 되었습니다. (새 버전 %1, 현재 버전 %2)\n"
+                                "내려받기 페이지를 여시겠습니까?")
+                                 .arg(result.publishedVersion, mInstalled);
+        if (QMessageBox::question(mWindow, caption, text, QMessageBox::Ok | QMessageBox::Cancel)
                 == QMessageBox::Ok
             && mDownloadPage.isValid() && mOpener)
             mOpener(mDownloadPage);
@@ -106,12 +102,11 @@ void UpdateChecker::tell(const UpdateResult &result, const QString &problem, boo
     }
     case UpdateVerdict::Latest:
         if (manual)
-            QMessageBox::information(
-                mWindow, UpdateCaption, QStringLiteral("현재 프로그램은 최신 버전입니다."));
+            QMessageBox::information(mWindow, caption, tr("현재 프로그램은 최신 버전입니다."));
         break;
     case UpdateVerdict::NoAnswer:
         if (manual)
-            QMessageBox::information(mWindow, UpdateCaption, problem);
+            QMessageBox::information(mWindow, caption, problem);
         break;
     }
     Q_EMIT finished(result, problem);
