@@ -91,8 +91,10 @@ struct Effect {
     QStringList windows; // the classes of the windows it opened
 };
 
-// The texts of the census document, which no language changes.
-const QStringList DocumentData{QStringLiteral("가나다 라벨"), QStringLiteral("주소 라벨")};
+// The texts of the census document, which no language changes, and Korean's own name among
+// the languages of the settings.
+const QStringList DocumentData{QStringLiteral("가나다 라벨"), QStringLiteral("주소 라벨"),
+                               QStringLiteral("한국어")};
 
 bool english()
 {
