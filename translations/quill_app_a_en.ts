@@ -778,7 +778,7 @@ The file is saved:
     </message>
     <message>
         <source>자료입력(수정)</source>
-        <translation>Record Entry (Edit)</translation>
+        <translation>Enter or Edit Records</translation>
     </message>
     <message>
         <source>개인 정보 필드</source>
