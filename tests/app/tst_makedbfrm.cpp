@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 #include "BuildPaths.h"
 
@@ -106,6 +107,7 @@ private slots:
     void emptyDefinitionClosesWithNothing();
     void tableNameWindowChecks();
     void exportChoice();
+    void typeWordShownTranslatedStoredAsIs();
 };
 
 void TestMakeDBFrm::listsTemplatesAndFields()
@@ -410,6 +412,32 @@ void TestMakeDBFrm::exportChoice()
     answerMessageBox(QMessageBox::Ok, &seen);
     QVERIFY(save.exportChoice(list).isEmpty());
     QVERIFY2(seen.contains(u"Access"_s), qPrintable(seen));
+}
+
+// In English the type word reads "Text" in the grids and the type boxes, while the definitions
+// the file is made from keep the word TableField.dat has, whatever the user changes.
+void TestMakeDBFrm::typeWordShownTranslatedStoredAsIs()
+{
+    QTranslator english;
+    QVERIFY(english.load(resource(u"translations/quill_app_a_en.qm"_s)));
+    QCoreApplication::installTranslator(&english);
+    const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
+
+    Fixture f;
+    f.chooseTemplate(0);
+    QCOMPARE(f.child<QTableWidget>("strG_FieldList")->item(0, 1)->text(), u"이름;Text;20"_s);
+    QCOMPARE(f.child<QLineEdit>("Edt_UserType")->text(), u"Text"_s);
+    f.addTemplateRow(0);
+    f.grid()->selectRow(0);
+    QCOMPARE(f.grid()->item(0, 1)->text(), u"이름;Text;20"_s);
+    QCOMPARE(f.child<QLineEdit>("Edt_ModType")->text(), u"Text"_s);
+
+    f.child<QSpinBox>("Spn_ModSize")->setValue(12);
+    f.button("Btn_Modify")->click();
+    QCOMPARE(f.window.definitions(), QStringList {u"이름;문자열;12"_s});
+    QCOMPARE(f.grid()->item(0, 1)->text(), u"이름;Text;12"_s);
+    f.addUser(u"메모"_s, 30);
+    QCOMPARE(f.window.definitions().at(1), u"메모;문자열;30"_s);
 }
 
 QTEST_MAIN(TestMakeDBFrm)

@@ -179,7 +179,7 @@ void TestPrintDialogs::offsetGroupToggles()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto *group = child<OffsetGroup>(dialog, "OffsetGroup");
     QVERIFY(group);
-    QCOMPARE(group->title(), QStringLiteral("Printer Offset"));
+    QCOMPARE(group->title(), QStringLiteral("인쇄 위치 보정"));
     QVERIFY(!group->isVisible());
     QTest::mouseClick(child<QPushButton>(dialog, "Button5"), Qt::LeftButton);
     QVERIFY(group->isVisible());

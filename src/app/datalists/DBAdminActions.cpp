@@ -19,11 +19,12 @@ namespace quill {
 namespace {
 
 // Used when the caption file has no filter.
-const QString kOpenFilter = QStringLiteral("데이터 "
-                                           "목록|*.mdb;*.accdb;*.xls;*.xlsx;*.ods;*.db;*.dbf;*.txt;"
-                                           "*.csv;*.sqlite;*.db3|Access|*.mdb;*.accdb|"
-                                           "Excel|*.xls;*.xlsx|OpenDocument|*.ods|Paradox|*.db|"
-                                           "dBase|*.dbf|텍스트|*.txt;*.csv|SQLite|*.sqlite;*.db3");
+const char *const kOpenFilter = QT_TRANSLATE_NOOP("quill::TDBAdminFrm",
+    "데이터 "
+    "목록|*.mdb;*.accdb;*.xls;*.xlsx;*.ods;*.db;*.dbf;*.txt;"
+    "*.csv;*.sqlite;*.db3|Access|*.mdb;*.accdb|"
+    "Excel|*.xls;*.xlsx|OpenDocument|*.ods|Paradox|*.db|"
+    "dBase|*.dbf|텍스트|*.txt;*.csv|SQLite|*.sqlite;*.db3");
 
 QStringList fieldNames(const DataTable &table)
 {
@@ -37,9 +38,9 @@ QStringList fieldNames(const DataTable &table)
 
 void TDBAdminFrm::openCommand()
 {
-    QString filter = qtFileFilter(caption("OpenDBFilter", kOpenFilter));
+    QString filter = qtFileFilter(caption("OpenDBFilter", tr(kOpenFilter)));
     if (filter.isEmpty())
-        filter = qtFileFilter(kOpenFilter);
+        filter = qtFileFilter(tr(kOpenFilter));
     const TSendDBName chosen = mDialogs.chooseList(this, filter);
     if (!chosen.isEmpty())
         openList(chosen);
@@ -62,26 +63,25 @@ void TDBAdminFrm::exportList()
     if (target.isEmpty())
         return;
     if (Status saved = exportDataList(shown, target.path, target.table); !saved) {
-        showReason(QStringLiteral("목록을 저장하지 못했습니다.\n") + editorMessage(saved.error().message));
+        showReason(tr("목록을 저장하지 못했습니다.\n") + editorMessage(saved.error().message));
         return;
     }
-    showReason(QStringLiteral("목록의 레코드 %1개를 저장했습니다.\n%2")
-                   .arg(shown.rowCount())
+    showReason(tr("목록의 레코드 %n개를 저장했습니다.\n%1", nullptr, shown.rowCount())
                    .arg(target.table.isEmpty() ? target.path : target.path + QStringLiteral(" (") + target.table + u')'));
 }
 
 void TDBAdminFrm::deleteRows()
 {
     if (dataListFormat(mList.path) == DataListFormat::Excel) {
-        mDialogs.inform(this, caption("DelXLSCaption", QStringLiteral("삭제할 수 없음")),
-            caption("DelXLS", QStringLiteral("엑셀 파일에서는 데이터를 삭제할 수 없습니다.")));
+        mDialogs.inform(this, caption("DelXLSCaption", tr("삭제할 수 없음")),
+            caption("DelXLS", tr("엑셀 파일에서는 데이터를 삭제할 수 없습니다.")));
         return;
     }
     if (refuseChange())
         return;
     const QMessageBox::StandardButton answer
-        = mDialogs.ask(this, caption("DelDataCaption", QStringLiteral("데이터 삭제")),
-            caption("DelData", QStringLiteral("선택한 데이터를 삭제하시겠습니까?")),
+        = mDialogs.ask(this, caption("DelDataCaption", tr("데이터 삭제")),
+            caption("DelData", tr("선택한 데이터를 삭제하시겠습니까?")),
             QMessageBox::Yes | QMessageBox::No);
     RowSelection &selection = mGrid->rowSelection();
     if (answer != QMessageBox::Yes || selection.isEmpty())

@@ -17,65 +17,141 @@ enum Menu { FileMenu, EditMenu, DataMenu, ToolMenu, LabelMenu, HelpMenu, PopupOn
 
 struct ManagerCommandSpec {
     DBAdminCommand id;
-    const char16_t *menuText;
-    const char16_t *toolText; // nullptr: not on the toolbar
+    const char *menuText; // translated where shown
+    const char *toolText; // nullptr: not on the toolbar
     const char *icon; // nullptr: no picture
     const char *objectName;
     Menu menu;
 };
 
-// In menu order.
+// In menu order; the captions are translated where shown.
 const ManagerCommandSpec kCommands[] = {
-    {DBAdminCommand::Open, u"목록 열기", u"열기", "datalist-open", "Act_Open", FileMenu},
-    {DBAdminCommand::OpenServer, u"데이터베이스 서버", u"데이터베이스 서버", "datalist-server", "Act_OpenServer",
-        FileMenu},
-    {DBAdminCommand::Save, u"엑셀파일로 저장하기", u"엑셀로 저장", "document-save-as", "Act_Save",
-        FileMenu},
-    {DBAdminCommand::Close, u"끝내기", u"닫기", "application-exit", "Act_Close", FileMenu},
-    {DBAdminCommand::Input, u"입력", u"입력", "contact-new", "Act_Input", EditMenu},
-    {DBAdminCommand::Modify, u"수정", u"수정", "document-properties", "Act_Modify", EditMenu},
-    {DBAdminCommand::Delete, u"삭제", u"삭제", "edit-delete", "Act_Delete", EditMenu},
-    {DBAdminCommand::SelectAll, u"전체선택", u"전체선택", "edit-select-all", "Act_SelectAll",
-        EditMenu},
-    {DBAdminCommand::Search, u"데이터 검색", nullptr, "zoom-in", "Act_Search", DataMenu},
-    {DBAdminCommand::Sort, u"정렬", nullptr, nullptr, "Act_Sort", DataMenu},
-    {DBAdminCommand::AddField, u"필드추가", nullptr, nullptr, "Act_AddField", DataMenu},
-    {DBAdminCommand::ModifyField, u"필드수정", nullptr, nullptr, "Act_ModifyField", DataMenu},
-    {DBAdminCommand::First, u"처음데이터", nullptr, nullptr, "Act_First", DataMenu},
-    {DBAdminCommand::Prior, u"이전데이터", nullptr, nullptr, "Act_Prior", DataMenu},
-    {DBAdminCommand::Next, u"다음데이터", nullptr, nullptr, "Act_Next", DataMenu},
-    {DBAdminCommand::Last, u"마지막데이터", nullptr, nullptr, "Act_Last", DataMenu},
-    {DBAdminCommand::PostalSearch, u"우편번호 찾기", u"우편번호", "go-home", "Act_PostalSearch",
-        ToolMenu},
-    {DBAdminCommand::PostalBarcode, u"우편번호 바코드 지정", u"우편바코드", "tool-zipbarcode",
-        "Act_PostalBarcode", ToolMenu},
-    {DBAdminCommand::Barcode, u"1,2차원 바코드 지정", u"1,2차원 바코드", "tool-barcode2d",
-        "Act_Barcode", ToolMenu},
-    {DBAdminCommand::LogisticsBarcode, u"물류(EAN14) 바코드 지정", u"물류(EAN14)바코드",
+    {DBAdminCommand::Open,
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "목록 열기"),
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "열기"),
+        "datalist-open", "Act_Open", FileMenu},
+    {DBAdminCommand::OpenServer,
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "데이터베이스 서버"),
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "데이터베이스 서버"),
+        "datalist-server", "Act_OpenServer", FileMenu},
+    {DBAdminCommand::Save,
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "엑셀파일로 저장하기"),
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "엑셀로 저장"),
+        "document-save-as", "Act_Save", FileMenu},
+    {DBAdminCommand::Close,
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "끝내기"),
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "닫기"),
+        "application-exit", "Act_Close", FileMenu},
+    {DBAdminCommand::Input,
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "입력"),
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "입력"),
+        "contact-new", "Act_Input", EditMenu},
+    {DBAdminCommand::Modify,
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "수정"),
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "수정"),
+        "document-properties", "Act_Modify", EditMenu},
+    {DBAdminCommand::Delete,
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "삭제"),
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "삭제"),
+        "edit-delete", "Act_Delete", EditMenu},
+    {DBAdminCommand::SelectAll,
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "전체선택"),
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "전체선택"),
+        "edit-select-all", "Act_SelectAll", EditMenu},
+    {DBAdminCommand::Search,
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "데이터 검색"),
+        nullptr,
+        "zoom-in", "Act_Search", DataMenu},
+    {DBAdminCommand::Sort,
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "정렬"),
+        nullptr,
+        nullptr, "Act_Sort", DataMenu},
+    {DBAdminCommand::AddField,
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "필드추가"),
+        nullptr,
+        nullptr, "Act_AddField", DataMenu},
+    {DBAdminCommand::ModifyField,
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "필드수정"),
+        nullptr,
+        nullptr, "Act_ModifyField", DataMenu},
+    {DBAdminCommand::First,
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "처음데이터"),
+        nullptr,
+        nullptr, "Act_First", DataMenu},
+    {DBAdminCommand::Prior,
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "이전데이터"),
+        nullptr,
+        nullptr, "Act_Prior", DataMenu},
+    {DBAdminCommand::Next,
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "다음데이터"),
+        nullptr,
+        nullptr, "Act_Next", DataMenu},
+    {DBAdminCommand::Last,
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "마지막데이터"),
+        nullptr,
+        nullptr, "Act_Last", DataMenu},
+    {DBAdminCommand::PostalSearch,
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "우편번호 찾기"),
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "우편번호"),
+        "go-home", "Act_PostalSearch", ToolMenu},
+    {DBAdminCommand::PostalBarcode,
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "우편번호 바코드 지정"),
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "우편바코드"),
+        "tool-zipbarcode", "Act_PostalBarcode", ToolMenu},
+    {DBAdminCommand::Barcode,
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "1,2차원 바코드 지정"),
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "1,2차원 바코드"),
+        "tool-barcode2d", "Act_Barcode", ToolMenu},
+    {DBAdminCommand::LogisticsBarcode,
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "물류(EAN14) 바코드 지정"),
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "물류(EAN14)바코드"),
         "tool-barcode", "Act_LogisticsBarcode", ToolMenu},
-    {DBAdminCommand::PrintRange, u"인쇄범위 설정", nullptr, nullptr, "Act_PrintRange", LabelMenu},
-    {DBAdminCommand::SendToLabels, u"라벨로 자료보내기", u"자료보내기", "tool-field",
-        "Act_SendToLabels", LabelMenu},
-    {DBAdminCommand::Help, u"데이터 목록 도움말", nullptr, "help-contents", "Act_Help", HelpMenu},
-    {DBAdminCommand::Cut, u"잘라내기", nullptr, "edit-cut", "Act_Cut", PopupOnly},
-    {DBAdminCommand::Copy, u"복사", nullptr, "edit-copy", "Act_Copy", PopupOnly},
-    {DBAdminCommand::Paste, u"붙여넣기", nullptr, "edit-paste", "Act_Paste", PopupOnly},
+    {DBAdminCommand::PrintRange,
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "인쇄범위 설정"),
+        nullptr,
+        nullptr, "Act_PrintRange", LabelMenu},
+    {DBAdminCommand::SendToLabels,
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "라벨로 자료보내기"),
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "자료보내기"),
+        "tool-field", "Act_SendToLabels", LabelMenu},
+    {DBAdminCommand::Help,
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "데이터 목록 도움말"),
+        nullptr,
+        "help-contents", "Act_Help", HelpMenu},
+    {DBAdminCommand::Cut,
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "잘라내기"),
+        nullptr,
+        "edit-cut", "Act_Cut", PopupOnly},
+    {DBAdminCommand::Copy,
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "복사"),
+        nullptr,
+        "edit-copy", "Act_Copy", PopupOnly},
+    {DBAdminCommand::Paste,
+        QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "붙여넣기"),
+        nullptr,
+        "edit-paste", "Act_Paste", PopupOnly},
 };
 
-const char16_t *const kMenuTitles[]
-    = {u"파일(&F)", u"편집(&E)", u"자료(&D)", u"도구(&B)", u"라벨(&L)", u"도움말(&H)"};
+const char *const kMenuTitles[] = {
+    QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "파일(&F)"),
+    QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "편집(&E)"),
+    QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "자료(&D)"),
+    QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "도구(&B)"),
+    QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "라벨(&L)"),
+    QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "도움말(&H)"),
+};
 
 } // namespace
 
 void TDBAdminFrm::createActions()
 {
     for (const ManagerCommandSpec &spec : kCommands) {
-        auto *a = new QAction(QString::fromUtf16(spec.menuText), this);
+        auto *a = new QAction(tr(spec.menuText), this);
         a->setObjectName(QString::fromLatin1(spec.objectName));
         if (spec.icon)
             a->setIcon(QIcon(ownIconPath(QString::fromLatin1(spec.icon))));
         if (spec.toolText)
-            a->setIconText(QString::fromUtf16(spec.toolText));
+            a->setIconText(tr(spec.toolText));
         const DBAdminCommand id = spec.id;
         if (id == DBAdminCommand::Delete)
             a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete)); // the grid's own delete key
@@ -88,7 +164,7 @@ void TDBAdminFrm::createMenus(QMenuBar *bar)
 {
     QMenu *menus[std::size(kMenuTitles)] = {};
     for (size_t m = 0; m < std::size(kMenuTitles); ++m)
-        menus[m] = bar->addMenu(QString::fromUtf16(kMenuTitles[m]));
+        menus[m] = bar->addMenu(tr(kMenuTitles[m]));
     for (const ManagerCommandSpec &spec : kCommands) {
         if (spec.menu == PopupOnly)
             continue;

@@ -23,16 +23,16 @@
 namespace quill {
 
 namespace {
-const QString kWindowTitle = QStringLiteral("데이터 목록 관리");
-const QString kSelectionHint
-    = QStringLiteral("데이터를 선택할 때 Ctrl(낱개) 또는 Shift(영역)키를 이용하면 편리합니다.");
+const char *const kWindowTitle = QT_TRANSLATE_NOOP("quill::TDBAdminFrm", "데이터 목록 관리");
+const char *const kSelectionHint = QT_TRANSLATE_NOOP("quill::TDBAdminFrm",
+    "데이터를 선택할 때 Ctrl(낱개) 또는 Shift(영역)키를 이용하면 편리합니다.");
 } // namespace
 
 TDBAdminFrm::TDBAdminFrm(const CaptionFile &captions, DBAdminDialogs &dialogs, QWidget *parent)
     : QDialog(parent), mCaptions(captions), mDialogs(dialogs)
 {
     setObjectName(QStringLiteral("DBAdminFrm"));
-    setWindowTitle(kWindowTitle);
+    setWindowTitle(tr(kWindowTitle));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     resize(1000, 700);
 
@@ -65,7 +65,7 @@ TDBAdminFrm::TDBAdminFrm(const CaptionFile &captions, DBAdminDialogs &dialogs, Q
         status->addWidget(mPanels[i], i == 1 ? 1 : 0);
     }
     mPanels[0]->setMinimumWidth(20);
-    mPanels[1]->setText(kSelectionHint);
+    mPanels[1]->setText(tr(kSelectionHint));
     mPanels[2]->setMinimumWidth(160);
 
     auto *layout = new QVBoxLayout(this);
@@ -143,7 +143,7 @@ bool TDBAdminFrm::openList(const TSendDBName &list)
         return false;
     commitPending();
     if (Status opened = mDataSet->open(list.path, list.table); !opened) {
-        showReason(QStringLiteral("목록을 열 수 없습니다.\n") + opened.error().shown());
+        showReason(tr("목록을 열 수 없습니다.\n") + opened.error().shown());
         return false;
     }
     mList = list;
@@ -166,7 +166,7 @@ bool TDBAdminFrm::openList(const TSendDBName &list)
         mGrid->setCurrentIndex(mGrid->model()->index(0, 0));
     updateRecordPanel();
     if (!mDataSet->header().warnings.isEmpty())
-        mDialogs.inform(this, kWindowTitle, mDataSet->header().warnings.join(u'\n'));
+        mDialogs.inform(this, tr(kWindowTitle), mDataSet->header().warnings.join(u'\n'));
     return true;
 }
 
@@ -185,7 +185,7 @@ bool TDBAdminFrm::listOpen() const
 
 void TDBAdminFrm::showReason(const QString &text)
 {
-    mDialogs.inform(this, kWindowTitle, text);
+    mDialogs.inform(this, tr(kWindowTitle), text);
 }
 
 bool TDBAdminFrm::refuseChange()
@@ -201,21 +201,21 @@ bool TDBAdminFrm::refuseChange()
 bool TDBAdminFrm::writeBack()
 {
     const QString notSaved
-        = QStringLiteral("목록을 파일에 저장하지 못했습니다. 바뀐 내용은 화면에만 남아 있습니다.\n");
+        = tr("목록을 파일에 저장하지 못했습니다. 바뀐 내용은 화면에만 남아 있습니다.\n");
     Status saved = mDataSet->save();
     if (!saved && mDataSet->changedSinceSave()) {
         // Another program changed the file since it was read: its change must not be lost
         // silently, nor the user's.
-        const QMessageBox::StandardButton answer = mDialogs.ask(this, kWindowTitle,
-            QStringLiteral("목록을 연 뒤에 다른 프로그램이 이 파일을 바꿨습니다.\n"
-                           "[예] 파일을 다시 읽습니다. 이 창에서 바꾼 내용은 버립니다.\n"
-                           "[아니요] 바꾼 내용을 지금 파일에 씁니다.\n"
-                           "[저장] 바꾼 목록을 다른 파일에 저장합니다.\n"
-                           "[취소] 아무것도 하지 않습니다."),
+        const QMessageBox::StandardButton answer = mDialogs.ask(this, tr(kWindowTitle),
+            tr("목록을 연 뒤에 다른 프로그램이 이 파일을 바꿨습니다.\n"
+               "[예] 파일을 다시 읽습니다. 이 창에서 바꾼 내용은 버립니다.\n"
+               "[아니요] 바꾼 내용을 지금 파일에 씁니다.\n"
+               "[저장] 바꾼 목록을 다른 파일에 저장합니다.\n"
+               "[취소] 아무것도 하지 않습니다."),
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Save | QMessageBox::Cancel);
         if (answer == QMessageBox::Yes) {
             if (Status reread = mDataSet->reload(); !reread)
-                showReason(QStringLiteral("목록을 다시 읽지 못했습니다.\n") + reread.error().shown());
+                showReason(tr("목록을 다시 읽지 못했습니다.\n") + reread.error().shown());
             return false;
         }
         if (answer == QMessageBox::Save) {
@@ -236,7 +236,7 @@ bool TDBAdminFrm::writeBack()
 void TDBAdminFrm::cellCommitted(bool stored)
 {
     if (!stored) {
-        showReason(QStringLiteral("입력한 값이 이 필드에 맞지 않습니다."));
+        showReason(tr("입력한 값이 이 필드에 맞지 않습니다."));
         return;
     }
     writeBack();
@@ -276,7 +276,7 @@ void TDBAdminFrm::updateActions()
             mActions[i]->setToolTip(refused ? readOnlyMessage(mReadOnlyReason) : QString());
     }
     action(DBAdminCommand::Paste)->setEnabled(open && !readOnly && mCopied.has_value());
-    mPanels[0]->setText(readOnly ? QStringLiteral("읽기 전용: ") + mReadOnlyReason : QString());
+    mPanels[0]->setText(readOnly ? tr("읽기 전용: %1").arg(mReadOnlyReason) : QString());
     mPanels[0]->setToolTip(readOnly ? readOnlyMessage(mReadOnlyReason) : QString());
 }
 
@@ -284,8 +284,8 @@ void TDBAdminFrm::updateRecordPanel()
 {
     const QModelIndex current = mGrid->currentIndex();
     const int recNo = listOpen() && current.isValid() ? current.row() + 1 : 0;
-    mPanels[2]->setText(recordPositionText(caption("Record", QStringLiteral("현재 위치 :")), recNo,
-        caption("Number", QStringLiteral("번째 자료"))));
+    mPanels[2]->setText(recordPositionText(caption("Record", tr("현재 위치 :")), recNo,
+        caption("Number", tr("번째 자료"))));
     updateSearchCount();
 }
 

@@ -30,18 +30,18 @@ QLayout *TDBAdminFrm::createSearchStrip()
 {
     auto *strip = new QHBoxLayout;
     strip->setContentsMargins(6, 3, 6, 3);
-    auto *caption = new QLabel(QStringLiteral("검색 :"), this);
+    auto *caption = new QLabel(tr("검색 :"), this);
     mSearchField = new QComboBox(this);
     mSearchField->setObjectName(QStringLiteral("Cbo_GridSearchField"));
-    mSearchField->setToolTip(QStringLiteral("찾을 필드"));
+    mSearchField->setToolTip(tr("찾을 필드"));
     mSearchBox = new QLineEdit(this);
     mSearchBox->setObjectName(QStringLiteral("Edt_GridSearch"));
-    mSearchBox->setPlaceholderText(QStringLiteral("찾을 문자 (Enter: 검색, Esc: 검색 해제)"));
+    mSearchBox->setPlaceholderText(tr("찾을 문자 (Enter: 검색, Esc: 검색 해제)"));
     mSearchBox->setClearButtonEnabled(true);
     caption->setBuddy(mSearchBox);
     mSearchCount = new QLabel(this);
     mSearchCount->setObjectName(QStringLiteral("Lbl_SearchCount"));
-    mSearchCount->setToolTip(QStringLiteral("현재 자료의 순서 / 찾은 자료 수"));
+    mSearchCount->setToolTip(tr("현재 자료의 순서 / 찾은 자료 수"));
     mSearchCount->hide();
     strip->addWidget(caption);
     strip->addWidget(mSearchField);
@@ -61,7 +61,7 @@ QLayout *TDBAdminFrm::createSearchStrip()
     });
     QHeaderView *header = mGrid->horizontalHeader();
     header->setSectionsClickable(true);
-    header->setToolTip(QStringLiteral("제목을 누르면 그 필드로 정렬합니다 (다시 누르면 내림차순)"));
+    header->setToolTip(tr("제목을 누르면 그 필드로 정렬합니다 (다시 누르면 내림차순)"));
     connect(header, &QHeaderView::sectionClicked, this, &TDBAdminFrm::sortByColumn);
     connect(mGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TDBAdminFrm::updateSearchCount);

@@ -15,7 +15,7 @@ namespace quill {
 TDBSearchFrm::TDBSearchFrm(const QStringList &fields, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("DBSearchFrm"));
-    setWindowTitle(QStringLiteral("데이터 검색"));
+    setWindowTitle(tr("데이터 검색"));
     mFields = new QComboBox(this);
     mFields->setObjectName(QStringLiteral("Cbo_Field"));
     mFields->addItems(fields);
@@ -23,10 +23,10 @@ TDBSearchFrm::TDBSearchFrm(const QStringList &fields, QWidget *parent) : QDialog
     mText = new QLineEdit(this);
     mText->setObjectName(QStringLiteral("Edt_Search"));
 
-    auto *search = new QPushButton(QStringLiteral("검색"), this);
+    auto *search = new QPushButton(tr("검색"), this);
     search->setObjectName(QStringLiteral("Btn_Search"));
     search->setDefault(true); // Enter in the text searches
-    auto *cancel = new QPushButton(QStringLiteral("취소"), this);
+    auto *cancel = new QPushButton(tr("취소"), this);
     cancel->setObjectName(QStringLiteral("Btn_Cancel"));
     cancel->setAutoDefault(false);
     connect(search, &QPushButton::clicked, this, &TDBSearchFrm::accept);
@@ -37,9 +37,9 @@ TDBSearchFrm::TDBSearchFrm(const QStringList &fields, QWidget *parent) : QDialog
     buttons->addWidget(search);
     buttons->addWidget(cancel);
     auto *grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("필드 : "), this), 0, 0);
+    grid->addWidget(new QLabel(tr("필드 : "), this), 0, 0);
     grid->addWidget(mFields, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("찾을 문자 : "), this), 1, 0);
+    grid->addWidget(new QLabel(tr("찾을 문자 : "), this), 1, 0);
     grid->addWidget(mText, 1, 1);
     grid->addLayout(buttons, 2, 0, 1, 2);
     mText->setFocus();
@@ -59,7 +59,7 @@ QString TDBSearchFrm::text() const
 void TDBSearchFrm::accept()
 {
     if (mText->text().isEmpty()) {
-        QMessageBox::information(this, windowTitle(), QStringLiteral("찾을 문자를 입력 하십시오."));
+        QMessageBox::information(this, windowTitle(), tr("찾을 문자를 입력 하십시오."));
         mText->setFocus();
         return;
     }

@@ -165,7 +165,7 @@ void TZR_DBUpdateFrm::searchAddress()
         return;
     const QList<PostalArea> found = mPostal ? mPostal->searchAddress(text) : QList<PostalArea>();
     if (found.isEmpty()) {
-        QMessageBox::information(this, windowTitle(), QStringLiteral("우편번호를 찾을 수 없습니다."));
+        QMessageBox::information(this, windowTitle(), tr("우편번호를 찾을 수 없습니다."));
         return;
     }
     TZipCodeForm form(mCaptions, *mPostal, this);
@@ -187,7 +187,7 @@ void TZR_DBUpdateFrm::showPosition()
     if (mModify && mList.isOpen() && mList.recNo() > 0)
         mStatus->showMessage(QStringLiteral("%1 / %2").arg(mList.recNo()).arg(mList.recordCount()));
     else
-        mStatus->showMessage(QStringLiteral("전체 %1").arg(mList.recordCount()));
+        mStatus->showMessage(tr("전체 %1").arg(mList.recordCount()));
 }
 
 void TZR_DBUpdateFrm::focusNextEditor(QWidget *from)

@@ -82,7 +82,7 @@ void TZR_DBUpdateFrm::build()
 {
     const FormCaptions text(mCaptions, QStringLiteral("ZR_DBUpdateFrm"));
     setObjectName(QStringLiteral("ZR_DBUpdateFrm"));
-    setWindowTitle(text("FormCaption", QStringLiteral("자료입력(수정)")));
+    setWindowTitle(text("FormCaption", tr("자료입력(수정)")));
 
     mPersonal = buildPersonalGroup();
     buildUserGroup();
@@ -107,7 +107,7 @@ void TZR_DBUpdateFrm::build()
 QGroupBox *TZR_DBUpdateFrm::buildPersonalGroup()
 {
     const FormCaptions text(mCaptions, QStringLiteral("ZR_DBUpdateFrm"));
-    auto *group = new QGroupBox(text("Grp_Personal", QStringLiteral("개인 정보 필드")), this);
+    auto *group = new QGroupBox(text("Grp_Personal", tr("개인 정보 필드")), this);
     group->setObjectName(QStringLiteral("Grp_Personal"));
     auto fixed = [&](const char *name, int length) {
         auto *edit = new QLineEdit(group);
@@ -121,24 +121,24 @@ QGroupBox *TZR_DBUpdateFrm::buildPersonalGroup()
     mZipCode->setFixedWidth(90);
     mAddress1 = fixed("Edt_Address1", AddressLength);
     mAddress2 = fixed("Edt_Address2", AddressLength);
-    mFind = new QPushButton(text("Btn_Find", QStringLiteral("찾기")), group);
+    mFind = new QPushButton(text("Btn_Find", tr("찾기")), group);
     mFind->setObjectName(QStringLiteral("Btn_Find"));
     mFind->setAutoDefault(false);
     mFind->setEnabled(false);
 
     auto *grid = new QGridLayout(group);
-    grid->addWidget(new QLabel(text("Lbl_ZipCode", QStringLiteral("우편번호")), group), 0, 0);
+    grid->addWidget(new QLabel(text("Lbl_ZipCode", tr("우편번호")), group), 0, 0);
     grid->addWidget(mZipCode, 0, 1, Qt::AlignLeft);
-    grid->addWidget(new QLabel(text("Lbl_Address1", QStringLiteral("주  소  1")), group), 1, 0);
+    grid->addWidget(new QLabel(text("Lbl_Address1", tr("주  소  1")), group), 1, 0);
     grid->addWidget(mAddress1, 1, 1);
     grid->addWidget(mFind, 1, 2);
-    grid->addWidget(new QLabel(text("Lbl_Address2", QStringLiteral("주  소   2")), group), 2, 0);
+    grid->addWidget(new QLabel(text("Lbl_Address2", tr("주  소   2")), group), 2, 0);
     grid->addWidget(mAddress2, 2, 1, 1, 2);
     auto *hint1 = new QLabel(
-        text("Lbl_Hint1", QStringLiteral("주소1에는 동만 입력 한후 찾기를 누르십시오.  ")), group);
+        text("Lbl_Hint1", tr("주소1에는 동만 입력 한후 찾기를 누르십시오.  ")), group);
     hint1->setObjectName(QStringLiteral("Lbl_Hint1"));
     auto *hint2 = new QLabel(
-        text("Lbl_Hint2", QStringLiteral("그외 나머지 주소는 주소 2에 입력해 주십시오.")), group);
+        text("Lbl_Hint2", tr("그외 나머지 주소는 주소 2에 입력해 주십시오.")), group);
     hint2->setObjectName(QStringLiteral("Lbl_Hint2"));
     grid->addWidget(hint1, 3, 0, 1, 3);
     grid->addWidget(hint2, 4, 0, 1, 3);
@@ -171,7 +171,7 @@ void TZR_DBUpdateFrm::buildUserGroup()
     mScroll->setFrameShape(QFrame::NoFrame);
     mScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    mUser = new QGroupBox(text("Grp_User", QStringLiteral("사용자 정의 필드")));
+    mUser = new QGroupBox(text("Grp_User", tr("사용자 정의 필드")));
     mUser->setObjectName(QStringLiteral("Grp_User"));
 
     QList<QLabel *> labels;
@@ -218,16 +218,16 @@ QWidget *TZR_DBUpdateFrm::buildButtons()
         b->setAutoDefault(false);
         return b;
     };
-    mOk = button("Btn_Ok", text("Btn_Ok", QStringLiteral("확인")));
+    mOk = button("Btn_Ok", text("Btn_Ok", tr("확인")));
     // The manager sets the caption again; the caption file's own is the default.
     const QString action = captionOrDefault(mCaptions, QStringLiteral("Common"),
         mModify ? QStringLiteral("MOdifyBtn") : QStringLiteral("AddBtn"),
-        mModify ? QStringLiteral("수정") : QStringLiteral("추가"));
+        mModify ? tr("수정") : tr("추가"));
     mAction = button("Btn_Action", action);
     // Enter on the add/modify button (where the last editor's Enter leads) presses it.
     mAction->setAutoDefault(true);
-    mPrior = button("Btn_Prior", text("Btn_Prior", QStringLiteral("이전")));
-    mNext = button("Btn_Next", text("Btn_Next", QStringLiteral("다음")));
+    mPrior = button("Btn_Prior", text("Btn_Prior", tr("이전")));
+    mNext = button("Btn_Next", text("Btn_Next", tr("다음")));
     mPrior->setEnabled(mModify);
     mNext->setEnabled(mModify);
     auto *row = new QHBoxLayout(panel);

@@ -1,4 +1,5 @@
 #include "FieldADDFrm.h"
+#include "FieldTypeText.h"
 
 #include "datalists/DataListFile.h"
 #include "datalists/DataSet.h"
@@ -36,9 +37,9 @@ QString TFieldADDFrm::caption(const char *key, const QString &fallback) const
 void TFieldADDFrm::build()
 {
     setObjectName(QStringLiteral("FieldADDFrm"));
-    setWindowTitle(QStringLiteral("필드추가"));
+    setWindowTitle(tr("필드추가"));
 
-    auto *listGroup = new QGroupBox(QStringLiteral("필드목록"), this);
+    auto *listGroup = new QGroupBox(tr("필드목록"), this);
     mFieldList = new QListWidget(listGroup);
     mFieldList->setObjectName(QStringLiteral("Lsb_FieldList"));
     (new QVBoxLayout(listGroup))->addWidget(mFieldList);
@@ -47,35 +48,35 @@ void TFieldADDFrm::build()
     else
         mFieldList->setSelectionMode(QAbstractItemView::NoSelection);
 
-    mGroup = new QGroupBox(mModify ? caption("GroupModify", QStringLiteral("필드 수정"))
-                                   : caption("GroupADD", QStringLiteral("필드 추가")),
+    mGroup = new QGroupBox(mModify ? caption("GroupModify", tr("필드 수정"))
+                                   : caption("GroupADD", tr("필드 추가")),
                            this);
     mGroup->setObjectName(QStringLiteral("Grp_Field"));
     mName = new QLineEdit(mGroup);
     mName->setObjectName(QStringLiteral("Edt_FieldName"));
-    mType = new QLineEdit(textTypeWord(), mGroup);
+    mType = new QLineEdit(shownTypeWord(QString()), mGroup);
     mType->setObjectName(QStringLiteral("Edt_FieldType"));
     mType->setReadOnly(true);
     mSize = new QSpinBox(mGroup);
     mSize->setObjectName(QStringLiteral("Spn_FieldSize"));
     mSize->setRange(FieldDefinition::MinSize, FieldDefinition::MaxSize);
     mSize->setValue(FieldDefinition::DefaultSize);
-    mAction = new QPushButton(mModify ? caption("ModifyMode", QStringLiteral("수정"))
-                                      : caption("ADDMode", QStringLiteral("추가")),
+    mAction = new QPushButton(mModify ? caption("ModifyMode", tr("수정"))
+                                      : caption("ADDMode", tr("추가")),
                               mGroup);
     mAction->setObjectName(QStringLiteral("Btn_Action"));
     mAction->setAutoDefault(false);
     connect(mAction, &QPushButton::clicked, this, &TFieldADDFrm::apply);
     auto *grid = new QGridLayout(mGroup);
-    grid->addWidget(new QLabel(QStringLiteral("필드이름 : "), mGroup), 0, 0);
+    grid->addWidget(new QLabel(tr("필드이름 : "), mGroup), 0, 0);
     grid->addWidget(mName, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("필드타입 : "), mGroup), 1, 0);
+    grid->addWidget(new QLabel(tr("필드타입 : "), mGroup), 1, 0);
     grid->addWidget(mType, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("필드크기 : "), mGroup), 2, 0);
+    grid->addWidget(new QLabel(tr("필드크기 : "), mGroup), 2, 0);
     grid->addWidget(mSize, 2, 1);
     grid->addWidget(mAction, 3, 1, Qt::AlignRight);
 
-    auto *ok = new QPushButton(QStringLiteral("확인"), this);
+    auto *ok = new QPushButton(tr("확인"), this);
     ok->setObjectName(QStringLiteral("Btn_OK"));
     ok->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, [this] { done(mChanged ? Accepted : Rejected); });

@@ -56,7 +56,7 @@ TMakeBarcodeFrm::TMakeBarcodeFrm(const CaptionFile &captions, const ManagerSelec
 {
     const FormCaptions text(captions, u"MakeBarcodeFrm"_s);
     setObjectName(u"MakeBarcodeFrm"_s);
-    mCaption = text("FormCaption", u"바코드 만들기"_s);
+    mCaption = text("FormCaption", tr("바코드 만들기"));
     setWindowTitle(mCaption);
 
     auto *content = new QWidget(this);
@@ -66,7 +66,7 @@ TMakeBarcodeFrm::TMakeBarcodeFrm(const CaptionFile &captions, const ManagerSelec
         radio->setText(text(radio->objectName().toLatin1().constData(), radio->text()));
     }
 
-    auto *codeGroup = new QGroupBox(text("Grp_CodeType", u"바코드 종류"_s), content);
+    auto *codeGroup = new QGroupBox(text("Grp_CodeType", tr("바코드 종류")), content);
     codeGroup->setObjectName(u"Grp_CodeType"_s);
     mCodeTypes = new QListWidget(codeGroup);
     mCodeTypes->setObjectName(u"Lsb_CodeType"_s);
@@ -77,8 +77,8 @@ TMakeBarcodeFrm::TMakeBarcodeFrm(const CaptionFile &captions, const ManagerSelec
     mEan14->setTitle(text("Grp_EAN14", mEan14->title()));
     QWidget *fieldPanel = buildFieldPanel(content);
 
-    QPushButton *sendButton = button(u"Btn_Send"_s, text("Btn_Send", u"보내기"_s), content);
-    QPushButton *cancel = button(u"Btn_Cancel"_s, text("Btn_Cancel", u"취소"_s), content);
+    QPushButton *sendButton = button(u"Btn_Send"_s, text("Btn_Send", tr("보내기")), content);
+    QPushButton *cancel = button(u"Btn_Cancel"_s, text("Btn_Cancel", tr("취소")), content);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(sendButton);
@@ -120,10 +120,10 @@ QWidget *TMakeBarcodeFrm::buildKinds(int kind, QWidget *parent)
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     const QList<std::tuple<BarcodeChoice, QString, QString>> all {
-        {BarcodeChoice::Linear, u"Rb_Linear"_s, u"1차원 바코드"_s},
-        {BarcodeChoice::TwoDimensional, u"Rb_2D"_s, u"2차원 바코드"_s},
-        {BarcodeChoice::Postal, u"Rb_Postal"_s, u"우편번호 바코드"_s},
-        {BarcodeChoice::Logistics, u"Rb_Logistics"_s, u"물류(EAN14) 바코드"_s},
+        {BarcodeChoice::Linear, u"Rb_Linear"_s, tr("1차원 바코드")},
+        {BarcodeChoice::TwoDimensional, u"Rb_2D"_s, tr("2차원 바코드")},
+        {BarcodeChoice::Postal, u"Rb_Postal"_s, tr("우편번호 바코드")},
+        {BarcodeChoice::Logistics, u"Rb_Logistics"_s, tr("물류(EAN14) 바코드")},
     };
     const QList<BarcodeChoice> visible = SendToLabels::visibleChoices(kind);
     auto *group = new QButtonGroup(row);
@@ -142,7 +142,7 @@ QWidget *TMakeBarcodeFrm::buildKinds(int kind, QWidget *parent)
 
 QWidget *TMakeBarcodeFrm::buildEan14(QWidget *parent)
 {
-    mEan14 = new QGroupBox(u"EAN14 설정"_s, parent);
+    mEan14 = new QGroupBox(tr("EAN14 설정"), parent);
     mEan14->setObjectName(u"Grp_EAN14"_s);
     mIndicator = new QSpinBox(mEan14);
     mIndicator->setObjectName(u"Spe_Indicator"_s);
@@ -154,8 +154,8 @@ QWidget *TMakeBarcodeFrm::buildEan14(QWidget *parent)
         mQuantityField->addItem(field.name);
     mQuantityField->setCurrentIndex(mQuantityField->count() > 0 ? 0 : -1);
     auto *form = new QFormLayout(mEan14);
-    form->addRow(u"물류식별코드 : "_s, mIndicator);
-    form->addRow(u"수량필드 : "_s, mQuantityField);
+    form->addRow(tr("물류식별코드 : "), mIndicator);
+    form->addRow(tr("수량필드 : "), mQuantityField);
     return mEan14;
 }
 

@@ -1,5 +1,6 @@
 #include "MakeDBFrm.h"
 
+#include "FieldTypeText.h"
 #include "datalists/NewTableRules.h"
 #include "CaptionFile.h"
 
@@ -20,7 +21,7 @@ void fillDefinitions(QTableWidget *grid, const QStringList &definitions)
     for (int row = 0; row < definitions.size(); ++row) {
         const QString &definition = definitions.at(row);
         grid->setItem(row, 0, new QTableWidgetItem(FieldDefinition::parse(definition).name));
-        grid->setItem(row, 1, new QTableWidgetItem(definition));
+        grid->setItem(row, 1, new QTableWidgetItem(shownDefinition(definition)));
     }
 }
 
@@ -129,7 +130,7 @@ void TMakeDBFrm::showSelectedRow()
     const FieldDefinition field = row >= 0 ? FieldDefinition::parse(mDefinitions.value(row))
                                            : FieldDefinition();
     mModName->setText(field.name);
-    mModType->setText(field.typeWord.isEmpty() ? textTypeWord() : field.typeWord);
+    mModType->setText(shownTypeWord(field.typeWord));
     mModSize->setValue(field.size);
 }
 
@@ -143,8 +144,10 @@ void TMakeDBFrm::copyToUserGroup()
 void TMakeDBFrm::modifyRow()
 {
     const int row = selectedRow();
-    const Status done = modifyDefinitionRow(mDefinitions, row, mModName->text(),
-                                            mModType->text(), mModSize->value());
+    // The type word stays as stored: the box shows it translated.
+    const QString typeWord = FieldDefinition::parse(mDefinitions.value(row)).typeWord;
+    const Status done = modifyDefinitionRow(mDefinitions, row, mModName->text(), typeWord,
+                                            mModSize->value());
     if (!done) {
         warn(done.error().message);
         return;

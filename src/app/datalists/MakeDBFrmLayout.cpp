@@ -1,9 +1,11 @@
 // The widgets of the create-table window.
 #include "MakeDBFrm.h"
 
+#include "FieldTypeText.h"
 #include "datalists/TableFieldTemplates.h"
 #include "common/ActionCaptions.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,7 +26,8 @@ QTableWidget *definitionGrid(const char *name, QWidget *parent)
 {
     auto *grid = new QTableWidget(0, 2, parent);
     grid->setObjectName(QString::fromLatin1(name));
-    grid->setHorizontalHeaderLabels({QStringLiteral("필드이름"), QStringLiteral("필드정의")});
+    grid->setHorizontalHeaderLabels({QCoreApplication::translate("quill::TMakeDBFrm", "필드이름"),
+                                     QCoreApplication::translate("quill::TMakeDBFrm", "필드정의")});
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     grid->setWordWrap(false);
@@ -37,7 +40,7 @@ QTableWidget *definitionGrid(const char *name, QWidget *parent)
 
 QLineEdit *fixedTypeEdit(const char *name, QWidget *parent)
 {
-    auto *edit = new QLineEdit(textTypeWord(), parent);
+    auto *edit = new QLineEdit(shownTypeWord(QString()), parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setReadOnly(true);
     return edit;
@@ -67,12 +70,12 @@ void TMakeDBFrm::build()
 {
     setObjectName(QStringLiteral("MakeDBFrm"));
     setWindowTitle(captionOrDefault(mCaptions, QStringLiteral("CreateDB"),
-        QStringLiteral("FormCaption"), QStringLiteral("새테이블 만들기")));
+        QStringLiteral("FormCaption"), tr("새테이블 만들기")));
 
     auto *moves = new QVBoxLayout;
     moves->addStretch();
     moves->addWidget(button(QStringLiteral("->"), "Btn_AddField", &TMakeDBFrm::addChosenField));
-    moves->addWidget(button(QStringLiteral("모두"), "Btn_AddAll", &TMakeDBFrm::addAllFields));
+    moves->addWidget(button(tr("모두"), "Btn_AddAll", &TMakeDBFrm::addAllFields));
     moves->addWidget(button(QStringLiteral("<-"), "Btn_DelField", &TMakeDBFrm::removeRow));
     moves->addWidget(button(QStringLiteral("X"), "Btn_DelAll", &TMakeDBFrm::clearRows));
     moves->addStretch();
@@ -82,12 +85,12 @@ void TMakeDBFrm::build()
     top->addLayout(moves);
     top->addWidget(buildDefinitionSide(), 1);
 
-    QPushButton *make = button(QStringLiteral("만들기"), "Btn_Make", &TMakeDBFrm::make);
+    QPushButton *make = button(tr("만들기"), "Btn_Make", &TMakeDBFrm::make);
     make->setDefault(true);
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addWidget(make);
-    bottom->addWidget(button(QStringLiteral("취소"), "Btn_Cancel", &TMakeDBFrm::reject));
+    bottom->addWidget(button(tr("취소"), "Btn_Cancel", &TMakeDBFrm::reject));
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -98,11 +101,11 @@ void TMakeDBFrm::build()
 QWidget *TMakeDBFrm::buildTemplateSide()
 {
     auto *side = new QWidget(this);
-    auto *kindGroup = new QGroupBox(QStringLiteral("종류"), side);
+    auto *kindGroup = new QGroupBox(tr("종류"), side);
     mKinds = new QListWidget(kindGroup);
     mKinds->setObjectName(QStringLiteral("Lsb_Kind"));
     (new QVBoxLayout(kindGroup))->addWidget(mKinds);
-    auto *fieldGroup = new QGroupBox(QStringLiteral("필드"), side);
+    auto *fieldGroup = new QGroupBox(tr("필드"), side);
     mFields = definitionGrid("strG_FieldList", fieldGroup);
     (new QVBoxLayout(fieldGroup))->addWidget(mFields);
     auto *layout = new QVBoxLayout(side);
@@ -126,18 +129,18 @@ QWidget *TMakeDBFrm::buildDefinitionSide()
 
 QWidget *TMakeDBFrm::buildUserGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("사용자 정의 필드"), this);
+    auto *group = new QGroupBox(tr("사용자 정의 필드"), this);
     group->setObjectName(QStringLiteral("Grp_UserField"));
     mUserName = new QLineEdit(group);
     mUserName->setObjectName(QStringLiteral("Edt_UserName"));
     mUserType = fixedTypeEdit("Edt_UserType", group);
     mUserSize = sizeSpin("Spn_UserSize", group);
     auto *grid = new QGridLayout(group);
-    grid->addWidget(new QLabel(QStringLiteral("필드이름 : "), group), 0, 0);
+    grid->addWidget(new QLabel(tr("필드이름 : "), group), 0, 0);
     grid->addWidget(mUserName, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("필드타입 : "), group), 1, 0);
+    grid->addWidget(new QLabel(tr("필드타입 : "), group), 1, 0);
     grid->addWidget(mUserType, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("필드크기 : "), group), 2, 0);
+    grid->addWidget(new QLabel(tr("필드크기 : "), group), 2, 0);
     grid->addWidget(mUserSize, 2, 1);
     grid->addWidget(button(QStringLiteral("->"), "Btn_UserAdd", &TMakeDBFrm::addUserField), 0, 2);
     return group;
@@ -145,21 +148,21 @@ QWidget *TMakeDBFrm::buildUserGroup()
 
 QWidget *TMakeDBFrm::buildModifyGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("수정"), this);
+    auto *group = new QGroupBox(tr("수정"), this);
     group->setObjectName(QStringLiteral("Grp_Modify"));
     mModName = new QLineEdit(group);
     mModName->setObjectName(QStringLiteral("Edt_ModName"));
     mModType = fixedTypeEdit("Edt_ModType", group);
     mModSize = sizeSpin("Spn_ModSize", group);
     auto *grid = new QGridLayout(group);
-    grid->addWidget(new QLabel(QStringLiteral("필드이름 : "), group), 0, 0);
+    grid->addWidget(new QLabel(tr("필드이름 : "), group), 0, 0);
     grid->addWidget(mModName, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("필드타입 : "), group), 1, 0);
+    grid->addWidget(new QLabel(tr("필드타입 : "), group), 1, 0);
     grid->addWidget(mModType, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("필드크기 : "), group), 2, 0);
+    grid->addWidget(new QLabel(tr("필드크기 : "), group), 2, 0);
     grid->addWidget(mModSize, 2, 1);
     grid->addWidget(button(QStringLiteral("<-"), "Btn_ModCopy", &TMakeDBFrm::copyToUserGroup), 0, 2);
-    grid->addWidget(button(QStringLiteral("수정"), "Btn_Modify", &TMakeDBFrm::modifyRow), 2, 2);
+    grid->addWidget(button(tr("수정"), "Btn_Modify", &TMakeDBFrm::modifyRow), 2, 2);
     return group;
 }
 

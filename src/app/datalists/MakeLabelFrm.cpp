@@ -125,7 +125,7 @@ TMakeLabelFrm::TMakeLabelFrm(const CaptionFile &captions, const ManagerSelection
 {
     const FormCaptions text(captions, u"MakeLabelFrm"_s);
     setObjectName(u"MakeLabelFrm"_s);
-    mCaption = text("FormCaption", u"라벨보내기"_s);
+    mCaption = text("FormCaption", tr("라벨보내기"));
     setWindowTitle(mCaption);
 
     auto *content = new QWidget(this);
@@ -144,10 +144,10 @@ TMakeLabelFrm::TMakeLabelFrm(const CaptionFile &captions, const ManagerSelection
 
     QPushButton *add = labelFormButton(u"Btn_Add"_s, text("Btn_Add", u"->"_s), content);
     QPushButton *remove = labelFormButton(u"Btn_Remove"_s, text("Btn_Remove", u"<-"_s), content);
-    QPushButton *all = labelFormButton(u"Btn_All"_s, text("Btn_All", u"모두"_s), content);
-    QPushButton *hono = labelFormButton(u"Btn_Hono"_s, text("Btn_Hono", u"존칭추가"_s), content);
-    QPushButton *sendButton = labelFormButton(u"Btn_Send"_s, text("Btn_Send", u"보내기"_s), content);
-    QPushButton *cancel = labelFormButton(u"Btn_Cancel"_s, text("Btn_Cancel", u"취소"_s), content);
+    QPushButton *all = labelFormButton(u"Btn_All"_s, text("Btn_All", tr("모두")), content);
+    QPushButton *hono = labelFormButton(u"Btn_Hono"_s, text("Btn_Hono", tr("존칭추가")), content);
+    QPushButton *sendButton = labelFormButton(u"Btn_Send"_s, text("Btn_Send", tr("보내기")), content);
+    QPushButton *cancel = labelFormButton(u"Btn_Cancel"_s, text("Btn_Cancel", tr("취소")), content);
 
     auto *moves = new QVBoxLayout;
     moves->addStretch(1);
@@ -161,8 +161,8 @@ TMakeLabelFrm::TMakeLabelFrm(const CaptionFile &captions, const ManagerSelection
     bottom->addWidget(cancel);
     auto *grid = new QGridLayout(content);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(new QLabel(text("Lbl_Fields", u"필드명"_s), content), 0, 0);
-    grid->addWidget(new QLabel(text("Lbl_SendFields", u"보낼필드명"_s), content), 0, 2);
+    grid->addWidget(new QLabel(text("Lbl_Fields", tr("필드명")), content), 0, 0);
+    grid->addWidget(new QLabel(text("Lbl_SendFields", tr("보낼필드명")), content), 0, 2);
     grid->addWidget(mFields, 1, 0);
     grid->addLayout(moves, 1, 1);
     grid->addWidget(mSendFields, 1, 2);
@@ -213,7 +213,7 @@ void TMakeLabelFrm::setSendFields(const QStringList &fields)
         const bool honoured = !mHonorific.text.isEmpty() && field == mHonorific.fieldName;
         item->setText(honoured ? field + mHonorific.text : field);
         if (honoured)
-            item->setToolTip(QStringLiteral("%1 필드의 값 뒤에 존칭 \"%2\"이(가) 붙습니다.")
+            item->setToolTip(tr("%1 필드의 값 뒤에 존칭 \"%2\"이(가) 붙습니다.")
                                  .arg(field, mHonorific.text.trimmed()));
     }
 }

@@ -6,6 +6,7 @@
 #include "common/DialogSize.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFormLayout>
@@ -23,8 +24,8 @@ TZR_OpenTableNameFrm::TZR_OpenTableNameFrm(const QStringList &tables, QWidget *p
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("ZR_OpenTableNameFrm"));
-    setWindowTitle(QStringLiteral("테이블 목록 "));
-    auto *group = new QGroupBox(QStringLiteral("테이블 목록"), this);
+    setWindowTitle(tr("테이블 목록 "));
+    auto *group = new QGroupBox(tr("테이블 목록"), this);
     group->setObjectName(QStringLiteral("GroupBox1"));
     mList = new QListWidget(group);
     mList->setObjectName(QStringLiteral("Lsb_TableList"));
@@ -34,7 +35,7 @@ TZR_OpenTableNameFrm::TZR_OpenTableNameFrm(const QStringList &tables, QWidget *p
     auto *groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(mList);
 
-    mOpen = new QPushButton(QStringLiteral("열기"), this);
+    mOpen = new QPushButton(tr("열기"), this);
     mOpen->setObjectName(QStringLiteral("Btn_Open"));
     mOpen->setDefault(true);
     connect(mOpen, &QPushButton::clicked, this, &TZR_OpenTableNameFrm::openSelected);
@@ -68,13 +69,13 @@ void TZR_OpenTableNameFrm::openSelected()
 
 namespace {
 
-QString delimiterKorean(char delimiter)
+QString delimiterName(char delimiter)
 {
     switch (delimiter) {
-    case ',': return QStringLiteral("쉼표");
-    case ';': return QStringLiteral("세미콜론");
-    case '\t': return QStringLiteral("탭");
-    case '|': return QStringLiteral("세로 막대");
+    case ',': return QCoreApplication::translate("quill::TZR_TextListOptionsFrm", "쉼표");
+    case ';': return QCoreApplication::translate("quill::TZR_TextListOptionsFrm", "세미콜론");
+    case '\t': return QCoreApplication::translate("quill::TZR_TextListOptionsFrm", "탭");
+    case '|': return QCoreApplication::translate("quill::TZR_TextListOptionsFrm", "세로 막대");
     default: return QString(QLatin1Char(delimiter));
     }
 }
@@ -84,17 +85,17 @@ QString delimiterKorean(char delimiter)
 TZR_TextListOptionsFrm::TZR_TextListOptionsFrm(const QString &path, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ZR_TextListOptionsFrm"));
-    setWindowTitle(QStringLiteral("텍스트 목록 읽기"));
+    setWindowTitle(tr("텍스트 목록 읽기"));
     const TextReadOptions current = textListOptions(path);
     mEncoding = new QComboBox(this);
     mEncoding->setObjectName(QStringLiteral("Cmb_Encoding"));
     const QList<QPair<QString, TextEncodingChoice>> encodings{
-        {QStringLiteral("자동"), TextEncodingChoice::Auto},
+        {tr("자동"), TextEncodingChoice::Auto},
         {QStringLiteral("UTF-8"), TextEncodingChoice::Utf8},
         {QStringLiteral("CP949(EUC-KR)"), TextEncodingChoice::Cp949},
         {QStringLiteral("UTF-16"), TextEncodingChoice::Utf16},
-        {QStringLiteral("Windows-1252(서유럽)"), TextEncodingChoice::Windows1252},
-        {QStringLiteral("조합형(Johab)"), TextEncodingChoice::Johab},
+        {tr("Windows-1252(서유럽)"), TextEncodingChoice::Windows1252},
+        {tr("조합형(Johab)"), TextEncodingChoice::Johab},
     };
     for (const auto &e : encodings) {
         mEncoding->addItem(e.first, int(e.second));
@@ -106,18 +107,18 @@ TZR_TextListOptionsFrm::TZR_TextListOptionsFrm(const QString &path, QWidget *par
     const char sniffed = file.open(QIODevice::ReadOnly) ? sniffDelimiter(file.read(64 * 1024)) : ',';
     mDelimiter = new QComboBox(this);
     mDelimiter->setObjectName(QStringLiteral("Cmb_Delimiter"));
-    mDelimiter->addItem(QStringLiteral("자동 (%1)").arg(delimiterKorean(sniffed)), 0);
+    mDelimiter->addItem(tr("자동 (%1)").arg(delimiterName(sniffed)), 0);
     for (const char d : {',', ';', '\t', '|'}) {
-        mDelimiter->addItem(delimiterKorean(d), int(d));
+        mDelimiter->addItem(delimiterName(d), int(d));
         if (d == current.delimiter)
             mDelimiter->setCurrentIndex(mDelimiter->count() - 1);
     }
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("인코딩"), mEncoding);
-    form->addRow(QStringLiteral("구분 문자"), mDelimiter);
+    form->addRow(tr("인코딩"), mEncoding);
+    form->addRow(tr("구분 문자"), mDelimiter);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("열기"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("취소"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("열기"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("취소"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
@@ -162,8 +163,8 @@ std::optional<QString> TZR_OpenTableDialog::chooseTable(QWidget *parent, const Q
 TSendDBName TZR_OpenTableDialog::getList(
     QWidget *parent, const QString &filter, const QString &directory)
 {
-    const QString path
-        = QFileDialog::getOpenFileName(parent, QStringLiteral("목록 열기"), directory, filter);
+    const QString title = QCoreApplication::translate("quill::TZR_OpenTableDialog", "목록 열기");
+    const QString path = QFileDialog::getOpenFileName(parent, title, directory, filter);
     if (path.isEmpty() || !chooseTextOptions(parent, path))
         return {};
     const std::optional<QString> table = chooseTable(parent, path);

@@ -13,7 +13,7 @@ namespace quill {
 TPrintRangeFrm::TPrintRangeFrm(int recordCount, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("PrintRangeFrm"));
-    setWindowTitle(QStringLiteral("인쇄범위 설정"));
+    setWindowTitle(tr("인쇄범위 설정"));
     const int last = qMax(1, recordCount);
     mStart = new QSpinBox(this);
     mStart->setObjectName(QStringLiteral("spe_Start"));
@@ -25,11 +25,11 @@ TPrintRangeFrm::TPrintRangeFrm(int recordCount, QWidget *parent) : QDialog(paren
     // The end follows the start up, never below it.
     connect(mStart, &QSpinBox::valueChanged, mEnd, &QSpinBox::setMinimum);
 
-    auto *ok = new QPushButton(QStringLiteral("검색"), this);
+    auto *ok = new QPushButton(tr("검색"), this);
     ok->setObjectName(QStringLiteral("Btn_Ok"));
     ok->setDefault(true);
     ok->setEnabled(recordCount > 0);
-    auto *cancel = new QPushButton(QStringLiteral("취소"), this);
+    auto *cancel = new QPushButton(tr("취소"), this);
     cancel->setObjectName(QStringLiteral("Btn_Cancel"));
     cancel->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -40,9 +40,9 @@ TPrintRangeFrm::TPrintRangeFrm(int recordCount, QWidget *parent) : QDialog(paren
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     auto *grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("시작 위치 : "), this), 0, 0);
+    grid->addWidget(new QLabel(tr("시작 위치 : "), this), 0, 0);
     grid->addWidget(mStart, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("끝 위치 : "), this), 1, 0);
+    grid->addWidget(new QLabel(tr("끝 위치 : "), this), 1, 0);
     grid->addWidget(mEnd, 1, 1);
     grid->addLayout(buttons, 2, 0, 1, 2);
     widenForTitle(this);

@@ -5,6 +5,7 @@
 #include "datalists/DataListFile.h"
 #include "datalists/NewTableRules.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,6 +14,11 @@
 namespace quill {
 
 namespace {
+
+QString saveTitle()
+{
+    return QCoreApplication::translate("quill::TZR_SaveTableDialog", "파일저장");
+}
 
 bool execModal(QDialog &dialog)
 {
@@ -46,7 +52,7 @@ QString TZR_SaveTableDialog::choosePath()
     // The overwrite question is ours (in the user's words), not the file dialog's.
     const QString path = mChooseFile
         ? mChooseFile(mParent, joined, &selected)
-        : QFileDialog::getSaveFileName(mParent, QStringLiteral("파일저장"), mFileName, joined,
+        : QFileDialog::getSaveFileName(mParent, saveTitle(), mFileName, joined,
                                        &selected, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return {};
@@ -78,8 +84,9 @@ TSendDBName TZR_SaveTableDialog::confirm(const QString &path)
 
 bool TZR_SaveTableDialog::confirmOverwrite(const QString &) const
 {
-    return QMessageBox::question(mParent, QStringLiteral("파일저장"),
-               QStringLiteral("같은 파일이 존재합니다. 덮어 쓰겠습니까?"),
+    const QString question = QCoreApplication::translate(
+        "quill::TZR_SaveTableDialog", "같은 파일이 존재합니다. 덮어 쓰겠습니까?");
+    return QMessageBox::question(mParent, saveTitle(), question,
                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
            == QMessageBox::Ok;
 }
@@ -90,7 +97,7 @@ bool TZR_SaveTableDialog::askTableName(const QString &path, QString *name) const
     if (QFileInfo::exists(path)) {
         const Result<QStringList> listed = dataListTables(path);
         if (!listed) {
-            QMessageBox::warning(mParent, QStringLiteral("파일저장"), listed.error().message);
+            QMessageBox::warning(mParent, saveTitle(), listed.error().message);
             return false;
         }
         tables = listed.value();
@@ -116,7 +123,7 @@ TSendDBName TZR_SaveTableDialog::exportChoice(const DataTable &list)
         setFileName(QFileInfo(list.name).completeBaseName());
     const QString path = choosePath();
     if (!path.isEmpty() && dataListFormat(path) == DataListFormat::Access) {
-        QMessageBox::information(mParent, QStringLiteral("파일저장"), accessWriteMessage());
+        QMessageBox::information(mParent, saveTitle(), accessWriteMessage());
         return {};
     }
     return confirm(path);

@@ -20,26 +20,26 @@ TZR_SaveTableNameFrm::TZR_SaveTableNameFrm(const QStringList &tableNames, QWidge
     : QDialog(parent), mTables(tableNames)
 {
     setObjectName(QStringLiteral("ZR_SaveTableNameFrm"));
-    setWindowTitle(QStringLiteral("목록 만들기"));
+    setWindowTitle(tr("목록 만들기"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
 
-    auto *listGroup = new QGroupBox(QStringLiteral("등록된 목록 이름"), this);
+    auto *listGroup = new QGroupBox(tr("등록된 목록 이름"), this);
     mList = new QListWidget(listGroup);
     mList->setObjectName(QStringLiteral("Lsb_TableList"));
     mList->addItems(tableNames);
     mList->setSelectionMode(QAbstractItemView::NoSelection);
     (new QVBoxLayout(listGroup))->addWidget(mList);
 
-    auto *nameGroup = new QGroupBox(QStringLiteral("추가할 테이블 이름"), this);
+    auto *nameGroup = new QGroupBox(tr("추가할 테이블 이름"), this);
     mName = new QLineEdit(suggestTableName(tableNames), nameGroup);
     mName->setObjectName(QStringLiteral("Edt_TableName"));
     mName->selectAll();
     (new QVBoxLayout(nameGroup))->addWidget(mName);
 
-    auto *add = new QPushButton(QStringLiteral("추가하기"), this);
+    auto *add = new QPushButton(tr("추가하기"), this);
     add->setObjectName(QStringLiteral("Btn_Add"));
     add->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("취소"), this);
+    auto *cancel = new QPushButton(tr("취소"), this);
     cancel->setObjectName(QStringLiteral("Btn_Cancel"));
     connect(add, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

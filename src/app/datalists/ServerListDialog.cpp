@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -37,7 +38,7 @@ QString keychainKey(const ServerListUrl &url)
 TZR_ServerListFrm::TZR_ServerListFrm(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ZR_ServerListFrm"));
-    setWindowTitle(QStringLiteral("데이터베이스 서버"));
+    setWindowTitle(tr("데이터베이스 서버"));
     mDriver = new QComboBox(this);
     mDriver->setObjectName(QStringLiteral("Cmb_Driver"));
     mDriver->addItem(QStringLiteral("PostgreSQL"));
@@ -48,8 +49,8 @@ TZR_ServerListFrm::TZR_ServerListFrm(QWidget *parent) : QDialog(parent)
     mPort = new QSpinBox(this);
     mPort->setObjectName(QStringLiteral("Spn_Port"));
     mPort->setRange(0, 65535);
-    mPort->setSpecialValueText(QStringLiteral("기본"));
-    mDatabaseLabel = new QLabel(QStringLiteral("데이터베이스"), this);
+    mPort->setSpecialValueText(tr("기본"));
+    mDatabaseLabel = new QLabel(tr("데이터베이스"), this);
     mDatabase = new QLineEdit(this);
     mDatabase->setObjectName(QStringLiteral("Edt_Database"));
     mUser = new QLineEdit(this);
@@ -59,45 +60,45 @@ TZR_ServerListFrm::TZR_ServerListFrm(QWidget *parent) : QDialog(parent)
     mPassword->setEchoMode(QLineEdit::Password);
     mKind = new QComboBox(this);
     mKind->setObjectName(QStringLiteral("Cmb_Kind"));
-    mKind->addItems({QStringLiteral("테이블"), QStringLiteral("뷰"), QStringLiteral("질의")});
+    mKind->addItems({tr("테이블"), tr("뷰"), tr("질의")});
     mName = new QComboBox(this);
     mName->setObjectName(QStringLiteral("Cmb_Name"));
     mName->setEditable(true);
     mName->setMinimumContentsLength(24);
-    mFetch = new QPushButton(QStringLiteral("목록 가져오기"), this);
+    mFetch = new QPushButton(tr("목록 가져오기"), this);
     mFetch->setObjectName(QStringLiteral("Btn_Fetch"));
     mQuery = new QPlainTextEdit(this);
     mQuery->setObjectName(QStringLiteral("Mem_Query"));
     mQuery->setPlaceholderText(QStringLiteral("SELECT … FROM … ORDER BY …"));
-    mWrite = new QCheckBox(QStringLiteral("바뀐 값을 서버 테이블에 저장 (기본 키가 있는 테이블)"), this);
+    mWrite = new QCheckBox(tr("바뀐 값을 서버 테이블에 저장 (기본 키가 있는 테이블)"), this);
     mWrite->setObjectName(QStringLiteral("Chk_Write"));
     mStatus = new QLabel(this);
     mStatus->setObjectName(QStringLiteral("Lbl_Status"));
     mStatus->setWordWrap(true);
     auto *note = new QLabel(keychain::builtIn()
-                                ? QStringLiteral("암호는 문서에 저장되지 않고 데스크톱 키링에 보관됩니다. "
-                                                 "키링이 없으면 프로그램을 시작할 때마다 처음 열 때 묻습니다.")
-                                : QStringLiteral("암호는 문서에 저장되지 않습니다. 프로그램을 시작할 때마다 "
-                                                 "처음 열 때 묻습니다."), this);
+                                ? tr("암호는 문서에 저장되지 않고 데스크톱 키링에 보관됩니다. "
+                                     "키링이 없으면 프로그램을 시작할 때마다 처음 열 때 묻습니다.")
+                                : tr("암호는 문서에 저장되지 않습니다. 프로그램을 시작할 때마다 "
+                                     "처음 열 때 묻습니다."), this);
     note->setWordWrap(true);
 
     auto *names = new QHBoxLayout;
     names->addWidget(mName, 1);
     names->addWidget(mFetch);
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("종류"), mDriver);
-    form->addRow(QStringLiteral("서버"), mHost);
-    form->addRow(QStringLiteral("포트"), mPort);
+    form->addRow(tr("종류"), mDriver);
+    form->addRow(tr("서버"), mHost);
+    form->addRow(tr("포트"), mPort);
     form->addRow(mDatabaseLabel, mDatabase);
-    form->addRow(QStringLiteral("사용자"), mUser);
-    form->addRow(QStringLiteral("암호"), mPassword);
-    form->addRow(QStringLiteral("원본"), mKind);
-    form->addRow(QStringLiteral("이름"), names);
-    form->addRow(QStringLiteral("질의"), mQuery);
+    form->addRow(tr("사용자"), mUser);
+    form->addRow(tr("암호"), mPassword);
+    form->addRow(tr("원본"), mKind);
+    form->addRow(tr("이름"), names);
+    form->addRow(tr("질의"), mQuery);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("열기"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("열기"));
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("Btn_Open"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("취소"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("취소"));
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(mWrite);
@@ -119,7 +120,7 @@ void TZR_ServerListFrm::driverChanged()
     const bool odbc = mDriver->currentIndex() == 2;
     mHost->setEnabled(!odbc);
     mPort->setEnabled(!odbc);
-    mDatabaseLabel->setText(odbc ? QStringLiteral("데이터 원본(DSN)") : QStringLiteral("데이터베이스"));
+    mDatabaseLabel->setText(odbc ? tr("데이터 원본(DSN)") : tr("데이터베이스"));
 }
 
 void TZR_ServerListFrm::kindChanged()
@@ -216,7 +217,7 @@ bool TZR_ServerListFrm::fetchTables()
     mName->clear();
     mName->addItems(tables.value());
     mName->setEditText(current.isEmpty() && !tables.value().isEmpty() ? tables.value().first() : current);
-    mStatus->setText(QStringLiteral("테이블과 뷰 %1개").arg(tables.value().size()));
+    mStatus->setText(tr("테이블과 뷰 %n개", nullptr, int(tables.value().size())));
     return true;
 }
 
@@ -258,9 +259,10 @@ void installServerPasswordPrompt(QWidget *parent)
         else if (const std::optional<QString> kept = keychain::readPassword(key))
             return kept;
         bool ok = false;
-        const QString answer = QInputDialog::getText(
-            owner, QStringLiteral("데이터베이스 암호"),
-            QStringLiteral("%1 에 사용자 %2 (으)로 접속할 암호:").arg(url.serverText(), url.user),
+        const QString title = QCoreApplication::translate("quill::TZR_ServerListFrm", "데이터베이스 암호");
+        const QString prompt = QCoreApplication::translate(
+            "quill::TZR_ServerListFrm", "%1 에 사용자 %2 (으)로 접속할 암호:").arg(url.serverText(), url.user);
+        const QString answer = QInputDialog::getText(owner, title, prompt,
             QLineEdit::Password, QString(), &ok);
         if (!ok)
             return std::nullopt;

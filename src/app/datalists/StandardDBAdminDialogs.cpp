@@ -15,6 +15,8 @@
 #include "CaptionFile.h"
 #include "common/HelpLinks.h"
 
+#include <QCoreApplication>
+
 namespace quill {
 
 namespace {
@@ -112,7 +114,8 @@ void StandardDBAdminDialogs::postalSearch(QWidget *parent)
 {
     const Result<PostalCodeTable> &postal = postalCodes(mFolders);
     if (!postal) {
-        inform(parent, QStringLiteral("우편번호"), postal.error().message);
+        inform(parent, QCoreApplication::translate("quill::StandardDBAdminDialogs", "우편번호"),
+            postal.error().message);
         return;
     }
     TZipCodeForm form(mCaptions, postal.value(), parent);

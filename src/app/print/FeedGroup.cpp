@@ -57,14 +57,14 @@ QPixmap feedPicture(FeedDirection direction)
 } // namespace
 
 FeedGroup::FeedGroup(QWidget *parent)
-    : QGroupBox(QStringLiteral("라벨 방향"), parent)
+    : QGroupBox(tr("라벨 방향"), parent)
 {
     setObjectName(QStringLiteral("FeedGroup"));
     mCombo = new QComboBox(this);
     mCombo->setObjectName(QStringLiteral("Cmb_FeedDirection"));
-    mCombo->addItem(QStringLiteral("자동"), QVariant::fromValue(int(FeedDirection::Auto)));
-    mCombo->addItem(QStringLiteral("바로 (폭이 헤드 방향)"), QVariant::fromValue(int(FeedDirection::Upright)));
-    mCombo->addItem(QStringLiteral("90° 돌림 (폭이 급지 방향)"), QVariant::fromValue(int(FeedDirection::Turned)));
+    mCombo->addItem(tr("자동"), QVariant::fromValue(int(FeedDirection::Auto)));
+    mCombo->addItem(tr("바로 (폭이 헤드 방향)"), QVariant::fromValue(int(FeedDirection::Upright)));
+    mCombo->addItem(tr("90° 돌림 (폭이 급지 방향)"), QVariant::fromValue(int(FeedDirection::Turned)));
     mPicture = new QLabel(this);
     mPicture->setObjectName(QStringLiteral("Lbl_FeedPicture"));
     mPicture->setFixedSize(PictureSize, PictureSize);

@@ -99,14 +99,14 @@ QWidget *TZR_LabelPreviewForm::createToolBar()
 {
     auto *bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("ToolBar1"));
-    mNext = toolButton(QStringLiteral("다음(&N)"), QStringLiteral("Btn_NextPage"), bar);
-    mPrevious = toolButton(QStringLiteral("이전(&P)"), QStringLiteral("Btn_PrePage"), bar);
-    auto *zoom = toolButton(QStringLiteral("확대/축소(&Z)"), QStringLiteral("Btn_Zoom"), bar);
+    mNext = toolButton(tr("다음(&N)"), QStringLiteral("Btn_NextPage"), bar);
+    mPrevious = toolButton(tr("이전(&P)"), QStringLiteral("Btn_PrePage"), bar);
+    auto *zoom = toolButton(tr("확대/축소(&Z)"), QStringLiteral("Btn_Zoom"), bar);
     bar->addSeparator();
-    auto *print = toolButton(QStringLiteral("인쇄(&T)"), QStringLiteral("Btn_Print"), bar);
-    auto *pdf = toolButton(QStringLiteral("PDF로 저장"), QStringLiteral("Btn_SavePdf"), bar);
+    auto *print = toolButton(tr("인쇄(&T)"), QStringLiteral("Btn_Print"), bar);
+    auto *pdf = toolButton(tr("PDF로 저장"), QStringLiteral("Btn_SavePdf"), bar);
     bar->addSeparator();
-    auto *close = toolButton(QStringLiteral("닫기(&C)"), QStringLiteral("Btn_Close"), bar);
+    auto *close = toolButton(tr("닫기(&C)"), QStringLiteral("Btn_Close"), bar);
     connect(mNext, &QToolButton::clicked, this, &TZR_LabelPreviewForm::NextPageBtnClick);
     connect(mPrevious, &QToolButton::clicked, this, &TZR_LabelPreviewForm::PrePageBtnClick);
     connect(zoom, &QToolButton::clicked, this, &TZR_LabelPreviewForm::ScrollBox1Click);
@@ -206,7 +206,7 @@ void TZR_LabelPreviewForm::relayout()
 void TZR_LabelPreviewForm::refreshStatus()
 {
     mStatus->setText(
-        QStringLiteral(" 미리 보기: %1 페이지 중 %2 페이지").arg(mPageCount).arg(mCurrentPage));
+        tr(" 미리 보기: %1 페이지 중 %2 페이지").arg(mPageCount).arg(mCurrentPage));
 }
 
 void TZR_LabelPreviewForm::PrintBtnClick()

@@ -11,7 +11,7 @@ namespace quill {
 PdfExportDialog::PdfExportDialog(const CaptionFile &captions, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("PdfExportDialog"));
-    setWindowTitle(QStringLiteral("PDF로 저장"));
+    setWindowTitle(tr("PDF로 저장"));
     auto *layout = new QVBoxLayout(this);
     mRange = new SheetRangeGroup(SheetRangeGroup::fromCaptionFile(captions), this);
     layout->addWidget(mRange);

@@ -6,6 +6,7 @@
 #include "printing/PdfTarget.h"
 #include "printing/PrintComposer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -45,8 +46,9 @@ Result<PrintSummary> write(const PrintServices &services, QWidget *parent, const
         // The sink's own failures name the file; the composer's are told as they are.
         tell(services, parent,
              error.where == path
-                 ? pdfWriteError(path, QStringLiteral("파일을 쓰는 중 오류가 났습니다: ")
-                                           + editorMessage(error.message))
+                 ? pdfWriteError(path, QCoreApplication::translate("quill::PdfOutput",
+                                                         "파일을 쓰는 중 오류가 났습니다: %1")
+                                         .arg(editorMessage(error.message)))
                        .message
              : error.where.isEmpty() || error.message.contains(error.where)
                  ? error.message
@@ -55,7 +57,8 @@ Result<PrintSummary> write(const PrintServices &services, QWidget *parent, const
     }
     if (written.value().sheets == 0) {
         tell(services, parent,
-             QStringLiteral("인쇄할 라벨이 없어 PDF 파일을 만들지 않았습니다.\n") + path);
+             QCoreApplication::translate("quill::PdfOutput",
+                 "인쇄할 라벨이 없어 PDF 파일을 만들지 않았습니다.\n%1").arg(path));
         return written;
     }
     if (!written.value().warnings.isEmpty())
@@ -73,9 +76,9 @@ Result<PrintSummary> write(const PrintServices &services, QWidget *parent, const
     if (services.confirm && services.confirm(parent, question) && services.openFile
         && !services.openFile(path))
         tell(services, parent,
-             QStringLiteral("PDF 파일을 열 프로그램을 찾지 못해 열지 못했습니다.\n"
-                            "파일은 저장되어 있습니다:\n")
-                 + QDir::toNativeSeparators(path));
+             QCoreApplication::translate("quill::PdfOutput",
+                 "PDF 파일을 열 프로그램을 찾지 못해 열지 못했습니다.\n"
+                 "파일은 저장되어 있습니다:\n%1").arg(QDir::toNativeSeparators(path)));
     return written;
 }
 

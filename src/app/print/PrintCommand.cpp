@@ -15,6 +15,7 @@
 #include "printing/TapeLabel.h"
 #include "CaptionFile.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <limits>
@@ -47,7 +48,7 @@ private:
 // for a lost job.
 QString nothingPrintedMessage()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate("quill::PrintCommand",
         "인쇄할 라벨이 없어 아무것도 인쇄하지 않았습니다. 인쇄 범위를 확인 하십시오.");
 }
 

@@ -46,13 +46,12 @@ TPrintFrm::TPrintFrm(QSettings &settings, const PrintServices &services, QWidget
     : QDialog(parent), mSettings(settings), mServices(services)
 {
     setObjectName(QStringLiteral("PrintFrm"));
-    setWindowTitle(QStringLiteral("인쇄"));
+    setWindowTitle(tr("인쇄"));
     auto *layout = new QHBoxLayout(this);
     auto *controls = new QVBoxLayout;
     mPrinter = new PrinterGroup(services, PrinterGroup::Fallback::FirstPrinter, this,
                                 PrinterGroup::Pdf::Offered);
-    mOffsets = new OffsetGroup(QStringLiteral("Printer Offset"), QStringLiteral("왼쪽 여백 :"),
-        QStringLiteral("위쪽 여백 : "), this);
+    mOffsets = new OffsetGroup(tr("인쇄 위치 보정"), tr("왼쪽 여백 :"), tr("위쪽 여백 : "), this);
     mFeed = new FeedGroup(this);
     loadOffsets();
     controls->addWidget(mPrinter);
@@ -68,7 +67,7 @@ TPrintFrm::TPrintFrm(QSettings &settings, const PrintServices &services, QWidget
     controls->addWidget(createSettingsGroup());
     layout->addLayout(controls);
     auto *pictureColumn = new QVBoxLayout;
-    pictureColumn->addWidget(new QLabel(QStringLiteral("첫 장 미리보기"), this));
+    pictureColumn->addWidget(new QLabel(tr("첫 장 미리보기"), this));
     mPreview = new PrintPreviewPicture(this);
     pictureColumn->addWidget(mPreview);
     pictureColumn->addStretch(1);
@@ -198,21 +197,25 @@ QString TPrintFrm::pdfPath() const
 QGroupBox *TPrintFrm::createRangeGroup()
 {
     auto *group
-        = named(new QGroupBox(QStringLiteral("인쇄범위"), this), QStringLiteral("RangeGroup"));
+        = named(new QGroupBox(tr("인쇄범위"), this), QStringLiteral("RangeGroup"));
     auto *grid = new QGridLayout(group);
-    mAll = named(new QRadioButton(QStringLiteral("전체"), group), QStringLiteral("Rdo_All"));
+    mAll = named(new QRadioButton(tr("전체"), group), QStringLiteral("Rdo_All"));
     mStart
-        = named(new QRadioButton(QStringLiteral("시작위치"), group), QStringLiteral("Rdo_Start"));
-    mPart = named(new QRadioButton(QStringLiteral("일부분"), group), QStringLiteral("Rdo_Part"));
+        = named(new QRadioButton(tr("시작위치"), group), QStringLiteral("Rdo_Start"));
+    mPart = named(new QRadioButton(tr("일부분"), group), QStringLiteral("Rdo_Part"));
     const int maxCell = PrintDialogSettings::MaxCellNumber;
     mStartCell = countBox(QStringLiteral("Spe_sFrom"), maxCell, group);
     mPartFrom = countBox(QStringLiteral("Spe_From"), maxCell, group);
     mPartCount = countBox(QStringLiteral("Spe_Sheet"), maxCell, group);
-    mStartCellLabel = named(new QLabel(QStringLiteral("부터"), group), QStringLiteral("Lbl_sFrom"));
-    mPartFromLabel = named(new QLabel(QStringLiteral("부터"), group), QStringLiteral("Lbl_From"));
-    mPartCountLabel = named(new QLabel(QStringLiteral("개"), group), QStringLiteral("Lbl_Sheet"));
+    // The same Korean word reads differently in English after the start cell and between the
+    // first cell and the count.
+    mStartCellLabel = named(
+        new QLabel(tr("부터", "after the start cell"), group), QStringLiteral("Lbl_sFrom"));
+    mPartFromLabel = named(
+        new QLabel(tr("부터", "between first cell and count"), group), QStringLiteral("Lbl_From"));
+    mPartCountLabel = named(new QLabel(tr("개"), group), QStringLiteral("Lbl_Sheet"));
     mAllPrint = named(
-        new QCheckBox(QStringLiteral("현재 작업중인 라벨을 설정한 영역에 모두 인쇄"), group),
+        new QCheckBox(tr("현재 작업중인 라벨을 설정한 영역에 모두 인쇄"), group),
         QStringLiteral("Chk_AllPrint"));
     grid->addWidget(mAll, 0, 0);
     grid->addWidget(mStart, 1, 0);
@@ -236,18 +239,18 @@ QGroupBox *TPrintFrm::createRangeGroup()
 QGroupBox *TPrintFrm::createCopiesGroup()
 {
     auto *group
-        = named(new QGroupBox(QStringLiteral("인쇄매수"), this), QStringLiteral("CopiesGroup"));
+        = named(new QGroupBox(tr("인쇄매수"), this), QStringLiteral("CopiesGroup"));
     auto *grid = new QGridLayout(group);
     mPaperSheets = named(
-        new QRadioButton(QStringLiteral("용지"), group), QStringLiteral("Rdo_PrintPaperSheet"));
+        new QRadioButton(tr("용지"), group), QStringLiteral("Rdo_PrintPaperSheet"));
     mLabelSheets = named(
-        new QRadioButton(QStringLiteral("라벨"), group), QStringLiteral("Rdo_PrintLabelSheet"));
+        new QRadioButton(tr("라벨"), group), QStringLiteral("Rdo_PrintLabelSheet"));
     mPaperCount = countBox(QStringLiteral("Spe_PaperSheet"), PrintDialogSettings::MaxCopies, group);
     mLabelCount = countBox(QStringLiteral("Spe_LabelSheet"), PrintDialogSettings::MaxCopies, group);
     mPaperCountLabel
-        = named(new QLabel(QStringLiteral("매"), group), QStringLiteral("Lbl_PaperSheet"));
+        = named(new QLabel(tr("매"), group), QStringLiteral("Lbl_PaperSheet"));
     mLabelCountLabel
-        = named(new QLabel(QStringLiteral("매"), group), QStringLiteral("Lbl_LabelSheet"));
+        = named(new QLabel(tr("매"), group), QStringLiteral("Lbl_LabelSheet"));
     grid->addWidget(mPaperSheets, 0, 0);
     grid->addWidget(mPaperCount, 0, 1);
     grid->addWidget(mPaperCountLabel, 0, 2);
@@ -255,10 +258,10 @@ QGroupBox *TPrintFrm::createCopiesGroup()
     grid->addWidget(mLabelCount, 1, 1);
     grid->addWidget(mLabelCountLabel, 1, 2);
     mQuantityLabel
-        = named(new QLabel(QStringLiteral("수량 필드 :"), group), QStringLiteral("Lbl_QuantityField"));
+        = named(new QLabel(tr("수량 필드 :"), group), QStringLiteral("Lbl_QuantityField"));
     mQuantityField = named(new QComboBox(group), QStringLiteral("Cbo_QuantityField"));
     mQuantityField->setToolTip(
-        QStringLiteral("자료마다 이 필드의 값만큼 라벨을 인쇄합니다."));
+        tr("자료마다 이 필드의 값만큼 라벨을 인쇄합니다."));
     grid->addWidget(mQuantityLabel, 2, 0);
     grid->addWidget(mQuantityField, 2, 1, 1, 3);
     setQuantityFields({});
@@ -276,12 +279,12 @@ QGroupBox *TPrintFrm::createCopiesGroup()
 QGroupBox *TPrintFrm::createSettingsGroup()
 {
     auto *group
-        = named(new QGroupBox(QStringLiteral("설정"), this), QStringLiteral("SettingsGroup"));
+        = named(new QGroupBox(tr("설정"), this), QStringLiteral("SettingsGroup"));
     auto *row = new QHBoxLayout(group);
     mCutLine
-        = named(new QCheckBox(QStringLiteral("칼선 인쇄"), group), QStringLiteral("Chk_Cutline"));
-    auto *print = named(new QPushButton(QStringLiteral("인쇄"), group), QStringLiteral("Button1"));
-    auto *cancel = named(new QPushButton(QStringLiteral("취소"), group), QStringLiteral("Button3"));
+        = named(new QCheckBox(tr("칼선 인쇄"), group), QStringLiteral("Chk_Cutline"));
+    auto *print = named(new QPushButton(tr("인쇄"), group), QStringLiteral("Button1"));
+    auto *cancel = named(new QPushButton(tr("취소"), group), QStringLiteral("Button3"));
     // Enter in a box or list prints; on a focused button it presses that button, as in every
     // dialog (Enter on 취소 cancels).
     print->setDefault(true);
@@ -317,7 +320,7 @@ void TPrintFrm::updateCopyControls()
 void TPrintFrm::setQuantityFields(const QStringList &fields)
 {
     mQuantityField->clear();
-    mQuantityField->addItem(QStringLiteral("(사용 안 함)"));
+    mQuantityField->addItem(tr("(사용 안 함)"));
     mQuantityField->addItems(fields);
     mQuantityLabel->setVisible(!fields.isEmpty());
     mQuantityField->setVisible(!fields.isEmpty());
@@ -362,7 +365,7 @@ PrintDialogSettings TPrintFrm::printSettings() const
 void TPrintFrm::setResumeSheet(int sheet)
 {
     mResumeSheet = qMax(0, sheet);
-    mResume->setText(QStringLiteral("%1번째 장부터 인쇄").arg(mResumeSheet));
+    mResume->setText(tr("%1번째 장부터 인쇄").arg(mResumeSheet));
     mResume->setChecked(mResumeSheet > 1);
     mResume->setVisible(mResumeSheet > 1);
 }

@@ -101,7 +101,8 @@ PrintServices PrintServices::system()
     };
     s.pdfSavePath = [](QWidget *parent, const QString &proposed) {
         // The caller asks before replacing a file, in its own words.
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("PDF로 저장"), proposed,
+        const QString title = QCoreApplication::translate("quill::PrintServices", "PDF로 저장");
+        return QFileDialog::getSaveFileName(parent, title, proposed,
                                             QStringLiteral("PDF (*.pdf)"), nullptr,
                                             QFileDialog::DontConfirmOverwrite);
     };

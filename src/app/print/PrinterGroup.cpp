@@ -44,7 +44,7 @@ constexpr int PdfRole = Qt::UserRole + 1;
 
 PrinterGroup::PrinterGroup(const PrintServices &services, Fallback fallback, QWidget *parent,
                            Pdf pdf)
-    : QGroupBox(QStringLiteral("프린터"), parent), mServices(services),
+    : QGroupBox(tr("프린터"), parent), mServices(services),
       mOfferPdf(pdf == Pdf::Offered)
 {
     setObjectName(QStringLiteral("PrinterGroup"));
@@ -53,15 +53,15 @@ PrinterGroup::PrinterGroup(const PrintServices &services, Fallback fallback, QWi
     mPrinters->setObjectName(QStringLiteral("PrinterComboBox"));
     mPrinters->setMinimumWidth(240);
     grid->addWidget(mPrinters, 0, 0, 1, 2);
-    auto *setup = new QPushButton(QStringLiteral("속성"), this);
+    auto *setup = new QPushButton(tr("속성"), this);
     setup->setObjectName(QStringLiteral("Button4"));
     grid->addWidget(setup, 0, 2);
     mSetup = setup;
-    mState = addRow(grid, 1, QStringLiteral("상태"), QStringLiteral("lbl_state"), this);
-    mDriver = addRow(grid, 2, QStringLiteral("종류"), QStringLiteral("lbl_PrinterName"), this);
-    mPort = addRow(grid, 3, QStringLiteral("위치"), QStringLiteral("lbl_port"), this);
-    mDescription = addRow(grid, 4, QStringLiteral("설명"), QStringLiteral("lbl_desc"), this);
-    auto *offsets = new QPushButton(QStringLiteral("여백수정"), this);
+    mState = addRow(grid, 1, tr("상태"), QStringLiteral("lbl_state"), this);
+    mDriver = addRow(grid, 2, tr("종류"), QStringLiteral("lbl_PrinterName"), this);
+    mPort = addRow(grid, 3, tr("위치"), QStringLiteral("lbl_port"), this);
+    mDescription = addRow(grid, 4, tr("설명"), QStringLiteral("lbl_desc"), this);
+    auto *offsets = new QPushButton(tr("여백수정"), this);
     offsets->setObjectName(QStringLiteral("Button5"));
     grid->addWidget(offsets, 4, 2);
     grid->setColumnStretch(1, 1);
@@ -76,16 +76,16 @@ PrinterGroup::PrinterGroup(const PrintServices &services, Fallback fallback, QWi
 
 QString PrinterGroup::pdfEntryText()
 {
-    return QStringLiteral("PDF 파일");
+    return tr("PDF 파일");
 }
 
 void PrinterGroup::addPdfRow(QGridLayout *grid, int row)
 {
-    grid->addWidget(new QLabel(QStringLiteral("파일 이름"), this), row, 0);
+    grid->addWidget(new QLabel(tr("파일 이름"), this), row, 0);
     mPdfFile = new QLineEdit(this);
     mPdfFile->setObjectName(QStringLiteral("PdfFileEdit"));
     grid->addWidget(mPdfFile, row, 1);
-    mBrowse = new QPushButton(QStringLiteral("찾아보기..."), this);
+    mBrowse = new QPushButton(tr("찾아보기..."), this);
     mBrowse->setObjectName(QStringLiteral("Btn_BrowsePdf"));
     grid->addWidget(mBrowse, row, 2);
     connect(mBrowse, &QPushButton::clicked, this, &PrinterGroup::browsePdf);
@@ -196,9 +196,9 @@ void PrinterGroup::printerChanged(int index)
     const QString name = mPrinters->itemText(index).trimmed();
     setCurrentPrinterName(name);
     if (pdf) {
-        mState->setText(QStringLiteral("PDF 파일로 저장"));
-        mDriver->setText(QStringLiteral("PDF 문서"));
-        mPort->setText(QStringLiteral("아래의 파일 이름"));
+        mState->setText(tr("PDF 파일로 저장"));
+        mDriver->setText(tr("PDF 문서"));
+        mPort->setText(tr("아래의 파일 이름"));
         return;
     }
     if (!mServices.queryStatus)

@@ -14,13 +14,13 @@ enum Row { StockRow, FixedRow, ContentRow };
 } // namespace
 
 TapeLengthGroup::TapeLengthGroup(QWidget *parent)
-    : QGroupBox(QStringLiteral("라벨 길이"), parent)
+    : QGroupBox(tr("라벨 길이"), parent)
 {
     setObjectName(QStringLiteral("TapeLengthGroup"));
     auto *row = new QHBoxLayout(this);
     mMode = new QComboBox(this);
     mMode->setObjectName(QStringLiteral("Cbo_TapeLength"));
-    mMode->addItems({QString(), QStringLiteral("길이 지정"), QStringLiteral("내용에 맞춤")});
+    mMode->addItems({QString(), tr("길이 지정"), tr("내용에 맞춤")});
     mLength = new QDoubleSpinBox(this);
     mLength->setObjectName(QStringLiteral("Spe_TapeLength"));
     mLength->setRange(MinTapeLengthMm, MaxTapeLengthMm);
@@ -41,7 +41,7 @@ void TapeLengthGroup::showFor(const TapeLength &documentLength, double stockMm)
 {
     mStockMm = stockMm;
     mDocumentHasLength = !documentLength.isStock();
-    mMode->setItemText(StockRow, QStringLiteral("용지 길이 (%1 mm)").arg(stockMm, 0, 'g', 6));
+    mMode->setItemText(StockRow, tr("용지 길이 (%1 mm)").arg(stockMm, 0, 'g', 6));
     const QSignalBlocker block(mMode);
     mMode->setCurrentIndex(documentLength.mode == TapeLength::Mode::Fixed ? FixedRow
                            : documentLength.mode == TapeLength::Mode::Content ? ContentRow
