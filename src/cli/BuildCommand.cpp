@@ -79,7 +79,7 @@ int buildCommand(const QStringList &args)
     WriteOptions options;
     options.copyMergeTables = false; // building a file never touches merge tables
     if (Status s = documentFromJson(document, json.object(), &options); !s)
-        return fail(input, s.error().message);
+        return fail(input, said(s.error()));
     document.setLabelDataList(builtListPath(document.labelDataListPath(), input, output),
                               document.labelDataListTable());
     document.setBarcodeDataList(builtListPath(document.barcodeDataListPath(), input, output),
@@ -88,9 +88,9 @@ int buildCommand(const QStringList &args)
     // written into, "-" standard output.
     Result<QByteArray> bytes = documentBytes(document, output, options);
     if (!bytes)
-        return fail(output, bytes.error().message);
+        return fail(output, said(bytes.error()));
     if (Status s = writeOutput(output, bytes.value()); !s)
-        return fail(output, s.error().message);
+        return fail(output, said(s.error()));
     return ExitOk;
 }
 

@@ -79,7 +79,7 @@ int list(const QStringList &args)
         return usage();
     Result<PaperCatalogue> catalogue = openCatalogueForCli();
     if (!catalogue) {
-        err() << "quilllabel-cli catalogue: " << catalogue.error().message << '\n';
+        err() << "quilllabel-cli catalogue: " << said(catalogue.error()) << '\n';
         return ExitFailure;
     }
     const PaperCatalogue &c = catalogue.value();
@@ -101,7 +101,7 @@ int show(const QStringList &args)
         return usage();
     Result<PaperCatalogue> catalogue = openCatalogueForCli();
     if (!catalogue) {
-        err() << "quilllabel-cli catalogue: " << catalogue.error().message << '\n';
+        err() << "quilllabel-cli catalogue: " << said(catalogue.error()) << '\n';
         return ExitFailure;
     }
     const PaperCatalogue &c = catalogue.value();

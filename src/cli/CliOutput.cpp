@@ -1,10 +1,22 @@
 #include "CliOutput.h"
 
 #include "Commands.h"
+#include "Result.h"
+#include "session/UiLanguage.h"
 
 #include <cstdio>
 
 namespace quill::cli {
+
+bool inKorean()
+{
+    return currentLanguage() == UiLanguage::Korean;
+}
+
+QString said(const quill::Error &error)
+{
+    return inKorean() ? error.shown() : error.message;
+}
 
 QTextStream &out()
 {

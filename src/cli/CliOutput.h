@@ -5,6 +5,10 @@
 #include <QString>
 #include <QTextStream>
 
+namespace quill {
+struct Error;
+}
+
 namespace quill::cli {
 
 // The tool's own texts are English in the sources (the command line's language) and Korean in
@@ -13,6 +17,13 @@ namespace quill::cli {
 struct Cli {
     Q_DECLARE_TR_FUNCTIONS(Cli)
 };
+
+// An error of the core as the tool tells it: the core's plain English text in English, its
+// Korean (the editor's words) in Korean where it has one.
+QString said(const quill::Error &error);
+// True when the tool speaks Korean: where the core has a Korean and a plain English text of its
+// own, the tool tells the Korean.
+bool inKorean();
 
 QTextStream &out();
 QTextStream &err();

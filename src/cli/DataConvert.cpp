@@ -29,7 +29,7 @@ Status exportToStream(const DataTable &table, const ListReference &out, OutputKi
                                                             : QFileInfo(out.path).fileName();
     const QString staged = dir.filePath(name);
     if (Status s = exportDataList(table, staged, out.table); !s)
-        return Error{QString(s.error().message).replace(staged, out.path), out.path};
+        return Error{QString(said(s.error())).replace(staged, out.path), out.path};
     Result<QByteArray> bytes = readRegularFile(staged);
     if (!bytes)
         return bytes.error();
@@ -49,20 +49,20 @@ int runDataConvert(const QStringList &args)
     // The target is looked at first, so that a directory is refused before any work.
     const Result<OutputKind> kind = outputKind(outRef.path);
     if (!kind)
-        return dataFailure(outRef.path + QStringLiteral(": ") + kind.error().message);
+        return dataFailure(outRef.path + QStringLiteral(": ") + said(kind.error()));
     if (kind.value() == OutputKind::File) {
         if (Status writable = checkConvertTarget(outRef.path); !writable)
-            return dataFailure(writable.error().message);
+            return dataFailure(said(writable.error()));
     }
     auto table = readDataList(in.path, in.table);
     if (!table)
-        return dataFailure(table.error().message);
+        return dataFailure(said(table.error()));
     dataWarnings(in.path, table.value());
     const Status written = kind.value() == OutputKind::File
         ? convertDataList(table.value(), outRef.path, outRef.table, replace)
         : exportToStream(table.value(), outRef, kind.value());
     if (!written)
-        return dataFailure(written.error().message);
+        return dataFailure(said(written.error()));
     // With the list itself on standard output the report goes to standard error.
     QTextStream &report = kind.value() == OutputKind::StandardOutput ? err() : out();
     report << Cli::tr("%1 records written to %2").arg(table.value().rowCount()).arg(outRef.path)

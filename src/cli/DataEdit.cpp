@@ -122,7 +122,7 @@ QString applyEdits(DataSet &data, const EditRequest &request)
             return Cli::tr("record %1: the list has %2 records").arg(record).arg(count);
         data.setRecNo(record);
         if (Status s = data.deleteRecord(); !s)
-            return s.error().message;
+            return said(s.error());
     }
     for (const QStringList &values : request.appends) {
         if (values.size() > data.fieldCount())
@@ -150,14 +150,14 @@ int runDataEdit(const QStringList &args)
     DataSet data;
     data.setAutoSave(false);
     if (Status opened = data.open(ref.path, ref.table); !opened)
-        return dataFailure(opened.error().message);
+        return dataFailure(said(opened.error()));
     dataWarnings(ref.path, data.table());
     if (const WriteBackVerdict verdict = data.writeBackVerdict(); !verdict.writable())
-        return dataFailure(ref.path + QStringLiteral(": ") + verdict.plain);
+        return dataFailure(ref.path + QStringLiteral(": ") + (inKorean() ? verdict.korean : verdict.plain));
     if (const QString problem = applyEdits(data, request); !problem.isEmpty())
         return dataFailure(ref.path + QStringLiteral(": ") + Cli::tr("%1; nothing was written").arg(problem));
     if (Status saved = data.save(); !saved)
-        return dataFailure(Cli::tr("%1; nothing was written").arg(saved.error().message));
+        return dataFailure(Cli::tr("%1; nothing was written").arg(said(saved.error())));
     out() << ref.path << ": "
           << Cli::tr("%1 changed, %2 added, %3 deleted")
                  .arg(request.sets.size())

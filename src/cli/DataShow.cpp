@@ -77,7 +77,7 @@ void listNotices(const ListReference &ref, const DataTable &read)
     dataWarnings(ref.path, read);
     // The data list manager opens such a list read only; say so here too, and why.
     if (const WriteBackVerdict verdict = listWriteBackVerdict(ref.path, ref.table, read); !verdict.writable())
-        err() << "quilllabel-cli data: " << ref.path << ": " << verdict.plain << Qt::endl;
+        err() << "quilllabel-cli data: " << ref.path << ": " << (inKorean() ? verdict.korean : verdict.plain) << Qt::endl;
 }
 
 void printRecord(QStringList *line, const QStringList &values)
@@ -108,7 +108,7 @@ int showStreamed(const ListReference &ref, qsizetype limit)
         });
     out().flush();
     if (!s)
-        return dataFailure(s.error().message);
+        return dataFailure(said(s.error()));
     return ExitOk;
 }
 
@@ -133,7 +133,7 @@ int runDataShow(const QStringList &args)
         return showStreamed(ref, query.limit);
     auto table = readDataList(ref.path, ref.table, firstRowsOnly ? query.limit : -1);
     if (!table)
-        return dataFailure(table.error().message);
+        return dataFailure(said(table.error()));
     listNotices(ref, table.value());
     // The query engine holds at most MaxEngineFields columns; a wider list (a sheet may have
     // 16,384) is shown as read, and only a search or an order needs the engine.
@@ -148,13 +148,13 @@ int runDataShow(const QStringList &args)
     Result<DataTable> result = table.value();
     if (!wide) {
         if (Status s = engine.load(table.value()); !s)
-            return dataFailure(ref.path + QStringLiteral(": ") + s.error().message);
+            return dataFailure(ref.path + QStringLiteral(": ") + said(s.error()));
         result = engine.select(query);
     } else if (query.limit >= 0 && query.limit < result.value().rowCount()) {
         result.value().rows.resize(query.limit);
     }
     if (!result)
-        return dataFailure(ref.path + QStringLiteral(": ") + result.error().message);
+        return dataFailure(ref.path + QStringLiteral(": ") + said(result.error()));
     const DataTable &t = result.value();
     QStringList line, values;
     for (const DataField &f : t.fields)

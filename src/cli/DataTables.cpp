@@ -29,7 +29,7 @@ int runDataTables(const QStringList &args)
     applyTextListOptions(file, text);
     auto tables = dataListTables(file);
     if (!tables)
-        return dataFailure(tables.error().message);
+        return dataFailure(said(tables.error()));
     for (const QString &name : tables.value())
         out() << name << '\n';
     out().flush();

@@ -21,7 +21,7 @@ int dumpCommand(const QStringList &args)
     LabelDocument document;
     Result<ReadReport> report = readDocument(document, path);
     if (!report) {
-        err() << "quilllabel-cli dump: " << path << ": " << report.error().message << " ("
+        err() << "quilllabel-cli dump: " << path << ": " << said(report.error()) << " ("
               << report.error().where << ")\n";
         return ExitFailure;
     }

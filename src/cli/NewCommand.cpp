@@ -48,7 +48,7 @@ int newCommand(const QStringList &args)
 
     Result<PaperCatalogue> catalogue = openCatalogueForCli();
     if (!catalogue)
-        return fail(QStringLiteral("spec.db"), catalogue.error().message);
+        return fail(QStringLiteral("spec.db"), said(catalogue.error()));
     const std::optional<CatalogueRecord> record = catalogue.value().recordOfCode(code);
     if (!record)
         return fail(code, Cli::tr("no product with this code"));
@@ -61,24 +61,24 @@ int newCommand(const QStringList &args)
     // As the new job dialog hands a product over: red and blue of the catalogue colour exchanged.
     Result<TZR_LabelSize> sheet = PaperCatalogue::labelSize(*record, fileLabel, true);
     if (!sheet)
-        return fail(code, sheet.error().message);
+        return fail(code, said(sheet.error()));
     Result<InnerCutOutline> outline = loadInnerCutOutline(captions, sheet.value().labelCode());
     if (!outline)
-        return fail(code, outline.error().message);
+        return fail(code, said(outline.error()));
 
     registerStreamClasses();
     LabelDocument document;
     if (Status s = document.newDocument(sheet.value(), outline.value()); !s)
-        return fail(code, s.error().message);
+        return fail(code, said(s.error()));
     WriteOptions options;
     options.copyMergeTables = false;
     // Written as render and print write: a regular file replaced whole, a FIFO or device
     // written into, "-" standard output.
     Result<QByteArray> bytes = documentBytes(document, output, options);
     if (!bytes)
-        return fail(output, bytes.error().message);
+        return fail(output, said(bytes.error()));
     if (Status s = writeOutput(output, bytes.value()); !s)
-        return fail(output, s.error().message);
+        return fail(output, said(s.error()));
     return ExitOk;
 }
 

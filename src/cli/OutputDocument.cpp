@@ -28,7 +28,7 @@ void attachProductOutline(LabelDocument &document, const QString &command)
                                                                             : folders.installedCaptionFilePath());
     if (Status s = attachInnerCutOutline(document.workLabel(), captions); !s)
         err() << "quilllabel-cli " << command << ": "
-              << warningText(Cli::tr("no inner cut outline for %1: %2").arg(s.error().where, s.error().message))
+              << warningText(Cli::tr("no inner cut outline for %1: %2").arg(s.error().where, said(s.error())))
               << '\n';
     err().flush();
 }

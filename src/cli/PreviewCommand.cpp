@@ -62,18 +62,18 @@ int previewCommand(const QStringList &args)
 
     LabelDocument document;
     if (Status loaded = loadPrintDocument(document, path, QStringLiteral("preview")); !loaded)
-        return fail(path, loaded.error().message);
+        return fail(path, said(loaded.error()));
     // One list bound serves both roles, as in print.
     const RunDataListSources sources = runDataListSources(document);
     Result<PrintDataList> labelData = openPrintDataList({}, sources.label.path, sources.label.table);
     if (!labelData)
         return fail(document.labelDataListPath().isEmpty() ? Cli::tr("barcode data list")
                                                            : Cli::tr("label data list"),
-                    labelData.error().message);
+                    said(labelData.error()));
     Result<PrintDataList> barcodeData = openSecondDataList(
         labelData.value(), sources.label, {}, sources.barcode.path, sources.barcode.table);
     if (!barcodeData)
-        return fail(Cli::tr("barcode data list"), barcodeData.error().message);
+        return fail(Cli::tr("barcode data list"), said(barcodeData.error()));
 
     PrintComposer composer(document);
     composer.setLabelData(&labelData.value());
@@ -85,20 +85,20 @@ int previewCommand(const QStringList &args)
     if (!placeholdersFillable(composer, QStringLiteral("preview")))
         return ExitFailure;
     if (Status prepared = composer.preparePreview(); !prepared)
-        return fail(path, prepared.error().message);
+        return fail(path, said(prepared.error()));
     if (sheet > composer.sheetCount())
         return fail(path, Cli::tr("there are %1 sheet(s)").arg(composer.sheetCount()));
 
     Result<QImage> image = composer.renderPreviewSheet(sheet, scale);
     if (!image)
-        return fail(path, image.error().message);
+        return fail(path, said(image.error()));
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!image.value().save(&buffer, "PNG"))
         return fail(output, Cli::tr("the picture cannot be encoded as PNG"));
     if (Status written = writeOutput(output, png); !written)
-        return fail(output, written.error().message);
+        return fail(output, said(written.error()));
     // As print does: a picture shown as a crossed box is told, and the run is not a clean one.
     const QStringList refused = undecodablePictures(document, composer.replicated());
     for (const QString &warning : refused)

@@ -260,7 +260,7 @@ int printCommand(const QStringList &args)
     const PrintOptions &o = *parsed;
     LabelDocument document;
     if (Status loaded = loadPrintDocument(document, o.document, QStringLiteral("print")); !loaded)
-        return fail(o.document, loaded.error().message);
+        return fail(o.document, said(loaded.error()));
 
     // A die-cut roll's labels are as long as they are cut: a length of this job's is refused
     // (a product the catalogue does not know is taken at its word).
@@ -277,7 +277,7 @@ int printCommand(const QStringList &args)
     // A tape label as long as this job says, else as the document says.
     if (Status cut = applyTapeLength(document, o.length.value_or(document.workLabel().tapeLength()));
         !cut)
-        return fail(o.document, cut.error().message);
+        return fail(o.document, said(cut.error()));
 
     // The lists named here, else the ones the document is bound to.
     applyTextListOptions(o.labelData.isEmpty() ? document.labelDataListPath() : o.labelData, o.text);
@@ -287,12 +287,12 @@ int printCommand(const QStringList &args)
                                                      o.dataFormat.value_or(StdinFormat::Csv),
                                                      stdinList);
     if (!opened)
-        return fail(opened.error().where, opened.error().message);
+        return fail(opened.error().where, said(opened.error()));
     PrintDataLists lists = std::move(opened).value();
     PrintComposer composer(document);
     if (Status ready = setUpPrintRun(composer, document, lists, dialogSettings(o), emptyFieldText());
         !ready)
-        return fail(Cli::tr("quantity field"), ready.error().message);
+        return fail(Cli::tr("quantity field"), said(ready.error()));
     // Placeholders the lists cannot fill are told all at once, before anything is printed.
     if (!placeholdersFillable(composer, QStringLiteral("print")))
         return ExitFailure;
@@ -328,7 +328,7 @@ int printCommand(const QStringList &args)
         sheets = SheetRange{o.firstSheet, o.lastSheet};
     Result<PrintSummary> summary = runPrintJob(composer, *sink, sheets);
     if (!summary)
-        return fail(summary.error().where, summary.error().message);
+        return fail(summary.error().where, said(summary.error()));
     const PrintSummary &s = summary.value();
     err() << Cli::tr("printed %1 sheet(s) (%2 page(s)), %3 label(s), %4 record(s)")
                  .arg(s.sheets)
@@ -340,10 +340,10 @@ int printCommand(const QStringList &args)
         err() << "quilllabel-cli print: " << warningText(warning) << '\n';
     // Told, but the labels printed as designed: the exit status stays as it is.
     if (s.cutLabels > 0)
-        err() << "quilllabel-cli print: " << warningText(plainCutLabelsMessage(s)) << '\n';
+        err() << "quilllabel-cli print: " << warningText(inKorean() ? cutLabelsMessage(s) : plainCutLabelsMessage(s)) << '\n';
     if (s.stopped()) {
         // The sheets before the failure were delivered; the rest can be printed from there.
-        err() << "quilllabel-cli print: " << stoppedRunMessage(s, true) << '\n'
+        err() << "quilllabel-cli print: " << stoppedRunMessage(s, !inKorean()) << '\n'
               << Cli::tr("to print the rest: --sheets %1-%2").arg(s.stoppedAt).arg(s.lastSheet) << '\n';
         return ExitFailure;
     }

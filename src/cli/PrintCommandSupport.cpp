@@ -81,7 +81,7 @@ bool placeholdersFillable(const PrintComposer &composer, const QString &command)
 {
     const QList<PlaceholderProblem> problems = composer.placeholderProblems();
     for (const PlaceholderProblem &problem : problems)
-        err() << "quilllabel-cli " << command << ": " << problem.plainMessage() << '\n';
+        err() << "quilllabel-cli " << command << ": " << (inKorean() ? problem.koreanMessage() : problem.plainMessage()) << '\n';
     return problems.isEmpty();
 }
 

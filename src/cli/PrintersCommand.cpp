@@ -15,7 +15,7 @@ int printersCommand(const QStringList &args)
     }
     Result<QList<PrinterStatusRecord>> printers = installedPrinters();
     if (!printers) {
-        err() << "quilllabel-cli printers: " << printers.error().message << '\n';
+        err() << "quilllabel-cli printers: " << said(printers.error()) << '\n';
         return ExitFailure;
     }
     for (const PrinterStatusRecord &p : printers.value())

@@ -195,7 +195,7 @@ int renderCommand(const QStringList &args)
     LabelDocument document;
     Result<ReadReport> report = readDocument(document, o.document);
     if (!report)
-        return failure(o.document + QStringLiteral(": ") + report.error().message);
+        return failure(o.document + QStringLiteral(": ") + said(report.error()));
     warnMissingFonts(document, QStringLiteral("render"));
     if (!document.cell(o.page, o.cell))
         return failure(Cli::tr("%1 has no cell %2 on page %3")
@@ -215,21 +215,21 @@ int renderCommand(const QStringList &args)
     if (!o.labelData.isEmpty()) {
         auto r = readRecord(o.labelData, o.record);
         if (!r)
-            return failure(Cli::tr("label data: %1").arg(r.error().message));
+            return failure(Cli::tr("label data: %1").arg(said(r.error())));
         labelRecord = r.value();
         context.labelRecord = &labelRecord;
     }
     if (!o.barcodeData.isEmpty()) {
         auto r = readRecord(o.barcodeData, o.record);
         if (!r)
-            return failure(Cli::tr("barcode data: %1").arg(r.error().message));
+            return failure(Cli::tr("barcode data: %1").arg(said(r.error())));
         barcodeRecord = r.value();
         context.barcodeRecord = &barcodeRecord;
     }
     const QImage image = renderCellImage(document, o.page, o.cell, context, o.workLabel);
     const Status written = writePng(image, o.output);
     if (!written)
-        return failure(o.output + QStringLiteral(": ") + written.error().message);
+        return failure(o.output + QStringLiteral(": ") + said(written.error()));
     // As print does: a picture drawn as a crossed box is told, and the run is not a clean one.
     const QStringList refused = undecodableCellPictures(
         *document.cell(o.page, o.cell),

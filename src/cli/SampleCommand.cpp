@@ -21,7 +21,7 @@ int runSample(const QStringList &args)
     }
     AppFolders folders;
     if (Status s = folders.seed(); !s)
-        err() << "quilllabel-cli: " << s.error().message << '\n';
+        err() << "quilllabel-cli: " << said(s.error()) << '\n';
     const QString captionPath = QFileInfo::exists(folders.captionFilePath())
         ? folders.captionFilePath()
         : folders.installedCaptionFilePath();
@@ -33,12 +33,12 @@ int runSample(const QStringList &args)
     TZR_LabelSize sheet;
     const QString fileLabel = captions.read(QStringLiteral("LabelType"), QStringLiteral("FileLabel"));
     if (Status s = sheet.fillFromCatalogueRecord(sampleSheetRecord(), fileLabel, true); !s) {
-        err() << "quilllabel-cli sample: " << s.error().message << '\n';
+        err() << "quilllabel-cli sample: " << said(s.error()) << '\n';
         return ExitFailure;
     }
     LabelDocument document;
     if (Status s = document.newDocument(sheet); !s) {
-        err() << "quilllabel-cli sample: " << s.error().message << '\n';
+        err() << "quilllabel-cli sample: " << said(s.error()) << '\n';
         return ExitFailure;
     }
     out() << mainWindowCaption(shown, document.fileName()) << '\n'

@@ -235,7 +235,7 @@ Result<PrintDataLists> openRunDataLists(const LabelDocument &document, const QSt
     if (isStdinSpec(labelSpec) || isStdinSpec(barcodeSpec)) {
         Result<PrintDataList> read = stdinList.read(format);
         if (!read)
-            return Error(read.error().message, stdinName());
+            return Error(said(read.error()), stdinName());
         fromStdin = std::move(read).value();
     }
     // A list the document does not bind and no option names reads the other one (stdin too).
@@ -254,7 +254,7 @@ Result<PrintDataLists> openRunDataLists(const LabelDocument &document, const QSt
         // A failure is told by the binding that names the file.
         const bool readsBarcodeList = labelSpec.isEmpty() && document.labelDataListPath().isEmpty();
         if (!label)
-            return Error(label.error().message, readsBarcodeList ? Cli::tr("barcode data list")
+            return Error(said(label.error()), readsBarcodeList ? Cli::tr("barcode data list")
                                                                  : Cli::tr("label data list"));
         lists.label = std::move(label).value();
     }
@@ -269,7 +269,7 @@ Result<PrintDataLists> openRunDataLists(const LabelDocument &document, const QSt
     Result<PrintDataList> barcode = openSecondDataList(lists.label, labelSource, {},
                                                        sources.barcode.path, sources.barcode.table);
     if (!barcode)
-        return Error(barcode.error().message, Cli::tr("barcode data list"));
+        return Error(said(barcode.error()), Cli::tr("barcode data list"));
     lists.barcode = std::move(barcode).value();
     return lists;
 }

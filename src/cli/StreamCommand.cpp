@@ -88,7 +88,7 @@ bool DocumentWalk::record(int indent)
     const Status s = mReader.readRecord(r);
     mText += listRecord(r, indent);
     if (!s)
-        return fail(-1, s.error().where + QStringLiteral(": ") + s.error().message);
+        return fail(-1, s.error().where + QStringLiteral(": ") + said(s.error()));
     return true;
 }
 
