@@ -15,8 +15,13 @@ values (numbers, file names, addresses on the web) are never translated and left
 Templates: context "TableField", one message per Korean template name and field name; the
 type word of a definition ("문자열") and the section names stay Korean.
 
-Translations already written are kept (matched by source and disambiguation); a new value comes
-in unfinished, and a value the data file no longer has is dropped. Then translate the
+A value that is data rather than a caption (a product family or paper kind looked up in the
+paper catalog, a field name compared with a list's fields, the empty-field text compared with
+field values, a font name) keeps its Korean: its translation is the source itself, with a
+translator's note (<translatorcomment>) saying why.
+
+Translations already written are kept (matched by source and disambiguation, with their notes);
+a new value comes in unfinished, and a value the data file no longer has is dropped. Then translate the
 unfinished ones (Qt Linguist, or by hand in the XML) and commit the .ts files.
 
   scripts/caption-translations.py [--into DIR]
