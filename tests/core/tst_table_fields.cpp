@@ -7,10 +7,10 @@
 #include "CaptionFile.h"
 
 #include <QScopeGuard>
-#include <algorithm>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <algorithm>
 #include "BuildPaths.h"
 
 using namespace quill;
@@ -137,6 +137,9 @@ void TestTableFields::englishTemplates()
             QCOMPARE(b.typeWord, a.typeWord);
             QCOMPARE(b.size, a.size);
         }
+        // Two fields of one template must not meet in one English name: adding all would drop one.
+        QStringList all;
+        QCOMPARE(addAllTemplateFields(all, shown), shown.size());
     }
     for (const QString &name : templates.templateNames())
         QVERIFY2(!hasHangul(name), qPrintable(name));
