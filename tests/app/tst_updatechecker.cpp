@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -252,6 +253,17 @@ private Q_SLOTS:
         QCOMPARE(mOpened.at(0), QUrl::fromLocalFile(res.filePath(u"help/index.html"_s)));
         QCOMPARE(mOpened.at(1).fragment(), u"data"_s);
 
+        // The English guide where it is installed; the Korean one stands in where it is not.
+        QCOMPARE(userGuidePath(res.path(), UiLanguage::English), res.filePath(u"help/index.html"_s));
+        QVERIFY(QDir().mkpath(res.filePath(u"help/en"_s)));
+        writeCaptions(res.filePath(u"help/en/index.html"_s), u"<html></html>"_s);
+        QCOMPARE(userGuidePath(res.path(), UiLanguage::English),
+                 res.filePath(u"help/en/index.html"_s));
+        QCOMPARE(userGuidePath(res.path(), UiLanguage::Korean), res.filePath(u"help/index.html"_s));
+        // The tests run in Korean: the program's own language picks the Korean guide.
+        QCOMPARE(links.helpUrl(HelpLinks::Topic::Guide),
+                 QUrl::fromLocalFile(res.filePath(u"help/index.html"_s)));
+
         // A document named by the caption file wins when it is installed.
         writeCaptions(res.filePath(u"help/datalist.html"_s), u"<html></html>"_s);
         QCOMPARE(links.helpUrl(HelpLinks::Topic::DataLists),
@@ -289,12 +301,26 @@ private Q_SLOTS:
                  qPrintable(text));
     }
 
+    void shippedGuideHasEverySection_data()
+    {
+        QTest::addColumn<UiLanguage>("language");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Korean") << UiLanguage::Korean << u"help/index.html"_s;
+        QTest::newRow("English") << UiLanguage::English << u"help/en/index.html"_s;
+    }
+
+    // Each language's guide has the sections the topics open, and every picture and page it
+    // links to is shipped.
     void shippedGuideHasEverySection()
     {
+        QFETCH(UiLanguage, language);
+        QFETCH(QString, file);
         const QString resources = TestPaths::sourceDir() + QStringLiteral("/resources");
         const AppFolders folders(resources, mDir.filePath(u"home"_s));
         HelpLinks links(*mCaptions, folders, nullptr);
-        QFile guide(resources + u"/help/index.html"_s);
+        const QString path = userGuidePath(resources, language);
+        QCOMPARE(path, QDir(resources).absoluteFilePath(file));
+        QFile guide(path);
         QVERIFY(guide.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(guide.readAll());
         for (const auto topic : {HelpLinks::Topic::Guide, HelpLinks::Topic::DataLists,
@@ -306,7 +332,15 @@ private Q_SLOTS:
                     html.contains(u"id=\"%1\""_s.arg(url.fragment())), qPrintable(url.fragment()));
         }
         for (const char *picture : {"main-100.png", "main-200.png", "overview.png", "newjob.png"})
-            QVERIFY2(html.contains(u"src=\"img/"_s + QString::fromLatin1(picture)), picture);
+            QVERIFY2(html.contains(u"img/"_s + QString::fromLatin1(picture) + u'"'), picture);
+        static const QRegularExpression reference(u"(?:src|href)=\"([^\"#:]+)\""_s);
+        const QDir folder = QFileInfo(path).dir();
+        int references = 0;
+        for (auto it = reference.globalMatch(html); it.hasNext(); ++references) {
+            const QString target = it.next().captured(1);
+            QVERIFY2(QFileInfo(folder.filePath(target)).isFile(), qPrintable(target));
+        }
+        QVERIFY(references > 20);
     }
 
     void linksOpenTheirAddresses()

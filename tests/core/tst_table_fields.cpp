@@ -6,8 +6,11 @@
 #include "datalists/TableFieldTemplates.h"
 #include "CaptionFile.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
+#include <algorithm>
 #include "BuildPaths.h"
 
 using namespace quill;
@@ -18,6 +21,7 @@ class TestTableFields : public QObject {
 private slots:
     void shippedTemplates();
     void templatesSkipMissingItems();
+    void englishTemplates();
     void definitionParseAndFormat_data();
     void definitionParseAndFormat();
     void addressBlockComesWhole();
@@ -91,6 +95,70 @@ void TestTableFields::templatesSkipMissingItems()
     QCOMPARE(templates.fields(0), QStringList({QStringLiteral("A;문자열;5"), QStringLiteral("C")}));
     QVERIFY(templates.fields(1).isEmpty());
     QVERIFY(templates.addressBlock().isEmpty());
+}
+
+// With the English translations the program's templates come in English: names and field names,
+// while the type word, the sizes and the order stay as in the file and the address rule still
+// finds its block. A template file of the user's own, unknown to the translations, shows as
+// written.
+void TestTableFields::englishTemplates()
+{
+    const auto hasHangul = [](const QString &text) {
+        return std::any_of(text.begin(), text.end(),
+                           [](QChar c) { return c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3; });
+    };
+    const TableFieldTemplates korean = TableFieldTemplates::load(shippedPath());
+    QTranslator english;
+    QVERIFY2(english.load(quill::BuildPaths::resourceDir()
+                          + QStringLiteral("/translations/quill_tablefield_en.qm")),
+             "the build's compiled translations are missing");
+    QVERIFY(QCoreApplication::installTranslator(&english));
+    const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
+
+    const TableFieldTemplates templates = TableFieldTemplates::load(shippedPath());
+    QCOMPARE(templates.templateNames(),
+             QStringList({u"Address Book"_s, u"Member List"_s, u"Clients"_s, u"Product List"_s,
+                          u"Assets"_s, u"Book List"_s}));
+    QCOMPARE(templates.fields(0).first(), u"Name;문자열;20"_s);
+    QCOMPARE(templates.fields(u"Book List"_s).value(6), u"ISBN;문자열;13"_s);
+    QCOMPARE(templates.addressBlock(),
+             QStringList({u"Postal Code;문자열;7"_s, u"Address;문자열;50"_s, u"Address 2;문자열;50"_s}));
+
+    // Every definition of every template, and the address block, against the file's own.
+    QList<QPair<QStringList, QStringList>> lists {{korean.addressBlock(), templates.addressBlock()}};
+    for (int t = 0; t < korean.templateNames().size(); ++t)
+        lists.append({korean.fields(t), templates.fields(t)});
+    for (const auto &[written, shown] : std::as_const(lists)) {
+        QCOMPARE(shown.size(), written.size());
+        for (int i = 0; i < shown.size(); ++i) {
+            const FieldDefinition a = FieldDefinition::parse(written.at(i));
+            const FieldDefinition b = FieldDefinition::parse(shown.at(i));
+            QVERIFY2(!hasHangul(b.name) && !b.name.trimmed().isEmpty(), qPrintable(shown.at(i)));
+            QCOMPARE(b.typeWord, a.typeWord);
+            QCOMPARE(b.size, a.size);
+        }
+        // Two fields of one template must not meet in one English name: adding all would drop one.
+        QStringList all;
+        QCOMPARE(addAllTemplateFields(all, shown), shown.size());
+    }
+    for (const QString &name : templates.templateNames())
+        QVERIFY2(!hasHangul(name), qPrintable(name));
+
+    // The address rule compares the names it is given: English with English.
+    QStringList defs;
+    QCOMPARE(addTemplateField(defs, templates.fields(0).at(7), templates.addressBlock(), true), 3);
+    QCOMPARE(defs, templates.addressBlock());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("TableField.dat"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(toCp949(u"[TableName]\r\nItemCount=1\r\nItem1=가\r\n"
+                       u"[가]\r\nItemCount=2\r\nItem1=품번;문자열;5\r\nItem2=이름\r\n"_s));
+    file.close();
+    const TableFieldTemplates own = TableFieldTemplates::load(path);
+    QCOMPARE(own.templateNames(), QStringList {u"가"_s});
+    QCOMPARE(own.fields(u"가"_s), QStringList({u"품번;문자열;5"_s, u"Name"_s}));
 }
 
 void TestTableFields::definitionParseAndFormat_data()

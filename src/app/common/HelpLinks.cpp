@@ -47,6 +47,17 @@ HelpLinks::HelpLinks(
 {
 }
 
+QString userGuidePath(const QString &resourceDir, UiLanguage language)
+{
+    const QDir resources(resourceDir);
+    if (language == UiLanguage::English) {
+        const QString english = resources.absoluteFilePath(QStringLiteral("help/en/index.html"));
+        if (QFileInfo(english).isFile())
+            return english;
+    }
+    return resources.absoluteFilePath(QStringLiteral("help/index.html"));
+}
+
 QUrl helpDocumentUrl(const CaptionFile &captions, const QString &resourceDir, const QString &key,
                      const QString &section)
 {
@@ -57,7 +68,7 @@ QUrl helpDocumentUrl(const CaptionFile &captions, const QString &resourceDir, co
         if (QFileInfo(path).isFile())
             return QUrl::fromLocalFile(path);
     }
-    const QString guide = resources.absoluteFilePath(QStringLiteral("help/index.html"));
+    const QString guide = userGuidePath(resourceDir, currentLanguage());
     if (!QFileInfo(guide).isFile())
         return {};
     QUrl url = QUrl::fromLocalFile(guide);

@@ -1,6 +1,8 @@
 // The help documents and web links of the Help menu and toolbar.
 #pragma once
 
+#include "session/UiLanguage.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
@@ -15,9 +17,13 @@ class AppFolders;
 class CaptionFile;
 class HelpBrowser;
 
+// The user guide of a language in resourceDir: help/en/index.html for English when it is
+// installed, else the Korean help/index.html (whether or not that one is installed).
+QString userGuidePath(const QString &resourceDir, UiLanguage language);
+
 // The help document named by the caption file's [Help] key, relative to resourceDir, when it is
-// installed; else the user guide help/index.html there, at section (none when empty). Invalid
-// when neither exists.
+// installed; else the user guide of the program's language there, at section (none when empty).
+// Invalid when neither exists.
 QUrl helpDocumentUrl(const CaptionFile &captions, const QString &resourceDir, const QString &key,
                      const QString &section);
 

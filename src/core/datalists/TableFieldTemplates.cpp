@@ -3,11 +3,13 @@
 
 #include "CaptionFile.h"
 
+#include <QCoreApplication>
+
 namespace quill {
 
 QString textTypeWord()
 {
-    return QStringLiteral("문자열");
+    return QStringLiteral("문자열"); // the type word of the file and of definitions: not translated
 }
 
 FieldDefinition FieldDefinition::parse(const QString &definition)
@@ -31,7 +33,8 @@ QString FieldDefinition::format() const
 QString fieldSizeProblem(int size)
 {
     if (size < FieldDefinition::MinSize || size > FieldDefinition::MaxSize)
-        return QStringLiteral("필드크기는 %1에서 %2 사이로 입력 하십시오.")
+        return QCoreApplication::translate("TableFieldTemplates",
+                                           "필드크기는 %1에서 %2 사이로 입력 하십시오.")
             .arg(FieldDefinition::MinSize)
             .arg(FieldDefinition::MaxSize);
     return {};
@@ -61,14 +64,39 @@ QStringList readItems(const CaptionFile &file, const QString &section)
     return items;
 }
 
+// The program's templates are shown in the user's language (translations, context
+// "TableField"): a template's name, and the field names a new list gets from it. The file stays
+// as written: its sections are looked up by the Korean names and the type word stays.
+QString shownName(const QString &name)
+{
+    return QCoreApplication::translate("TableField", name.toUtf8().constData());
+}
+
+QString shownDefinition(const QString &definition)
+{
+    const qsizetype end = definition.indexOf(u';');
+    const QString name = definition.left(end);
+    return shownName(name) + (end < 0 ? QString() : definition.mid(end));
+}
+
+QStringList shownDefinitions(const QStringList &definitions)
+{
+    QStringList shown;
+    for (const QString &definition : definitions)
+        shown.append(shownDefinition(definition));
+    return shown;
+}
+
 } // namespace
 
 TableFieldTemplates::TableFieldTemplates(const CaptionFile &file)
 {
-    mNames = readItems(file, QStringLiteral("TableName"));
-    for (const QString &name : std::as_const(mNames))
-        mFields.insert(name, readItems(file, name));
-    mAddressBlock = readItems(file, QStringLiteral("DefaultAddr"));
+    for (const QString &section : readItems(file, QStringLiteral("TableName"))) {
+        const QString name = shownName(section);
+        mNames.append(name);
+        mFields.insert(name, shownDefinitions(readItems(file, section)));
+    }
+    mAddressBlock = shownDefinitions(readItems(file, QStringLiteral("DefaultAddr")));
 }
 
 TableFieldTemplates TableFieldTemplates::load(const QString &path)

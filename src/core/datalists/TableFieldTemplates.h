@@ -37,7 +37,9 @@ QString textFieldDefinition(const QString &name, int size);
 
 // TableField.dat: [TableName] ItemCount/Item1..N names the templates in list order; each
 // template's section lists its field definitions the same way; [DefaultAddr] is the address
-// block, added as a whole from the first two templates.
+// block, added as a whole from the first two templates. Template names and field names are
+// given in the user's language (the translations of the program's templates); type words and
+// sizes as written.
 class TableFieldTemplates {
 public:
     TableFieldTemplates() = default;
@@ -46,7 +48,8 @@ public:
     static TableFieldTemplates load(const QString &path);
 
     QStringList templateNames() const { return mNames; }
-    // The definitions of a template, in file order; empty for an unknown name.
+    // The definitions of a template (by its name as templateNames() gives it), in file order;
+    // empty for an unknown name.
     QStringList fields(const QString &templateName) const;
     QStringList fields(int templateIndex) const;
     QStringList addressBlock() const { return mAddressBlock; }
