@@ -165,16 +165,29 @@ void UiLanguageTest::captionsSpeakTheInstalledLanguage()
     const CaptionFile translated(shipped, CaptionFile::Captions::Translated);
     QCOMPARE(asWritten.read(QStringLiteral("ButtonHint"), QStringLiteral("TextBtn")),
              QStringLiteral("텍스트상자"));
-    // Every Korean caption shipped reads in English, whatever case the key is asked in.
+    // Every Korean caption shipped reads in English, whatever case the key is asked in, but
+    // the values the program looks things up by (the catalogue's label and paper types, the
+    // address fields of a list, the empty field's mark written into documents, a font).
+    const QStringList lookedUp{QStringLiteral("labeltype/"), QStringLiteral("papertype/"),
+                               QStringLiteral("createdb/"), QStringLiteral("fontname/"),
+                               QStringLiteral("labelkind/businesscard"),
+                               QStringLiteral("option/dbnull")};
     int korean = 0;
     for (const QString &section : asWritten.sectionNames()) {
         for (const QString &key : asWritten.keys(section)) {
-            if (!hasHangul(asWritten.read(section, key)))
+            const QString value = asWritten.read(section, key);
+            if (!hasHangul(value))
                 continue;
             ++korean;
+            const QString id = (section + u'/' + key).toLower();
             const QString english = translated.read(section.toUpper(), key.toLower());
-            QVERIFY2(!hasHangul(english) && !english.isEmpty(),
-                     qPrintable(QStringLiteral("[%1] %2: %3").arg(section, key, english)));
+            const bool data = std::any_of(lookedUp.begin(), lookedUp.end(),
+                                          [&id](const QString &p) { return id.startsWith(p); });
+            if (data)
+                QVERIFY2(english == value, qPrintable(id));
+            else
+                QVERIFY2(!hasHangul(english) && !english.isEmpty(),
+                         qPrintable(QStringLiteral("[%1] %2: %3").arg(section, key, english)));
         }
     }
     QVERIFY(korean > 150);
