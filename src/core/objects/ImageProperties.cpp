@@ -8,6 +8,7 @@
 #include "imaging/PictureData.h"
 #include "imaging/PixelEffects.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -54,16 +55,20 @@ Result<QImage> readPictureFile(const QString &path)
 {
     const Result<QByteArray> read = readRegularFile(path);
     if (!read)
-        return Error {QStringLiteral("그림 파일을 열 수 없습니다: %1\n%2").arg(path, read.error().message),
-                      path};
+        return Error {
+            QCoreApplication::translate("ImageProperties", "그림 파일을 열 수 없습니다: %1\n%2")
+                .arg(path, read.error().message),
+            path};
     const QByteArray &bytes = read.value();
     Result<DecodedPicture> decoded = decodePictureFile(bytes, QFileInfo(path).suffix());
     if (decoded && !decoded.value().isEmpty())
         return decoded.value().toImage24();
     // A JPEG under another name must not reach Qt's reader, which has no scan limit.
     if (Status scans = checkJpegScans(bytes); !scans)
-        return Error {QStringLiteral("그림을 읽을 수 없습니다: %1\n%2").arg(path, scans.error().message),
-                      path};
+        return Error {
+            QCoreApplication::translate("ImageProperties", "그림을 읽을 수 없습니다: %1\n%2")
+                .arg(path, scans.error().message),
+            path};
     // Kinds a document cannot hold as they are (PNG) end up as bitmaps anyway.
     QImage byContent = QImage::fromData(bytes);
     if (!byContent.isNull()) {
@@ -72,7 +77,9 @@ Result<QImage> readPictureFile(const QString &path)
     }
     const QString why = decoded ? QStringLiteral("The picture has no pixels.")
                                 : decoded.error().message;
-    return Error {QStringLiteral("그림을 읽을 수 없습니다: %1\n%2").arg(path, why), path};
+    return Error {QCoreApplication::translate("ImageProperties", "그림을 읽을 수 없습니다: %1\n%2")
+                      .arg(path, why),
+        path};
 }
 
 Result<PlacedPicture> placedPicture(const QString &path)
