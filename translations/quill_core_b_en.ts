@@ -645,6 +645,14 @@
         <translation>Cannot read the picture: %1
 %2</translation>
     </message>
+    <message>
+        <source>그림에 화소가 없습니다.</source>
+        <translation>The picture has no pixels.</translation>
+    </message>
+    <message>
+        <source>그림이 비어 있습니다.</source>
+        <translation>The picture is empty.</translation>
+    </message>
 </context>
 <context>
     <name>JobCount</name>

@@ -75,8 +75,9 @@ Result<QImage> readPictureFile(const QString &path)
         toPicture24(byContent);
         return byContent;
     }
-    const QString why = decoded ? QStringLiteral("The picture has no pixels.")
-                                : decoded.error().message;
+    const QString why = decoded
+        ? QCoreApplication::translate("ImageProperties", "그림에 화소가 없습니다.")
+        : decoded.error().message;
     return Error {QCoreApplication::translate("ImageProperties", "그림을 읽을 수 없습니다: %1\n%2")
                       .arg(path, why),
         path};
@@ -121,7 +122,7 @@ Status applyImageProperties(TZR_DBImage &image, const QImage &picture, bool rati
                             double widthMillimetres, double heightMillimetres)
 {
     if (picture.isNull() || picture.size().isEmpty())
-        return Error {QStringLiteral("The picture is empty.")};
+        return Error {QCoreApplication::translate("ImageProperties", "그림이 비어 있습니다.")};
     const Result<QByteArray> payload = bitmapPayload(picture);
     if (!payload)
         return payload.error();
