@@ -1451,7 +1451,7 @@ Sheet size: %2</translation>
     </message>
     <message>
         <source>%1 값은 %2 사이여야 합니다.</source>
-        <translation>%1 must be between %2.</translation>
+        <translation>%1 must be from %2.</translation>
     </message>
     <message>
         <source>비율을 지키면 %1 값이 %2 범위를 벗어납니다.</source>
@@ -1472,6 +1472,10 @@ Sheet size: %2</translation>
     <message>
         <source>선택한 개체가 없습니다.</source>
         <translation>No object is selected.</translation>
+    </message>
+    <message>
+        <source>%1 ~ %2 %3</source>
+        <translation>%1 to %2 %3</translation>
     </message>
 </context>
 <context>

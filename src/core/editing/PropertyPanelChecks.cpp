@@ -28,7 +28,8 @@ QString lengthRange(int lo, int hi, const PanelContext &c)
     const QString unit = c.unit == RulerScale::Millimetres
         ? QStringLiteral("mm")
         : QCoreApplication::translate("PropertyPanelChecks", "인치");
-    return QStringLiteral("%1 ~ %2 %3")
+    // The range with its unit, "1 ~ 99 mm".
+    return QCoreApplication::translate("PropertyPanelChecks", "%1 ~ %2 %3")
         .arg(PanelUnits::text(PanelUnits::toUnit(lo, c.unit), c.unit),
              PanelUnits::text(PanelUnits::toUnit(hi, c.unit), c.unit), unit);
 }
