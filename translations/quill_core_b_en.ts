@@ -369,9 +369,12 @@
         <source>&apos;%1&apos;은(는) %2에 맞는 숫자가 아닙니다.</source>
         <translation>&apos;%1&apos; is not a valid number for %2.</translation>
     </message>
-    <message>
-        <source>%1칸(%2*%3)</source>
-        <translation>%1 cells (%2*%3)</translation>
+    <message numerus="yes">
+        <source>%n칸(%1*%2)</source>
+        <translation>
+            <numerusform>%n cell (%1*%2)</numerusform>
+            <numerusform>%n cells (%1*%2)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1215,10 +1218,6 @@ Do you want to open it now?</translation>
 <context>
     <name>PrintComposer</name>
     <message>
-        <source>가장 작은 크기에서도 글자가 잘립니다: 라벨 %1장의 글자가 잘려 인쇄되었습니다.</source>
-        <translation>Text is cut off even at the smallest size: the text of %1 label(s) was printed cut off.</translation>
-    </message>
-    <message>
         <source>%1장 인쇄, %2번째 장에서 중지: %3</source>
         <translation>%1 sheet(s) printed, stopped at sheet %2: %3</translation>
     </message>
@@ -1233,6 +1232,13 @@ Do you want to open it now?</translation>
     <message>
         <source>인쇄할 장수가 %1장으로 한 번에 인쇄할 수 있는 %2장을 넘습니다. 일련번호나 자료를 나누어 인쇄 하십시오.</source>
         <translation>There are %1 sheets to print, more than the %2 that can be printed at once. Print the serial numbers or records in parts.</translation>
+    </message>
+    <message numerus="yes">
+        <source>가장 작은 크기에서도 글자가 잘립니다: 라벨 %n장의 글자가 잘려 인쇄되었습니다.</source>
+        <translation>
+            <numerusform>Text is cut off even at the smallest size: the text of %n label was printed cut off.</numerusform>
+            <numerusform>Text is cut off even at the smallest size: the text of %n labels was printed cut off.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1382,16 +1388,19 @@ Do you want to open it now?</translation>
         <translation>Object %2 (%3) of %1: %5 mm beyond the %4 edge (unprintable margin %6 mm)</translation>
     </message>
     <message>
-        <source>그 밖에 %1개 개체</source>
-        <translation>and %1 more object(s)</translation>
-    </message>
-    <message>
         <source>다음 개체가 프린터의 인쇄 가능 영역을 벗어나 일부가 인쇄되지 않습니다.
 %1
 그래도 인쇄하시겠습니까?</source>
         <translation>These objects reach beyond the printer&apos;s printable area and will not print in full.
 %1
 Print anyway?</translation>
+    </message>
+    <message numerus="yes">
+        <source>그 밖에 %n개 개체</source>
+        <translation>
+            <numerusform>and %n more object</numerusform>
+            <numerusform>and %n more objects</numerusform>
+        </translation>
     </message>
 </context>
 <context>

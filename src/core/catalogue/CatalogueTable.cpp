@@ -164,8 +164,7 @@ QString labelCountText(const CatalogueRecord &record)
 {
     const int columns = recordValue(record, CatalogueField::Columns).value_or(QString()).toInt();
     const int rows = recordValue(record, CatalogueField::Rows).value_or(QString()).toInt();
-    return QCoreApplication::translate("CatalogueTable", "%1칸(%2*%3)")
-        .arg(columns * rows)
+    return QCoreApplication::translate("CatalogueTable", "%n칸(%1*%2)", nullptr, columns * rows)
         .arg(columns)
         .arg(rows);
 }

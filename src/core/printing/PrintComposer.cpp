@@ -103,9 +103,9 @@ QString cutLabelsMessage(const PrintSummary &summary)
     if (summary.cutLabels <= 0)
         return {};
     return QCoreApplication::translate("PrintComposer",
-        "가장 작은 크기에서도 글자가 잘립니다: 라벨 %1장의 글자가 잘려 "
-        "인쇄되었습니다.")
-        .arg(summary.cutLabels);
+        "가장 작은 크기에서도 글자가 잘립니다: 라벨 %n장의 글자가 잘려 "
+        "인쇄되었습니다.",
+        nullptr, summary.cutLabels);
 }
 
 QString plainCutLabelsMessage(const PrintSummary &summary)

@@ -224,7 +224,7 @@ QString koreanInkOutsideQuestion(const QList<InkOutside> &found, const QMarginsF
                 mm(marginAt(unprintable, w.edge)));
     };
     const auto more = [](qsizetype n) {
-        return QCoreApplication::translate("PrintableArea", "그 밖에 %1개 개체").arg(n);
+        return QCoreApplication::translate("PrintableArea", "그 밖에 %n개 개체", nullptr, int(n));
     };
     return QCoreApplication::translate("PrintableArea",
         "다음 개체가 프린터의 인쇄 가능 영역을 벗어나 일부가 인쇄되지 않습니다.\n%1\n"
