@@ -1,18 +1,23 @@
 // Placing new objects: the rectangle of a drag or a click, the places of the objects the
 // Insert commands make at once, and the settings every tool gives its new object.
+#include "BuildPaths.h"
 #include "document/StandardProperties.h"
 #include "document/ZoomMapping.h"
 #include "editing/ObjectPlacement.h"
 #include "objects/CountryCharset.h"
 #include "objects/ObjectClasses.h"
+#include "objects/ZR_2DBarcode.h"
 #include "objects/ZR_DBImage.h"
 #include "objects/ZR_Gradient.h"
 #include "objects/ZR_SerialNumber.h"
 #include "objects/ZR_ShapeTable.h"
 #include "objects/ZR_TextEdit.h"
 #include "objects/ZR_VantorShape.h"
+#include "objects/ZR_WordArt.h"
 #include "objects/ZR_ZipBarcode.h"
 
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace quill;
@@ -78,6 +83,8 @@ private slots:
     void postalCodeSettings();
     void gradientSettings();
     void imageSettings();
+    void sampleTextsInUsersLanguage_data();
+    void sampleTextsInUsersLanguage();
 };
 
 void TestEditingPlacement::rectFromCorners_data()
@@ -468,6 +475,48 @@ void TestEditingPlacement::imageSettings()
     QVERIFY(!image->autoSize());
     QVERIFY(image->stretch());
     QVERIFY(!image->transparent());
+}
+
+void TestEditingPlacement::sampleTextsInUsersLanguage_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("textBox");
+    QTest::addColumn<QString>("wordArt");
+    QTest::addColumn<QString>("matrix");
+    QTest::newRow("Korean") << false << QStringLiteral("여기에 입력") << QStringLiteral("워드아트 ")
+                            << QStringLiteral("큐일라벨 2차원 바코드");
+    QTest::newRow("English") << true << QStringLiteral("Type here") << QStringLiteral("Word Art ")
+                             << QStringLiteral("QuillLabel 2D Barcode");
+}
+
+// The texts a new object starts with are placed in the user's language; the word art class's own
+// start text stays what documents that leave the caption out have always meant.
+void TestEditingPlacement::sampleTextsInUsersLanguage()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, textBox);
+    QFETCH(QString, wordArt);
+    QFETCH(QString, matrix);
+    QTranslator translator;
+    if (english) {
+        const QString qm = BuildPaths::resourceDir() + QStringLiteral("/translations/quill_core_b_en.qm");
+        QVERIFY2(translator.load(qm), qPrintable(qm + QStringLiteral(" (target quill_translation_files)")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+
+    const QRect bounds(10, 10, 150, 60);
+    const auto box = created<TZR_TextEdit>(ObjectTypeCode::TextEdit, bounds);
+    QVERIFY(box);
+    QCOMPARE(box->wwtMemo(), QStringList {textBox});
+    QCOMPARE(box->wwfMemo(), QStringList {textBox});
+    const auto art = created<TZR_WordArt>(ObjectTypeCode::WordArt, bounds);
+    QVERIFY(art);
+    QCOMPARE(art->caption(), wordArt);
+    const auto code = created<TZR_2DBarcode>(ObjectTypeCode::Barcode2D, bounds);
+    QVERIFY(code);
+    QCOMPARE(code->caption(), matrix);
+    QCOMPARE(TZR_WordArt().caption(), QStringLiteral("워드아트 "));
 }
 
 QTEST_MAIN(TestEditingPlacement)

@@ -1,15 +1,19 @@
 // The new job dialog's product filters, list model, lists and sheet preview.
+#include "catalogue/CatalogueWords.h"
 #include "catalogue/NewJobChoices.h"
 #include "catalogue/ProductIndex.h"
 #include "catalogue/ProductListModel.h"
 #include "catalogue/SheetPreview.h"
+#include "BuildPaths.h"
 #include "CaptionFile.h"
 
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 using namespace quill;
 using namespace Qt::StringLiterals;
@@ -96,6 +100,9 @@ private slots:
     void sheetSizeIsNamed_data();
     void sheetSizeIsNamed();
     void sortSurvivesQueryChange();
+    void storedWordsShownInEnglish_data();
+    void storedWordsShownInEnglish();
+    void modelShowsStoredWordsInEnglish();
     void familiesFollowPaperKind();
     void initialChoices();
     void countKeys_data();
@@ -254,6 +261,60 @@ void TestNewJob::modelSortsByAnyColumn()
     QCOMPARE(model.catalogueIndex(1), 1);
     QCOMPARE(model.rowOfCatalogueIndex(0), 2);
     QCOMPARE(model.catalogueIndex(3), -1);
+}
+
+void TestNewJob::storedWordsShownInEnglish_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("family") << u"주소라벨"_s << u"Address Labels"_s;
+    QTest::newRow("paper kind") << u"일반용지"_s << u"Plain Paper"_s;
+    QTest::newRow("colour") << u"흰색"_s << u"White"_s;
+    QTest::newRow("printer kind") << u"잉크젯/레이저 겸용"_s << u"Inkjet/Laser"_s;
+    QTest::newRow("other makers' sheet") << u"해외 US Letter"_s << u"International US Letter"_s;
+    QTest::newRow("tape") << u"연속 테이프 62 mm"_s << u"Continuous tape 62 mm"_s;
+    QTest::newRow("tape with lengths") << u"연속 테이프 61.98 mm, 길이 25-1000 mm"_s
+                                       << u"Continuous tape 61.98 mm, length 25-1000 mm"_s;
+    QTest::newRow("user's own word") << u"주소라벨 대형"_s << u"주소라벨 대형"_s;
+    QTest::newRow("maker's name") << u"Avery"_s << u"Avery"_s;
+    QTest::newRow("empty") << QString() << QString();
+}
+
+// The catalogue's words are stored in Korean and shown in the user's language.
+void TestNewJob::storedWordsShownInEnglish()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QCOMPARE(shownCatalogueWord(stored), stored); // no translator: Korean
+    QTranslator english;
+    const QString qm = BuildPaths::resourceDir() + u"/translations/quill_core_b_en.qm"_s;
+    QVERIFY2(english.load(qm), qPrintable(qm + u" (target quill_translation_files)"_s));
+    QCoreApplication::installTranslator(&english);
+    const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
+    QCOMPARE(shownCatalogueWord(stored), shown);
+}
+
+// The list shows the words translated while its filters still compare the stored ones.
+void TestNewJob::modelShowsStoredWordsInEnglish()
+{
+    QTranslator english;
+    const QString qm = BuildPaths::resourceDir() + u"/translations/quill_core_b_en.qm"_s;
+    QVERIFY2(english.load(qm), qPrintable(qm));
+    QCoreApplication::installTranslator(&english);
+    const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
+    ProductListModel model;
+    model.setCatalogue(sampleCatalogue());
+    model.setQuery(ProductQuery::ofFamily(u"주소라벨"_s, u"일반용지"_s));
+    QCOMPARE(columnOf(model, ProductListModel::CodeColumn),
+             (QStringList {u"NOCOUNT"_s, u"AD-10"_s, u"AD-21"_s}));
+    QCOMPARE(columnOf(model, ProductListModel::FamilyColumn),
+             (QStringList {u"Address Labels"_s, u"주소 라벨"_s, u"Address Labels"_s}));
+    QCOMPARE(columnOf(model, ProductListModel::PaperColumn).value(2), u"Plain Paper"_s);
+    QCOMPARE(columnOf(model, ProductListModel::ColourColumn).value(2), u"White"_s);
+    QCOMPARE(columnOf(model, ProductListModel::PrinterColumn).value(2), u"Laser Only"_s);
+    QCOMPARE(columnOf(model, ProductListModel::LabelsColumn).value(2), u"21 cells (3*7)"_s);
+    QCOMPARE(model.headerData(ProductListModel::FamilyColumn, Qt::Horizontal).toString(),
+             u"Category"_s);
 }
 
 void TestNewJob::sortSurvivesQueryChange()

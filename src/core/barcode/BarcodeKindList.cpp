@@ -4,6 +4,8 @@
 
 #include <zint.h>
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace quill {
@@ -81,15 +83,15 @@ QString barcodeKindGroupCaption(BarcodeKindGroup group)
 {
     switch (group) {
     case BarcodeKindGroup::Common:
-        return QStringLiteral("자주 쓰는 바코드");
+        return QCoreApplication::translate("BarcodeKindList", "자주 쓰는 바코드");
     case BarcodeKindGroup::Linear:
-        return QStringLiteral("1차원 바코드");
+        return QCoreApplication::translate("BarcodeKindList", "1차원 바코드");
     case BarcodeKindGroup::TwoD:
-        return QStringLiteral("2차원 바코드");
+        return QCoreApplication::translate("BarcodeKindList", "2차원 바코드");
     case BarcodeKindGroup::Postal:
-        return QStringLiteral("우편 바코드");
+        return QCoreApplication::translate("BarcodeKindList", "우편 바코드");
     case BarcodeKindGroup::Logistics:
-        return QStringLiteral("물류 바코드");
+        return QCoreApplication::translate("BarcodeKindList", "물류 바코드");
     }
     return {};
 }

@@ -2,6 +2,8 @@
 
 #include "document/Rounding.h"
 
+#include <QCoreApplication>
+
 namespace quill {
 
 namespace {
@@ -84,8 +86,11 @@ bool isWellFormedPostalCode(const QString &text)
 
 QString postalCodeStatus(const QString &text)
 {
-    return isWellFormedPostalCode(text) ? QStringLiteral(" 정상")
-                                        : QStringLiteral(" 우편번호 입력 오류.");
+    // The leading blank is the status box's margin, not part of the text.
+    return QLatin1Char(' ')
+        + (isWellFormedPostalCode(text)
+                ? QCoreApplication::translate("PostalCodeBarcode", "정상")
+                : QCoreApplication::translate("PostalCodeBarcode", "우편번호 입력 오류."));
 }
 
 } // namespace quill

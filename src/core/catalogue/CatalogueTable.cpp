@@ -3,6 +3,7 @@
 
 #include "RollStock.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -101,8 +102,10 @@ Result<QVariant> typedValue(const DataField &field, const QString &text)
     else
         value = QVariant(trimmed.toDouble(&ok));
     if (!ok || (field.type == FieldType::Float && !std::isfinite(value.toDouble())))
-        return Error{QStringLiteral("'%1'은(는) %2에 맞는 숫자가 아닙니다.").arg(text, field.name),
-                     field.name};
+        return Error {
+            QCoreApplication::translate("CatalogueTable", "'%1'은(는) %2에 맞는 숫자가 아닙니다.")
+                .arg(text, field.name),
+            field.name};
     return value;
 }
 
@@ -161,7 +164,9 @@ QString labelCountText(const CatalogueRecord &record)
 {
     const int columns = recordValue(record, CatalogueField::Columns).value_or(QString()).toInt();
     const int rows = recordValue(record, CatalogueField::Rows).value_or(QString()).toInt();
-    return QStringLiteral("%1칸(%2*%3)").arg(columns * rows).arg(columns).arg(rows);
+    return QCoreApplication::translate("CatalogueTable", "%n칸(%1*%2)", nullptr, columns * rows)
+        .arg(columns)
+        .arg(rows);
 }
 
 QString labelSizeText(const CatalogueRecord &record)

@@ -3,6 +3,7 @@
 
 #include "datalists/ParadoxFile.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -269,7 +270,10 @@ Result<QVariantList> PaperCatalogue::checkedUserRow(const CatalogueRecord &sourc
         code = freeUserCode();
     const int holder = indexOfCode(code);
     if (holder >= 0 && holder != replacing)
-        return Error{QStringLiteral("제품코드 %1은(는) 이미 있습니다.").arg(code), Code};
+        return Error {
+            QCoreApplication::translate("PaperCatalogue", "제품코드 %1은(는) 이미 있습니다.")
+                .arg(code),
+            Code};
     record.insert(Code, code);
     record.insert(Origin, UserOrigin);
     Result<QVariantList> row = catalogueRowIn(mTable, record);
@@ -279,9 +283,13 @@ Result<QVariantList> PaperCatalogue::checkedUserRow(const CatalogueRecord &sourc
     const qint64 columns = values.at(column(Columns)).toLongLong();
     const qint64 rows = values.at(column(Rows)).toLongLong();
     if (columns < 1 || rows < 1)
-        return Error{QStringLiteral("가로갯수와 세로갯수는 1 이상이어야 합니다."), Columns};
+        return Error {QCoreApplication::translate(
+                          "PaperCatalogue", "가로갯수와 세로갯수는 1 이상이어야 합니다."),
+            Columns};
     if (values.at(column(LWidth)).toDouble() <= 0.0 || values.at(column(LHeight)).toDouble() <= 0.0)
-        return Error{QStringLiteral("라벨의 너비와 높이가 0보다 커야 합니다."), LWidth};
+        return Error {QCoreApplication::translate(
+                          "PaperCatalogue", "라벨의 너비와 높이가 0보다 커야 합니다."),
+            LWidth};
     // Filled although the original dialog left it empty: otherwise the count search never
     // finds the user's product.
     values[column(Total)] = QVariant(columns * rows);
@@ -311,7 +319,7 @@ Result<int> PaperCatalogue::append(const CatalogueRecord &record)
 Status PaperCatalogue::rewrite(int index, const CatalogueRecord &record)
 {
     if (index < 0 || index >= count())
-        return Error{QStringLiteral("바꿀 제품이 없습니다.")};
+        return Error {QCoreApplication::translate("PaperCatalogue", "바꿀 제품이 없습니다.")};
     const qsizetype fields = mTable.fields.size();
     addOptionalFieldsOf(mTable, record);
     Result<QVariantList> row = checkedUserRow(record, index);

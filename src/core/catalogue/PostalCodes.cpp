@@ -3,6 +3,8 @@
 
 #include "datalists/DbaseFile.h"
 
+#include <QCoreApplication>
+
 namespace quill {
 
 PostalCodeTable::PostalCodeTable(const DataTable &table)
@@ -24,7 +26,9 @@ Result<PostalCodeTable> PostalCodeTable::load(const QString &path)
         return table.error();
     const DataTable &t = table.value();
     if (t.fieldIndex(QStringLiteral("ZIPCODE")) < 0 || t.fieldIndex(QStringLiteral("ADDRESS")) < 0)
-        return Error{QStringLiteral("우편번호 자료에 ZIPCODE와 ADDRESS 필드가 없습니다."), path};
+        return Error {QCoreApplication::translate(
+                          "PostalCodes", "우편번호 자료에 ZIPCODE와 ADDRESS 필드가 없습니다."),
+            path};
     return PostalCodeTable(t);
 }
 

@@ -1,6 +1,10 @@
 // The new job dialog's product list as a table model: the products matching a query.
 #include "ProductListModel.h"
 
+#include "CatalogueWords.h"
+
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace quill {
@@ -55,7 +59,8 @@ QVariant ProductListModel::data(const QModelIndex &index, int role) const
         const QString text = displayText(entry, index.column());
         if (index.column() == SheetColumn || entry.sheetText.isEmpty())
             return text;
-        return QStringLiteral("%1\n용지크기: %2").arg(text, entry.sheetText);
+        return QCoreApplication::translate("ProductListModel", "%1\n용지크기: %2")
+            .arg(text, entry.sheetText);
     }
     if (role != Qt::DisplayRole)
         return {};
@@ -69,10 +74,15 @@ QString ProductListModel::displayText(const ProductEntry &entry, int column)
     case LabelsColumn: return entry.countText;
     case SizeColumn: return entry.sizeText;
     case SheetColumn: return entry.sheetText;
-    case PrinterColumn: return entry.remark;
-    case ColourColumn: return entry.colour;
-    case FamilyColumn: return entry.family;
-    case PaperColumn: return entry.paper;
+    // The catalogue's own words are stored Korean and shown in the user's language.
+    case PrinterColumn:
+        return shownCatalogueWord(entry.remark);
+    case ColourColumn:
+        return shownCatalogueWord(entry.colour);
+    case FamilyColumn:
+        return shownCatalogueWord(entry.family);
+    case PaperColumn:
+        return shownCatalogueWord(entry.paper);
     default: return {};
     }
 }
@@ -82,14 +92,22 @@ QVariant ProductListModel::headerData(int section, Qt::Orientation orientation, 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
-    case CodeColumn: return QStringLiteral("제품코드");
-    case LabelsColumn: return QStringLiteral("칸수");
-    case SizeColumn: return QStringLiteral("라벨사이즈");
-    case SheetColumn: return QStringLiteral("용지크기");
-    case PrinterColumn: return QStringLiteral("프린터");
-    case ColourColumn: return QStringLiteral("색상");
-    case FamilyColumn: return QStringLiteral("제품분류");
-    case PaperColumn: return QStringLiteral("종이");
+    case CodeColumn:
+        return QCoreApplication::translate("ProductListModel", "제품코드");
+    case LabelsColumn:
+        return QCoreApplication::translate("ProductListModel", "칸수");
+    case SizeColumn:
+        return QCoreApplication::translate("ProductListModel", "라벨사이즈");
+    case SheetColumn:
+        return QCoreApplication::translate("ProductListModel", "용지크기");
+    case PrinterColumn:
+        return QCoreApplication::translate("ProductListModel", "프린터");
+    case ColourColumn:
+        return QCoreApplication::translate("ProductListModel", "색상");
+    case FamilyColumn:
+        return QCoreApplication::translate("ProductListModel", "제품분류");
+    case PaperColumn:
+        return QCoreApplication::translate("ProductListModel", "종이");
     default: return {};
     }
 }

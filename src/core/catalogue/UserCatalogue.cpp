@@ -3,6 +3,7 @@
 
 #include "AppFolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -106,7 +107,9 @@ Result<PaperCatalogue> openUserCatalogue(const QString &installedPath, const QSt
     if (!QFileInfo::exists(installedPath)) {
         if (haveUser)
             return PaperCatalogue::load(userPath);
-        return Error{QStringLiteral("라벨 용지 목록(spec.db)을 찾을 수 없습니다."), installedPath};
+        return Error {QCoreApplication::translate(
+                          "UserCatalogue", "라벨 용지 목록(spec.db)을 찾을 수 없습니다."),
+            installedPath};
     }
     Result<PaperCatalogue> installed = PaperCatalogue::load(installedPath);
     if (!installed)

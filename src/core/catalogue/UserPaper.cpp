@@ -3,6 +3,8 @@
 
 #include "CatalogueTable.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -49,9 +51,10 @@ Result<CheckedValue> checkUserPaperText(UserPaperField field, const QString &tex
     // toDouble takes "inf" and "1e3"; only plain decimals are numbers here.
     const bool plain = !trimmed.contains(QLatin1Char('e'), Qt::CaseInsensitive);
     if (!ok || !plain || !std::isfinite(value) || (range.whole && value != std::trunc(value)))
-        return Error{range.whole ? QStringLiteral("정수만 입력 가능합니다.")
-                                 : QStringLiteral("숫자만 입력 가능합니다."),
-                     text};
+        return Error {range.whole
+                ? QCoreApplication::translate("UserPaper", "정수만 입력 가능합니다.")
+                : QCoreApplication::translate("UserPaper", "숫자만 입력 가능합니다."),
+            text};
     checked.value = value;
     if (value > range.maximum || (finished && value < range.minimum)) {
         checked.value = value > range.maximum ? range.maximum : range.minimum;
@@ -65,8 +68,9 @@ Result<CheckedValue> checkUserPaperText(UserPaperField field, const QString &tex
 
 QStringList UserPaper::printerKinds()
 {
-    return {QStringLiteral("잉크젯/레이저 겸용"), QStringLiteral("잉크젯 전용"),
-            QStringLiteral("레이저 전용"), QStringLiteral("복사기 용")};
+    // Stored in the catalogue's Remark (shownCatalogueWord() shows them): not translated
+    return {QStringLiteral("잉크젯/레이저 겸용"), QStringLiteral("잉크젯 전용"), // not translated
+        QStringLiteral("레이저 전용"), QStringLiteral("복사기 용")}; // not translated
 }
 
 QStringList UserPaper::shapes()
@@ -252,7 +256,7 @@ QString catalogueColourCode(TColor colour)
 QString catalogueColourName(TColor colour)
 {
     if ((colour & 0xFFFFFF) == clWhite)
-        return QStringLiteral("흰색");
+        return QStringLiteral("흰색"); // the catalogue's word, stored: not translated
     return QStringLiteral("#") + hexRgb(rgbOf(colour));
 }
 

@@ -4,6 +4,8 @@
 #include "RollStock.h"
 #include "UserPaper.h"
 
+#include <QCoreApplication>
+
 namespace quill {
 
 namespace {
@@ -26,18 +28,24 @@ QString valueOf(const CatalogueRecord &record, const QString &name)
 QString UserRoll::problem() const
 {
     if (!within(width, MinWidth, MaxWidth))
-        return QStringLiteral("롤의 폭은 %1 ~ %2 mm여야 합니다.").arg(MinWidth).arg(MaxWidth);
+        return QCoreApplication::translate("UserRoll", "롤의 폭은 %1 ~ %2 mm여야 합니다.")
+            .arg(MinWidth)
+            .arg(MaxWidth);
     if (!within(length, MinLength, MaxLength))
-        return QStringLiteral("라벨의 길이는 %1 ~ %2 mm여야 합니다.").arg(MinLength).arg(MaxLength);
+        return QCoreApplication::translate("UserRoll", "라벨의 길이는 %1 ~ %2 mm여야 합니다.")
+            .arg(MinLength)
+            .arg(MaxLength);
     if (!continuous && !within(gap, 0.0, MaxGap))
-        return QStringLiteral("라벨 사이 간격은 0 ~ %1 mm여야 합니다.").arg(MaxGap);
+        return QCoreApplication::translate("UserRoll", "라벨 사이 간격은 0 ~ %1 mm여야 합니다.")
+            .arg(MaxGap);
     if (printable) {
         const QMarginsF &m = *printable;
         for (const double v : {m.left(), m.top(), m.right(), m.bottom()})
             if (!within(v, 0.0, MaxMargin))
-                return QStringLiteral("인쇄 여백은 0 ~ %1 mm여야 합니다.").arg(MaxMargin);
+                return QCoreApplication::translate("UserRoll", "인쇄 여백은 0 ~ %1 mm여야 합니다.")
+                    .arg(MaxMargin);
         if (m.left() + m.right() >= width || m.top() + m.bottom() >= length)
-            return QStringLiteral("인쇄 여백이 라벨보다 큽니다.");
+            return QCoreApplication::translate("UserRoll", "인쇄 여백이 라벨보다 큽니다.");
     }
     return {};
 }
@@ -48,7 +56,8 @@ CatalogueRecord userRollRecord(const UserPaper &paper, const UserRoll &roll)
     CatalogueRecord record = paper.catalogueRecord();
     const auto number = [](double value) { return userPaperNumber(value); };
     record.insert(Type, roll.continuous ? RollField::Tape : RollField::Roll);
-    record.insert(Paper, QStringLiteral("롤 라벨"));
+    // The paper kind the installed rolls are filed under (a stored word): not translated
+    record.insert(Paper, QStringLiteral("롤 라벨")); // not translated
     for (const QString &field : {PWidth, LWidth})
         record.insert(field, number(roll.width));
     for (const QString &field : {PHeight, LHeight})
@@ -59,7 +68,8 @@ CatalogueRecord userRollRecord(const UserPaper &paper, const UserRoll &roll)
         record.insert(field, QStringLiteral("0"));
     record.insert(RSpace, number(roll.continuous ? 0.0 : roll.gap));
     if (roll.continuous)
-        record.insert(Remark, QStringLiteral("연속 테이프 %1 mm").arg(number(roll.width)));
+        record.insert(Remark,
+            QStringLiteral("연속 테이프 %1 mm").arg(number(roll.width))); // stored: not translated
     if (roll.printable) {
         record.insert(RollField::PrintLeft, number(roll.printable->left()));
         record.insert(RollField::PrintTop, number(roll.printable->top()));

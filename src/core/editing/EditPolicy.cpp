@@ -1,5 +1,7 @@
 #include "EditPolicy.h"
 
+#include <QCoreApplication>
+
 namespace quill {
 
 EditEffect editEffect(EditCommand command)
@@ -43,54 +45,54 @@ QString stepName(EditCommand command)
 {
     switch (command) {
     case EditCommand::Place:
-        return QStringLiteral("개체 만들기");
+        return QCoreApplication::translate("EditPolicy", "개체 만들기");
     case EditCommand::TextCreate:
-        return QStringLiteral("글상자 만들기");
+        return QCoreApplication::translate("EditPolicy", "글상자 만들기");
     case EditCommand::TextEdit:
-        return QStringLiteral("글자 입력");
+        return QCoreApplication::translate("EditPolicy", "글자 입력");
     case EditCommand::Move:
     case EditCommand::Nudge:
-        return QStringLiteral("이동");
+        return QCoreApplication::translate("EditPolicy", "이동");
     case EditCommand::Delete:
-        return QStringLiteral("삭제");
+        return QCoreApplication::translate("EditPolicy", "삭제");
     case EditCommand::Cut:
-        return QStringLiteral("잘라내기");
+        return QCoreApplication::translate("EditPolicy", "잘라내기");
     case EditCommand::Paste:
-        return QStringLiteral("붙여넣기");
+        return QCoreApplication::translate("EditPolicy", "붙여넣기");
     case EditCommand::DragCopy:
-        return QStringLiteral("끌어서 복사");
+        return QCoreApplication::translate("EditPolicy", "끌어서 복사");
     case EditCommand::Align:
-        return QStringLiteral("정렬");
+        return QCoreApplication::translate("EditPolicy", "정렬");
     case EditCommand::Order:
-        return QStringLiteral("순서 바꾸기");
+        return QCoreApplication::translate("EditPolicy", "순서 바꾸기");
     case EditCommand::Rotate:
-        return QStringLiteral("회전");
+        return QCoreApplication::translate("EditPolicy", "회전");
     case EditCommand::Mirror:
-        return QStringLiteral("대칭");
+        return QCoreApplication::translate("EditPolicy", "대칭");
     case EditCommand::Format:
-        return QStringLiteral("서식");
+        return QCoreApplication::translate("EditPolicy", "서식");
     case EditCommand::LineWidth:
-        return QStringLiteral("선 두께");
+        return QCoreApplication::translate("EditPolicy", "선 두께");
     case EditCommand::LineStyle:
-        return QStringLiteral("선 모양");
+        return QCoreApplication::translate("EditPolicy", "선 모양");
     case EditCommand::ShapeKind:
-        return QStringLiteral("도형 모양");
+        return QCoreApplication::translate("EditPolicy", "도형 모양");
     case EditCommand::DialogOk:
-        return QStringLiteral("속성 변경");
+        return QCoreApplication::translate("EditPolicy", "속성 변경");
     case EditCommand::PictureSize:
-        return QStringLiteral("원본 크기로");
+        return QCoreApplication::translate("EditPolicy", "원본 크기로");
     case EditCommand::MasterApply:
-        return QStringLiteral("전체적용");
+        return QCoreApplication::translate("EditPolicy", "전체적용");
     case EditCommand::Orientation:
-        return QStringLiteral("용지 방향");
+        return QCoreApplication::translate("EditPolicy", "용지 방향");
     case EditCommand::PageAdd:
-        return QStringLiteral("페이지 추가");
+        return QCoreApplication::translate("EditPolicy", "페이지 추가");
     case EditCommand::PageDelete:
-        return QStringLiteral("페이지 삭제");
+        return QCoreApplication::translate("EditPolicy", "페이지 삭제");
     case EditCommand::Grid:
-        return QStringLiteral("격자 보기");
+        return QCoreApplication::translate("EditPolicy", "격자 보기");
     case EditCommand::DataListSend:
-        return QStringLiteral("자료보내기");
+        return QCoreApplication::translate("EditPolicy", "자료보내기");
     }
     return {};
 }

@@ -19,8 +19,10 @@
 #include "objects/ZR_ShapeTable.h"
 #include "objects/ZR_TextEdit.h"
 #include "objects/ZR_VantorShape.h"
+#include "objects/ZR_WordArt.h"
 #include "objects/ZR_ZipBarcode.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -56,7 +58,7 @@ void setUpTextBox(TZR_TextEdit &box, const PlacementContext &context)
     box.setImsiZoom(context.zoom);
     box.setFontCharset(DefaultCharset);
     // Both lists, so that the placeholder shows whether or not the box wraps.
-    const QStringList placeholder {QStringLiteral("여기에 입력")};
+    const QStringList placeholder {QCoreApplication::translate("ObjectPlacement", "여기에 입력")};
     box.setWwtMemo(placeholder);
     box.setWwfMemo(placeholder);
 }
@@ -118,11 +120,16 @@ void applyCreationSettings(
         static_cast<TZR_DBImage &>(object).applyPlacementSettings();
         break;
     case ObjectTypeCode::Barcode2D:
-        // A Korean sample a user recognises as one to replace (the stored default is kept for
-        // older documents that leave the data out).
-        static_cast<TZR_2DBarcode &>(object).setCaption(QStringLiteral("큐일라벨 2차원 바코드"));
+        // A sample a user recognises as one to replace, in the user's language (the stored
+        // default is kept for older documents that leave the data out).
+        static_cast<TZR_2DBarcode &>(object).setCaption(
+            QCoreApplication::translate("ObjectPlacement", "큐일라벨 2차원 바코드"));
         break;
     case ObjectTypeCode::WordArt:
+        // The class's start text stays what documents assume; a new one speaks the user's language.
+        static_cast<TZR_WordArt &>(object).setCaption(
+            QCoreApplication::translate("ObjectPlacement", "워드아트 "));
+        break;
     case ObjectTypeCode::Barcode:
     case ObjectTypeCode::GuideLabel:
         break;

@@ -22,7 +22,7 @@ class LabelObject;
 struct PlacementContext {
     int zoom = 100;            // of the work area, percent
     int fontSize = 10;         // the format tool bar's font size box, points at 100 %
-    QString fontName = QStringLiteral("굴림"); // the text box font
+    QString fontName = QStringLiteral("굴림"); // the text box font, a name: not translated
     TColor fillColour = clWhite; // the fill colour button (shapes)
     TColor lineColour = clBlack; // the line colour button (shapes)
     int shapeKind = 6;         // the shape tool's TZRMultiShapeType; 2 is the vertical line

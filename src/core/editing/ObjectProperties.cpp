@@ -3,6 +3,8 @@
 #include "PanelChecks.h"
 #include "document/LabelObject.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 
@@ -123,7 +125,8 @@ Result<QVariant> parseByBox(const ObjectProperty &p, const Objects &objects, con
         const int v = input.toInt();
         if (std::none_of(p.row.choices.begin(), p.row.choices.end(),
                 [v](const PanelChoice &c) { return c.value == v; }))
-            return PanelChecks::refused(QStringLiteral("%1에 없는 값입니다.").arg(what));
+            return PanelChecks::refused(
+                QCoreApplication::translate("ObjectProperties", "%1에 없는 값입니다.").arg(what));
         return QVariant(v);
     }
     case PanelBox::Colour:
@@ -140,7 +143,8 @@ Result<QVariant> parseByBox(const ObjectProperty &p, const Objects &objects, con
     case PanelBox::Shown:
         break;
     }
-    return PanelChecks::refused(QStringLiteral("바꿀 수 없는 값입니다."));
+    return PanelChecks::refused(
+        QCoreApplication::translate("ObjectProperties", "바꿀 수 없는 값입니다."));
 }
 
 Status checkRanges(const LabelObject &object)

@@ -10,6 +10,8 @@
 #include "objects/ZR_Barcode.h"
 #include "objects/ZR_DBImage.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 namespace quill {
@@ -65,7 +67,8 @@ void writeBarcode(
 Result<QVariant> parseData(const Objects &, PanelField, const QVariant &input, const PanelContext &)
 {
     if (input.toString().isEmpty())
-        return PanelChecks::refused(QStringLiteral("바코드 값을 입력하십시오."));
+        return PanelChecks::refused(
+            QCoreApplication::translate("ObjectPropertiesBarcodes", "바코드 값을 입력하십시오."));
     return QVariant(input.toString());
 }
 
@@ -102,7 +105,9 @@ QVariant readPicture(const LabelObject &object, PanelField field, const PanelCon
     case F::PictureFile: {
         const QString name
             = picture->fileName().isEmpty() ? picture->imagePath() : picture->fileName();
-        return name.isEmpty() ? QStringLiteral("(그림 없음)") : name;
+        return name.isEmpty()
+            ? QCoreApplication::translate("ObjectPropertiesBarcodes", "(그림 없음)")
+            : name;
     }
     case F::PictureStretch:
         return picture->stretch();
@@ -134,8 +139,8 @@ void writePicture(
 Result<QVariant> parsePictureFile(
     const Objects &, PanelField, const QVariant &, const PanelContext &)
 {
-    return PanelChecks::refused(
-        QStringLiteral("그림 파일은 자세히… 단추의 대화 상자에서 바꾸십시오."));
+    return PanelChecks::refused(QCoreApplication::translate(
+        "ObjectPropertiesBarcodes", "그림 파일은 자세히… 단추의 대화 상자에서 바꾸십시오."));
 }
 
 ObjectProperty barcode(PanelFieldInfo info, ObjectProperty::Check check = nullptr)
@@ -153,30 +158,39 @@ ObjectProperty picture(PanelFieldInfo info)
 
 std::vector<ObjectProperty> PropertyParts::barcodesAndPictures()
 {
-    ObjectProperty data = barcode(
-        {F::BarcodeData, QStringLiteral("값"), QStringLiteral("panelBarcodeData"), B::Line, {}},
-        checkDrawable);
+    ObjectProperty data
+        = barcode({F::BarcodeData, QCoreApplication::translate("ObjectPropertiesBarcodes", "값"),
+                      QStringLiteral("panelBarcodeData"), B::Line, {}},
+            checkDrawable);
     data.parse = parseData;
-    ObjectProperty file = picture({F::PictureFile, QStringLiteral("그림 파일"),
-        QStringLiteral("panelPictureFile"), B::Shown, {}});
+    ObjectProperty file = picture(
+        {F::PictureFile, QCoreApplication::translate("ObjectPropertiesBarcodes", "그림 파일"),
+            QStringLiteral("panelPictureFile"), B::Shown, {}});
     file.parse = parsePictureFile;
     return {
-        barcode({F::BarcodeKind, QStringLiteral("바코드 종류"), QStringLiteral("panelBarcodeKind"),
-                    B::Choice, barcodeChoices(BarcodeKindListKind::Linear)},
+        barcode(
+            {F::BarcodeKind, QCoreApplication::translate("ObjectPropertiesBarcodes", "바코드 종류"),
+                QStringLiteral("panelBarcodeKind"), B::Choice,
+                barcodeChoices(BarcodeKindListKind::Linear)},
             checkDrawable),
-        barcode({F::MatrixKind, QStringLiteral("바코드 종류"), QStringLiteral("panelMatrixKind"),
-                    B::Choice, barcodeChoices(BarcodeKindListKind::Matrix)},
+        barcode(
+            {F::MatrixKind, QCoreApplication::translate("ObjectPropertiesBarcodes", "바코드 종류"),
+                QStringLiteral("panelMatrixKind"), B::Choice,
+                barcodeChoices(BarcodeKindListKind::Matrix)},
             checkDrawable),
         data,
-        barcode({F::ShowText, QStringLiteral("글자 표시"), QStringLiteral("panelShowText"),
-            B::Check, {}}),
+        barcode({F::ShowText, QCoreApplication::translate("ObjectPropertiesBarcodes", "글자 표시"),
+            QStringLiteral("panelShowText"), B::Check, {}}),
         file,
-        picture({F::PictureStretch, QStringLiteral("늘이기"), QStringLiteral("panelPictureStretch"),
-            B::Check, {}}),
-        picture({F::PictureProportional, QStringLiteral("비율 유지"),
+        picture(
+            {F::PictureStretch, QCoreApplication::translate("ObjectPropertiesBarcodes", "늘이기"),
+                QStringLiteral("panelPictureStretch"), B::Check, {}}),
+        picture({F::PictureProportional,
+            QCoreApplication::translate("ObjectPropertiesBarcodes", "비율 유지"),
             QStringLiteral("panelPictureProportional"), B::Check, {}}),
-        picture({F::PictureCentre, QStringLiteral("가운데"), QStringLiteral("panelPictureCentre"),
-            B::Check, {}}),
+        picture(
+            {F::PictureCentre, QCoreApplication::translate("ObjectPropertiesBarcodes", "가운데"),
+                QStringLiteral("panelPictureCentre"), B::Check, {}}),
     };
 }
 

@@ -10,6 +10,8 @@
 #include "document/LabelObject.h"
 #include "document/ObjectLimits.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace quill {
@@ -73,12 +75,13 @@ Result<QVariant> parseTurn(
 {
     const int target = input.toInt();
     if (target % 90 != 0 || target < 0 || target >= 360)
-        return PanelChecks::refused(
-            QStringLiteral("회전은 0°, 90°, 180°, 270° 가운데 하나입니다."));
+        return PanelChecks::refused(QCoreApplication::translate(
+            "ObjectPropertiesGeometry", "회전은 0°, 90°, 180°, 270° 가운데 하나입니다."));
     for (const LabelObject *o : objects)
         if (angleOf(*o) % 90 != 0)
-            return PanelChecks::refused(QStringLiteral("90°의 배수가 아닌 각도로 돌아간 개체는 "
-                                                       "대화 상자에서 돌리십시오."));
+            return PanelChecks::refused(QCoreApplication::translate("ObjectPropertiesGeometry",
+                "90°의 배수가 아닌 각도로 돌아간 개체는 "
+                "대화 상자에서 돌리십시오."));
     return QVariant(target);
 }
 
@@ -106,8 +109,8 @@ Result<QVariant> parseOrder(
     const Objects &objects, PanelField field, const QVariant &input, const PanelContext &context)
 {
     if (objects.size() != 1 || !context.cell)
-        return PanelChecks::refused(
-            QStringLiteral("그리기 순서는 개체를 하나만 골랐을 때 바꿀 수 있습니다."));
+        return PanelChecks::refused(QCoreApplication::translate(
+            "ObjectPropertiesGeometry", "그리기 순서는 개체를 하나만 골랐을 때 바꿀 수 있습니다."));
     return PanelChecks::parseInteger(
         input, ObjectProperties::of(field).row.caption, 1, context.cell->objectCount());
 }
@@ -143,13 +146,15 @@ std::vector<ObjectProperty> PropertyParts::geometry()
             place),
         length(
             F::Top, QStringLiteral("Y"), QStringLiteral("panelTop"), QStringLiteral("Top"), place),
-        length(F::Width, QStringLiteral("너비"), QStringLiteral("panelWidth"),
-            QStringLiteral("Width"), extent),
-        length(F::Height, QStringLiteral("높이"), QStringLiteral("panelHeight"),
-            QStringLiteral("Height"), extent),
-        {{F::Turn, QStringLiteral("회전"), QStringLiteral("panelTurn"), B::Choice, turnChoices()},
+        length(F::Width, QCoreApplication::translate("ObjectPropertiesGeometry", "너비"),
+            QStringLiteral("panelWidth"), QStringLiteral("Width"), extent),
+        length(F::Height, QCoreApplication::translate("ObjectPropertiesGeometry", "높이"),
+            QStringLiteral("panelHeight"), QStringLiteral("Height"), extent),
+        {{F::Turn, QCoreApplication::translate("ObjectPropertiesGeometry", "회전"),
+             QStringLiteral("panelTurn"), B::Choice, turnChoices()},
             PropertyUnit::Degrees, std::nullopt, {}, readTurn, writeTurn, parseTurn},
-        {{F::Order, QStringLiteral("그리기 순서"), QStringLiteral("panelOrder"), B::Integer, {}},
+        {{F::Order, QCoreApplication::translate("ObjectPropertiesGeometry", "그리기 순서"),
+             QStringLiteral("panelOrder"), B::Integer, {}},
             PropertyUnit::None, std::nullopt, {}, readOrder, writeOrder, parseOrder},
     };
 }

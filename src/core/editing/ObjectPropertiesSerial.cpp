@@ -6,6 +6,8 @@
 #include "objects/SerialNumberSettings.h"
 #include "objects/ZR_SerialNumber.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 namespace quill {
@@ -109,14 +111,17 @@ std::vector<ObjectProperty> PropertyParts::serial()
     const PropertyRange any {
         std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()};
     return {
-        number(F::SerialStart, QStringLiteral("시작 번호"), QStringLiteral("panelSerialStart"),
-            QStringLiteral("StartNum"), any),
-        number(F::SerialStep, QStringLiteral("증가값"), QStringLiteral("panelSerialStep"),
-            QStringLiteral("IncNum"), PropertyRange {-1000, 1000}),
-        number(F::SerialEnd, QStringLiteral("끝 번호"), QStringLiteral("panelSerialEnd"),
-            QStringLiteral("EndNum"), any),
-        affix(F::SerialPrefix, QStringLiteral("머리말"), QStringLiteral("panelSerialPrefix")),
-        affix(F::SerialSuffix, QStringLiteral("꼬리말"), QStringLiteral("panelSerialSuffix")),
+        number(F::SerialStart, QCoreApplication::translate("ObjectPropertiesSerial", "시작 번호"),
+            QStringLiteral("panelSerialStart"), QStringLiteral("StartNum"), any),
+        number(F::SerialStep, QCoreApplication::translate("ObjectPropertiesSerial", "증가값"),
+            QStringLiteral("panelSerialStep"), QStringLiteral("IncNum"),
+            PropertyRange {-1000, 1000}),
+        number(F::SerialEnd, QCoreApplication::translate("ObjectPropertiesSerial", "끝 번호"),
+            QStringLiteral("panelSerialEnd"), QStringLiteral("EndNum"), any),
+        affix(F::SerialPrefix, QCoreApplication::translate("ObjectPropertiesSerial", "머리말"),
+            QStringLiteral("panelSerialPrefix")),
+        affix(F::SerialSuffix, QCoreApplication::translate("ObjectPropertiesSerial", "꼬리말"),
+            QStringLiteral("panelSerialSuffix")),
     };
 }
 

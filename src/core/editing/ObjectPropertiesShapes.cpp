@@ -11,6 +11,8 @@
 #include "objects/ZR_ShapeTable.h"
 #include "objects/ZR_WordArt.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
@@ -116,8 +118,9 @@ Result<QVariant> parseTable(
         const qint64 other = o->intValue(
             field == F::TableRows ? QStringLiteral("Columns") : QStringLiteral("Rows"));
         if (n.value().toLongLong() * other > MaxTableCells)
-            return PanelChecks::refused(
-                QStringLiteral("표의 칸은 모두 %1개를 넘을 수 없습니다.").arg(MaxTableCells));
+            return PanelChecks::refused(QCoreApplication::translate(
+                "ObjectPropertiesShapes", "표의 칸은 모두 %1개를 넘을 수 없습니다.")
+                                            .arg(MaxTableCells));
     }
     return n;
 }
@@ -170,23 +173,42 @@ Result<QVariant> parseWordArtText(
     const QString text = input.toString();
     const int most = ObjectProperties::of(field).maxLength;
     if (text.trimmed().isEmpty())
-        return PanelChecks::refused(QStringLiteral("워드아트의 글을 입력하십시오."));
-    if (text.size() > most)
         return PanelChecks::refused(
-            QStringLiteral("워드아트의 글은 %1자를 넘을 수 없습니다.").arg(most));
+            QCoreApplication::translate("ObjectPropertiesShapes", "워드아트의 글을 입력하십시오."));
+    if (text.size() > most)
+        return PanelChecks::refused(QCoreApplication::translate(
+            "ObjectPropertiesShapes", "워드아트의 글은 %1자를 넘을 수 없습니다.")
+                                        .arg(most));
     return QVariant(text);
 }
 
 // TZRMultiShapeType in order; the last (drawn as nothing) is not offered.
 QList<PanelChoice> shapeChoices()
 {
-    static const char16_t *const names[] = {u"사선", u"직선", u"세로선", u"정사각형", u"둥근사각형",
-        u"둥근 정사각형", u"사각형", u"타원형", u"원형", u"삼각형", u"직각삼각형", u"평행사변형",
-        u"사다리꼴", u"마름모", u"오각형", u"육각형", u"팔각형", u"십자형"};
+    static const char *const names[] = {
+        QT_TRANSLATE_NOOP("ObjectPropertiesShapes", "사선"),
+        QT_TRANSLATE_NOOP("ObjectPropertiesShapes", "직선"),
+        QT_TRANSLATE_NOOP("ObjectPropertiesShapes", "세로선"),
+        QT_TRANSLATE_NOOP("ObjectPropertiesShapes", "정사각형"),
+        QT_TRANSLATE_NOOP("ObjectPropertiesShapes", "둥근사각형"),
+        QT_TRANSLATE_NOOP("ObjectPropertiesShapes", "둥근 정사각형"),
+        QT_TRANSLATE_NOOP("ObjectPropertiesShapes", "사각형"),
+        QT_TRANSLATE_NOOP("ObjectPropertiesShapes", "타원형"),
+        QT_TRANSLATE_NOOP("ObjectPropertiesShapes", "원형"),
+        QT_TRANSLATE_NOOP("ObjectPropertiesShapes", "삼각형"),
+        QT_TRANSLATE_NOOP("ObjectPropertiesShapes", "직각삼각형"),
+        QT_TRANSLATE_NOOP("ObjectPropertiesShapes", "평행사변형"),
+        QT_TRANSLATE_NOOP("ObjectPropertiesShapes", "사다리꼴"),
+        QT_TRANSLATE_NOOP("ObjectPropertiesShapes", "마름모"),
+        QT_TRANSLATE_NOOP("ObjectPropertiesShapes", "오각형"),
+        QT_TRANSLATE_NOOP("ObjectPropertiesShapes", "육각형"),
+        QT_TRANSLATE_NOOP("ObjectPropertiesShapes", "팔각형"),
+        QT_TRANSLATE_NOOP("ObjectPropertiesShapes", "십자형"),
+    };
     QList<PanelChoice> out;
     int value = 0;
-    for (const char16_t *name : names)
-        out.append({QString::fromUtf16(name), value++});
+    for (const char *name : names)
+        out.append({QCoreApplication::translate("ObjectPropertiesShapes", name), value++});
     return out;
 }
 
@@ -199,54 +221,63 @@ ObjectProperty row(PanelFieldInfo info, ObjectProperty::Read read, ObjectPropert
 
 std::vector<ObjectProperty> PropertyParts::shapes()
 {
-    ObjectProperty lineWidth = row(
-        {F::LineWidth, QStringLiteral("선 두께"), QStringLiteral("panelLineWidth"), B::Integer, {}},
-        readFormat, writeFormat);
+    ObjectProperty lineWidth
+        = row({F::LineWidth, QCoreApplication::translate("ObjectPropertiesShapes", "선 두께"),
+                  QStringLiteral("panelLineWidth"), B::Integer, {}},
+            readFormat, writeFormat);
     lineWidth.unit = PropertyUnit::Pixels;
     lineWidth.range = PropertyRange {0, 99};
     lineWidth.stored = QStringLiteral("Pen.Width");
-    ObjectProperty wordArt = row(
-        {F::WordArtText, QStringLiteral("글"), QStringLiteral("panelWordArtText"), B::Line, {}},
-        readGradient, writeGradient);
+    ObjectProperty wordArt
+        = row({F::WordArtText, QCoreApplication::translate("ObjectPropertiesShapes", "글"),
+                  QStringLiteral("panelWordArtText"), B::Line, {}},
+            readGradient, writeGradient);
     wordArt.parse = parseWordArtText;
     wordArt.stored = QStringLiteral("Caption");
     wordArt.maxLength = objectlimits::MaxWordArtCaption;
-    ObjectProperty rows = row(
-        {F::TableRows, QStringLiteral("줄 수"), QStringLiteral("panelTableRows"), B::Integer, {}},
-        readTable, writeTable);
+    ObjectProperty rows
+        = row({F::TableRows, QCoreApplication::translate("ObjectPropertiesShapes", "줄 수"),
+                  QStringLiteral("panelTableRows"), B::Integer, {}},
+            readTable, writeTable);
     rows.parse = parseTable;
     ObjectProperty columns = rows;
-    columns.row = {F::TableColumns, QStringLiteral("칸 수"), QStringLiteral("panelTableColumns"),
-        B::Integer, {}};
+    columns.row = {F::TableColumns, QCoreApplication::translate("ObjectPropertiesShapes", "칸 수"),
+        QStringLiteral("panelTableColumns"), B::Integer, {}};
     return {
-        row({F::ShapeKind, QStringLiteral("도형 모양"), QStringLiteral("panelShapeKind"), B::Choice,
-                shapeChoices()},
+        row({F::ShapeKind, QCoreApplication::translate("ObjectPropertiesShapes", "도형 모양"),
+                QStringLiteral("panelShapeKind"), B::Choice, shapeChoices()},
             readFormat, writeFormat),
-        row({F::LineColour, QStringLiteral("선 색"), QStringLiteral("panelLineColour"), B::Colour,
-                {}},
+        row({F::LineColour, QCoreApplication::translate("ObjectPropertiesShapes", "선 색"),
+                QStringLiteral("panelLineColour"), B::Colour, {}},
             readFormat, writeFormat),
         lineWidth,
         // The line styles the format menus offer, as the document's TPenStyle.
-        row({F::LineStyle, QStringLiteral("선 모양"), QStringLiteral("panelLineStyle"), B::Choice,
-                {{QStringLiteral("실선"), 0}, {QStringLiteral("파선"), 1},
-                    {QStringLiteral("점선"), 2}}},
+        row({F::LineStyle, QCoreApplication::translate("ObjectPropertiesShapes", "선 모양"),
+                QStringLiteral("panelLineStyle"), B::Choice,
+                {{QCoreApplication::translate("ObjectPropertiesShapes", "실선"), 0},
+                    {QCoreApplication::translate("ObjectPropertiesShapes", "파선"), 1},
+                    {QCoreApplication::translate("ObjectPropertiesShapes", "점선"), 2}}},
             readFormat, writeFormat),
-        row({F::FillColour, QStringLiteral("채우기 색"), QStringLiteral("panelFillColour"),
-                B::Colour, {}},
+        row({F::FillColour, QCoreApplication::translate("ObjectPropertiesShapes", "채우기 색"),
+                QStringLiteral("panelFillColour"), B::Colour, {}},
             readFormat, writeFormat),
         rows,
         columns,
-        row({F::GradientColours, QStringLiteral("색"), QStringLiteral("panelGradientColours"),
-                B::Choice, {{QStringLiteral("한 가지 색"), 2}, {QStringLiteral("두 가지 색"), 1}}},
+        row({F::GradientColours, QCoreApplication::translate("ObjectPropertiesShapes", "색"),
+                QStringLiteral("panelGradientColours"), B::Choice,
+                {{QCoreApplication::translate("ObjectPropertiesShapes", "한 가지 색"), 2},
+                    {QCoreApplication::translate("ObjectPropertiesShapes", "두 가지 색"), 1}}},
             readGradient, writeGradient),
-        row({F::StartColour, QStringLiteral("시작색"), QStringLiteral("panelStartColour"),
-                B::Colour, {}},
+        row({F::StartColour, QCoreApplication::translate("ObjectPropertiesShapes", "시작색"),
+                QStringLiteral("panelStartColour"), B::Colour, {}},
             readGradient, writeGradient),
-        row({F::EndColour, QStringLiteral("종료색"), QStringLiteral("panelEndColour"), B::Colour,
-                {}},
+        row({F::EndColour, QCoreApplication::translate("ObjectPropertiesShapes", "종료색"),
+                QStringLiteral("panelEndColour"), B::Colour, {}},
             readGradient, writeGradient),
-        row({F::GradientDirection, QStringLiteral("방향"), QStringLiteral("panelGradientDirection"),
-                B::Choice, {{QStringLiteral("세로"), 0}, {QStringLiteral("가로"), 1}}},
+        row({F::GradientDirection, QCoreApplication::translate("ObjectPropertiesShapes", "방향"),
+                QStringLiteral("panelGradientDirection"), B::Choice,
+                {{QCoreApplication::translate("ObjectPropertiesShapes", "세로"), 0},
+                    {QCoreApplication::translate("ObjectPropertiesShapes", "가로"), 1}}},
             readGradient, writeGradient),
         wordArt,
     };

@@ -13,6 +13,8 @@
 #include "objects/ZR_SerialNumber.h"
 #include "objects/ZR_TextEdit.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -126,7 +128,8 @@ Result<QVariant> parseFontName(
     const Objects &, PanelField, const QVariant &input, const PanelContext &)
 {
     if (input.toString().trimmed().isEmpty())
-        return PanelChecks::refused(QStringLiteral("글꼴 이름을 입력하십시오."));
+        return PanelChecks::refused(
+            QCoreApplication::translate("ObjectPropertiesText", "글꼴 이름을 입력하십시오."));
     return QVariant(input.toString().trimmed());
 }
 
@@ -135,8 +138,8 @@ Result<QVariant> parseFontSize(
 {
     const std::optional<int> size = FormatCommands::parseFontSize(input.toString());
     if (!size)
-        return PanelChecks::refused(
-            QStringLiteral("글자 크기는 1에서 999 사이의 정수여야 합니다."));
+        return PanelChecks::refused(QCoreApplication::translate(
+            "ObjectPropertiesText", "글자 크기는 1에서 999 사이의 정수여야 합니다."));
     return QVariant(*size);
 }
 
@@ -164,15 +167,17 @@ Status checkFieldName(const Objects &objects, PanelField, const QVariant &value)
     if (value.toString().isEmpty()
         && std::any_of(objects.begin(), objects.end(),
             [](const LabelObject *o) { return !o->canBarcodeData(); }))
-        return PanelChecks::refused(QStringLiteral("필드 이름을 입력하십시오."));
+        return PanelChecks::refused(
+            QCoreApplication::translate("ObjectPropertiesText", "필드 이름을 입력하십시오."));
     return {};
 }
 
 QList<PanelChoice> alignmentChoices()
 {
     // Stored text alignment: 0 left, 1 right, 2 centre.
-    return {
-        {QStringLiteral("왼쪽"), 0}, {QStringLiteral("가운데"), 2}, {QStringLiteral("오른쪽"), 1}};
+    return {{QCoreApplication::translate("ObjectPropertiesText", "왼쪽"), 0},
+        {QCoreApplication::translate("ObjectPropertiesText", "가운데"), 2},
+        {QCoreApplication::translate("ObjectPropertiesText", "오른쪽"), 1}};
 }
 
 ObjectProperty format(PanelField field, const QString &caption, const QString &name, B box)
@@ -213,40 +218,52 @@ Result<QVariant> parseNumberFormatInput(
 std::vector<ObjectProperty> PropertyParts::text()
 {
     ObjectProperty fontName
-        = format(F::FontName, QStringLiteral("글꼴"), QStringLiteral("panelFontName"), B::Font);
+        = format(F::FontName, QCoreApplication::translate("ObjectPropertiesText", "글꼴"),
+            QStringLiteral("panelFontName"), B::Font);
     fontName.parse = parseFontName;
     ObjectProperty fontSize
-        = format(F::FontSize, QStringLiteral("크기"), QStringLiteral("panelFontSize"), B::Integer);
+        = format(F::FontSize, QCoreApplication::translate("ObjectPropertiesText", "크기"),
+            QStringLiteral("panelFontSize"), B::Integer);
     fontSize.unit = PropertyUnit::Points;
     fontSize.range = PropertyRange {1, 999};
     fontSize.parse = parseFontSize;
     ObjectProperty alignment
-        = format(F::Alignment, QStringLiteral("정렬"), QStringLiteral("panelAlignment"), B::Choice);
+        = format(F::Alignment, QCoreApplication::translate("ObjectPropertiesText", "정렬"),
+            QStringLiteral("panelAlignment"), B::Choice);
     alignment.row.choices = alignmentChoices();
     return {
-        {{F::Text, QStringLiteral("글자"), QStringLiteral("panelText"), B::Lines, {}},
+        {{F::Text, QCoreApplication::translate("ObjectPropertiesText", "글자"),
+             QStringLiteral("panelText"), B::Lines, {}},
             PropertyUnit::None, std::nullopt, {}, readBox, writeBox},
         fontName,
         fontSize,
-        format(F::Bold, QStringLiteral("굵게"), QStringLiteral("panelBold"), B::Check),
-        format(F::Italic, QStringLiteral("기울임"), QStringLiteral("panelItalic"), B::Check),
-        format(F::Underline, QStringLiteral("밑줄"), QStringLiteral("panelUnderline"), B::Check),
-        format(
-            F::FontColour, QStringLiteral("글자색"), QStringLiteral("panelFontColour"), B::Colour),
+        format(F::Bold, QCoreApplication::translate("ObjectPropertiesText", "굵게"),
+            QStringLiteral("panelBold"), B::Check),
+        format(F::Italic, QCoreApplication::translate("ObjectPropertiesText", "기울임"),
+            QStringLiteral("panelItalic"), B::Check),
+        format(F::Underline, QCoreApplication::translate("ObjectPropertiesText", "밑줄"),
+            QStringLiteral("panelUnderline"), B::Check),
+        format(F::FontColour, QCoreApplication::translate("ObjectPropertiesText", "글자색"),
+            QStringLiteral("panelFontColour"), B::Colour),
         alignment,
-        format(
-            F::WordWrap, QStringLiteral("자동 줄바꿈"), QStringLiteral("panelWordWrap"), B::Check),
-        format(F::ShrinkToFit, QStringLiteral("크기에 맞게 줄이기"),
+        format(F::WordWrap, QCoreApplication::translate("ObjectPropertiesText", "자동 줄바꿈"),
+            QStringLiteral("panelWordWrap"), B::Check),
+        format(F::ShrinkToFit,
+            QCoreApplication::translate("ObjectPropertiesText", "크기에 맞게 줄이기"),
             QStringLiteral("panelShrinkToFit"), B::Check),
-        {{F::Frame, QStringLiteral("테두리와 바탕"), QStringLiteral("panelFrame"), B::Check, {}},
+        {{F::Frame, QCoreApplication::translate("ObjectPropertiesText", "테두리와 바탕"),
+             QStringLiteral("panelFrame"), B::Check, {}},
             PropertyUnit::None, std::nullopt, {}, readBox, writeBox},
-        {{F::FieldName, QStringLiteral("필드"), QStringLiteral("panelFieldName"), B::Field, {}},
+        {{F::FieldName, QCoreApplication::translate("ObjectPropertiesText", "필드"),
+             QStringLiteral("panelFieldName"), B::Field, {}},
             PropertyUnit::None, std::nullopt, {}, readStoredText, writeStoredText, nullptr,
             checkFieldName},
-        {{F::Honorific, QStringLiteral("존칭"), QStringLiteral("panelHonorific"), B::Line, {}},
+        {{F::Honorific, QCoreApplication::translate("ObjectPropertiesText", "존칭"),
+             QStringLiteral("panelHonorific"), B::Line, {}},
             PropertyUnit::None, std::nullopt, {}, readStoredText, writeStoredText},
-        {{F::NumberFormat, QStringLiteral("숫자 형식"), QStringLiteral("panelNumberFormat"),
-             B::Pattern, {}, QStringList{QString()} + offeredNumberFormats()},
+        {{F::NumberFormat, QCoreApplication::translate("ObjectPropertiesText", "숫자 형식"),
+             QStringLiteral("panelNumberFormat"), B::Pattern, {},
+             QStringList {QString()} + offeredNumberFormats()},
             PropertyUnit::None, std::nullopt, {}, readNumberFormat, writeNumberFormat,
             parseNumberFormatInput},
     };

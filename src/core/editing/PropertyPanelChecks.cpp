@@ -13,6 +13,7 @@
 #include "objects/ZR_SerialNumber.h"
 
 #include <QColor>
+#include <QCoreApplication>
 
 #include <cmath>
 
@@ -24,9 +25,11 @@ using F = PanelField;
 
 QString lengthRange(int lo, int hi, const PanelContext &c)
 {
-    const QString unit = c.unit == RulerScale::Millimetres ? QStringLiteral("mm")
-                                                           : QStringLiteral("인치");
-    return QStringLiteral("%1 ~ %2 %3")
+    const QString unit = c.unit == RulerScale::Millimetres
+        ? QStringLiteral("mm")
+        : QCoreApplication::translate("PropertyPanelChecks", "인치");
+    // The range with its unit, "1 ~ 99 mm".
+    return QCoreApplication::translate("PropertyPanelChecks", "%1 ~ %2 %3")
         .arg(PanelUnits::text(PanelUnits::toUnit(lo, c.unit), c.unit),
              PanelUnits::text(PanelUnits::toUnit(hi, c.unit), c.unit), unit);
 }
@@ -45,8 +48,11 @@ Result<QVariant> parseInteger(const QVariant &input, const QString &what, qint64
     bool ok = false;
     const qint64 v = input.toString().trimmed().toLongLong(&ok);
     if (!ok || v < lo || v > hi)
-        return refused(QStringLiteral("%1 값은 %2에서 %3 사이의 정수여야 합니다.")
-                           .arg(what).arg(lo).arg(hi));
+        return refused(QCoreApplication::translate(
+            "PropertyPanelChecks", "%1 값은 %2에서 %3 사이의 정수여야 합니다.")
+                           .arg(what)
+                           .arg(lo)
+                           .arg(hi));
     return QVariant(v);
 }
 
@@ -58,18 +64,24 @@ Result<QVariant> parseLength(const std::vector<LabelObject *> &objects, PanelFie
     const QString &what = p.row.caption;
     const std::optional<double> typed = PanelUnits::parse(input.toString());
     if (!typed)
-        return refused(QStringLiteral("%1 값에는 숫자를 입력하십시오.").arg(what));
+        return refused(
+            QCoreApplication::translate("PropertyPanelChecks", "%1 값에는 숫자를 입력하십시오.")
+                .arg(what));
     const bool extent = field == F::Width || field == F::Height;
     const int lo = int(p.range->lo);
     const int hi = int(p.range->hi);
     const double px = *typed * (c.unit == RulerScale::Millimetres ? 96.0 / 25.4 : 96.0);
     if (px < lo - 0.5 || px > hi + 0.5)
-        return refused(QStringLiteral("%1 값은 %2 사이여야 합니다.").arg(what, lengthRange(lo, hi, c)));
+        return refused(
+            QCoreApplication::translate("PropertyPanelChecks", "%1 값은 %2 사이여야 합니다.")
+                .arg(what, lengthRange(lo, hi, c)));
     // The length is kept exact, to a hundredth of a millimetre; the pixels hold its nearest.
     const qint64 mm100 = PanelUnits::toMm100(*typed, c.unit);
     const int value = mm100ToPixels(int(mm100));
     if (value < lo || value > hi)
-        return refused(QStringLiteral("%1 값은 %2 사이여야 합니다.").arg(what, lengthRange(lo, hi, c)));
+        return refused(
+            QCoreApplication::translate("PropertyPanelChecks", "%1 값은 %2 사이여야 합니다.")
+                .arg(what, lengthRange(lo, hi, c)));
     if (extent && c.keepProportions) {
         // The other side follows: it must stay within the limits too.
         for (const LabelObject *o : objects) {
@@ -77,10 +89,13 @@ Result<QVariant> parseLength(const std::vector<LabelObject *> &objects, PanelFie
             const int own = field == F::Width ? r.width() : r.height();
             const int other = field == F::Width ? r.height() : r.width();
             if (own > 0 && std::llround(double(other) * value / own) > MaxExtent)
-                return refused(QStringLiteral("비율을 지키면 %1 값이 %2 범위를 벗어납니다.")
-                                   .arg(field == F::Width ? QStringLiteral("높이")
-                                                          : QStringLiteral("너비"),
-                                        lengthRange(0, MaxExtent, c)));
+                return refused(
+                    QCoreApplication::translate(
+                        "PropertyPanelChecks", "비율을 지키면 %1 값이 %2 범위를 벗어납니다.")
+                        .arg(field == F::Width
+                                ? QCoreApplication::translate("PropertyPanelChecks", "높이")
+                                : QCoreApplication::translate("PropertyPanelChecks", "너비"),
+                            lengthRange(0, MaxExtent, c)));
         }
     }
     return QVariant(mm100);
@@ -90,7 +105,8 @@ Result<QVariant> parseColour(const QVariant &input, const QString &what)
 {
     const QColor colour = QColor::fromString(input.toString().trimmed());
     if (!colour.isValid())
-        return refused(QStringLiteral("%1 값은 #RRGGBB 꼴(예: #FF0000)이나 색 이름으로 입력하십시오.")
+        return refused(QCoreApplication::translate(
+            "PropertyPanelChecks", "%1 값은 #RRGGBB 꼴(예: #FF0000)이나 색 이름으로 입력하십시오.")
                            .arg(what));
     return QVariant(qint64(fromQColor(colour)));
 }
@@ -103,7 +119,8 @@ Result<QVariant> parse(const std::vector<LabelObject *> &objects, PanelField fie
                        const QVariant &input, const PanelContext &context)
 {
     if (objects.empty())
-        return PanelChecks::refused(QStringLiteral("선택한 개체가 없습니다."));
+        return PanelChecks::refused(
+            QCoreApplication::translate("PropertyPanelChecks", "선택한 개체가 없습니다."));
     const ObjectProperty &p = ObjectProperties::of(field);
     Result<QVariant> value = p.parse ? p.parse(objects, field, input, context)
                                      : ObjectProperties::parseByBox(p, objects, input, context);

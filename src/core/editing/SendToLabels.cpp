@@ -11,6 +11,7 @@
 #include "document/TextPainting.h"
 #include "objects/ZR_SerialNumber.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -152,17 +153,20 @@ QString mergeTablePath(const QString &applicationFolder, bool barcode)
 
 QString noSendFieldsForHonorificMessage()
 {
-    return u"선택되어진 필드가 없습니다. 보낼 필드를 먼저 선택 하십시오."_s;
+    return QCoreApplication::translate(
+        "SendToLabels", "선택되어진 필드가 없습니다. 보낼 필드를 먼저 선택 하십시오.");
 }
 
 QString noSendFieldsMessage()
 {
-    return u"선택된필드가 없습니다. 먼저 자료보내기할 필드를 선택하십시오."_s;
+    return QCoreApplication::translate(
+        "SendToLabels", "선택된필드가 없습니다. 먼저 자료보내기할 필드를 선택하십시오.");
 }
 
 QString noBarcodeFieldMessage()
 {
-    return u"선택된필드가 없습니다. 먼저 바코드보내기할 필드를 선택하십시오."_s;
+    return QCoreApplication::translate(
+        "SendToLabels", "선택된필드가 없습니다. 먼저 바코드보내기할 필드를 선택하십시오.");
 }
 
 QList<BarcodeChoice> visibleChoices(int windowKind)

@@ -3,6 +3,8 @@
 #include "document/Rounding.h"
 #include "document/ZR_WorkLabel.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -50,13 +52,17 @@ Result<int> parse(const QString &typed)
         && std::all_of(digits.cbegin(), digits.cend(),
                        [](QChar c) { return c >= u'0' && c <= u'9'; });
     if (!allDigits)
-        return Error(u"'%1'은(는) 올바른 화면 배율이 아닙니다. %2에서 %3 사이의 숫자를 입력하십시오."_s
+        return Error(QCoreApplication::translate("ZoomList",
+            "'%1'은(는) 올바른 화면 배율이 아닙니다. %2에서 %3 사이의 숫자를 입력하십시오.")
                          .arg(typed.trimmed())
                          .arg(MinZoom)
                          .arg(MaxZoom));
     const int zoom = digits.toInt();
     if (zoom < MinZoom || zoom > MaxZoom)
-        return Error(u"화면 배율은 %1 %에서 %2 % 사이로 입력하십시오."_s.arg(MinZoom).arg(MaxZoom));
+        return Error(QCoreApplication::translate(
+            "ZoomList", "화면 배율은 %1 %에서 %2 % 사이로 입력하십시오.")
+                         .arg(MinZoom)
+                         .arg(MaxZoom));
     return zoom;
 }
 
@@ -81,7 +87,7 @@ std::optional<int> zoomOut(int current)
 
 QString fitText()
 {
-    return u"화면에 맞춤"_s;
+    return QCoreApplication::translate("ZoomList", "화면에 맞춤");
 }
 
 int fitZoom(const QSizeF &cellAt100, const QSize &viewport, bool shadow)

@@ -7,6 +7,8 @@
 #include "barcode/PostalCodeBarcode.h"
 #include "document/Rounding.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -114,8 +116,9 @@ BarcodeFormStatus barcodeFormStatus(const TZR_ZipBarcode &barcode)
 
 QString thinBarWarning(double narrowestMm)
 {
-    return QStringLiteral("가장 가는 바의 굵기가 %1 mm로 %2 dpi 프린터의 한 점(%3 mm)보다 "
-                          "가늘어 제대로 인쇄되지 않을 수 있습니다. 바코드를 더 크게 하십시오.")
+    return QCoreApplication::translate("BarcodeFormChecks",
+        "가장 가는 바의 굵기가 %1 mm로 %2 dpi 프린터의 한 점(%3 mm)보다 "
+        "가늘어 제대로 인쇄되지 않을 수 있습니다. 바코드를 더 크게 하십시오.")
         .arg(narrowestMm, 0, 'f', 3)
         .arg(kThinBarCheckDpi, 0, 'f', 0)
         .arg(printerDotMillimetres(), 0, 'f', 3);

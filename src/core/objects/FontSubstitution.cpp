@@ -30,15 +30,17 @@ const QList<const char16_t *> kMono{u"Liberation Mono", u"Cousine", u"Nimbus Mon
 // the coding font. Latin faces get metric-compatible fonts where installed.
 const QList<Rule> &rules()
 {
+    // clang-format off
     static const QList<Rule> list{
-        {u"굴림", kGothic},       {u"Gulim", kGothic},       {u"돋움", kGothic},
-        {u"Dotum", kGothic},      {u"바탕", kMyeongjo},      {u"Batang", kMyeongjo},
-        {u"궁서", kMyeongjo},     {u"Gungsuh", kMyeongjo},   {u"굴림체", kCoding},
-        {u"GulimChe", kCoding},   {u"돋움체", kCoding},      {u"DotumChe", kCoding},
-        {u"바탕체", kCoding},     {u"BatangChe", kCoding},   {u"궁서체", kCoding},
+        {u"굴림", kGothic},       {u"Gulim", kGothic},       {u"돋움", kGothic}, // font names: not translated
+        {u"Dotum", kGothic},      {u"바탕", kMyeongjo},      {u"Batang", kMyeongjo}, // font names: not translated
+        {u"궁서", kMyeongjo},     {u"Gungsuh", kMyeongjo},   {u"굴림체", kCoding}, // font names: not translated
+        {u"GulimChe", kCoding},   {u"돋움체", kCoding},      {u"DotumChe", kCoding}, // font names: not translated
+        {u"바탕체", kCoding},     {u"BatangChe", kCoding},   {u"궁서체", kCoding}, // font names: not translated
         {u"GungsuhChe", kCoding}, {u"Arial", kSans},         {u"MS Sans Serif", kSans},
         {u"Times New Roman", kSerif}, {u"Courier New", kMono},
     };
+    // clang-format on
     return list;
 }
 

@@ -8,6 +8,7 @@
 #include "imaging/PictureData.h"
 #include "imaging/PixelEffects.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -54,25 +55,32 @@ Result<QImage> readPictureFile(const QString &path)
 {
     const Result<QByteArray> read = readRegularFile(path);
     if (!read)
-        return Error {QStringLiteral("그림 파일을 열 수 없습니다: %1\n%2").arg(path, read.error().message),
-                      path};
+        return Error {
+            QCoreApplication::translate("ImageProperties", "그림 파일을 열 수 없습니다: %1\n%2")
+                .arg(path, read.error().message),
+            path};
     const QByteArray &bytes = read.value();
     Result<DecodedPicture> decoded = decodePictureFile(bytes, QFileInfo(path).suffix());
     if (decoded && !decoded.value().isEmpty())
         return decoded.value().toImage24();
     // A JPEG under another name must not reach Qt's reader, which has no scan limit.
     if (Status scans = checkJpegScans(bytes); !scans)
-        return Error {QStringLiteral("그림을 읽을 수 없습니다: %1\n%2").arg(path, scans.error().message),
-                      path};
+        return Error {
+            QCoreApplication::translate("ImageProperties", "그림을 읽을 수 없습니다: %1\n%2")
+                .arg(path, scans.error().message),
+            path};
     // Kinds a document cannot hold as they are (PNG) end up as bitmaps anyway.
     QImage byContent = QImage::fromData(bytes);
     if (!byContent.isNull()) {
         toPicture24(byContent);
         return byContent;
     }
-    const QString why = decoded ? QStringLiteral("The picture has no pixels.")
-                                : decoded.error().message;
-    return Error {QStringLiteral("그림을 읽을 수 없습니다: %1\n%2").arg(path, why), path};
+    const QString why = decoded
+        ? QCoreApplication::translate("ImageProperties", "그림에 화소가 없습니다.")
+        : decoded.error().message;
+    return Error {QCoreApplication::translate("ImageProperties", "그림을 읽을 수 없습니다: %1\n%2")
+                      .arg(path, why),
+        path};
 }
 
 Result<PlacedPicture> placedPicture(const QString &path)
@@ -114,7 +122,7 @@ Status applyImageProperties(TZR_DBImage &image, const QImage &picture, bool rati
                             double widthMillimetres, double heightMillimetres)
 {
     if (picture.isNull() || picture.size().isEmpty())
-        return Error {QStringLiteral("The picture is empty.")};
+        return Error {QCoreApplication::translate("ImageProperties", "그림이 비어 있습니다.")};
     const Result<QByteArray> payload = bitmapPayload(picture);
     if (!payload)
         return payload.error();

@@ -9,6 +9,7 @@
 #include "objects/LegacyClasses.h"
 #include "objects/ObjectClasses.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -23,7 +24,8 @@ constexpr int kLegacyShift = 15;
 // Shape kinds up to mstTriAngleLean mean the same in both programs; later ones do not.
 constexpr int kLastSharedShape = 10;
 // The caption file's [MainMessage] FileNotFound text, with the path in place of its %s.
-const QString kFileNotFound = QStringLiteral("데이터 파일을 찾을 수 없습니다 : %1");
+const char *const kFileNotFound
+    = QT_TRANSLATE_NOOP("LegacyImport", "데이터 파일을 찾을 수 없습니다 : %1");
 
 // CodeType of the current barcode for each older TBarCodeType, in that type's order.
 constexpr int kCodeTypeOfLegacyBarcode[] = {12, 8, 9, 10, 1, 0, 28, 29, 30, 19, 23, 16};
@@ -129,7 +131,8 @@ std::unique_ptr<LabelObject> convertShape(const PersistentObject &shape)
 
 void warnMissing(Import &in, const QString &dataPath)
 {
-    const QString message = kFileNotFound.arg(dataPath);
+    const QString message
+        = QCoreApplication::translate("LegacyImport", kFileNotFound).arg(dataPath);
     if (!in.report.warnings.contains(message))
         in.report.warnings.append(message);
 }
@@ -294,8 +297,8 @@ void ensureCell(Import &in)
     s.setPageHeight(std::max(s.pageHeight(), s.height()));
     if (!in.sheetRead)
         s.setColor(clWhite);
-    in.report.warnings.append(
-        QStringLiteral("라벨 용지 정보가 없어 개체에 맞춘 한 칸 용지를 사용합니다."));
+    in.report.warnings.append(QCoreApplication::translate(
+        "LegacyImport", "라벨 용지 정보가 없어 개체에 맞춘 한 칸 용지를 사용합니다."));
 }
 
 // Objects beyond any label's sizes are dropped as damage before they size the sheet.

@@ -7,6 +7,7 @@
 #include "document/LabelPage.h"
 #include "document/ObjectTypeCode.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 
 namespace quill {
@@ -77,10 +78,14 @@ QList<MissingFont> missingFonts(const LabelDocument &document)
 
 QString fontErrorMessage(const QString &fontErrorText, const MissingFont &font)
 {
-    const QString detail = QStringLiteral("\n글꼴 \"%1\" 대신 \"%2\"(으)로 표시합니다.").arg(font.name, font.substitute);
+    const QString detail
+        = QCoreApplication::translate("MissingFonts", "\n글꼴 \"%1\" 대신 \"%2\"(으)로 표시합니다.")
+              .arg(font.name, font.substitute);
     const int at = fontErrorText.indexOf(QStringLiteral("%s"));
     if (fontErrorText.isEmpty() || fontErrorText == QStringLiteral("0"))
-        return QStringLiteral("개체의 글꼴이 이 컴퓨터에 설치되어 있지 않습니다.") + detail;
+        return QCoreApplication::translate(
+                   "MissingFonts", "개체의 글꼴이 이 컴퓨터에 설치되어 있지 않습니다.")
+            + detail;
     if (at < 0)
         return fontErrorText + detail;
     return QString(fontErrorText).replace(at, 2, detail);

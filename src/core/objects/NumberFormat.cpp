@@ -1,5 +1,7 @@
 #include "NumberFormat.h"
 
+#include <QCoreApplication>
+
 #include <QRegularExpression>
 
 namespace quill {
@@ -33,7 +35,8 @@ QString incremented(QString digits)
 
 QStringList offeredNumberFormats()
 {
-    return {QStringLiteral("#,##0"), QStringLiteral("#,##0.00"), QStringLiteral("#,##0원")};
+    return {QStringLiteral("#,##0"), QStringLiteral("#,##0.00"),
+        QStringLiteral("#,##0원")}; // a format a user picks: not translated
 }
 
 std::optional<NumberFormat> parseNumberFormat(const QString &text, QString *error,
@@ -46,7 +49,8 @@ std::optional<NumberFormat> parseNumberFormat(const QString &text, QString *erro
             *plainError = plain;
         return std::nullopt;
     };
-    const QString example = QStringLiteral("#,##0 이나 #,##0.00 처럼 쓰십시오.");
+    const QString example
+        = QCoreApplication::translate("NumberFormat", "#,##0 이나 #,##0.00 처럼 쓰십시오.");
     const QString plainExample = QStringLiteral("write it like #,##0 or #,##0.00");
     qsizetype first = 0;
     while (first < text.size() && affixChar(text[first]))
@@ -58,18 +62,21 @@ std::optional<NumberFormat> parseNumberFormat(const QString &text, QString *erro
     const QString suffix = text.mid(end);
     const bool suffixOk = std::all_of(suffix.cbegin(), suffix.cend(), affixChar);
     if (pattern.isEmpty() || !suffixOk)
-        return fail(QStringLiteral("숫자 형식 \"%1\"을(를) 알 수 없습니다. %2").arg(text, example),
-                    QStringLiteral("unknown number format \"%1\": %2").arg(text, plainExample));
+        return fail(
+            QCoreApplication::translate("NumberFormat", "숫자 형식 \"%1\"을(를) 알 수 없습니다. %2")
+                .arg(text, example),
+            QStringLiteral("unknown number format \"%1\": %2").arg(text, plainExample));
     static const QRegularExpression shape(
         QStringLiteral("^([#0,]*[#0])(?:\\.(0*)(#*))?$"));
     const QRegularExpressionMatch m = shape.match(pattern);
     // Whole places: "#"s before "0"s, commas between places.
     static const QRegularExpression whole(QStringLiteral("^[#,]*[0,]*$"));
     if (!m.hasMatch() || !whole.match(m.captured(1)).hasMatch() || m.captured(1).startsWith(u','))
-        return fail(QStringLiteral("숫자 형식 \"%1\"의 자리 \"%2\"이(가) 올바르지 않습니다. %3")
+        return fail(QCoreApplication::translate("NumberFormat",
+                        "숫자 형식 \"%1\"의 자리 \"%2\"이(가) 올바르지 않습니다. %3")
                         .arg(text, pattern, example),
-                    QStringLiteral("number format \"%1\": bad digits \"%2\"; %3")
-                        .arg(text, pattern, plainExample));
+            QStringLiteral("number format \"%1\": bad digits \"%2\"; %3")
+                .arg(text, pattern, plainExample));
     NumberFormat format;
     format.prefix = text.left(first);
     format.suffix = suffix;
@@ -78,14 +85,15 @@ std::optional<NumberFormat> parseNumberFormat(const QString &text, QString *erro
     format.minDecimals = int(m.captured(2).size());
     format.maxDecimals = int(m.captured(2).size() + m.captured(3).size());
     if (format.maxDecimals > MaxFormatDecimals)
-        return fail(QStringLiteral("숫자 형식 \"%1\"의 소수 자리가 %2개로 %3개를 넘습니다.")
+        return fail(QCoreApplication::translate(
+                        "NumberFormat", "숫자 형식 \"%1\"의 소수 자리가 %2개로 %3개를 넘습니다.")
                         .arg(text)
                         .arg(format.maxDecimals)
                         .arg(MaxFormatDecimals),
-                    QStringLiteral("number format \"%1\" has %2 decimal places, more than %3")
-                        .arg(text)
-                        .arg(format.maxDecimals)
-                        .arg(MaxFormatDecimals));
+            QStringLiteral("number format \"%1\" has %2 decimal places, more than %3")
+                .arg(text)
+                .arg(format.maxDecimals)
+                .arg(MaxFormatDecimals));
     return format;
 }
 

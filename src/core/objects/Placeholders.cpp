@@ -1,5 +1,7 @@
 #include "Placeholders.h"
 
+#include <QCoreApplication>
+
 #include <QSet>
 
 namespace quill {
@@ -24,7 +26,8 @@ std::optional<PlaceholderPart> placeholderPart(QStringView inner, ParsedPlacehol
 {
     using Kind = PlaceholderPart::Kind;
     if (inner.isEmpty()) {
-        parsed.error = QStringLiteral("빈 자리표시자 {}가 있습니다. 중괄호 자체는 {{ 로 쓰십시오.");
+        parsed.error = QCoreApplication::translate(
+            "Placeholders", "빈 자리표시자 {}가 있습니다. 중괄호 자체는 {{ 로 쓰십시오.");
         parsed.plainError
             = QStringLiteral("empty placeholder {}; write {{ for a literal brace");
         return std::nullopt;
@@ -35,7 +38,8 @@ std::optional<PlaceholderPart> placeholderPart(QStringView inner, ParsedPlacehol
             bool ok = false;
             part.width = inner.mid(7).toInt(&ok);
             if (!ok || part.width < 1 || part.width > MaxSerialWidth) {
-                parsed.error = QStringLiteral("{%1}: 일련번호 자릿수는 1에서 %2 사이여야 합니다.")
+                parsed.error = QCoreApplication::translate(
+                    "Placeholders", "{%1}: 일련번호 자릿수는 1에서 %2 사이여야 합니다.")
                                    .arg(inner.toString())
                                    .arg(MaxSerialWidth);
                 parsed.plainError
@@ -58,8 +62,9 @@ std::optional<PlaceholderPart> placeholderPart(QStringView inner, ParsedPlacehol
             // "+N" or "-N" days; QString::toInt takes the sign.
             part.days = offset.toInt(&ok);
             if (!ok || offset.size() < 2 || qAbs(part.days) > 36500) {
-                parsed.error = QStringLiteral("{%1}: 날짜 뒤에는 +일수 또는 -일수(36500일 이내)를 "
-                                              "쓰십시오.")
+                parsed.error = QCoreApplication::translate("Placeholders",
+                    "{%1}: 날짜 뒤에는 +일수 또는 -일수(36500일 이내)를 "
+                    "쓰십시오.")
                                    .arg(inner.toString());
                 parsed.plainError = QStringLiteral("{%1}: write +DAYS or -DAYS (at most 36500) "
                                                    "after date")
@@ -70,8 +75,9 @@ std::optional<PlaceholderPart> placeholderPart(QStringView inner, ParsedPlacehol
         if (colon >= 0) {
             const QString name = rest.mid(colon + 1).toString();
             if (name.isEmpty()) {
-                parsed.error
-                    = QStringLiteral("{%1}: 날짜 형식이 비어 있습니다.").arg(inner.toString());
+                parsed.error = QCoreApplication::translate(
+                    "Placeholders", "{%1}: 날짜 형식이 비어 있습니다.")
+                                   .arg(inner.toString());
                 parsed.plainError
                     = QStringLiteral("{%1}: the date format is empty").arg(inner.toString());
                 return std::nullopt;
@@ -79,7 +85,8 @@ std::optional<PlaceholderPart> placeholderPart(QStringView inner, ParsedPlacehol
             // Qt formats a date in time growing with the square of the format's length: a
             // longer format would stall every label it prints on.
             if (name.size() > MaxDateFormatLength) {
-                parsed.error = QStringLiteral("날짜 형식이 %1자로 %2자를 넘습니다.")
+                parsed.error = QCoreApplication::translate(
+                    "Placeholders", "날짜 형식이 %1자로 %2자를 넘습니다.")
                                    .arg(name.size())
                                    .arg(MaxDateFormatLength);
                 parsed.plainError
@@ -98,7 +105,9 @@ std::optional<PlaceholderPart> placeholderPart(QStringView inner, ParsedPlacehol
     PlaceholderPart part{Kind::Field, inner.left(colon).toString(), 0, 0, {}};
     const QString format = inner.mid(colon + 1).toString();
     if (part.text.isEmpty()) {
-        parsed.error = QStringLiteral("{%1}: 콜론 앞에 필드 이름이 없습니다.").arg(inner.toString());
+        parsed.error
+            = QCoreApplication::translate("Placeholders", "{%1}: 콜론 앞에 필드 이름이 없습니다.")
+                  .arg(inner.toString());
         parsed.plainError
             = QStringLiteral("{%1}: no field name before the colon").arg(inner.toString());
         return std::nullopt;
@@ -108,8 +117,9 @@ std::optional<PlaceholderPart> placeholderPart(QStringView inner, ParsedPlacehol
     QString error, plainError;
     part.number = parseNumberFormat(format, &error, &plainError);
     if (!part.number) {
-        parsed.error = QStringLiteral("{%1}: %2 필드 이름에 콜론이 있으면 끝에 콜론을 하나 더 "
-                                      "쓰십시오({%1:}).")
+        parsed.error = QCoreApplication::translate("Placeholders",
+            "{%1}: %2 필드 이름에 콜론이 있으면 끝에 콜론을 하나 더 "
+            "쓰십시오({%1:}).")
                            .arg(inner.toString(), error);
         parsed.plainError = QStringLiteral("{%1}: %2 (a field name with a colon is written with "
                                            "one more colon at its end: {%1:})")
@@ -177,8 +187,9 @@ ParsedPlaceholders parsePlaceholders(const QString &text)
         const qsizetype nextOpen = all.indexOf(u'{', i + 1);
         if (close < 0 || (nextOpen >= 0 && nextOpen < close)) {
             parsed.parts = {{PlaceholderPart::Kind::Literal, text, 0, 0, {}}};
-            parsed.error = QStringLiteral("%1번째 글자의 { 에 닫는 } 가 없습니다. 중괄호 자체는 "
-                                          "{{ 로 쓰십시오.")
+            parsed.error = QCoreApplication::translate("Placeholders",
+                "%1번째 글자의 { 에 닫는 } 가 없습니다. 중괄호 자체는 "
+                "{{ 로 쓰십시오.")
                                .arg(i + 1);
             parsed.plainError = QStringLiteral("the { at character %1 has no closing }; write "
                                                "{{ for a literal brace")
@@ -204,7 +215,7 @@ QString printDateFormat(const QString &name)
     if (name.isEmpty() || name == u"iso")
         return QStringLiteral("yyyy-MM-dd");
     if (name == u"ko")
-        return QStringLiteral("yyyy년 M월 d일");
+        return QStringLiteral("yyyy년 M월 d일"); // a date format: not translated
     if (name == u"ko-short")
         return QStringLiteral("yy. M. d.");
     return name;

@@ -2,6 +2,8 @@
 
 #include "ZR_SerialNumber.h"
 
+#include <QCoreApplication>
+
 namespace quill {
 
 SerialNumberSettings SerialNumberSettings::of(const TZR_SerialNumber &number)
@@ -19,10 +21,12 @@ QString serialRangeMessage(SerialRangeProblem problem)
 {
     switch (problem) {
     case SerialRangeProblem::ZeroStep:
-        return QStringLiteral("증가값/감소값이 0입니다. 0이 아닌 값을 입력 하십시오.");
+        return QCoreApplication::translate(
+            "SerialNumberSettings", "증가값/감소값이 0입니다. 0이 아닌 값을 입력 하십시오.");
     case SerialRangeProblem::StepAwayFromEnd:
-        return QStringLiteral("증가값/감소값으로는 끝 번호에 닿지 않습니다. 끝 번호가 시작 "
-                              "번호보다 크면 양수를, 작으면 음수를 입력 하십시오.");
+        return QCoreApplication::translate("SerialNumberSettings",
+            "증가값/감소값으로는 끝 번호에 닿지 않습니다. 끝 번호가 시작 "
+            "번호보다 크면 양수를, 작으면 음수를 입력 하십시오.");
     case SerialRangeProblem::None:
         break;
     }

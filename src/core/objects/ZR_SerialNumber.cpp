@@ -36,7 +36,8 @@ const ClassInfo &TZR_SerialNumber::classInfo()
         addCounters(b);
         b.boolean(QStringLiteral("ParentBiDiMode"), true, true);
         // The constructor's font and caption.
-        b.add(restartedProperty(base, QStringLiteral("Font.Name"), QStringLiteral("굴림")));
+        b.add(restartedProperty(base, QStringLiteral("Font.Name"),
+            QStringLiteral("굴림"))); // a font name: not translated
         b.add(restartedProperty(base, QStringLiteral("Font.Height"), fontHeightFromSize(10)));
         b.add(restartedProperty(base, QStringLiteral("Caption"), QStringLiteral("Null")));
         return b.build([] { return std::make_unique<TZR_SerialNumber>(); });

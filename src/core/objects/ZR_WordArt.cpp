@@ -15,9 +15,9 @@ const ClassInfo &TZR_WordArt::classInfo()
     static const ClassInfo info = [] {
         ClassBuilder b(QStringLiteral("TZR_WordArt"));
         b.inherit(TZR_Gradient::classInfo());
-        b.text(kCaption, QStringLiteral("워드아트 "));
+        b.text(kCaption, QStringLiteral("워드아트 ")); // what documents assume: not translated
         FontStart font;
-        font.name = QStringLiteral("돋움");
+        font.name = QStringLiteral("돋움"); // a font name: not translated
         font.height = fontHeightFromSize(StartFontSize);
         font.charset = StartFontCharset;
         addFont(b, font);

@@ -5,6 +5,7 @@
 #include "SheetArithmetic.h"
 #include "document/LabelDocument.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
@@ -47,16 +48,16 @@ Result<JobCount> countPrintJob(LabelDocument &document, const PrintDataLists &li
 QString jobCountText(const JobCount &count)
 {
     if (count.labels <= 0 || count.sheets <= 0)
-        return QStringLiteral("인쇄할 라벨이 없습니다.");
+        return QCoreApplication::translate("JobCount", "인쇄할 라벨이 없습니다.");
     const QLocale korean(QLocale::Korean, QLocale::SouthKorea);
-    QString text = QStringLiteral("라벨 %1개, 용지 %2장")
+    QString text = QCoreApplication::translate("JobCount", "라벨 %1개, 용지 %2장")
                        .arg(korean.toString(count.labels * count.copies),
-                            korean.toString(qint64(count.sheets) * count.copies));
+                           korean.toString(qint64(count.sheets) * count.copies));
     QStringList notes;
     if (count.startCell > 1)
-        notes << QStringLiteral("%1번째 칸부터").arg(count.startCell);
+        notes << QCoreApplication::translate("JobCount", "%1번째 칸부터").arg(count.startCell);
     if (count.copies > 1)
-        notes << QStringLiteral("같은 장 %1부씩").arg(count.copies);
+        notes << QCoreApplication::translate("JobCount", "같은 장 %1부씩").arg(count.copies);
     if (!notes.isEmpty())
         text += QStringLiteral(" (") + notes.join(QStringLiteral(", ")) + u')';
     return text;

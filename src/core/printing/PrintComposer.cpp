@@ -9,6 +9,7 @@
 #include "objects/ZR_Barcode.h"
 #include "objects/ZR_SerialNumber.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace quill {
@@ -101,9 +102,10 @@ QString cutLabelsMessage(const PrintSummary &summary)
 {
     if (summary.cutLabels <= 0)
         return {};
-    return QStringLiteral("가장 작은 크기에서도 글자가 잘립니다: 라벨 %1장의 글자가 잘려 "
-                          "인쇄되었습니다.")
-        .arg(summary.cutLabels);
+    return QCoreApplication::translate("PrintComposer",
+        "가장 작은 크기에서도 글자가 잘립니다: 라벨 %n장의 글자가 잘려 "
+        "인쇄되었습니다.",
+        nullptr, summary.cutLabels);
 }
 
 QString plainCutLabelsMessage(const PrintSummary &summary)
@@ -117,11 +119,11 @@ QString plainCutLabelsMessage(const PrintSummary &summary)
 
 QString stoppedRunMessage(const PrintSummary &summary, bool plainReason)
 {
-    return QStringLiteral("%1장 인쇄, %2번째 장에서 중지: %3")
+    return QCoreApplication::translate("PrintComposer", "%1장 인쇄, %2번째 장에서 중지: %3")
         .arg(summary.sheets)
         .arg(summary.stoppedAt)
         .arg(plainReason || summary.stopReasonKorean.isEmpty() ? summary.stopReason
-                                                                 : summary.stopReasonKorean);
+                                                               : summary.stopReasonKorean);
 }
 
 PrintComposer::PrintComposer(LabelDocument &document)
@@ -165,7 +167,7 @@ Status PrintComposer::computeSheetCount()
     QString limitingObject; // what sets the count: named when the run is too long
     if (anyListActive()) {
         n = recordCount();
-        limitingObject = QStringLiteral("데이터목록");
+        limitingObject = QCoreApplication::translate("PrintComposer", "데이터목록");
     } else if (const LabelCell *design = mDocument.currentCellPanel()) {
         for (const std::unique_ptr<LabelObject> &object : design->objects()) {
             if (object->typeCode() != ObjectTypeCode::SerialNumber)
@@ -174,7 +176,9 @@ Status PrintComposer::computeSheetCount()
                 return ok;
             const auto &serial = static_cast<const TZR_SerialNumber &>(*object);
             n = sheetmath::serialLabelCount(serial.startNum(), serial.endNum(), serial.incNum());
-            limitingObject = QStringLiteral("일련번호 %1 ~ %2").arg(serial.startNum()).arg(serial.endNum());
+            limitingObject = QCoreApplication::translate("PrintComposer", "일련번호 %1 ~ %2")
+                                 .arg(serial.startNum())
+                                 .arg(serial.endNum());
             break;
         }
     }
@@ -187,11 +191,12 @@ Status PrintComposer::computeSheetCount()
         return {};
     }
     const auto tooManySheets = [&](qint64 sheets) {
-        return Error(QStringLiteral("인쇄할 장수가 %1장으로 한 번에 인쇄할 수 있는 %2장을 넘습니다. "
-                                    "일련번호나 자료를 나누어 인쇄 하십시오.")
+        return Error(QCoreApplication::translate("PrintComposer",
+                         "인쇄할 장수가 %1장으로 한 번에 인쇄할 수 있는 %2장을 넘습니다. "
+                         "일련번호나 자료를 나누어 인쇄 하십시오.")
                          .arg(sheets)
                          .arg(MaxWord),
-                     limitingObject);
+            limitingObject);
     };
     if (label.partPrint()) {
         const qint64 labels = anyListActive() ? qMin<qint64>(label.labelCount(), n)

@@ -6,6 +6,8 @@
 #include "document/LabelDocument.h"
 #include "objects/ZR_SerialNumber.h"
 
+#include <QCoreApplication>
+
 namespace quill {
 
 Status PrintComposer::checkSerialNumbers() const
@@ -18,12 +20,13 @@ Status PrintComposer::checkSerialNumbers() const
             continue;
         const auto &serial = static_cast<const TZR_SerialNumber &>(*object);
         if (!serial.canReachEnd())
-            return Error(QStringLiteral("일련번호 %1 ~ %2의 증가값 %3으로는 끝 번호에 도달할 수 "
-                                        "없습니다. 일련번호 설정을 확인 하십시오.")
+            return Error(QCoreApplication::translate("PrintComposerChecks",
+                             "일련번호 %1 ~ %2의 증가값 %3으로는 끝 번호에 도달할 수 "
+                             "없습니다. 일련번호 설정을 확인 하십시오.")
                              .arg(serial.startNum())
                              .arg(serial.endNum())
                              .arg(serial.incNum()),
-                         serial.displayText());
+                serial.displayText());
     }
     return {};
 }
@@ -48,8 +51,11 @@ Status PrintComposer::checkSerialRanges(qint64 labels) const
         const bool list = anyListActive();
         const QString what = list ? QStringLiteral("the data list has %1 record(s)").arg(labels)
                                   : QStringLiteral("part print asks for %1 label(s)").arg(labels);
-        const QString whatKorean = list ? QStringLiteral("데이터목록의 자료는 %1개입니다").arg(labels)
-                                        : QStringLiteral("부분 인쇄할 라벨은 %1장입니다").arg(labels);
+        const QString whatKorean = list
+            ? QCoreApplication::translate("PrintComposerChecks", "데이터목록의 자료는 %1개입니다")
+                  .arg(labels)
+            : QCoreApplication::translate("PrintComposerChecks", "부분 인쇄할 라벨은 %1장입니다")
+                  .arg(labels);
         const QString n = QString::number(range);
         const QString from = QString::number(serial.startNum());
         const QString to = QString::number(serial.endNum());
@@ -60,11 +66,12 @@ Status PrintComposer::checkSerialRanges(qint64 labels) const
                         .arg(QString::number(position), serial.displayText(), n, from, to, step,
                              what),
                     serial.displayText());
-        error.korean = QStringLiteral("%1번째 개체인 일련번호(\"%2\")는 %3부터 %4까지 %5씩 %6장만 "
-                                      "번호를 매기는데 %7. 일련번호의 범위를 넓히거나 %6장 이하로 "
-                                      "부분 인쇄 하십시오.")
-                           .arg(QString::number(position), serial.displayText(), from, to, step,
-                                n, whatKorean);
+        error.korean = QCoreApplication::translate("PrintComposerChecks",
+            "%1번째 개체인 일련번호(\"%2\")는 %3부터 %4까지 %5씩 %6장만 "
+            "번호를 매기는데 %7. 일련번호의 범위를 넓히거나 %6장 이하로 "
+            "부분 인쇄 하십시오.")
+                           .arg(QString::number(position), serial.displayText(), from, to, step, n,
+                               whatKorean);
         return error;
     }
     return {};

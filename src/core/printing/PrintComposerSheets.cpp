@@ -9,6 +9,7 @@
 #include "objects/ZR_Barcode.h"
 #include "objects/ZR_SerialNumber.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <limits>
@@ -57,9 +58,10 @@ Status checkFilledBarcode(const Barcode &barcode, const PaintContext &context)
     if (barcode.errorCode(context) == 0)
         return {};
     const QString data = barcode.shownCaption(context);
-    return Error(QStringLiteral("바코드 내용 \"%1\"(%2)을(를) 바코드로 만들 수 없습니다: %3")
+    return Error(QCoreApplication::translate("PrintComposerSheets",
+                     "바코드 내용 \"%1\"(%2)을(를) 바코드로 만들 수 없습니다: %3")
                      .arg(data, barcode.caption(), barcode.errorText(context)),
-                 data);
+        data);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "datalists/ServerListReader.h"
 #include "datalists/ServerListUrl.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -40,7 +41,9 @@ Result<PrintDataList> PrintDataList::open(const QString &path, const QString &ta
         return list;
     }
     if (!QFileInfo::exists(path))
-        return Error(path + QStringLiteral(" 파일을 찾을 수 없습니다."), path);
+        return Error(
+            QCoreApplication::translate("PrintDataList", "%1 파일을 찾을 수 없습니다.").arg(path),
+            path);
     // Text lists and SQLite tables stream; the other formats are held whole.
     Result<std::shared_ptr<const BlockListReader>> reader = BlockListReader::open(path, table);
     if (!reader)

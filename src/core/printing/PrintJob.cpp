@@ -4,6 +4,7 @@
 #include "datalists/ServerListUrl.h"
 #include "CaptionFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace quill {
@@ -13,9 +14,10 @@ namespace {
 // Which list failed, then the reader's reason (which names the file).
 Error listError(const QString &which, const Error &error)
 {
-    Error e(which + QStringLiteral(" 데이터목록을 열 수 없습니다.\n") + error.message, error.where);
+    const char *const text = QT_TRANSLATE_NOOP("PrintJob", "%1 데이터목록을 열 수 없습니다.\n%2");
+    Error e(QCoreApplication::translate("PrintJob", text).arg(which, error.message), error.where);
     if (!error.korean.isEmpty()) // a server's list says it in Korean too
-        e.korean = which + QStringLiteral(" 데이터목록을 열 수 없습니다.\n") + error.korean;
+        e.korean = QCoreApplication::translate("PrintJob", text).arg(which, error.korean);
     return e;
 }
 
@@ -83,8 +85,9 @@ QString separateBarcodeListNote(const LabelDocument &document)
         const QString file = QFileInfo(source.path).fileName();
         return source.table.isEmpty() ? file : file + QStringLiteral(" (") + source.table + u')';
     };
-    return QStringLiteral("바코드는 라벨과 다른 데이터목록 %1에서 채웁니다 (라벨: %2). 필드 넣기는 "
-                          "%1의 필드를 보여 줍니다.")
+    return QCoreApplication::translate("PrintJob",
+        "바코드는 라벨과 다른 데이터목록 %1에서 채웁니다 (라벨: %2). 필드 넣기는 "
+        "%1의 필드를 보여 줍니다.")
         .arg(name(sources.barcode), name(sources.label));
 }
 
@@ -97,12 +100,13 @@ Result<PrintDataLists> openDocumentDataLists(
     // A failure is told by the binding that names the file.
     const bool labelReadsBarcodeList = labelSpec.isEmpty() && document.labelDataListPath().isEmpty();
     if (!label)
-        return listError(labelReadsBarcodeList ? QStringLiteral("바코드") : QStringLiteral("라벨"),
-                         label.error());
+        return listError(labelReadsBarcodeList ? QCoreApplication::translate("PrintJob", "바코드")
+                                               : QCoreApplication::translate("PrintJob", "라벨"),
+            label.error());
     Result<PrintDataList> barcode = openSecondDataList(label.value(), sources.label, {},
                                                        sources.barcode.path, sources.barcode.table);
     if (!barcode)
-        return listError(QStringLiteral("바코드"), barcode.error());
+        return listError(QCoreApplication::translate("PrintJob", "바코드"), barcode.error());
     lists.label = std::move(label).value();
     lists.barcode = std::move(barcode).value();
     return lists;

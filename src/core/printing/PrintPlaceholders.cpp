@@ -8,6 +8,8 @@
 #include "objects/ZR_GuideLabel.h"
 #include "objects/ZR_TextEdit.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 #include <utility>
 #include <vector>
@@ -51,14 +53,24 @@ std::optional<PlaceholderText> placeholderText(const LabelObject &object)
 
 QString where(const PlaceholderProblem &p, bool korean)
 {
-    const QString kind = p.fieldLabel ? (korean ? QStringLiteral("필드라벨") : QStringLiteral("field label"))
-        : p.barcode                   ? (korean ? QStringLiteral("바코드") : QStringLiteral("barcode"))
-                                      : (korean ? QStringLiteral("글상자") : QStringLiteral("text box"));
-    const QString object = korean ? QStringLiteral("%1번째 개체(%2)").arg(p.object).arg(kind)
-                                  : QStringLiteral("object %1 (%2)").arg(p.object).arg(kind);
+    const QString kind = p.fieldLabel
+        ? (korean ? QCoreApplication::translate("PrintPlaceholders", "필드라벨")
+                  : QStringLiteral("field label"))
+        : p.barcode ? (korean ? QCoreApplication::translate("PrintPlaceholders", "바코드")
+                              : QStringLiteral("barcode"))
+                    : (korean ? QCoreApplication::translate("PrintPlaceholders", "글상자")
+                              : QStringLiteral("text box"));
+    const QString object = korean
+        ? QCoreApplication::translate("PrintPlaceholders", "%1번째 개체(%2)")
+              .arg(p.object)
+              .arg(kind)
+        : QStringLiteral("object %1 (%2)").arg(p.object).arg(kind);
     if (p.page == 0)
         return object;
-    return korean ? QStringLiteral("%1쪽 %2번째 칸 %3").arg(p.page).arg(p.cell).arg(object)
+    return korean ? QCoreApplication::translate("PrintPlaceholders", "%1쪽 %2번째 칸 %3")
+                        .arg(p.page)
+                        .arg(p.cell)
+                        .arg(object)
                   : QStringLiteral("page %1 cell %2 %3").arg(p.page).arg(p.cell).arg(object);
 }
 
@@ -66,19 +78,26 @@ QString where(const PlaceholderProblem &p, bool korean)
 
 QString PlaceholderProblem::koreanMessage() const
 {
+    if (filledLength > 0 && record > 0)
+        return QCoreApplication::translate("PrintPlaceholders",
+            "%1: 채운 글이 %2번째 자료에서 %3자로 한 개체의 한도 %4자를 "
+            "넘습니다. 자리표시자나 자료를 줄이십시오.")
+            .arg(where(*this, true), QString::number(record), QString::number(filledLength),
+                QString::number(MaxFilledLength));
     if (filledLength > 0)
-        return QStringLiteral("%1: 채운 글이 %2%3자로 한 개체의 한도 %4자를 넘습니다. 자리표시자나 "
-                              "자료를 줄이십시오.")
-            .arg(where(*this, true),
-                 record > 0 ? QStringLiteral("%1번째 자료에서 ").arg(record) : QString())
-            .arg(filledLength)
-            .arg(MaxFilledLength);
+        return QCoreApplication::translate("PrintPlaceholders",
+            "%1: 채운 글이 %2자로 한 개체의 한도 %3자를 넘습니다. "
+            "자리표시자나 자료를 줄이십시오.")
+            .arg(where(*this, true), QString::number(filledLength),
+                QString::number(MaxFilledLength));
     if (!syntaxError.isEmpty())
         return where(*this, true) + QStringLiteral(": ") + syntaxError;
-    return QStringLiteral("%1: 필드 {%2}가 %3에 없습니다. 필드 이름이나 데이터목록을 확인 "
-                          "하십시오.")
+    return QCoreApplication::translate("PrintPlaceholders",
+        "%1: 필드 {%2}가 %3에 없습니다. 필드 이름이나 데이터목록을 확인 "
+        "하십시오.")
         .arg(where(*this, true), field,
-             barcode ? QStringLiteral("바코드 데이터목록") : QStringLiteral("라벨 데이터목록"));
+            barcode ? QCoreApplication::translate("PrintPlaceholders", "바코드 데이터목록")
+                    : QCoreApplication::translate("PrintPlaceholders", "라벨 데이터목록"));
 }
 
 QString PlaceholderProblem::plainMessage() const

@@ -5,6 +5,8 @@
 #include "document/LabelDocument.h"
 #include "objects/ZR_DBImage.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace quill {
@@ -41,7 +43,8 @@ void listUndecodable(const LabelCell &cell, const QString &where, QStringList &f
             continue;
         ++n;
         if (Status ok = static_cast<const TZR_DBImage &>(*object).pictureStatus(); !ok)
-            found << QStringLiteral("%1의 %2번째 그림을 읽을 수 없어 인쇄하지 못했습니다: %3")
+            found << QCoreApplication::translate(
+                "PrintRun", "%1의 %2번째 그림을 읽을 수 없어 인쇄하지 못했습니다: %3")
                          .arg(where)
                          .arg(n)
                          .arg(ok.error().message);
@@ -74,13 +77,14 @@ QStringList undecodablePictures(const LabelDocument &document, bool replicated)
     QStringList found;
     if (replicated) {
         if (const LabelCell *design = document.currentCellPanel())
-            listUndecodable(*design, QStringLiteral("현재 칸"), found);
+            listUndecodable(*design, QCoreApplication::translate("PrintRun", "현재 칸"), found);
         return found;
     }
     for (int p = 1; p <= document.pageCount(); ++p) {
         const LabelPage *page = document.page(p);
         for (int c = 1; page && c <= page->cellCount(); ++c)
-            listUndecodable(*page->cell(c), QStringLiteral("%1쪽 %2번째 칸").arg(p).arg(c), found);
+            listUndecodable(*page->cell(c),
+                QCoreApplication::translate("PrintRun", "%1쪽 %2번째 칸").arg(p).arg(c), found);
     }
     return found;
 }

@@ -7,6 +7,7 @@
 #include "document/ObjectKinds.h"
 #include "document/ZR_LabelSize.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -203,21 +204,31 @@ QString plainInkOutsideWarning(const QList<InkOutside> &found, const QMarginsF &
 
 QString koreanInkOutsideQuestion(const QList<InkOutside> &found, const QMarginsF &unprintable)
 {
-    static const char16_t *const edges[] = {u"왼쪽", u"위쪽", u"오른쪽", u"아래쪽"};
+    static const char *const edges[] = {QT_TRANSLATE_NOOP("PrintableArea", "왼쪽"),
+        QT_TRANSLATE_NOOP("PrintableArea", "위쪽"), QT_TRANSLATE_NOOP("PrintableArea", "오른쪽"),
+        QT_TRANSLATE_NOOP("PrintableArea", "아래쪽")};
     const auto line = [&](const InkOutside &f, const Worst &w) {
-        const QString label = f.cell == 0 ? QStringLiteral("모든 라벨")
-            : f.page == 0 ? QStringLiteral("모든 용지의 %1번 라벨").arg(f.cell)
-                                          : QStringLiteral("%1쪽 %2번 라벨").arg(f.page).arg(f.cell);
-        return QStringLiteral("%1의 %2번째 개체(%3): %4 가장자리에서 %5 mm 벗어남 (인쇄되지 "
-                              "않는 여백 %6 mm)")
+        const QString label = f.cell == 0
+            ? QCoreApplication::translate("PrintableArea", "모든 라벨")
+            : f.page == 0
+            ? QCoreApplication::translate("PrintableArea", "모든 용지의 %1번 라벨").arg(f.cell)
+            : QCoreApplication::translate("PrintableArea", "%1쪽 %2번 라벨")
+                  .arg(f.page)
+                  .arg(f.cell);
+        return QCoreApplication::translate("PrintableArea",
+            "%1의 %2번째 개체(%3): %4 가장자리에서 %5 mm 벗어남 (인쇄되지 "
+            "않는 여백 %6 mm)")
             .arg(label)
             .arg(f.object)
-            .arg(f.caption, QString::fromUtf16(edges[w.edge]), mm(w.by),
-                 mm(marginAt(unprintable, w.edge)));
+            .arg(f.caption, QCoreApplication::translate("PrintableArea", edges[w.edge]), mm(w.by),
+                mm(marginAt(unprintable, w.edge)));
     };
-    const auto more = [](qsizetype n) { return QStringLiteral("그 밖에 %1개 개체").arg(n); };
-    return QStringLiteral("다음 개체가 프린터의 인쇄 가능 영역을 벗어나 일부가 인쇄되지 않습니다.\n%1\n"
-                          "그래도 인쇄하시겠습니까?")
+    const auto more = [](qsizetype n) {
+        return QCoreApplication::translate("PrintableArea", "그 밖에 %n개 개체", nullptr, int(n));
+    };
+    return QCoreApplication::translate("PrintableArea",
+        "다음 개체가 프린터의 인쇄 가능 영역을 벗어나 일부가 인쇄되지 않습니다.\n%1\n"
+        "그래도 인쇄하시겠습니까?")
         .arg(namedLines(found, line, more).join(u'\n'));
 }
 

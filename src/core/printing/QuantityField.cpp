@@ -2,6 +2,8 @@
 
 #include "PrintJob.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace quill {
@@ -86,7 +88,8 @@ QStringList candidates(const QList<DataField> &fields, const HoldsWholeNumbers &
 
 Error badQuantity(int record, const QString &field, const QString &text)
 {
-    return Error(QStringLiteral("%1번째 자료의 수량 필드 %2 값 \"%3\"은(는) 0 이상의 정수가 아닙니다.")
+    return Error(QCoreApplication::translate(
+        "QuantityField", "%1번째 자료의 수량 필드 %2 값 \"%3\"은(는) 0 이상의 정수가 아닙니다.")
                      .arg(record)
                      .arg(field, text));
 }
@@ -140,8 +143,9 @@ Result<QList<int>> quantityEnds(const PrintDataList &list, int column)
             }
             total += *n;
             if (total > MaxQuantityRecords) {
-                bad = Error(QStringLiteral("수량 필드 %1의 합계가 %2장을 넘습니다 (%3번째 자료까지). "
-                                           "수량을 확인 하십시오.")
+                bad = Error(QCoreApplication::translate("QuantityField",
+                    "수량 필드 %1의 합계가 %2장을 넘습니다 (%3번째 자료까지). "
+                    "수량을 확인 하십시오.")
                                 .arg(list.fields().at(column).name)
                                 .arg(MaxQuantityRecords)
                                 .arg(record));
@@ -175,8 +179,10 @@ Status applyQuantityField(PrintDataLists &lists, const QString &field)
         applied = true;
     }
     if (!applied)
-        return Error(QStringLiteral("수량 필드 %1이(가) 라벨 데이터 목록에도 바코드 데이터 목록에도 "
-                                    "없습니다.").arg(field));
+        return Error(QCoreApplication::translate("QuantityField",
+            "수량 필드 %1이(가) 라벨 데이터 목록에도 바코드 데이터 목록에도 "
+            "없습니다.")
+                         .arg(field));
     return Status::success();
 }
 

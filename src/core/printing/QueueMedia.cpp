@@ -1,5 +1,7 @@
 #include "QueueMedia.h"
 
+#include <QCoreApplication>
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -207,8 +209,9 @@ QString paperMismatchKorean(const QueueMedia &media, double pageWidth, double pa
 {
     if (fitsAcross(media, pageWidth, pageHeight))
         return {};
-    return QStringLiteral("문서의 용지(%1 x %2 mm)가 이 프린터의 용지(최대 폭 %3 mm)에 맞지 않습니다.\n"
-                          "그대로 인쇄하면 축소되어 라벨 한 장에 인쇄됩니다. 그래도 인쇄하시겠습니까?")
+    return QCoreApplication::translate("QueueMedia",
+        "문서의 용지(%1 x %2 mm)가 이 프린터의 용지(최대 폭 %3 mm)에 맞지 않습니다.\n"
+        "그대로 인쇄하면 축소되어 라벨 한 장에 인쇄됩니다. 그래도 인쇄하시겠습니까?")
         .arg(mmText(pageWidth), mmText(pageHeight), mmText(media.widestListed()));
 }
 

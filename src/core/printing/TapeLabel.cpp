@@ -4,6 +4,8 @@
 #include "document/LabelDocument.h"
 #include "document/LabelObject.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace quill {
@@ -72,8 +74,9 @@ Status checkedTape(const LabelDocument &document)
     Error error(QStringLiteral("a label length applies to continuous tape only (one label a "
                                "page); this document has %1 labels a page")
                     .arg(labels));
-    error.korean = QStringLiteral("라벨 길이는 연속 테이프(한 페이지에 라벨 하나)에만 지정할 수 "
-                                  "있습니다. 이 문서는 한 페이지에 라벨이 %1개입니다.")
+    error.korean = QCoreApplication::translate("TapeLabel",
+        "라벨 길이는 연속 테이프(한 페이지에 라벨 하나)에만 지정할 수 "
+        "있습니다. 이 문서는 한 페이지에 라벨이 %1개입니다.")
                        .arg(labels);
     return error;
 }
