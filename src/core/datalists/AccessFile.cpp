@@ -3,6 +3,7 @@
 
 #include "FileSupport.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -268,7 +269,7 @@ QVariant convert(const QByteArray &bytes, FieldType type)
 
 QString accessWriteMessage()
 {
-    return QStringLiteral("Access(*.mdb, *.accdb) 파일은 만들거나 저장할 수 없습니다. "
+    return QCoreApplication::translate("DataLists", "Access(*.mdb, *.accdb) 파일은 만들거나 저장할 수 없습니다. "
                           "Paradox(*.db), dBASE(*.dbf), Excel(*.xlsx), 텍스트(*.csv, *.txt) "
                           "또는 SQLite(*.sqlite) 형식을 선택하십시오.");
 }

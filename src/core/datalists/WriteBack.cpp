@@ -4,6 +4,7 @@
 #include "DbaseCodePage.h"
 #include "FileSupport.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <memory>
@@ -114,7 +115,7 @@ WriteBackVerdict writeBackVerdict(const DataTable &table, const QString &path)
     for (const FieldLoss &loss : lost)
         named.append(loss.field + QStringLiteral(" (") + loss.type + u')');
     const QString fields = named.join(QStringLiteral(", "));
-    return {QStringLiteral("이 목록을 다시 저장하면 지켜지지 않는 필드가 있습니다: ") + fields,
+    return {QCoreApplication::translate("DataLists", "이 목록을 다시 저장하면 지켜지지 않는 필드가 있습니다: ") + fields,
             QStringLiteral("read only: a write-back would not keep ") + fields};
 }
 
