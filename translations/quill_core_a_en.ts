@@ -388,15 +388,15 @@ To change it, save it with [Save as Excel File] to a file that can be written, t
     </message>
     <message>
         <source>알 수 없는 항목 %1</source>
-        <translation>Unknown item %1</translation>
+        <translation>Unknown parameter %1</translation>
     </message>
     <message>
         <source>테이블, 뷰 또는 질의 중 하나를 지정하십시오.</source>
-        <translation>Give one of a table, a view or a query.</translation>
+        <translation>Give exactly one of a table, a view or a query.</translation>
     </message>
     <message>
         <source>질의 결과에는 저장할 수 없습니다.</source>
-        <translation>The result of a query cannot be saved to.</translation>
+        <translation>Changes cannot be saved to the result of a query.</translation>
     </message>
     <message>
         <source>암호 파일 %1 을(를) 읽을 수 없습니다.</source>
