@@ -683,7 +683,7 @@ To change it, save it with [Save as Excel File] to a file that can be written, t
     </message>
     <message>
         <source>마스터 적용할 개체를 먼저 선택해 주십시오.</source>
-        <translation>Select the objects to apply to every cell first.</translation>
+        <translation>Select the objects to apply to all labels first.</translation>
     </message>
     <message>
         <source>파일을 만들 수 없습니다</source>
