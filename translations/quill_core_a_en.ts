@@ -658,6 +658,142 @@ To change it, save it with [Save as Excel File] to a file that can be written, t
         <source>%1번 레코드의 행을 시트에서 찾지 못했습니다.</source>
         <translation>The row of record %1 was not found in the sheet.</translation>
     </message>
+    <message>
+        <source>Access 읽기 도구가 문제 %1개를 알렸습니다. 일부 값이 빠졌을 수 있습니다 (첫째: %2)</source>
+        <translation>the Access reader reported %1 problem(s); some values may be missing (first: %2)</translation>
+    </message>
+    <message>
+        <source>테이블 옆에 메모 파일(.dbt 또는 .fpt)이 없습니다</source>
+        <translation>the memo file (.dbt or .fpt) beside the table is missing</translation>
+    </message>
+    <message>
+        <source>메모 파일을 열 수 없습니다</source>
+        <translation>the memo file cannot be opened</translation>
+    </message>
+    <message>
+        <source>메모 파일이 너무 짧아 메모 파일이 아닙니다</source>
+        <translation>the memo file is too short to be one</translation>
+    </message>
+    <message>
+        <source>메모 파일을 읽을 수 없습니다</source>
+        <translation>the memo file cannot be read</translation>
+    </message>
+    <message>
+        <source>메모 블록 %1이(가) %2 밖에 있습니다</source>
+        <translation>memo block %1 lies outside %2</translation>
+    </message>
+    <message>
+        <source>%2의 메모 블록 %1이(가) 중간에 끊겼습니다</source>
+        <translation>memo block %1 is cut short in %2</translation>
+    </message>
+    <message>
+        <source>메모 블록 %1의 길이 %2바이트가 %3의 끝을 넘습니다</source>
+        <translation>memo block %1 states a length of %2 bytes, beyond the end of %3</translation>
+    </message>
+    <message>
+        <source>%1에 적힌 코드 페이지(&quot;%2&quot;)를 이 프로그램이 알지 못해 쓰지 않습니다</source>
+        <translation>%1 names a code page this program does not know (&quot;%2&quot;); it is left aside</translation>
+    </message>
+    <message>
+        <source>테이블의 언어 드라이버 바이트 %1이(가) 이 프로그램이 아는 코드 페이지가 아니어서 글자를 %2(으)로 읽습니다</source>
+        <translation>the table&apos;s language driver byte %1 names no code page this program knows; its text is read as %2</translation>
+    </message>
+    <message>
+        <source>%1; 메모 필드는 비워서 보여 줍니다</source>
+        <translation>%1; memo fields are shown empty</translation>
+    </message>
+    <message>
+        <source>%1, %2번째 레코드: %3의 글자가 아닌 바이트를 �로 보여 줍니다</source>
+        <translation>%1, record %2: bytes that are no characters of %3 are shown as �</translation>
+    </message>
+    <message>
+        <source>%1, %2번째 레코드: %3; 비워서 보여 줍니다</source>
+        <translation>%1, record %2: %3; shown empty</translation>
+    </message>
+    <message>
+        <source>%1, %2번째 레코드: &quot;%3&quot;은(는) 필드 형식(%4)의 값이 아니어서 비워서 보여 줍니다</source>
+        <translation>%1, record %2: &quot;%3&quot; is no value of its type (%4); shown empty</translation>
+    </message>
+    <message>
+        <source>손상된 메모 %1개를 더 비워서 보여 줍니다</source>
+        <translation>%1 more damaged memos shown empty</translation>
+    </message>
+    <message>
+        <source>글자가 아닌 바이트가 있는 값이 %1개 더 있습니다</source>
+        <translation>%1 more values with bytes that are no characters</translation>
+    </message>
+    <message>
+        <source>읽을 수 없는 값 %1개를 더 비워서 보여 줍니다</source>
+        <translation>%1 more unreadable values shown empty</translation>
+    </message>
+    <message>
+        <source>머리글에 %1번째 열의 이름이 없어 %2(으)로 부릅니다</source>
+        <translation>column %1 has no name in the header; it is called %2</translation>
+    </message>
+    <message>
+        <source>%1번째 열의 이름 %2이(가) 앞의 열과 같아 %3(으)로 부릅니다</source>
+        <translation>column %1 is named %2 like an earlier column; it is called %3</translation>
+    </message>
+    <message>
+        <source>열 %1개에 이름을 더 붙였습니다</source>
+        <translation>%1 more columns were given names of their own</translation>
+    </message>
+    <message>
+        <source>테이블 옆에 BLOB 파일(.mb)이 없습니다</source>
+        <translation>the blob file (.mb) beside the table is missing</translation>
+    </message>
+    <message>
+        <source>%1바이트 값이 BLOB 파일의 끝을 넘습니다</source>
+        <translation>a value of %1 bytes lies beyond the end of the blob file</translation>
+    </message>
+    <message>
+        <source>BLOB 파일의 값이 손상되었습니다</source>
+        <translation>a value in the blob file is damaged</translation>
+    </message>
+    <message>
+        <source>값이 가리키는 BLOB 파일의 블록에 값이 없습니다</source>
+        <translation>a value points at a block of the blob file that holds none</translation>
+    </message>
+    <message>
+        <source>메모, BLOB 또는 BCD 값 %1개를 비워서 보여 줍니다: %2</source>
+        <translation>%1 memo, BLOB or BCD values shown empty: %2</translation>
+    </message>
+    <message>
+        <source>%1 외 %2개</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>%1번째 줄에 머리글의 필드(%2개)보다 많은 값이 있어 남는 값을 %3 필드에 둡니다</source>
+        <translation>line %1 has more values than the header names fields (%2); the extra values are kept in field %3</translation>
+    </message>
+    <message>
+        <source>%1번째 줄들에 머리글의 필드(%2개)보다 많은 값이 있어 남는 값을 %3 필드에 둡니다</source>
+        <translation>lines %1 have more values than the header names fields (%2); the extra values are kept in field %3</translation>
+    </message>
+    <message>
+        <source>%1번째 줄에 머리글의 필드(%2개)보다 많은 값이 있어 남는 값을 %3부터 %4까지의 필드에 둡니다</source>
+        <translation>line %1 has more values than the header names fields (%2); the extra values are kept in fields %3 to %4</translation>
+    </message>
+    <message>
+        <source>%1번째 줄들에 머리글의 필드(%2개)보다 많은 값이 있어 남는 값을 %3부터 %4까지의 필드에 둡니다</source>
+        <translation>lines %1 have more values than the header names fields (%2); the extra values are kept in fields %3 to %4</translation>
+    </message>
+    <message>
+        <source>%1번째 줄에 %2이(가) 아닌 바이트가 있어 �로 보이며, 목록을 다시 쓰지 않습니다</source>
+        <translation>line %1 has bytes that are not %2; they show as �, and the list is not written back</translation>
+    </message>
+    <message>
+        <source>파일에 %1이(가) 아닌 바이트가 있어 �로 보이며, 목록을 다시 쓰지 않습니다</source>
+        <translation>the file has bytes that are not %1; they show as �, and the list is not written back</translation>
+    </message>
+    <message>
+        <source>%1번째 줄이 UTF-8도 한글 코드(CP949)도 아니어서 파일을 Windows-1252로 읽습니다. 틀리면 인코딩을 고르십시오. 목록을 다시 쓰지 않습니다</source>
+        <translation>line %1 is neither UTF-8 nor Korean (CP949): the file is read as Windows-1252; choose its encoding if that is wrong, and the list is not written back</translation>
+    </message>
+    <message>
+        <source>%1번째 줄이 파일의 나머지처럼 UTF-8이 아닙니다(파일에 인코딩이 섞여 있음). UTF-8이 아닌 글자는 �로 보이며, 목록을 다시 쓰지 않습니다</source>
+        <translation>line %1 is not UTF-8 like the rest of the file (the file mixes encodings); its characters that are not show as �, and the list is not written back</translation>
+    </message>
 </context>
 <context>
     <name>Document</name>

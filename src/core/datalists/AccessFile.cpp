@@ -374,8 +374,8 @@ Result<DataTable> readAccessFile(const QString &path, const QString &tableName)
     auto table = readTable(path, tableName);
     const QStringList said = noise.restore();
     if (table && !said.isEmpty())
-        table.value().warnings.append(QStringLiteral("the Access reader reported %1 problem(s); some values may be "
-                                                     "missing (first: %2)").arg(said.size()).arg(said.first()));
+        table.value().warnings.append(QCoreApplication::translate("DataLists", "Access 읽기 도구가 문제 %1개를 알렸습니다. "
+                                                                          "일부 값이 빠졌을 수 있습니다 (첫째: %2)").arg(said.size()).arg(said.first()));
     return table;
 }
 

@@ -255,7 +255,7 @@ WriteBackVerdict textWriteBackVerdict(const QString &, const DataTable &read)
     if (!read.codePage.isEmpty())
         return {otherEncodingKorean(read.codePage), QStringLiteral("read only: ") + otherEncodingPlain(read.codePage)};
     for (const QString &warning : read.warnings) {
-        if (warning.contains(QStringLiteral("show as \uFFFD")))
+        if (warning.contains(QChar(QChar::ReplacementCharacter))) // bytes shown as such, in any language
             return {lossKorean(), QStringLiteral("read only: ") + lossPlain()};
     }
     return {};
