@@ -921,7 +921,7 @@ To change it, save it with [Save as Excel File] to a file that can be written, t
     </message>
     <message>
         <source>최근 파일 개수는 %1부터 %2까지입니다.</source>
-        <translation>The number of recent files is from %1 to %2.</translation>
+        <translation>The number of recent files must be from %1 to %2.</translation>
     </message>
     <message>
         <source>자동 저장 폴더를 지정하십시오.</source>
