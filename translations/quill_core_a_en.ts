@@ -794,6 +794,22 @@ To change it, save it with [Save as Excel File] to a file that can be written, t
         <source>%1번째 줄이 파일의 나머지처럼 UTF-8이 아닙니다(파일에 인코딩이 섞여 있음). UTF-8이 아닌 글자는 �로 보이며, 목록을 다시 쓰지 않습니다</source>
         <translation>line %1 is not UTF-8 like the rest of the file (the file mixes encodings); its characters that are not show as �, and the list is not written back</translation>
     </message>
+    <message>
+        <source>이진 값</source>
+        <translation>binary</translation>
+    </message>
+    <message>
+        <source>%1바이트를 넘는 글자</source>
+        <translation>text over %1 bytes</translation>
+    </message>
+    <message>
+        <source>코드 페이지 %1에 없는 글자</source>
+        <translation>text outside the code page %1</translation>
+    </message>
+    <message>
+        <source>한글 코드 페이지에 없는 글자</source>
+        <translation>text outside the Korean code page</translation>
+    </message>
 </context>
 <context>
     <name>Document</name>

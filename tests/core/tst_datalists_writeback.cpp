@@ -354,17 +354,21 @@ void TestDataListWriteBack::valuesAFormatCannotHoldAreRefused_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QString>("problem"); // empty: written
+    QTest::addColumn<QString>("shown");   // the problem in the editor's words (Korean here)
     const QVariant bytes = QVariant(QByteArray("\x89PNG"));
     const QVariant longText = QVariant(kMemoLong);
     const QVariant outside = QVariant(QStringLiteral("emoji \U0001F600"));
-    QTest::newRow("binary to csv") << QStringLiteral("x.csv") << bytes << QStringLiteral("binary");
-    QTest::newRow("binary to xlsx") << QStringLiteral("x.xlsx") << bytes << QStringLiteral("binary");
-    QTest::newRow("binary to sqlite") << QStringLiteral("x.sqlite") << bytes << QString();
-    QTest::newRow("long text to dbf") << QStringLiteral("x.dbf") << longText << QStringLiteral("over 254 bytes");
-    QTest::newRow("long text to db") << QStringLiteral("x.db") << longText << QStringLiteral("over 255 bytes");
-    QTest::newRow("long text to csv") << QStringLiteral("x.csv") << longText << QString();
-    QTest::newRow("outside CP949 to dbf") << QStringLiteral("x.dbf") << outside << QStringLiteral("code page");
-    QTest::newRow("outside CP949 to xlsx") << QStringLiteral("x.xlsx") << outside << QString();
+    QTest::newRow("binary to csv") << QStringLiteral("x.csv") << bytes << QStringLiteral("binary") << QStringLiteral("이진 값");
+    QTest::newRow("binary to xlsx") << QStringLiteral("x.xlsx") << bytes << QStringLiteral("binary") << QStringLiteral("이진 값");
+    QTest::newRow("binary to sqlite") << QStringLiteral("x.sqlite") << bytes << QString() << QString();
+    QTest::newRow("long text to dbf") << QStringLiteral("x.dbf") << longText << QStringLiteral("over 254 bytes")
+                                      << QStringLiteral("254바이트를 넘는 글자");
+    QTest::newRow("long text to db") << QStringLiteral("x.db") << longText << QStringLiteral("over 255 bytes")
+                                     << QStringLiteral("255바이트를 넘는 글자");
+    QTest::newRow("long text to csv") << QStringLiteral("x.csv") << longText << QString() << QString();
+    QTest::newRow("outside CP949 to dbf") << QStringLiteral("x.dbf") << outside << QStringLiteral("code page")
+                                          << QStringLiteral("한글 코드 페이지에 없는 글자");
+    QTest::newRow("outside CP949 to xlsx") << QStringLiteral("x.xlsx") << outside << QString() << QString();
 }
 
 void TestDataListWriteBack::valuesAFormatCannotHoldAreRefused()
@@ -372,6 +376,7 @@ void TestDataListWriteBack::valuesAFormatCannotHoldAreRefused()
     QFETCH(QString, target);
     QFETCH(QVariant, value);
     QFETCH(QString, problem);
+    QFETCH(QString, shown);
     QTemporaryDir dir;
     DataTable t;
     t.fields = {{QStringLiteral("NAME"), FieldType::Text, 20},
@@ -389,7 +394,10 @@ void TestDataListWriteBack::valuesAFormatCannotHoldAreRefused()
     QVERIFY(!QFile::exists(path));
     // A list holding such a value is not written back over its file either.
     t.fields[1].keptOnlyByReading.clear();
-    QVERIFY(!writeBackVerdict(t, path).writable());
+    const WriteBackVerdict verdict = writeBackVerdict(t, path);
+    QVERIFY(!verdict.writable());
+    QVERIFY2(verdict.plain.contains(problem), qPrintable(verdict.plain));
+    QVERIFY2(verdict.korean.contains(QStringLiteral("VALUE (") + shown + u')'), qPrintable(verdict.korean));
 }
 
 // The shared Access and Excel files, read in place: whatever their readers give, a copy in
