@@ -221,7 +221,7 @@ Status AppFolders::seed() const
     const QDir resources(mResourceDir);
     if (!resources.exists())
         return Error {
-            QStringLiteral("설치된 프로그램 자료 폴더를 찾을 수 없습니다."), mResourceDir};
+            QCoreApplication::translate("Core", "설치된 프로그램 자료 폴더를 찾을 수 없습니다."), mResourceDir};
     const QStringList files = resources.entryList(QDir::Files | QDir::Readable, QDir::Name);
     for (const QString &fileName : files) {
         if (!isSeededFile(fileName))
@@ -239,7 +239,7 @@ Status AppFolders::makeFolder(const QString &path) const
         return Status::success();
     if (!info.exists() && QDir().mkpath(path))
         return Status::success();
-    return Error {QStringLiteral("사용자 자료 폴더를 만들거나 쓸 수 없습니다."), path};
+    return Error {QCoreApplication::translate("Core", "사용자 자료 폴더를 만들거나 쓸 수 없습니다."), path};
 }
 
 Status AppFolders::copyMissing(const QString &fileName) const
@@ -255,7 +255,7 @@ Status AppFolders::copyMissing(const QString &fileName) const
     if (!QFile::copy(source, partial)) {
         QFile::remove(partial);
         return Error {
-            QStringLiteral("프로그램 자료 파일을 사용자 자료 폴더에 복사할 수 없습니다."), target};
+            QCoreApplication::translate("Core", "프로그램 자료 파일을 사용자 자료 폴더에 복사할 수 없습니다."), target};
     }
     // Installed files are usually read only; the user's copy must be writable.
     QFile::setPermissions(
@@ -263,7 +263,7 @@ Status AppFolders::copyMissing(const QString &fileName) const
     if (!QFile::rename(partial, target)) {
         QFile::remove(partial);
         return Error {
-            QStringLiteral("프로그램 자료 파일을 사용자 자료 폴더에 복사할 수 없습니다."), target};
+            QCoreApplication::translate("Core", "프로그램 자료 파일을 사용자 자료 폴더에 복사할 수 없습니다."), target};
     }
     return Status::success();
 }

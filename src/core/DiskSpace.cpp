@@ -1,5 +1,6 @@
 #include "DiskSpace.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStorageInfo>
@@ -13,7 +14,7 @@ QString diskFullMessage()
 
 QString diskFullMessageKorean()
 {
-    return QStringLiteral("디스크에 남은 공간이 없습니다.");
+    return QCoreApplication::translate("Core", "디스크에 남은 공간이 없습니다.");
 }
 
 QString editorMessage(const QString &message)

@@ -176,7 +176,7 @@ void TestDataListHeaders::headerRowsOpen()
     QCOMPARE(fieldNames(table.value()), expected);
     QCOMPARE(table.value().warnings.size(), warnings);
     for (const QString &w : table.value().warnings)
-        QVERIFY2(w.startsWith(QStringLiteral("column ")), qPrintable(w));
+        QVERIFY2(w.contains(QStringLiteral("번째 열의 이름")), qPrintable(w));
     // The list loads into the query engine, and every field is found by the name the user sees.
     SqlTable engine;
     QVERIFY2(engine.load(table.value()), "the list does not load");
@@ -275,13 +275,13 @@ void TestDataListHeaders::longRowsKeepTheirValues_data()
     QTest::addColumn<QString>("warning"); // empty: none
     QTest::newRow("two extra") << QByteArray("a,b\r\n1,2,3,4\r\n5\r\n") << QStringList{u"a"_s, u"b"_s, u"F3"_s, u"F4"_s}
                                << QStringList{u"5"_s, {}, {}, {}}
-                               << u"line 2 has more values than the header names fields (2); the extra values are kept in fields F3 to F4"_s;
+                               << u"2번째 줄에 머리글의 필드(2개)보다 많은 값이 있어 남는 값을 F3부터 F4까지의 필드에 둡니다"_s;
     QTest::newRow("after a quoted line break") << QByteArray("a,b\n\"x\ny\",2\n1,2,3\n") << QStringList{u"a"_s, u"b"_s, u"F3"_s}
                                                << QStringList{u"1"_s, u"2"_s, u"3"_s}
-                                               << u"line 4 has more values than the header names fields (2); the extra values are kept in field F3"_s;
+                                               << u"4번째 줄에 머리글의 필드(2개)보다 많은 값이 있어 남는 값을 F3 필드에 둡니다"_s;
     QTest::newRow("several lines") << QByteArray("a\n1,2\n\n3\n4,5,6\n") << QStringList{u"a"_s, u"F2"_s, u"F3"_s}
                                    << QStringList{u"4"_s, u"5"_s, u"6"_s}
-                                   << u"lines 2, 5 have more values than the header names fields (1); the extra values are kept in fields F2 to F3"_s;
+                                   << u"2, 5번째 줄들에 머리글의 필드(1개)보다 많은 값이 있어 남는 값을 F2부터 F3까지의 필드에 둡니다"_s;
     QTest::newRow("trailing comma is not a value") << QByteArray("a,b\n1,2,\n") << QStringList{u"a"_s, u"b"_s}
                                                    << QStringList{u"1"_s, u"2"_s} << QString();
     QTest::newRow("short rows stay quiet") << QByteArray("a,b,c\n1\n") << QStringList{u"a"_s, u"b"_s, u"c"_s}

@@ -239,13 +239,13 @@ void TestDatalistsTextDialects::encodings_data()
     // Western European bytes: not UTF-8 and not CP949 (0xE9 takes no ';' after it).
     const QByteArray western("name;city\nJos\xE9;Z\xFCrich\nFran\xE7ois;Besan\xE7on\n");
     const QString westernText = QStringLiteral("name,city\nJosé,Zürich\nFrançois,Besançon\n");
-    QTest::newRow("Windows-1252 automatic") << western << QString() << westernText << QStringLiteral("line 2 is neither UTF-8 nor Korean");
+    QTest::newRow("Windows-1252 automatic") << western << QString() << westernText << QStringLiteral("2번째 줄이 UTF-8도 한글 코드(CP949)도 아니어서");
     QTest::newRow("Windows-1252 chosen") << western << QStringLiteral("windows-1252") << westernText << QString();
     QTest::newRow("CP949 chosen for Windows-1252 bytes")
-        << western << QStringLiteral("cp949") << QString() << QStringLiteral("line 2 has bytes that are not CP949");
+        << western << QStringLiteral("cp949") << QString() << QStringLiteral("2번째 줄에 CP949이(가) 아닌 바이트가");
     QTest::newRow("Windows-1252 undefined byte")
         << QByteArray("a,b\nx,y\n1,\x81\n") << QStringLiteral("windows-1252") << QStringLiteral("a,b\nx,y\n1,\uFFFD\n")
-        << QStringLiteral("line 3 has bytes that are not WINDOWS-1252");
+        << QStringLiteral("3번째 줄에 WINDOWS-1252이(가) 아닌 바이트가");
     QTest::newRow("CP949 automatic") << QByteArray("\xC0\xCC\xB8\xA7,\xC1\xD6\xBC\xD2\n1,2\n") << QString()
                                      << QStringLiteral("이름,주소\n1,2\n") << QString();
 }

@@ -141,14 +141,14 @@ void TestDataListWriteBack::damagedMemoFilesGiveEmptyValues_data()
     const QByteArray good4 = memoFile(MemoKind::DbaseIV, {"abc", "def"}, &blocks);
     QByteArray hugeLength = good4;
     hugeLength.replace(512 + 4, 4, le32(0x7FFFFFF0u));
-    QTest::newRow("dBase IV length beyond the file") << int(MemoKind::DbaseIV) << hugeLength << QStringLiteral("beyond the end");
-    QTest::newRow("blocks beyond the file") << int(MemoKind::DbaseIV) << good4.left(512 + 8) << QStringLiteral("outside");
+    QTest::newRow("dBase IV length beyond the file") << int(MemoKind::DbaseIV) << hugeLength << QStringLiteral("의 끝을 넘습니다");
+    QTest::newRow("blocks beyond the file") << int(MemoKind::DbaseIV) << good4.left(512 + 8) << QStringLiteral("밖에 있습니다");
     blocks.clear();
     QByteArray fox = memoFile(MemoKind::FoxPro, {"abc", "def"}, &blocks);
     fox.replace(64 * 8 + 4, 4, be32(0xFFFFFFFFu));
-    QTest::newRow("FoxPro length beyond the file") << int(MemoKind::FoxPro) << fox << QStringLiteral("beyond the end");
-    QTest::newRow("memo file too short") << int(MemoKind::DbaseIII) << QByteArray(100, 'x') << QStringLiteral("too short");
-    QTest::newRow("no memo file") << int(MemoKind::DbaseIII) << QByteArray() << QStringLiteral("missing");
+    QTest::newRow("FoxPro length beyond the file") << int(MemoKind::FoxPro) << fox << QStringLiteral("의 끝을 넘습니다");
+    QTest::newRow("memo file too short") << int(MemoKind::DbaseIII) << QByteArray(100, 'x') << QStringLiteral("너무 짧아");
+    QTest::newRow("no memo file") << int(MemoKind::DbaseIII) << QByteArray() << QStringLiteral("메모 파일(.dbt 또는 .fpt)이 없습니다");
 }
 
 void TestDataListWriteBack::damagedMemoFilesGiveEmptyValues()
@@ -255,15 +255,15 @@ void TestDataListWriteBack::paradoxBlobOutsideItsFileIsEmpty_data()
     QTest::newRow("single block") << single << quint32(0x10FF) << quint32(picture.size()) << picture << QString();
     QTest::newRow("suballocated block") << sub << quint32(0x1000) << quint32(small.size()) << small << QString();
     QTest::newRow("no blob file") << QByteArray("none") << quint32(0x10FF) << quint32(300) << QByteArray()
-                                  << QStringLiteral("missing");
+                                  << QStringLiteral("BLOB 파일(.mb)이 없습니다");
     QTest::newRow("length beyond the blob file") << single << quint32(0x10FF) << quint32(0x7FFFFFF0) << QByteArray()
-                                                 << QStringLiteral("beyond the end");
+                                                 << QStringLiteral("BLOB 파일의 끝을 넘습니다");
     QTest::newRow("place in the header block") << QByteArray(8192, '\0') << quint32(0x10FF) << quint32(300)
-                                               << QByteArray() << QStringLiteral("holds none");
+                                               << QByteArray() << QStringLiteral("블록에 값이 없습니다");
     QTest::newRow("length other than the block says") << single << quint32(0x10FF) << quint32(200) << QByteArray()
-                                                      << QStringLiteral("damaged");
+                                                      << QStringLiteral("손상되었습니다");
     QTest::newRow("index with no value") << sub << quint32(0x10FE) << quint32(small.size())
-                                          << QByteArray() << QStringLiteral("damaged");
+                                          << QByteArray() << QStringLiteral("손상되었습니다");
 }
 
 void TestDataListWriteBack::paradoxBlobOutsideItsFileIsEmpty()
@@ -354,17 +354,21 @@ void TestDataListWriteBack::valuesAFormatCannotHoldAreRefused_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QString>("problem"); // empty: written
+    QTest::addColumn<QString>("shown");   // the problem in the editor's words (Korean here)
     const QVariant bytes = QVariant(QByteArray("\x89PNG"));
     const QVariant longText = QVariant(kMemoLong);
     const QVariant outside = QVariant(QStringLiteral("emoji \U0001F600"));
-    QTest::newRow("binary to csv") << QStringLiteral("x.csv") << bytes << QStringLiteral("binary");
-    QTest::newRow("binary to xlsx") << QStringLiteral("x.xlsx") << bytes << QStringLiteral("binary");
-    QTest::newRow("binary to sqlite") << QStringLiteral("x.sqlite") << bytes << QString();
-    QTest::newRow("long text to dbf") << QStringLiteral("x.dbf") << longText << QStringLiteral("over 254 bytes");
-    QTest::newRow("long text to db") << QStringLiteral("x.db") << longText << QStringLiteral("over 255 bytes");
-    QTest::newRow("long text to csv") << QStringLiteral("x.csv") << longText << QString();
-    QTest::newRow("outside CP949 to dbf") << QStringLiteral("x.dbf") << outside << QStringLiteral("code page");
-    QTest::newRow("outside CP949 to xlsx") << QStringLiteral("x.xlsx") << outside << QString();
+    QTest::newRow("binary to csv") << QStringLiteral("x.csv") << bytes << QStringLiteral("binary") << QStringLiteral("이진 값");
+    QTest::newRow("binary to xlsx") << QStringLiteral("x.xlsx") << bytes << QStringLiteral("binary") << QStringLiteral("이진 값");
+    QTest::newRow("binary to sqlite") << QStringLiteral("x.sqlite") << bytes << QString() << QString();
+    QTest::newRow("long text to dbf") << QStringLiteral("x.dbf") << longText << QStringLiteral("over 254 bytes")
+                                      << QStringLiteral("254바이트를 넘는 글자");
+    QTest::newRow("long text to db") << QStringLiteral("x.db") << longText << QStringLiteral("over 255 bytes")
+                                     << QStringLiteral("255바이트를 넘는 글자");
+    QTest::newRow("long text to csv") << QStringLiteral("x.csv") << longText << QString() << QString();
+    QTest::newRow("outside CP949 to dbf") << QStringLiteral("x.dbf") << outside << QStringLiteral("code page")
+                                          << QStringLiteral("한글 코드 페이지에 없는 글자");
+    QTest::newRow("outside CP949 to xlsx") << QStringLiteral("x.xlsx") << outside << QString() << QString();
 }
 
 void TestDataListWriteBack::valuesAFormatCannotHoldAreRefused()
@@ -372,6 +376,7 @@ void TestDataListWriteBack::valuesAFormatCannotHoldAreRefused()
     QFETCH(QString, target);
     QFETCH(QVariant, value);
     QFETCH(QString, problem);
+    QFETCH(QString, shown);
     QTemporaryDir dir;
     DataTable t;
     t.fields = {{QStringLiteral("NAME"), FieldType::Text, 20},
@@ -389,7 +394,10 @@ void TestDataListWriteBack::valuesAFormatCannotHoldAreRefused()
     QVERIFY(!QFile::exists(path));
     // A list holding such a value is not written back over its file either.
     t.fields[1].keptOnlyByReading.clear();
-    QVERIFY(!writeBackVerdict(t, path).writable());
+    const WriteBackVerdict verdict = writeBackVerdict(t, path);
+    QVERIFY(!verdict.writable());
+    QVERIFY2(verdict.plain.contains(problem), qPrintable(verdict.plain));
+    QVERIFY2(verdict.korean.contains(QStringLiteral("VALUE (") + shown + u')'), qPrintable(verdict.korean));
 }
 
 // The shared Access and Excel files, read in place: whatever their readers give, a copy in

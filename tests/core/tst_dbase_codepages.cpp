@@ -145,11 +145,11 @@ void TestDbaseCodePages::codePageOfTheTable_data()
     QTest::newRow(".cpg CP949") << "cp949" << true << "CP949" << "kor" << "CP949" << "cp949" << "";
     QTest::newRow("CP949 by LDID") << "cp949" << false << "" << "kor" << "CP949" << "cp949" << "";
     QTest::newRow(".cpg wins over the LDID; bad bytes are named")
-        << "cp1252" << false << "UTF-8" << "west" << "UTF-8" << "utf-8" << "NAME, record 1";
+        << "cp1252" << false << "UTF-8" << "west" << "UTF-8" << "utf-8" << "NAME, 1번째 레코드";
     QTest::newRow("neither: UTF-8 bytes") << "utf8" << true << "" << "west" << "UTF-8" << "utf-8" << "";
     QTest::newRow("neither: CP949 bytes") << "cp949" << true << "" << "kor" << "CP949" << "cp949" << "";
     QTest::newRow("neither: CP1252 bytes read as CP949, the next letter kept")
-        << "cp1252" << true << "" << "west" << "CP949" << "cp949" << "NAME, record 1";
+        << "cp1252" << true << "" << "west" << "CP949" << "cp949" << "NAME, 1번째 레코드";
     QTest::newRow("unknown .cpg: the LDID") << "cp1252" << false << "NO-SUCH-PAGE" << "west" << "CP1252"
                                             << "cp1252" << "NO-SUCH-PAGE";
 }
@@ -255,7 +255,7 @@ void TestDbaseCodePages::logicalValues()
         QVERIFY(sameValue(ourValue(t.rows.at(0).at(0)), theirs.array().at(0)));
         QVERIFY(t.warnings.isEmpty());
     } else {
-        QVERIFY2(t.warnings.join(u'\n').contains(QStringLiteral("OK, record 1")), qPrintable(t.warnings.join(u'\n')));
+        QVERIFY2(t.warnings.join(u'\n').contains(QStringLiteral("OK, 1번째 레코드")), qPrintable(t.warnings.join(u'\n')));
     }
 }
 

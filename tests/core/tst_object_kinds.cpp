@@ -1,7 +1,8 @@
 // The table of object kinds against what the core does with each kind: a click places it at
 // its size, an Insert command at its spot, the pop-up menu, the rotate commands, the field
 // binding that stops a copy. A row of the table that says one thing while the code does another
-// fails here.
+// fails here. Their captions follow the language the program speaks.
+#include "BuildPaths.h"
 #include "document/ObjectClipboard.h"
 #include "document/ObjectKinds.h"
 #include "editing/ArrangeCommands.h"
@@ -10,6 +11,7 @@
 #include "objects/ObjectClasses.h"
 
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <set>
@@ -33,6 +35,7 @@ private slots:
     void initTestCase() { registerObjectClasses(); }
 
     void everyCodeHasItsKind();
+    void captionsFollowTheLanguage();
     void kindAgreesWithTheCore_data();
     void kindAgreesWithTheCore();
     void mixedSelectionsGetTheDefaultMenus_data();
@@ -55,6 +58,30 @@ void TestObjectKinds::everyCodeHasItsKind()
         QVERIFY(kind.caption && *kind.caption);
         QVERIFY(kind.icon);
     }
+}
+
+void TestObjectKinds::captionsFollowTheLanguage()
+{
+    // Korean, the table's own text, until a translation is installed.
+    for (const ObjectKind &kind : objectKinds())
+        QCOMPARE(kindCaption(kind), QString::fromUtf16(kind.caption));
+
+    // In English every kind has a caption of its own, with no Korean left in it: a caption
+    // added to the table but not to the translations stays Korean and fails here.
+    QTranslator english;
+    QVERIFY(english.load(BuildPaths::resourceDir() + QStringLiteral("/translations/quill_core_a_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
+    QSet<QString> captions;
+    for (const ObjectKind &kind : objectKinds()) {
+        const QString caption = kindCaption(kind);
+        const QString korean = QString::fromUtf16(kind.caption);
+        QVERIFY2(!caption.isEmpty() && caption != korean, qPrintable(korean));
+        for (QChar c : caption)
+            QVERIFY2(c.unicode() < 0x1100 || c.unicode() > 0xD7A3, qPrintable(caption));
+        captions.insert(caption);
+    }
+    QCOMPARE(captions.size(), qsizetype(objectKinds().size()));
 }
 
 void TestObjectKinds::kindAgreesWithTheCore_data()

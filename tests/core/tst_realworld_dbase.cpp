@@ -78,7 +78,7 @@ void TestRealWorldDbase::tablesReadAsDbfreadReadsThem_data()
         << R"(json:{"fields": ["ID", "Name", "Species", "Length CM", "Description", "OLE Graphic"],
                    "rows": [[1, "Clown Triggerfish", "Ballistoides conspicillum", 100.0, null, null],
                             [2, "Giant Maori Wrasse", "Cheilinus undulatus", 228.0, null, null]]})"
-        << "CP949" << "memo file" << "";
+        << "CP949" << "메모 파일" << "";
 }
 
 void TestRealWorldDbase::tablesReadAsDbfreadReadsThem()

@@ -175,10 +175,10 @@ void TestTextRecordIndex::listsLeftToTheFullReadingKeepItsVerdict_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("found"); // in the error, a warning or the code page of the full reading
     const QByteArray rows = QByteArray("1,2,3\n").repeated(600);
-    QTest::newRow("a line in CP949") << Header + rows + "\xB1\xE8,2,3\n" + rows << QStringLiteral("line 602");
+    QTest::newRow("a line in CP949") << Header + rows + "\xB1\xE8,2,3\n" + rows << QStringLiteral("602번째 줄");
     QTest::newRow("a zero byte far in") << Header + rows + QByteArray("1,\0,3\n", 6) << QStringLiteral("not a text file");
     QTest::newRow("a record longer than the header")
-        << Header + rows + "1,2,3,4\n" + rows << QStringLiteral("line 602 has more values than the header");
+        << Header + rows + "1,2,3,4\n" + rows << QStringLiteral("602번째 줄에 머리글의 필드");
     // Read as the full reading reads it, whatever that says of it.
     QTest::newRow("a cut-off character at the end") << Header + rows + "1,2,\xEA\xB9" << QString();
     QTest::newRow("no header") << QByteArray() << QStringLiteral("no header line");

@@ -2,6 +2,7 @@
 // user did not touch keeps its bytes, the changed record is written in the file's encoding,
 // separator, quoting and line break, and Python's csv module reads the result back with the
 // change and nothing else. The lists are made at test time by Python's csv module.
+#include "BuildPaths.h"
 #include "datalists/DataListFile.h"
 #include "datalists/DataSet.h"
 #include "datalists/ListWriteBack.h"
@@ -12,6 +13,7 @@
 #include <QProcess>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace quill;
@@ -118,6 +120,7 @@ class TestWriteBackText : public QObject {
 private slots:
     void editKeepsTheFilesForm_data();
     void editKeepsTheFilesForm();
+    void mixedEncodingsAreNotWritten_data();
     void mixedEncodingsAreNotWritten();
     void valueOutsideTheEncodingIsRefused();
 };
@@ -267,9 +270,28 @@ void TestWriteBackText::editKeepsTheFilesForm()
 }
 
 // A UTF-8 list with one line in CP949 reads as UTF-8 with that line named, is not written
-// back, and its file stays byte for byte.
+// back, and its file stays byte for byte, in either language.
+void TestWriteBackText::mixedEncodingsAreNotWritten_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("Korean") << false << u"4번째 줄이 파일의 나머지처럼 UTF-8이 아닙니다"_s << u"4번째 줄"_s;
+    // The mixed line is found again in the warning whatever language wrote it.
+    QTest::newRow("English") << true << u"line 4 is not UTF-8 like the rest of the file"_s << u"Line 4"_s;
+}
+
 void TestWriteBackText::mixedEncodingsAreNotWritten()
 {
+    QFETCH(bool, english);
+    QFETCH(QString, warning);
+    QFETCH(QString, verdict);
+    QTranslator translator;
+    if (english) {
+        QVERIFY(translator.load(BuildPaths::resourceDir() + u"/translations/quill_core_a_en.qm"_s));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
     QTemporaryDir dir;
     const QString path = dir.filePath(u"mixed.csv"_s);
     QFile f(path);
@@ -284,13 +306,13 @@ void TestWriteBackText::mixedEncodingsAreNotWritten()
     QVERIFY(read.ok());
     QCOMPARE(read.value().text(0, 0), u"홍길동"_s); // the UTF-8 lines read right
     QCOMPARE(read.value().text(3, 1), u"수원"_s);
-    QVERIFY2(read.value().warnings.join(u'\n').contains(u"line 4 is not UTF-8"_s),
+    QVERIFY2(read.value().warnings.join(u'\n').contains(warning),
              qPrintable(read.value().warnings.join(u'\n')));
 
     DataSet set;
     QVERIFY(set.open(path).ok());
     QVERIFY(!set.writeBackVerdict().writable());
-    QVERIFY(set.writeBackVerdict().korean.contains(u"4번째 줄"_s));
+    QVERIFY2(set.writeBackVerdict().korean.contains(verdict), qPrintable(set.writeBackVerdict().korean));
     set.setAutoSave(false);
     set.setRecNo(1);
     QVERIFY(set.setValue(set.field(0).name, u"고친 값"_s).ok());

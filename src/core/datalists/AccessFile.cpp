@@ -3,6 +3,7 @@
 
 #include "FileSupport.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -268,7 +269,7 @@ QVariant convert(const QByteArray &bytes, FieldType type)
 
 QString accessWriteMessage()
 {
-    return QStringLiteral("Access(*.mdb, *.accdb) 파일은 만들거나 저장할 수 없습니다. "
+    return QCoreApplication::translate("DataLists", "Access(*.mdb, *.accdb) 파일은 만들거나 저장할 수 없습니다. "
                           "Paradox(*.db), dBASE(*.dbf), Excel(*.xlsx), 텍스트(*.csv, *.txt) "
                           "또는 SQLite(*.sqlite) 형식을 선택하십시오.");
 }
@@ -373,8 +374,8 @@ Result<DataTable> readAccessFile(const QString &path, const QString &tableName)
     auto table = readTable(path, tableName);
     const QStringList said = noise.restore();
     if (table && !said.isEmpty())
-        table.value().warnings.append(QStringLiteral("the Access reader reported %1 problem(s); some values may be "
-                                                     "missing (first: %2)").arg(said.size()).arg(said.first()));
+        table.value().warnings.append(QCoreApplication::translate("DataLists", "Access 읽기 도구가 문제 %1개를 알렸습니다. "
+                                                                          "일부 값이 빠졌을 수 있습니다 (첫째: %2)").arg(said.size()).arg(said.first()));
     return table;
 }
 

@@ -1,5 +1,7 @@
 #include "BlockListReader.h"
 
+#include <QCoreApplication>
+
 #include "DataListFile.h"
 #include "RegularFile.h"
 #include "SqliteListReader.h"
@@ -45,7 +47,7 @@ Result<QList<QVariantList>> BlockListReader::readBlockValues(int block) const
 
 Error BlockListReader::changed() const
 {
-    return Error(QStringLiteral("데이터목록 파일이 읽는 중에 바뀌었습니다. 파일을 확인하고 다시 "
+    return Error(QCoreApplication::translate("DataLists", "데이터목록 파일이 읽는 중에 바뀌었습니다. 파일을 확인하고 다시 "
                                 "인쇄 하십시오.\n%1").arg(mPath),
                  mPath);
 }

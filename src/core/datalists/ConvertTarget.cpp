@@ -10,6 +10,7 @@
 #include "SqliteFile.h"
 #include "WriteBack.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
@@ -84,7 +85,7 @@ Status checkConvertTarget(const QString &path)
         return Status::success(); // streams and devices are the output layer's business
     if (!userMayWrite(target))
         return writeBackRefusal(path, QStringLiteral("the file is read-only; nothing was written"),
-                                QStringLiteral("읽기 전용 파일이라 쓸 수 없습니다."));
+                                QCoreApplication::translate("DataLists", "읽기 전용 파일이라 쓸 수 없습니다."));
     return Status::success();
 }
 

@@ -2,6 +2,8 @@
 // bookmarks and locate, with notifications that views follow.
 #include "DataSet.h"
 
+#include <QCoreApplication>
+
 #include "BlockListReader.h"
 #include "DataListFile.h"
 #include "ServerListUrl.h"
@@ -358,7 +360,7 @@ Status DataSet::saveFields(StampCheck stampCheck)
     if (!change) {
         Error error = change.error();
         error.where = mPath;
-        error.korean = QStringLiteral("필드를 지우거나 옮긴 목록은 원래 파일에 다시 쓰지 않습니다. 다른 이름으로 "
+        error.korean = QCoreApplication::translate("DataLists", "필드를 지우거나 옮긴 목록은 원래 파일에 다시 쓰지 않습니다. 다른 이름으로 "
                                       "저장하십시오.");
         return error;
     }
@@ -371,7 +373,7 @@ Status DataSet::saveFields(StampCheck stampCheck)
         return again.error();
     if (again.value().rowKeys != mRead.rowKeys)
         return writeBackRefusal(mPath, QStringLiteral("the list changed while its fields were written; read it again"),
-                                QStringLiteral("필드를 쓰는 동안 목록이 바뀌었습니다. 다시 읽으십시오."));
+                                QCoreApplication::translate("DataLists", "필드를 쓰는 동안 목록이 바뀌었습니다. 다시 읽으십시오."));
     mRead = again.value();
     mStamp = stamp;
     return Status::success();
@@ -380,10 +382,10 @@ Status DataSet::saveFields(StampCheck stampCheck)
 WriteBackVerdict DataSet::writeBackVerdict() const
 {
     if (mPath.isEmpty())
-        return {QStringLiteral("목록에 파일이 없습니다."), QStringLiteral("the list has no file")};
+        return {QCoreApplication::translate("DataLists", "목록에 파일이 없습니다."), QStringLiteral("the list has no file")};
     // A server's table has no file stamp; a change of its fields is refused when written.
     if (!mStamp.isValid() && !isServerListUrl(mPath))
-        return {QStringLiteral("필드 구성이 바뀐 목록은 원래 파일에 다시 쓰지 않습니다. 다른 이름으로 "
+        return {QCoreApplication::translate("DataLists", "필드 구성이 바뀐 목록은 원래 파일에 다시 쓰지 않습니다. 다른 이름으로 "
                                "저장하십시오."),
                 QStringLiteral("the list's fields changed; save it as a new file")};
     return listWriteBackVerdict(mPath, mTableName, mRead);
@@ -412,7 +414,7 @@ Status DataSet::save(StampCheck stampCheck)
     if (!changes) {
         Error error = changes.error();
         error.where = mPath;
-        error.korean = QStringLiteral("필드 구성이 바뀐 목록은 원래 파일에 다시 쓰지 않습니다. 다른 이름으로 "
+        error.korean = QCoreApplication::translate("DataLists", "필드 구성이 바뀐 목록은 원래 파일에 다시 쓰지 않습니다. 다른 이름으로 "
                                       "저장하십시오.");
         return error;
     }

@@ -5,6 +5,7 @@
 #include "DataListFile.h"
 #include "WriteBack.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace quill {
@@ -77,7 +78,7 @@ Status DataSet::readWhole()
     notifyCurrent();
     Error changed(QStringLiteral("the list changed since it was shown; it was read again, make the change again"),
                   mPath);
-    changed.korean = QStringLiteral("목록을 보여 준 뒤에 다른 프로그램이 파일을 바꾸어 다시 읽었습니다. 바꿀 내용을 다시 "
+    changed.korean = QCoreApplication::translate("DataLists", "목록을 보여 준 뒤에 다른 프로그램이 파일을 바꾸어 다시 읽었습니다. 바꿀 내용을 다시 "
                                     "입력하십시오.");
     return changed;
 }

@@ -4,6 +4,7 @@
 #include "DbaseCodePage.h"
 #include "FileSupport.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -222,7 +223,7 @@ Result<QByteArray> dbaseBlank(const DbaseFieldLayout &field, quint8 version)
     }
     return problem(QStringLiteral("a dBase field of type %1 cannot be left empty by this program")
                        .arg(QChar::fromLatin1(field.type)),
-                   QStringLiteral("dBase %1 형식 필드는 이 프로그램이 비워 둘 수 없습니다")
+                   QCoreApplication::translate("DataLists", "dBase %1 형식 필드는 이 프로그램이 비워 둘 수 없습니다")
                        .arg(QChar::fromLatin1(field.type)));
 }
 
@@ -232,7 +233,7 @@ Result<QByteArray> dbaseFieldBytes(const DbaseFieldLayout &field, const QVariant
     const QString type = QChar::fromLatin1(field.type);
     if (!dbaseWritesType(field.type))
         return problem(QStringLiteral("a dBase field of type %1 cannot be written by this program").arg(type),
-                       QStringLiteral("dBase %1 형식 필드는 이 프로그램이 쓸 수 없습니다").arg(type));
+                       QCoreApplication::translate("DataLists", "dBase %1 형식 필드는 이 프로그램이 쓸 수 없습니다").arg(type));
     if (value.isNull() || (field.type != 'C' && value.toString().trimmed().isEmpty()))
         return dbaseBlank(field, 0);
     QByteArray bytes;
@@ -241,11 +242,11 @@ Result<QByteArray> dbaseFieldBytes(const DbaseFieldLayout &field, const QVariant
         bytes = dbaseNumberText(value, field.decimals);
         if (bytes.isEmpty())
             return problem(QStringLiteral("\"%1\" is not a number").arg(value.toString()),
-                           QStringLiteral("\"%1\"은(는) 숫자가 아닙니다").arg(value.toString()));
+                           QCoreApplication::translate("DataLists", "\"%1\"은(는) 숫자가 아닙니다").arg(value.toString()));
         if (bytes.size() > field.width)
             return problem(QStringLiteral("%1 does not fit its width of %2 (%3 decimals)")
                                .arg(QString::fromLatin1(bytes)).arg(field.width).arg(field.decimals),
-                           QStringLiteral("%1은(는) 필드 너비 %2자(소수 %3자리)에 들어가지 않습니다")
+                           QCoreApplication::translate("DataLists", "%1은(는) 필드 너비 %2자(소수 %3자리)에 들어가지 않습니다")
                                .arg(QString::fromLatin1(bytes)).arg(field.width).arg(field.decimals));
         return bytes.rightJustified(field.width, ' ');
     }
@@ -259,7 +260,7 @@ Result<QByteArray> dbaseFieldBytes(const DbaseFieldLayout &field, const QVariant
                 truth = false;
             else
                 return problem(QStringLiteral("\"%1\" is not true or false").arg(value.toString()),
-                               QStringLiteral("\"%1\"은(는) 참/거짓 값이 아닙니다").arg(value.toString()));
+                               QCoreApplication::translate("DataLists", "\"%1\"은(는) 참/거짓 값이 아닙니다").arg(value.toString()));
         }
         return QByteArray(1, truth ? 'T' : 'F') + QByteArray(field.width - 1, ' ');
     }
@@ -269,7 +270,7 @@ Result<QByteArray> dbaseFieldBytes(const DbaseFieldLayout &field, const QVariant
             d = QDate::fromString(value.toString().trimmed(), QStringLiteral("yyyyMMdd"));
         if (!d.isValid() || d.year() < 1 || d.year() > 9999 || field.width != 8)
             return problem(QStringLiteral("\"%1\" is not a date").arg(value.toString()),
-                           QStringLiteral("\"%1\"은(는) 날짜가 아닙니다").arg(value.toString()));
+                           QCoreApplication::translate("DataLists", "\"%1\"은(는) 날짜가 아닙니다").arg(value.toString()));
         return d.toString(QStringLiteral("yyyyMMdd")).toLatin1();
     }
     default:
@@ -277,17 +278,17 @@ Result<QByteArray> dbaseFieldBytes(const DbaseFieldLayout &field, const QVariant
     }
     if (value.typeId() == QMetaType::QByteArray)
         return problem(QStringLiteral("binary values do not go into a character field"),
-                       QStringLiteral("이진 값은 문자 필드에 넣을 수 없습니다"));
+                       QCoreApplication::translate("DataLists", "이진 값은 문자 필드에 넣을 수 없습니다"));
     const QString text = value.toString();
     bool encoded = false;
     bytes = codec.encode(text, &encoded);
     if (!encoded)
         return problem(QStringLiteral("the text has characters outside the table's code page (%1)").arg(codec.codePage()),
-                       QStringLiteral("목록의 코드 페이지(%1)에 없는 글자가 있습니다").arg(codec.codePage()));
+                       QCoreApplication::translate("DataLists", "목록의 코드 페이지(%1)에 없는 글자가 있습니다").arg(codec.codePage()));
     if (bytes.size() > field.width)
         return problem(QStringLiteral("the text takes %1 bytes, longer than the field's width of %2")
                            .arg(bytes.size()).arg(field.width),
-                       QStringLiteral("글자가 %1바이트로 필드 너비 %2바이트보다 깁니다").arg(bytes.size()).arg(field.width));
+                       QCoreApplication::translate("DataLists", "글자가 %1바이트로 필드 너비 %2바이트보다 깁니다").arg(bytes.size()).arg(field.width));
     return bytes.leftJustified(field.width, ' ');
 }
 

@@ -3,6 +3,7 @@
 
 #include "FileSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -42,18 +43,18 @@ Result<std::shared_ptr<DbaseMemoFile>> DbaseMemoFile::open(const QString &dbfPat
     bool foxPro = false;
     const QString path = memoPath(dbfPath, &foxPro);
     if (path.isEmpty())
-        return fileError(dbfPath, QStringLiteral("the memo file (.dbt or .fpt) beside the table is missing"));
+        return fileError(dbfPath, QCoreApplication::translate("DataLists", "테이블 옆에 메모 파일(.dbt 또는 .fpt)이 없습니다"));
     std::shared_ptr<DbaseMemoFile> memo(new DbaseMemoFile);
     memo->mFoxPro = foxPro;
     memo->mFile.setFileName(path);
     if (!memo->mFile.open(QIODevice::ReadOnly))
-        return fileError(path, QStringLiteral("the memo file cannot be opened"));
+        return fileError(path, QCoreApplication::translate("DataLists", "메모 파일을 열 수 없습니다"));
     memo->mSize = memo->mFile.size();
     if (memo->mSize < 512)
-        return fileError(path, QStringLiteral("the memo file is too short to be one"));
+        return fileError(path, QCoreApplication::translate("DataLists", "메모 파일이 너무 짧아 메모 파일이 아닙니다"));
     memo->mData = memo->mFile.map(0, memo->mSize);
     if (!memo->mData)
-        return fileError(path, QStringLiteral("the memo file cannot be read"));
+        return fileError(path, QCoreApplication::translate("DataLists", "메모 파일을 읽을 수 없습니다"));
     const uchar *h = memo->mData;
     if (foxPro) {
         memo->mBlockSize = quint32(h[6]) << 8 | h[7];
@@ -86,7 +87,7 @@ QByteArray DbaseMemoFile::read(quint32 block, QString *problem) const
     // Block 0 is the header: no memo lives there.
     const qint64 offset = qint64(block) * mBlockSize;
     if (block == 0 || offset >= mSize) {
-        *problem = QStringLiteral("memo block %1 lies outside %2").arg(block).arg(fileName());
+        *problem = QCoreApplication::translate("DataLists", "메모 블록 %1이(가) %2 밖에 있습니다").arg(block).arg(fileName());
         return {};
     }
     const uchar *start = mData + offset;
@@ -96,12 +97,12 @@ QByteArray DbaseMemoFile::read(quint32 block, QString *problem) const
         // A block header states the length: FoxPro big-endian after the type, dBase IV
         // little-endian counting its own eight bytes.
         if (room < 8) {
-            *problem = QStringLiteral("memo block %1 is cut short in %2").arg(block).arg(fileName());
+            *problem = QCoreApplication::translate("DataLists", "%2의 메모 블록 %1이(가) 중간에 끊겼습니다").arg(block).arg(fileName());
             return {};
         }
         qint64 length = mFoxPro ? qint64(bigEndian32(start + 4)) : qint64(littleEndian32(start + 4)) - 8;
         if (length < 0 || length > room - 8) {
-            *problem = QStringLiteral("memo block %1 states a length of %2 bytes, beyond the end of %3")
+            *problem = QCoreApplication::translate("DataLists", "메모 블록 %1의 길이 %2바이트가 %3의 끝을 넘습니다")
                            .arg(block).arg(length).arg(fileName());
             return {};
         }

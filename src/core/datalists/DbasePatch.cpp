@@ -7,6 +7,7 @@
 #include "DbaseCodePage.h"
 #include "DbaseLayout.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 
@@ -23,12 +24,12 @@ struct Write {
 Error valueRefusal(const QString &path, int record, const QString &field, const Error &why)
 {
     return writeBackRefusal(path, QStringLiteral("record %1, field %2: %3").arg(record).arg(field, why.message),
-                            QStringLiteral("%1번째 레코드의 %2 필드: %3").arg(record).arg(field, why.korean));
+                            QCoreApplication::translate("DataLists", "%1번째 레코드의 %2 필드: %3").arg(record).arg(field, why.korean));
 }
 
 Error damaged(const QString &path, const QString &plain)
 {
-    return writeBackRefusal(path, plain, QStringLiteral("목록 파일이 읽을 때와 달라 고칠 수 없습니다."));
+    return writeBackRefusal(path, plain, QCoreApplication::translate("DataLists", "목록 파일이 읽을 때와 달라 고칠 수 없습니다."));
 }
 
 QByteArray le32(quint32 v)
@@ -52,20 +53,20 @@ WriteBackVerdict dbaseWriteBackVerdict(const QString &path, const DataTable &rea
 {
     const auto layout = readDbaseLayout(path);
     if (!layout)
-        return {QStringLiteral("dBase 파일의 머리 부분을 알 수 없어 고칠 수 없습니다."),
+        return {QCoreApplication::translate("DataLists", "dBase 파일의 머리 부분을 알 수 없어 고칠 수 없습니다."),
                 QStringLiteral("read only: ") + layout.error().message};
     if (layout.value().fields.size() != read.fields.size())
-        return {QStringLiteral("dBase 파일의 필드 구성을 알 수 없어 고칠 수 없습니다."),
+        return {QCoreApplication::translate("DataLists", "dBase 파일의 필드 구성을 알 수 없어 고칠 수 없습니다."),
                 QStringLiteral("read only: the table's header names other fields than were read")};
     for (const DbaseFieldLayout &f : layout.value().fields) {
         // A value written there would still read as null while its flag bit stays set.
         if (f.nullBit >= 0)
-            return {QStringLiteral("널 값을 가질 수 있는 Visual FoxPro 필드가 있어 고칠 수 없습니다."),
+            return {QCoreApplication::translate("DataLists", "널 값을 가질 수 있는 Visual FoxPro 필드가 있어 고칠 수 없습니다."),
                     QStringLiteral("read only: the table has Visual FoxPro fields that may be null, which this program does not write")};
     }
     const QString page = tableCodePage(read);
     if (!DbaseTextCodec(page).isValid())
-        return {QStringLiteral("목록의 코드 페이지(%1)로 글자를 쓸 수 없어 고칠 수 없습니다.").arg(page),
+        return {QCoreApplication::translate("DataLists", "목록의 코드 페이지(%1)로 글자를 쓸 수 없어 고칠 수 없습니다.").arg(page),
                 QStringLiteral("read only: text cannot be written in the table's code page (%1)").arg(page)};
     return {};
 }
@@ -81,7 +82,7 @@ Status patchDbaseFile(const QString &path, const DataTable &read, const ListChan
     const DbaseTextCodec codec(tableCodePage(read));
     if (!codec.isValid())
         return writeBackRefusal(path, QStringLiteral("text cannot be written in the table's code page (%1)").arg(codec.codePage()),
-                                QStringLiteral("목록의 코드 페이지(%1)로 글자를 쓸 수 없습니다.").arg(codec.codePage()));
+                                QCoreApplication::translate("DataLists", "목록의 코드 페이지(%1)로 글자를 쓸 수 없습니다.").arg(codec.codePage()));
     auto knownRecord = [&layout](qint64 key) { return key >= 0 && key < qint64(layout.recordCount); };
 
     // Every value is made and checked before the first byte is written.
@@ -126,7 +127,7 @@ Status patchDbaseFile(const QString &path, const DataTable &read, const ListChan
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite)) // never truncated: the file is changed where it lies
         return writeBackRefusal(path, QStringLiteral("the file cannot be opened for writing"),
-                                QStringLiteral("파일을 쓰기용으로 열 수 없습니다."));
+                                QCoreApplication::translate("DataLists", "파일을 쓰기용으로 열 수 없습니다."));
     const qint64 end = layout.recordPos(layout.recordCount);
     if (!added.isEmpty()) {
         // After the last record, before the end-of-file mark the table had (if any).
@@ -147,11 +148,11 @@ Status patchDbaseFile(const QString &path, const DataTable &read, const ListChan
     for (const Write &w : writes) {
         if (!file.seek(w.pos) || file.write(w.bytes) != w.bytes.size())
             return writeBackRefusal(path, QStringLiteral("the table could not be written: ") + file.errorString(),
-                                    QStringLiteral("목록 파일에 쓰지 못했습니다: ") + file.errorString());
+                                    QCoreApplication::translate("DataLists", "목록 파일에 쓰지 못했습니다: ") + file.errorString());
     }
     if (!file.flush() || ::fsync(file.handle()) != 0)
         return writeBackRefusal(path, QStringLiteral("the table could not be written: ") + file.errorString(),
-                                QStringLiteral("목록 파일에 쓰지 못했습니다: ") + file.errorString());
+                                QCoreApplication::translate("DataLists", "목록 파일에 쓰지 못했습니다: ") + file.errorString());
     return Status::success();
 }
 

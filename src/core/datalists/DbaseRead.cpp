@@ -8,6 +8,7 @@
 #include "DbaseValues.h"
 #include "FileSupport.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -130,7 +131,7 @@ QString chooseCodePage(const QString &path, const Source &s, QStringList *warnin
         const QString page = dbaseCodePageOfCpg(text);
         if (!page.isEmpty() && DbaseTextCodec(page).isValid())
             return page;
-        warnings->append(QStringLiteral("%1 names a code page this program does not know (\"%2\"); it is left aside")
+        warnings->append(QCoreApplication::translate("DataLists", "%1에 적힌 코드 페이지(\"%2\")를 이 프로그램이 알지 못해 쓰지 않습니다")
                              .arg(QFileInfo(cpg).fileName(), QString::fromLatin1(text.trimmed().left(40))));
     }
     if (s.layout.ldid != 0) {
@@ -138,7 +139,7 @@ QString chooseCodePage(const QString &path, const Source &s, QStringList *warnin
         if (!page.isEmpty() && DbaseTextCodec(page).isValid())
             return page;
         const QString found = foundCodePage(s);
-        warnings->append(QStringLiteral("the table's language driver byte %1 names no code page this program knows; its text is read as %2")
+        warnings->append(QCoreApplication::translate("DataLists", "테이블의 언어 드라이버 바이트 %1이(가) 이 프로그램이 아는 코드 페이지가 아니어서 글자를 %2(으)로 읽습니다")
                              .arg(hexByte(s.layout.ldid), found));
         return found;
     }
@@ -190,7 +191,7 @@ Result<DataTable> readDbaseFile(const QString &path)
         if (memo)
             s.memo = memo.value();
         else
-            table.warnings.append(memo.error().message + QStringLiteral("; memo fields are shown empty"));
+            table.warnings.append(QCoreApplication::translate("DataLists", "%1; 메모 필드는 비워서 보여 줍니다").arg(memo.error().message));
     }
     const QString page = chooseCodePage(path, s, &table.warnings);
     const DbaseTextCodec codec(page);
@@ -204,7 +205,7 @@ Result<DataTable> readDbaseFile(const QString &path)
     }
     auto undecodable = [&](int i, qint64 r) {
         warnings.add(QStringLiteral("code"),
-                     QStringLiteral("%1, record %2: bytes that are no characters of %3 are shown as \uFFFD")
+                     QCoreApplication::translate("DataLists", "%1, %2번째 레코드: %3의 글자가 아닌 바이트를 �로 보여 줍니다")
                          .arg(table.fields.at(i).name).arg(r + 1).arg(page));
     };
     table.rows.reserve(layout.recordCount);
@@ -230,7 +231,7 @@ Result<DataTable> readDbaseFile(const QString &path)
                 QString problem;
                 const QByteArray memoBytes = s.memo->read(block, &problem);
                 if (!problem.isEmpty()) {
-                    warnings.add(QStringLiteral("memo"), QStringLiteral("%1, record %2: %3; shown empty")
+                    warnings.add(QStringLiteral("memo"), QCoreApplication::translate("DataLists", "%1, %2번째 레코드: %3; 비워서 보여 줍니다")
                                                              .arg(table.fields.at(i).name).arg(r + 1).arg(problem));
                     row.append(QVariant());
                 } else if (kind.binary || !s.memo->isTextBlock(block)) {
@@ -258,16 +259,16 @@ Result<DataTable> readDbaseFile(const QString &path)
             row.append(dbaseValue(f, layout, kind.type, rec + f.offset, &unreadable));
             if (unreadable)
                 warnings.add(QStringLiteral("value"),
-                             QStringLiteral("%1, record %2: \"%3\" is no value of its type (%4); shown empty")
+                             QCoreApplication::translate("DataLists", "%1, %2번째 레코드: \"%3\"은(는) 필드 형식(%4)의 값이 아니어서 비워서 보여 줍니다")
                                  .arg(table.fields.at(i).name).arg(r + 1)
                                  .arg(shownBytes(rec + f.offset, f.width), QString(QChar::fromLatin1(f.type))));
         }
         table.rows.append(row);
         table.rowKeys.append(r); // its place in the file, deleted records counted
     }
-    warnings.finish(QStringLiteral("memo"), QStringLiteral("%1 more damaged memos shown empty"));
-    warnings.finish(QStringLiteral("code"), QStringLiteral("%1 more values with bytes that are no characters"));
-    warnings.finish(QStringLiteral("value"), QStringLiteral("%1 more unreadable values shown empty"));
+    warnings.finish(QStringLiteral("memo"), QCoreApplication::translate("DataLists", "손상된 메모 %1개를 더 비워서 보여 줍니다"));
+    warnings.finish(QStringLiteral("code"), QCoreApplication::translate("DataLists", "글자가 아닌 바이트가 있는 값이 %1개 더 있습니다"));
+    warnings.finish(QStringLiteral("value"), QCoreApplication::translate("DataLists", "읽을 수 없는 값 %1개를 더 비워서 보여 줍니다"));
     return table;
 }
 

@@ -1,6 +1,8 @@
 // Adding, resizing and renaming text fields of a list held in memory.
 #include "FieldChanges.h"
 
+#include <QCoreApplication>
+
 #include "TableFieldTemplates.h"
 
 namespace quill {
@@ -11,10 +13,10 @@ namespace {
 QString nameProblem(const DataTable &table, const QString &name, int own)
 {
     if (name.trimmed().isEmpty())
-        return QStringLiteral("필드이름을 입력 하십시오.");
+        return QCoreApplication::translate("DataLists", "필드이름을 입력 하십시오.");
     const int existing = table.fieldIndex(name.trimmed());
     if (existing >= 0 && existing != own)
-        return QStringLiteral("'%1' 필드가 이미 있습니다. 다른 이름을 입력 하십시오.")
+        return QCoreApplication::translate("DataLists", "'%1' 필드가 이미 있습니다. 다른 이름을 입력 하십시오.")
             .arg(table.fields.at(existing).name);
     return {};
 }
@@ -33,7 +35,7 @@ QString cutProblem(const DataTable &table, int field, int size)
     }
     if (longest <= size)
         return {};
-    return QStringLiteral("'%1' 필드의 크기를 %2(으)로 줄일 수 없습니다. "
+    return QCoreApplication::translate("DataLists", "'%1' 필드의 크기를 %2(으)로 줄일 수 없습니다. "
                           "%3번째 자료의 값이 %4자입니다.")
         .arg(table.fields.at(field).name)
         .arg(size)
@@ -45,7 +47,7 @@ Result<int> findField(const DataTable &table, const QString &name)
 {
     const int index = table.fieldIndex(name);
     if (index < 0)
-        return Error(QStringLiteral("'%1' 필드가 없습니다.").arg(name));
+        return Error(QCoreApplication::translate("DataLists", "'%1' 필드가 없습니다.").arg(name));
     return index;
 }
 

@@ -1,6 +1,7 @@
 // Field names a list can be opened with, whatever its header row holds.
 #include "FieldNames.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -76,16 +77,16 @@ int normaliseFieldNames(DataTable &table)
             continue;
         const QString given = cleaned(original);
         if (given.isEmpty()) {
-            table.warnings.append(QStringLiteral("column %1 has no name in the header; it is called %2")
+            table.warnings.append(QCoreApplication::translate("DataLists", "머리글에 %1번째 열의 이름이 없어 %2(으)로 부릅니다")
                                       .arg(c + 1).arg(quotedName(name)));
         } else if (given != name) {
             table.warnings.append(
-                QStringLiteral("column %1 is named %2 like an earlier column; it is called %3")
+                QCoreApplication::translate("DataLists", "%1번째 열의 이름 %2이(가) 앞의 열과 같아 %3(으)로 부릅니다")
                     .arg(c + 1).arg(quotedName(given), quotedName(name)));
         }
     }
     if (changed > MaxNamedWarnings)
-        table.warnings.append(QStringLiteral("%1 more columns were given names of their own")
+        table.warnings.append(QCoreApplication::translate("DataLists", "열 %1개에 이름을 더 붙였습니다")
                                   .arg(changed - MaxNamedWarnings));
     return changed;
 }

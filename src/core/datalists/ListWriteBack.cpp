@@ -8,6 +8,7 @@
 #include "ServerListUrl.h"
 #include "ServerWriteBack.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <sys/stat.h>
@@ -65,28 +66,28 @@ WriteBackVerdict listWriteBackVerdict(const QString &path, const QString &tableN
     const QString target = writeBackTarget(path);
     switch (dataListFormat(target)) {
     case DataListFormat::Excel:
-        return readOnly(QStringLiteral("Excel 97-2003 통합 문서(.xls)는 수식과 서식을 지키며 다시 쓸 수 없어 "
+        return readOnly(QCoreApplication::translate("DataLists", "Excel 97-2003 통합 문서(.xls)는 수식과 서식을 지키며 다시 쓸 수 없어 "
                                        "읽기만 합니다."),
                         QStringLiteral(".xls workbooks cannot be written back keeping their formulas and formats"));
     case DataListFormat::OpenDocument:
-        return readOnly(QStringLiteral("OpenDocument 파일(.ods)은 읽기만 할 수 있습니다."),
+        return readOnly(QCoreApplication::translate("DataLists", "OpenDocument 파일(.ods)은 읽기만 할 수 있습니다."),
                         QStringLiteral("OpenDocument lists are read only"));
     case DataListFormat::Access:
-        return readOnly(QStringLiteral("Access 파일(.mdb, .accdb)은 읽기만 할 수 있습니다."),
+        return readOnly(QCoreApplication::translate("DataLists", "Access 파일(.mdb, .accdb)은 읽기만 할 수 있습니다."),
                         QStringLiteral("Access lists are read only"));
     case DataListFormat::None:
-        return readOnly(QStringLiteral("알 수 없는 파일 형식입니다."), QStringLiteral("unknown file type"));
+        return readOnly(QCoreApplication::translate("DataLists", "알 수 없는 파일 형식입니다."), QStringLiteral("unknown file type"));
     default:
         break;
     }
     if (!userMayWrite(target))
-        return readOnly(QStringLiteral("읽기 전용 파일이라 고칠 수 없습니다."),
+        return readOnly(QCoreApplication::translate("DataLists", "읽기 전용 파일이라 고칠 수 없습니다."),
                         QStringLiteral("the file is read-only"));
     // A SQLite view or WITHOUT ROWID table is read without keys: its own verdict says why.
     if (dataListFormat(target) == DataListFormat::Sqlite && read.rowKeys.size() != read.rows.size())
         return sqliteWriteBackVerdict(target, tableName, read);
     if (read.rowKeys.size() != read.rows.size())
-        return readOnly(QStringLiteral("목록의 일부만 읽어 다시 쓸 수 없습니다."),
+        return readOnly(QCoreApplication::translate("DataLists", "목록의 일부만 읽어 다시 쓸 수 없습니다."),
                         QStringLiteral("the list was not read whole"));
     switch (dataListFormat(target)) {
     case DataListFormat::Sqlite: return sqliteWriteBackVerdict(target, tableName, read);
@@ -115,7 +116,7 @@ Status checkBeforeWriting(const QString &path, const QString &target, const QStr
             *changedSinceRead = true;
         return writeBackRefusal(path, QStringLiteral("another program changed the list since it was read; "
                                                      "read it again or save a copy"),
-                                QStringLiteral("목록을 읽은 뒤에 다른 프로그램이 파일을 바꿨습니다."));
+                                QCoreApplication::translate("DataLists", "목록을 읽은 뒤에 다른 프로그램이 파일을 바꿨습니다."));
     }
     return Status::success();
 }
@@ -145,7 +146,7 @@ Status writeBackChanges(const QString &path, const QString &tableName, const Dat
     default: break;
     }
     return writeBackRefusal(path, QStringLiteral("this list is read only"),
-                            QStringLiteral("이 목록은 읽기만 할 수 있습니다."));
+                            QCoreApplication::translate("DataLists", "이 목록은 읽기만 할 수 있습니다."));
 }
 
 Status writeBackFields(const QString &path, const QString &tableName, const DataTable &read,
@@ -159,7 +160,7 @@ Status writeBackFields(const QString &path, const QString &tableName, const Data
     if (isServerListUrl(path) || (format != DataListFormat::Text && format != DataListFormat::Sqlite))
         return writeBackRefusal(path, QStringLiteral("the fields of this file type are not changed in place; "
                                                      "save the list as a new file instead"),
-                                QStringLiteral("이 형식의 파일은 필드를 바꿀 수 없습니다. 다른 이름으로 "
+                                QCoreApplication::translate("DataLists", "이 형식의 파일은 필드를 바꿀 수 없습니다. 다른 이름으로 "
                                                "저장하십시오."));
     if (change.renames.isEmpty() && change.added.isEmpty())
         return Status::success(); // no widths or kinds in these formats

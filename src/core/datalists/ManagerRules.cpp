@@ -4,6 +4,7 @@
 #include "ListWriteBack.h"
 #include "CaptionFile.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace quill {
@@ -60,17 +61,17 @@ QString readOnlyReason(const QString &path, int tableCount)
     const DataListFormat format = dataListFormat(path);
     switch (format) {
     case DataListFormat::Access:
-        return QStringLiteral("Access 파일(.mdb, .accdb)은 읽기만 할 수 있습니다.");
+        return QCoreApplication::translate("DataLists", "Access 파일(.mdb, .accdb)은 읽기만 할 수 있습니다.");
     case DataListFormat::OpenDocument:
-        return QStringLiteral("OpenDocument 파일(.ods)은 읽기만 할 수 있습니다.");
+        return QCoreApplication::translate("DataLists", "OpenDocument 파일(.ods)은 읽기만 할 수 있습니다.");
     case DataListFormat::None:
-        return QStringLiteral("알 수 없는 파일 형식입니다.");
+        return QCoreApplication::translate("DataLists", "알 수 없는 파일 형식입니다.");
     default:
         break;
     }
     Q_UNUSED(tableCount); // a write-back changes only the shown sheet's cells: other sheets stay
     if (format == DataListFormat::Excel)
-        return QStringLiteral("Excel 97-2003 통합 문서(.xls)는 수식과 서식을 지키며 다시 쓸 수 없어 "
+        return QCoreApplication::translate("DataLists", "Excel 97-2003 통합 문서(.xls)는 수식과 서식을 지키며 다시 쓸 수 없어 "
                               "읽기만 합니다.");
     return {};
 }
@@ -83,9 +84,10 @@ QString readOnlyReason(const QString &path, int tableCount, const DataTable &tab
 
 QString readOnlyMessage(const QString &reason)
 {
-    return QStringLiteral("이 목록은 고칠 수 없습니다. ") + reason
-        + QStringLiteral("\n고친 목록이 필요하면 [엑셀파일로 저장하기]로 쓸 수 있는 파일에 저장한 "
-                         "뒤 그 파일을 여십시오.");
+    return QCoreApplication::translate("DataLists", "이 목록은 고칠 수 없습니다. %1\n고친 목록이 필요하면 "
+                                                    "[엑셀파일로 저장하기]로 쓸 수 있는 파일에 저장한 뒤 그 "
+                                                    "파일을 여십시오.")
+        .arg(reason);
 }
 
 } // namespace quill

@@ -2,6 +2,7 @@
 
 #include "DataListFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -88,7 +89,7 @@ MergeSend written(
 {
     if (Status s = writeMergeTable(path, table); !s) {
         return failed(MergeSend::Outcome::WriteFailed,
-            u"%1 파일을 만들 수 없습니다.\n%2"_s.arg(
+            QCoreApplication::translate("DataLists", "%1 파일을 만들 수 없습니다.\n%2").arg(
                 QDir::toNativeSeparators(path), s.error().message));
     }
     if (progress)
@@ -149,9 +150,9 @@ Status writeMergeTable(const QString &path, const DataTable &table)
     const QFileInfo folder(QFileInfo(path).absolutePath());
     const QString folderName = QDir::toNativeSeparators(folder.absoluteFilePath());
     if (!folder.isDir())
-        return Error(u"%1 폴더가 없습니다."_s.arg(folderName), path);
+        return Error(QCoreApplication::translate("DataLists", "%1 폴더가 없습니다.").arg(folderName), path);
     if (!folder.isWritable())
-        return Error(u"%1 폴더에 쓸 수 없습니다(쓰기 권한이 없습니다)."_s.arg(folderName), path);
+        return Error(QCoreApplication::translate("DataLists", "%1 폴더에 쓸 수 없습니다(쓰기 권한이 없습니다).").arg(folderName), path);
     return writeDataList(path, table);
 }
 

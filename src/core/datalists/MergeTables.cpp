@@ -5,6 +5,7 @@
 #include "DataListFile.h"
 #include "FileSupport.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -82,7 +83,7 @@ Result<DataTable> labelMergeTable(const DataTable &source, const QList<int> &row
 
 QString ean14FailureMessage()
 {
-    return QStringLiteral("데이터 형식이 맞지 않거나 수량필드가 잘못 되었습니다. 다시 확인 하시기 바랍니다.");
+    return QCoreApplication::translate("DataLists", "데이터 형식이 맞지 않거나 수량필드가 잘못 되었습니다. 다시 확인 하시기 바랍니다.");
 }
 
 Result<DataTable> barcodeMergeTable(const DataTable &source, const QList<int> &rows,
@@ -149,7 +150,7 @@ ReopenedList reopenDataList(const QString &path, const QString &tableName, const
         const bool documentSaved = !documentPath.isEmpty() && QFileInfo::exists(documentPath);
         result.outcome = documentSaved ? ReopenOutcome::MissingSilent : ReopenOutcome::MissingReported;
         if (!documentSaved)
-            result.message = path + QStringLiteral(" 파일을 찾을 수 없습니다.");
+            result.message = QCoreApplication::translate("DataLists", "%1 파일을 찾을 수 없습니다.").arg(path);
         return result;
     }
     if (dataListFormat(path) == DataListFormat::None)

@@ -4,6 +4,7 @@
 #include "DataListFile.h"
 #include "TableFieldTemplates.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -33,12 +34,12 @@ bool appendIfMissing(QStringList &definitions, const QString &definition)
 QString nameProblem(const QStringList &definitions, const QString &name, int row)
 {
     if (name.trimmed().isEmpty())
-        return QStringLiteral("필드이름을 입력 하십시오.");
+        return QCoreApplication::translate("DataLists", "필드이름을 입력 하십시오.");
     if (name.contains(u';'))
-        return QStringLiteral("필드이름에는 ';' 문자를 쓸 수 없습니다.");
+        return QCoreApplication::translate("DataLists", "필드이름에는 ';' 문자를 쓸 수 없습니다.");
     const int existing = definitionRow(definitions, name);
     if (existing >= 0 && existing != row)
-        return QStringLiteral("'%1' 필드가 이미 있습니다. 다른 이름을 입력 하십시오.").arg(name);
+        return QCoreApplication::translate("DataLists", "'%1' 필드가 이미 있습니다. 다른 이름을 입력 하십시오.").arg(name);
     return {};
 }
 
@@ -84,7 +85,7 @@ Status modifyDefinitionRow(QStringList &definitions, int row, const QString &nam
                            const QString &typeWord, int size)
 {
     if (row < 0 || row >= definitions.size())
-        return Error(QStringLiteral("수정할 필드를 선택 하십시오."));
+        return Error(QCoreApplication::translate("DataLists", "수정할 필드를 선택 하십시오."));
     QString problem = nameProblem(definitions, name, row);
     if (problem.isEmpty())
         problem = fieldSizeProblem(size);
@@ -123,9 +124,9 @@ QString suggestTableName(const QStringList &existing)
 Status checkNewTableName(const QString &name, const QStringList &existing)
 {
     if (name.trimmed().isEmpty())
-        return Error(QStringLiteral("생성할 테이블 이름을 입력하십시오."));
+        return Error(QCoreApplication::translate("DataLists", "생성할 테이블 이름을 입력하십시오."));
     if (existing.contains(name.trimmed(), Qt::CaseInsensitive))
-        return Error(QStringLiteral("생성할 테이블 이름이 있습니다. 다시 입력하십시오."));
+        return Error(QCoreApplication::translate("DataLists", "생성할 테이블 이름이 있습니다. 다시 입력하십시오."));
     return Status::success();
 }
 

@@ -1,6 +1,7 @@
 // Memo, BLOB and graphic values of Paradox tables, from the record and the .mb file.
 #include "ParadoxBlobs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -119,31 +120,31 @@ std::optional<QByteArray> ParadoxBlobFile::read(const char *data, int fieldLengt
     if (length <= quint32(inRecord) && !graphic)
         return QByteArray(data, qsizetype(length));
     if (!mData)
-        return noteDamaged(QStringLiteral("the blob file (.mb) beside the table is missing"));
+        return noteDamaged(QCoreApplication::translate("DataLists", "테이블 옆에 BLOB 파일(.mb)이 없습니다"));
     const qint64 block = qint64(place & 0xFFFFFF00u);
     const quint32 index = place & 0xFFu;
     if (block == 0 || qint64(length) > mSize || block + 12 > mSize)
-        return noteDamaged(QStringLiteral("a value of %1 bytes lies beyond the end of the blob file").arg(length));
+        return noteDamaged(QCoreApplication::translate("DataLists", "%1바이트 값이 BLOB 파일의 끝을 넘습니다").arg(length));
     const uchar *head = mData + block;
     if (head[0] == SingleBlock) {
         // A graphic's block header has eight bytes more, and its stated length counts them.
         const qint64 headerSize = graphic ? 17 : 9;
         const qint64 size = graphic ? qint64(length) - 8 : qint64(length);
         if (index != 0xFF || le32(head + 3) != length || size < 0 || block + headerSize + size > mSize)
-            return noteDamaged(QStringLiteral("a value in the blob file is damaged"));
+            return noteDamaged(QCoreApplication::translate("DataLists", "BLOB 파일의 값이 손상되었습니다"));
         return QByteArray(reinterpret_cast<const char *>(head + headerSize), size);
     }
     if (head[0] == SuballocatedBlock) {
         const qint64 pointer = block + 12 + qint64(index) * 5;
         if (pointer + 5 > mSize)
-            return noteDamaged(QStringLiteral("a value in the blob file is damaged"));
+            return noteDamaged(QCoreApplication::translate("DataLists", "BLOB 파일의 값이 손상되었습니다"));
         const uchar *p = mData + pointer;
         const qint64 start = block + qint64(p[0]) * 16;
         if ((qint64(p[1]) - 1) * 16 + p[4] != qint64(length) || start + qint64(length) > mSize)
-            return noteDamaged(QStringLiteral("a value in the blob file is damaged"));
+            return noteDamaged(QCoreApplication::translate("DataLists", "BLOB 파일의 값이 손상되었습니다"));
         return QByteArray(reinterpret_cast<const char *>(mData + start), qsizetype(length));
     }
-    return noteDamaged(QStringLiteral("a value points at a block of the blob file that holds none"));
+    return noteDamaged(QCoreApplication::translate("DataLists", "값이 가리키는 BLOB 파일의 블록에 값이 없습니다"));
 }
 
 } // namespace quill

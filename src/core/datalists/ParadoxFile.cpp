@@ -7,6 +7,7 @@
 #include "ParadoxCheck.h"
 #include "CaptionFile.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -285,7 +286,7 @@ Result<DataTable> readParadoxFile(const QString &path)
         table.rowKeys.append(r); // the record number pxlib finds it by
     }
     if (blobs.damagedCount() > 0)
-        table.warnings.append(QStringLiteral("%1 memo, BLOB or BCD values shown empty: %2")
+        table.warnings.append(QCoreApplication::translate("DataLists", "메모, BLOB 또는 BCD 값 %1개를 비워서 보여 줍니다: %2")
                                   .arg(blobs.damagedCount()).arg(blobs.problem()));
     return table;
 }

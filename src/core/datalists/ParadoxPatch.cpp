@@ -10,6 +10,7 @@
 #include "FileSupport.h"
 #include "ParadoxRecords.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -125,7 +126,7 @@ std::variant<QByteArray, Refusal> fieldBytes(pxdoc_t *px, const pxfield_t &f, co
     const QString shown = value.toString();
     auto notA = [&shown](const QString &what, const QString &korean) {
         return Refusal{QStringLiteral("\"%1\" is not %2").arg(shown, what),
-                       QStringLiteral("\"%1\"은(는) %2이(가) 아닙니다").arg(shown, korean)};
+                       QCoreApplication::translate("DataLists", "\"%1\"은(는) %2이(가) 아닙니다").arg(shown, korean)};
     };
     bool ok = false;
     switch (f.px_ftype) {
@@ -133,11 +134,11 @@ std::variant<QByteArray, Refusal> fieldBytes(pxdoc_t *px, const pxfield_t &f, co
         const auto bytes = alphaBytes(shown, codepage);
         if (!bytes)
             return Refusal{QStringLiteral("the text has characters outside the table's code page"),
-                           QStringLiteral("목록의 코드 페이지에 없는 글자가 있습니다")};
+                           QCoreApplication::translate("DataLists", "목록의 코드 페이지에 없는 글자가 있습니다")};
         if (bytes->size() > f.px_flen)
             return Refusal{QStringLiteral("the text takes %1 bytes, longer than the field's width of %2")
                                .arg(bytes->size()).arg(f.px_flen),
-                           QStringLiteral("글자가 %1바이트로 필드 너비 %2바이트보다 깁니다")
+                           QCoreApplication::translate("DataLists", "글자가 %1바이트로 필드 너비 %2바이트보다 깁니다")
                                .arg(bytes->size()).arg(f.px_flen)};
         data.replace(0, bytes->size(), *bytes);
         return data;
@@ -148,12 +149,12 @@ std::variant<QByteArray, Refusal> fieldBytes(pxdoc_t *px, const pxfield_t &f, co
         const qlonglong limit = f.px_ftype == pxfShort ? std::numeric_limits<short>::max()
                                                        : std::numeric_limits<int>::max();
         if (!ok || value.typeId() == QMetaType::Bool)
-            return notA(QStringLiteral("a whole number"), QStringLiteral("정수"));
+            return notA(QStringLiteral("a whole number"), QCoreApplication::translate("DataLists", "정수"));
         if (v > limit || v < -limit)
             return Refusal{QStringLiteral("%1 is outside the %2 field's range of -%3 to %3")
                                .arg(v).arg(f.px_ftype == pxfShort ? QStringLiteral("Short") : QStringLiteral("Long"))
                                .arg(limit),
-                           QStringLiteral("%1은(는) 필드의 범위(-%2 ~ %2)를 벗어납니다").arg(v).arg(limit)};
+                           QCoreApplication::translate("DataLists", "%1은(는) 필드의 범위(-%2 ~ %2)를 벗어납니다").arg(v).arg(limit)};
         if (f.px_ftype == pxfShort)
             PX_put_data_short(px, data.data(), f.px_flen, short(v));
         else
@@ -163,7 +164,7 @@ std::variant<QByteArray, Refusal> fieldBytes(pxdoc_t *px, const pxfield_t &f, co
     case pxfNumber: case pxfCurrency: {
         const double v = value.toDouble(&ok);
         if (!ok || !std::isfinite(v) || value.typeId() == QMetaType::Bool)
-            return notA(QStringLiteral("a number"), QStringLiteral("숫자"));
+            return notA(QStringLiteral("a number"), QCoreApplication::translate("DataLists", "숫자"));
         PX_put_data_double(px, data.data(), f.px_flen, v);
         return data;
     }
@@ -173,14 +174,14 @@ std::variant<QByteArray, Refusal> fieldBytes(pxdoc_t *px, const pxfield_t &f, co
     case pxfDate: {
         const QDate d = value.typeId() == QMetaType::QDateTime ? value.toDateTime().date() : value.toDate();
         if (!d.isValid() || d.year() < 1)
-            return notA(QStringLiteral("a date"), QStringLiteral("날짜"));
+            return notA(QStringLiteral("a date"), QCoreApplication::translate("DataLists", "날짜"));
         PX_put_data_long(px, data.data(), f.px_flen, int(PX_GregorianToSdn(d.year(), d.month(), d.day()) - JulianOffset));
         return data;
     }
     case pxfTimestamp: {
         const QDateTime t = value.toDateTime();
         if (!t.isValid() || t.date().year() < 1)
-            return notA(QStringLiteral("a date and time"), QStringLiteral("날짜와 시각"));
+            return notA(QStringLiteral("a date and time"), QCoreApplication::translate("DataLists", "날짜와 시각"));
         const QDate d = t.date();
         const double days = double(PX_GregorianToSdn(d.year(), d.month(), d.day()) - JulianOffset);
         PX_put_data_double(px, data.data(), f.px_flen, days * 86400000.0 + double(t.time().msecsSinceStartOfDay()));
@@ -188,10 +189,10 @@ std::variant<QByteArray, Refusal> fieldBytes(pxdoc_t *px, const pxfield_t &f, co
     }
     case pxfAutoInc:
         return Refusal{QStringLiteral("an AutoInc field is numbered by the table itself and is not changed"),
-                       QStringLiteral("자동 증가(AutoInc) 필드는 목록이 스스로 매기는 번호라 고칠 수 없습니다")};
+                       QCoreApplication::translate("DataLists", "자동 증가(AutoInc) 필드는 목록이 스스로 매기는 번호라 고칠 수 없습니다")};
     default:
         return Refusal{QStringLiteral("a Paradox %1 field cannot be written by this program").arg(typeName(f.px_ftype)),
-                       QStringLiteral("Paradox %1 필드는 이 프로그램이 쓸 수 없습니다").arg(typeName(f.px_ftype))};
+                       QCoreApplication::translate("DataLists", "Paradox %1 필드는 이 프로그램이 쓸 수 없습니다").arg(typeName(f.px_ftype))};
     }
 }
 
@@ -201,13 +202,13 @@ WriteBackVerdict paradoxWriteBackVerdict(const QString &path, const DataTable &r
 {
     PxTable table;
     if (!table.open(path))
-        return {QStringLiteral("Paradox 파일을 열 수 없어 고칠 수 없습니다."),
+        return {QCoreApplication::translate("DataLists", "Paradox 파일을 열 수 없어 고칠 수 없습니다."),
                 QStringLiteral("read only: the Paradox table cannot be opened")};
     if (PX_get_num_fields(table.px.get()) != read.fields.size())
-        return {QStringLiteral("Paradox 파일의 필드 구성이 읽을 때와 다릅니다."),
+        return {QCoreApplication::translate("DataLists", "Paradox 파일의 필드 구성이 읽을 때와 다릅니다."),
                 QStringLiteral("read only: the table's header names other fields than were read")};
     if (table.encrypted())
-        return {QStringLiteral("암호가 걸린 Paradox 파일은 고칠 수 없습니다."),
+        return {QCoreApplication::translate("DataLists", "암호가 걸린 Paradox 파일은 고칠 수 없습니다."),
                 QStringLiteral("read only: the Paradox table is encrypted")};
     return {};
 }
@@ -217,21 +218,21 @@ Status patchParadoxFile(const QString &path, const DataTable &read, const ListCh
     PxTable table;
     if (!table.open(path))
         return writeBackRefusal(path, QStringLiteral("the Paradox table cannot be opened"),
-                                QStringLiteral("Paradox 파일을 열 수 없습니다."));
+                                QCoreApplication::translate("DataLists", "Paradox 파일을 열 수 없습니다."));
     if (table.encrypted())
         return writeBackRefusal(path, QStringLiteral("the Paradox table is encrypted"),
-                                QStringLiteral("암호가 걸린 Paradox 파일은 고칠 수 없습니다."));
+                                QCoreApplication::translate("DataLists", "암호가 걸린 Paradox 파일은 고칠 수 없습니다."));
     if (table.keyFields() > 0 && (!changes.appended.isEmpty() || !changes.deleted.isEmpty()))
         return writeBackRefusal(path, QStringLiteral("records of a keyed Paradox table are not added or deleted here "
                                                      "(its primary index would not know them)"),
-                                QStringLiteral("키가 있는 Paradox 목록에는 레코드를 더하거나 지울 수 없습니다 "
+                                QCoreApplication::translate("DataLists", "키가 있는 Paradox 목록에는 레코드를 더하거나 지울 수 없습니다 "
                                                "(기본 색인이 따라가지 못합니다)."));
     pxdoc_t *px = table.px.get();
     const int fieldCount = PX_get_num_fields(px);
     const pxfield_t *fields = PX_get_fields(px);
     if (fieldCount != read.fields.size() || !fields)
         return writeBackRefusal(path, QStringLiteral("the table's header names other fields than were read"),
-                                QStringLiteral("Paradox 파일의 필드 구성이 읽을 때와 다릅니다."));
+                                QCoreApplication::translate("DataLists", "Paradox 파일의 필드 구성이 읽을 때와 다릅니다."));
     float codepageValue = 0;
     PX_get_value(px, "codepage", &codepageValue);
     const int codepage = int(codepageValue);
@@ -244,19 +245,19 @@ Status patchParadoxFile(const QString &path, const DataTable &read, const ListCh
         if (key < 0 || key >= PX_get_num_records(px) || !PX_get_record2(px, int(key), record.data(), &deleted, where)
             || deleted)
             return writeBackRefusal(path, QStringLiteral("record %1 is not in the table any more").arg(shown),
-                                    QStringLiteral("%1번째 레코드가 파일에 없습니다.").arg(shown));
+                                    QCoreApplication::translate("DataLists", "%1번째 레코드가 파일에 없습니다.").arg(shown));
         return Status::success();
     };
     auto valueRefusal = [&](int shown, int field, const QString &plain, const QString &korean) {
         const QString name = read.fields.at(field).name;
         return writeBackRefusal(path, QStringLiteral("record %1, field %2: %3").arg(shown).arg(name, plain),
-                                QStringLiteral("%1번째 레코드의 %2 필드: %3").arg(shown).arg(name, korean));
+                                QCoreApplication::translate("DataLists", "%1번째 레코드의 %2 필드: %3").arg(shown).arg(name, korean));
     };
 
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite)) // never truncated: the file is changed where it lies
         return writeBackRefusal(path, QStringLiteral("the file cannot be opened for writing"),
-                                QStringLiteral("파일을 쓰기용으로 열 수 없습니다."));
+                                QCoreApplication::translate("DataLists", "파일을 쓰기용으로 열 수 없습니다."));
     const QByteArray original = file.readAll();
     QByteArray changed = original;
 
@@ -268,19 +269,19 @@ Status patchParadoxFile(const QString &path, const DataTable &read, const ListCh
         for (const CellChange &cell : edit.cells) {
             if (cell.field < 0 || cell.field >= fieldCount)
                 return writeBackRefusal(path, QStringLiteral("a changed field is not in the table"),
-                                        QStringLiteral("고친 필드가 파일에 없습니다."));
+                                        QCoreApplication::translate("DataLists", "고친 필드가 파일에 없습니다."));
             if (cell.field < table.keyFields())
                 return valueRefusal(edit.record, cell.field,
                                     QStringLiteral("a key field of a keyed table is not changed (its index would "
                                                    "be out of order)"),
-                                    QStringLiteral("키 필드는 고칠 수 없습니다 (색인 순서가 어긋납니다)"));
+                                    QCoreApplication::translate("DataLists", "키 필드는 고칠 수 없습니다 (색인 순서가 어긋납니다)"));
             const auto made = fieldBytes(px, fields[cell.field], cell.value, codepage);
             if (const Refusal *r = std::get_if<Refusal>(&made))
                 return valueRefusal(edit.record, cell.field, r->plain, r->korean);
             const qint64 at = qint64(where.recordpos) + offsets.at(cell.field);
             if (at < 0 || at + fields[cell.field].px_flen > changed.size())
                 return writeBackRefusal(path, QStringLiteral("a record lies outside the table"),
-                                        QStringLiteral("레코드가 파일 밖에 있습니다."));
+                                        QCoreApplication::translate("DataLists", "레코드가 파일 밖에 있습니다."));
             changed.replace(at, fields[cell.field].px_flen, std::get<QByteArray>(made));
         }
     }
@@ -324,7 +325,7 @@ Status patchParadoxFile(const QString &path, const DataTable &read, const ListCh
         setParadoxAutoInc(changed, autoInc);
     }
     if (!problem.isEmpty())
-        return writeBackRefusal(path, problem, QStringLiteral("Paradox 파일의 구조를 알 수 없어 고칠 수 없습니다."));
+        return writeBackRefusal(path, problem, QCoreApplication::translate("DataLists", "Paradox 파일의 구조를 알 수 없어 고칠 수 없습니다."));
 
     // Only the parts that differ are written, the file's end last.
     constexpr qint64 Chunk = 512;
@@ -334,11 +335,11 @@ Status patchParadoxFile(const QString &path, const DataTable &read, const ListCh
             continue;
         if (!file.seek(at) || file.write(part) != part.size())
             return writeBackRefusal(path, QStringLiteral("the table could not be written: ") + file.errorString(),
-                                    QStringLiteral("목록 파일에 쓰지 못했습니다: ") + file.errorString());
+                                    QCoreApplication::translate("DataLists", "목록 파일에 쓰지 못했습니다: ") + file.errorString());
     }
     if (!file.flush() || ::fsync(file.handle()) != 0)
         return writeBackRefusal(path, QStringLiteral("the table could not be written: ") + file.errorString(),
-                                QStringLiteral("목록 파일에 쓰지 못했습니다: ") + file.errorString());
+                                QCoreApplication::translate("DataLists", "목록 파일에 쓰지 못했습니다: ") + file.errorString());
     return Status::success();
 }
 

@@ -4,6 +4,7 @@
 #include "DataSet.h"
 #include "CaptionFile.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -28,7 +29,7 @@ Result<QVariant> textValue(const DataField &field, EntryEditor editor, const QSt
     else if (editor == EntryEditor::Address1 || editor == EntryEditor::Address2)
         limit = qMin(limit, AddressLength);
     if (text.size() > limit) {
-        return refused(field.name, QStringLiteral("\"%1\" 필드에는 %2자까지 입력할 수 있습니다."),
+        return refused(field.name, QCoreApplication::translate("DataLists", "\"%1\" 필드에는 %2자까지 입력할 수 있습니다."),
             QString::number(limit));
     }
     return QVariant(text);
@@ -49,19 +50,19 @@ Result<QVariant> numberValue(const DataField &field, bool integer, const QVarian
             bool isNumber = false;
             c.toDouble(text, &isNumber);
             if (isNumber && !text.contains(u'.'))
-                return refused(field.name, QStringLiteral("\"%1\" 필드의 값이 입력할 수 있는 범위를 벗어났습니다."));
+                return refused(field.name, QCoreApplication::translate("DataLists", "\"%1\" 필드의 값이 입력할 수 있는 범위를 벗어났습니다."));
         }
         if (!ok)
-            return refused(field.name, QStringLiteral("\"%1\" 필드에는 정수를 입력해야 합니다."));
+            return refused(field.name, QCoreApplication::translate("DataLists", "\"%1\" 필드에는 정수를 입력해야 합니다."));
         if (n < EntryIntegerMin || n > EntryIntegerMax)
-            return refused(field.name, QStringLiteral("\"%1\" 필드의 값이 입력할 수 있는 범위를 벗어났습니다."));
+            return refused(field.name, QCoreApplication::translate("DataLists", "\"%1\" 필드의 값이 입력할 수 있는 범위를 벗어났습니다."));
         return QVariant(n);
     }
     const double d = typedText ? c.toDouble(text, &ok) : typed.toDouble(&ok);
     if (!ok || !std::isfinite(d))
-        return refused(field.name, QStringLiteral("\"%1\" 필드에는 숫자를 입력해야 합니다."));
+        return refused(field.name, QCoreApplication::translate("DataLists", "\"%1\" 필드에는 숫자를 입력해야 합니다."));
     if (std::fabs(d) > EntryFloatLimit)
-        return refused(field.name, QStringLiteral("\"%1\" 필드의 값이 입력할 수 있는 범위를 벗어났습니다."));
+        return refused(field.name, QCoreApplication::translate("DataLists", "\"%1\" 필드의 값이 입력할 수 있는 범위를 벗어났습니다."));
     return QVariant(d);
 }
 
@@ -185,7 +186,7 @@ Result<QVariant> entryValue(const DataField &field, EntryEditor editor, const QV
     case EntryEditor::Float:
         return numberValue(field, false, typed);
     case EntryEditor::None:
-        return refused(field.name, QStringLiteral("\"%1\" 필드는 입력할 수 없습니다."));
+        return refused(field.name, QCoreApplication::translate("DataLists", "\"%1\" 필드는 입력할 수 없습니다."));
     default:
         return textValue(field, editor, typed.isNull() ? QString() : typed.toString());
     }
@@ -194,9 +195,9 @@ Result<QVariant> entryValue(const DataField &field, EntryEditor editor, const QV
 Status storeEntry(DataSet &list, const QList<EntryInput> &inputs, bool append)
 {
     if (!list.isOpen())
-        return Error(QStringLiteral("열린 데이터 목록이 없습니다."));
+        return Error(QCoreApplication::translate("DataLists", "열린 데이터 목록이 없습니다."));
     if (!append && (list.recordCount() == 0 || list.recNo() < 1))
-        return Error(QStringLiteral("수정할 자료가 없습니다."));
+        return Error(QCoreApplication::translate("DataLists", "수정할 자료가 없습니다."));
     QList<QPair<QString, QVariant>> values;
     for (const EntryInput &input : inputs) {
         if (input.field < 0 || input.field >= list.fieldCount())

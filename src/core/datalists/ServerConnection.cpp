@@ -1,6 +1,7 @@
 #include "ServerConnection.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlIndex>
@@ -83,7 +84,7 @@ Result<std::unique_ptr<ServerConnection>> ServerConnection::open(const ServerLis
         return twoLanguages(where,
                             QStringLiteral("the database driver %1 is not installed (Debian package %2)")
                                 .arg(url.driverName(), url.driverPackage()),
-                            QStringLiteral("데이터베이스 드라이버 %1 이(가) 설치되어 있지 않습니다 (%2 꾸러미).")
+                            QCoreApplication::translate("DataLists", "데이터베이스 드라이버 %1 이(가) 설치되어 있지 않습니다 (%2 꾸러미).")
                                 .arg(url.driverName(), url.driverPackage()));
     Result<QString> password = serverPassword(url);
     if (!password)
@@ -121,13 +122,13 @@ Result<std::unique_ptr<ServerConnection>> ServerConnection::open(const ServerLis
                             QStringLiteral("the database server %1 refused user %2: wrong password "
                                            "(set QUILL_DB_PASSWORD or QUILL_DB_PASSWORD_FILE)")
                                 .arg(url.serverText(), url.user),
-                            QStringLiteral("데이터베이스 서버 %1 에 사용자 %2 (으)로 접속할 수 없습니다. 암호가 맞지 않습니다.")
+                            QCoreApplication::translate("DataLists", "데이터베이스 서버 %1 에 사용자 %2 (으)로 접속할 수 없습니다. 암호가 맞지 않습니다.")
                                 .arg(url.serverText(), url.user));
     }
     return twoLanguages(where,
                         QStringLiteral("cannot connect to the database server %1: %2")
                             .arg(url.serverText(), serverWords(error)),
-                        QStringLiteral("데이터베이스 서버 %1 에 연결할 수 없습니다.\n%2")
+                        QCoreApplication::translate("DataLists", "데이터베이스 서버 %1 에 연결할 수 없습니다.\n%2")
                             .arg(url.serverText(), serverWords(error)));
 }
 
@@ -171,18 +172,18 @@ Error ServerConnection::failure(const QSqlError &error) const
         return twoLanguages(where,
                             QStringLiteral("the connection to the database server %1 was lost")
                                 .arg(mUrl.serverText()),
-                            QStringLiteral("데이터베이스 서버 %1 와(과)의 연결이 끊어졌습니다.")
+                            QCoreApplication::translate("DataLists", "데이터베이스 서버 %1 와(과)의 연결이 끊어졌습니다.")
                                 .arg(mUrl.serverText()));
     if (isConnectionLost(error))
         return twoLanguages(where,
                             QStringLiteral("the connection to the database server %1 was lost: %2")
                                 .arg(mUrl.serverText(), serverWords(error)),
-                            QStringLiteral("데이터베이스 서버 %1 와(과)의 연결이 끊어졌습니다.\n%2")
+                            QCoreApplication::translate("DataLists", "데이터베이스 서버 %1 와(과)의 연결이 끊어졌습니다.\n%2")
                                 .arg(mUrl.serverText(), serverWords(error)));
     return twoLanguages(where,
                         QStringLiteral("the database server %1 could not read %2: %3")
                             .arg(mUrl.serverText(), mUrl.sourceText(), serverWords(error)),
-                        QStringLiteral("데이터베이스 서버 %1 에서 데이터목록을 읽을 수 없습니다.\n%2")
+                        QCoreApplication::translate("DataLists", "데이터베이스 서버 %1 에서 데이터목록을 읽을 수 없습니다.\n%2")
                             .arg(mUrl.serverText(), serverWords(error)));
 }
 

@@ -2,6 +2,7 @@
 
 #include "ListLimits.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -18,7 +19,7 @@ Error changedWhileRead(const ServerListUrl &url)
     Error e(QStringLiteral("the %1 on the database server %2 changed while it was read (rows are gone); "
                            "nothing after that was read").arg(url.sourceText(), url.serverText()),
             url.toString());
-    e.korean = QStringLiteral("데이터베이스 서버 %1 의 데이터목록이 읽는 동안 바뀌었습니다 (행이 지워졌습니다).")
+    e.korean = QCoreApplication::translate("DataLists", "데이터베이스 서버 %1 의 데이터목록이 읽는 동안 바뀌었습니다 (행이 지워졌습니다).")
                    .arg(url.serverText());
     return e;
 }
@@ -27,7 +28,7 @@ Error tooLarge(const ServerListUrl &url, const QString &limit)
 {
     Error e(QStringLiteral("the %1 on the database server %2 is too large (more than %3)")
                 .arg(url.sourceText(), url.serverText(), limit), url.toString());
-    e.korean = QStringLiteral("데이터베이스 서버 %1 의 데이터목록이 너무 큽니다 (%2 초과).").arg(url.serverText(), limit);
+    e.korean = QCoreApplication::translate("DataLists", "데이터베이스 서버 %1 의 데이터목록이 너무 큽니다 (%2 초과).").arg(url.serverText(), limit);
     return e;
 }
 

@@ -1,5 +1,6 @@
 #include "ServerListUrl.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QMutex>
@@ -150,11 +151,11 @@ Result<ServerListUrl> parseServerListUrl(const QString &text, bool needSource)
     if (!url.isValid() || out.scheme.isEmpty())
         return urlError(text, QStringLiteral("not a database server URL (postgresql://user@host/db?table=T, "
                                              "mysql://…, odbc://DSN?table=T)"),
-                        QStringLiteral("데이터베이스 서버 주소가 아닙니다."));
+                        QCoreApplication::translate("DataLists", "데이터베이스 서버 주소가 아닙니다."));
     if (!url.password().isEmpty())
         return urlError(text, QStringLiteral("a password is never written into the URL; "
                                              "give it in QUILL_DB_PASSWORD or QUILL_DB_PASSWORD_FILE"),
-                        QStringLiteral("주소에 암호를 쓰지 마십시오. 암호는 열 때마다 묻습니다."));
+                        QCoreApplication::translate("DataLists", "주소에 암호를 쓰지 마십시오. 암호는 열 때마다 묻습니다."));
     out.user = url.userName(QUrl::FullyDecoded);
     if (out.scheme == u"odbc") {
         out.database = dataSource;
@@ -164,14 +165,14 @@ Result<ServerListUrl> parseServerListUrl(const QString &text, bool needSource)
         out.database = url.path(QUrl::FullyDecoded).mid(1);
         if (out.host.isEmpty())
             return urlError(text, QStringLiteral("the URL names no server (host)"),
-                            QStringLiteral("서버 이름이 없습니다."));
+                            QCoreApplication::translate("DataLists", "서버 이름이 없습니다."));
         if (out.user.isEmpty())
             return urlError(text, QStringLiteral("the URL names no user (user@host)"),
-                            QStringLiteral("사용자 이름이 없습니다."));
+                            QCoreApplication::translate("DataLists", "사용자 이름이 없습니다."));
     }
     if (out.database.isEmpty() || out.database.contains(u'/'))
         return urlError(text, QStringLiteral("the URL names no database (…/DATABASE?table=T)"),
-                        QStringLiteral("데이터베이스 이름이 없습니다."));
+                        QCoreApplication::translate("DataLists", "데이터베이스 이름이 없습니다."));
     int sources = 0;
     const QUrlQuery query(url);
     for (const auto &[key, value] : query.queryItems(QUrl::FullyDecoded)) {
@@ -187,15 +188,15 @@ Result<ServerListUrl> parseServerListUrl(const QString &text, bool needSource)
             out.writeRequested = v == u"on" || v == u"1" || v == u"yes" || v == u"true";
         } else {
             return urlError(text, QStringLiteral("unknown parameter %1 (table, view, query or write)").arg(key),
-                            QStringLiteral("알 수 없는 항목 %1").arg(key));
+                            QCoreApplication::translate("DataLists", "알 수 없는 항목 %1").arg(key));
         }
     }
     if (sources > 1 || (needSource && (sources == 0 || out.source.isEmpty())))
         return urlError(text, QStringLiteral("the URL needs exactly one of table=, view= or query="),
-                        QStringLiteral("테이블, 뷰 또는 질의 중 하나를 지정하십시오."));
+                        QCoreApplication::translate("DataLists", "테이블, 뷰 또는 질의 중 하나를 지정하십시오."));
     if (out.writeRequested && out.kind == ServerSourceKind::Query)
         return urlError(text, QStringLiteral("a query's result cannot be written back (write=on needs table=)"),
-                        QStringLiteral("질의 결과에는 저장할 수 없습니다."));
+                        QCoreApplication::translate("DataLists", "질의 결과에는 저장할 수 없습니다."));
     return out;
 }
 
@@ -255,7 +256,7 @@ Result<QString> serverPassword(const ServerListUrl &url)
     if (!f.open(QIODevice::ReadOnly)) {
         Error e(QStringLiteral("the password file %1 (QUILL_DB_PASSWORD_FILE) cannot be read: %2")
                     .arg(file, f.errorString()), file);
-        e.korean = QStringLiteral("암호 파일 %1 을(를) 읽을 수 없습니다.").arg(file);
+        e.korean = QCoreApplication::translate("DataLists", "암호 파일 %1 을(를) 읽을 수 없습니다.").arg(file);
         return e;
     }
     QString line = QString::fromUtf8(f.readLine(64 * 1024));

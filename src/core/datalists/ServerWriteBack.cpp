@@ -3,6 +3,7 @@
 #include "ServerConnection.h"
 #include "ServerListUrl.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -30,13 +31,13 @@ WriteBackVerdict serverWriteBackVerdict(const QString &text, const DataTable &re
     if (!url)
         return readOnly(url.error().shown(), url.error().message);
     if (url.value().kind != ServerSourceKind::Table)
-        return readOnly(QStringLiteral("데이터베이스 서버의 뷰와 질의 결과는 읽기만 할 수 있습니다."),
+        return readOnly(QCoreApplication::translate("DataLists", "데이터베이스 서버의 뷰와 질의 결과는 읽기만 할 수 있습니다."),
                         QStringLiteral("a view or a query on a database server is read only"));
     if (read.rowKeys.isEmpty() && read.rowCount() > 0)
-        return readOnly(QStringLiteral("기본 키가 없는 테이블은 읽기만 할 수 있습니다."),
+        return readOnly(QCoreApplication::translate("DataLists", "기본 키가 없는 테이블은 읽기만 할 수 있습니다."),
                         QStringLiteral("the table has no primary key"));
     if (!url.value().writeRequested)
-        return readOnly(QStringLiteral("서버 테이블에 저장하려면 저장을 켜십시오 (write=on)."),
+        return readOnly(QCoreApplication::translate("DataLists", "서버 테이블에 저장하려면 저장을 켜십시오 (write=on)."),
                         QStringLiteral("writing to the server's table is off (add &write=on to the URL)"));
     return {};
 }
@@ -50,7 +51,7 @@ Status writeBackServerChanges(const QString &text, const DataTable &read, const 
     if (!changes.deleted.isEmpty() || !changes.appended.isEmpty())
         return refusal(text, QStringLiteral("records are not added to or deleted from a server's table here; "
                                             "only changed values are written back"),
-                       QStringLiteral("서버 테이블에는 레코드를 더하거나 지울 수 없습니다. 바뀐 값만 저장합니다."));
+                       QCoreApplication::translate("DataLists", "서버 테이블에는 레코드를 더하거나 지울 수 없습니다. 바뀐 값만 저장합니다."));
     Result<ServerListUrl> url = parseServerListUrl(text);
     Result<std::unique_ptr<ServerConnection>> opened = ServerConnection::open(url.value());
     if (!opened)
@@ -64,11 +65,11 @@ Status writeBackServerChanges(const QString &text, const DataTable &read, const 
         keyTests.append(c.quoted(k) + QStringLiteral(" = ?"));
         if (keyFields.last() < 0)
             return refusal(text, QStringLiteral("the key column %1 is not among the fields read").arg(k),
-                           QStringLiteral("기본 키 필드 %1 이(가) 목록에 없습니다.").arg(k));
+                           QCoreApplication::translate("DataLists", "기본 키 필드 %1 이(가) 목록에 없습니다.").arg(k));
     }
     if (keyFields.isEmpty())
         return refusal(text, QStringLiteral("the table has no primary key"),
-                       QStringLiteral("기본 키가 없는 테이블은 읽기만 할 수 있습니다."));
+                       QCoreApplication::translate("DataLists", "기본 키가 없는 테이블은 읽기만 할 수 있습니다."));
     if (!db.transaction())
         return c.failure(db.lastError());
     for (const ChangedRecord &record : changes.changed) {
@@ -95,7 +96,7 @@ Status writeBackServerChanges(const QString &text, const DataTable &read, const 
             db.rollback();
             return refusal(text, QStringLiteral("record %1 is no longer in the table (changed by someone else?); "
                                                 "nothing was written").arg(record.record),
-                           QStringLiteral("레코드 %1 이(가) 서버 테이블에 더 이상 없습니다. 아무것도 저장하지 않았습니다.")
+                           QCoreApplication::translate("DataLists", "레코드 %1 이(가) 서버 테이블에 더 이상 없습니다. 아무것도 저장하지 않았습니다.")
                                .arg(record.record));
         }
     }

@@ -359,7 +359,7 @@ Result<DataField> parseType(const QList<Token> &tokens, int i, const QString &na
     if (i + 2 < tokens.size() && tokens.at(i + 1).text == u"(")
         size = tokens.at(i + 2).text.toInt();
     DataField field{name, FieldType::Text, 0};
-    if (word == u"CHAR" || word == u"VARCHAR" || word == u"ALPHA" || word == u"TEXT" || word == u"문자열") {
+    if (word == u"CHAR" || word == u"VARCHAR" || word == u"ALPHA" || word == u"TEXT" || word == u"문자열") { // a type word of the table files: not translated
         field.size = size > 0 ? qMin(size, 255) : 20;
     } else {
         field.type = fieldTypeFromSql(word);

@@ -4,6 +4,7 @@
 
 #include "SqliteFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <sqlite3.h>
@@ -19,7 +20,7 @@ Status patchSqliteFields(const QString &path, const QString &tableName, const Da
         const QString why = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
         sqlite3_close_v2(db);
         return writeBackRefusal(path, QStringLiteral("the database cannot be opened: ") + why,
-                                QStringLiteral("데이터베이스를 열 수 없습니다: ") + why);
+                                QCoreApplication::translate("DataLists", "데이터베이스를 열 수 없습니다: ") + why);
     }
     sqlite3_busy_timeout(db, 3000);
     QStringList statements{QStringLiteral("BEGIN IMMEDIATE")};
@@ -35,7 +36,7 @@ Status patchSqliteFields(const QString &path, const QString &tableName, const Da
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
             sqlite3_close_v2(db);
             return writeBackRefusal(path, QStringLiteral("the fields were not changed: ") + why,
-                                    QStringLiteral("필드를 바꾸지 못했습니다: ") + why);
+                                    QCoreApplication::translate("DataLists", "필드를 바꾸지 못했습니다: ") + why);
         }
     }
     sqlite3_close_v2(db);

@@ -8,6 +8,7 @@
 
 #include "SqliteFile.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -228,12 +229,12 @@ Target examine(const Database &db, const QString &name, const DataTable &read)
         return t;
     if (kind.isEmpty()) {
         t.plain = QStringLiteral("the table %1 is no longer in the database").arg(name);
-        t.korean = QStringLiteral("데이터베이스에 %1 테이블이 더 이상 없어 읽기만 합니다.").arg(name);
+        t.korean = QCoreApplication::translate("DataLists", "데이터베이스에 %1 테이블이 더 이상 없어 읽기만 합니다.").arg(name);
         return t;
     }
     if (kind != u"table") {
         t.plain = QStringLiteral("%1 is a view, whose rows are computed from other tables").arg(t.table);
-        t.korean = QStringLiteral("%1은(는) 다른 테이블에서 계산되는 뷰(view)라서 읽기만 합니다.").arg(t.table);
+        t.korean = QCoreApplication::translate("DataLists", "%1은(는) 다른 테이블에서 계산되는 뷰(view)라서 읽기만 합니다.").arg(t.table);
         return t;
     }
     t.columns = tableColumns(db, t.table, &t.rc);
@@ -250,14 +251,14 @@ Target examine(const Database &db, const QString &name, const DataTable &read)
     if (t.rowid.isEmpty() || read.rowKeys.size() != read.rows.size()) {
         t.plain = QStringLiteral("the table %1 has no rowid to find its records by (a WITHOUT ROWID table, "
                                  "or columns named rowid, _rowid_ and oid)").arg(t.table);
-        t.korean = QStringLiteral("%1 테이블에는 레코드를 찾을 rowid가 없어(WITHOUT ROWID 테이블) 읽기만 합니다.")
+        t.korean = QCoreApplication::translate("DataLists", "%1 테이블에는 레코드를 찾을 rowid가 없어(WITHOUT ROWID 테이블) 읽기만 합니다.")
                        .arg(t.table);
         return t;
     }
     for (qint64 key : read.rowKeys) {
         if (key < 0) {
             t.plain = QStringLiteral("the table %1 has records with a rowid below zero").arg(t.table);
-            t.korean = QStringLiteral("%1 테이블에 rowid가 0보다 작은 레코드가 있어 읽기만 합니다.").arg(t.table);
+            t.korean = QCoreApplication::translate("DataLists", "%1 테이블에 rowid가 0보다 작은 레코드가 있어 읽기만 합니다.").arg(t.table);
             return t;
         }
     }
@@ -266,7 +267,7 @@ Target examine(const Database &db, const QString &name, const DataTable &read)
     if (missing >= 0) {
         t.plain = QStringLiteral("the table %1 no longer has the column %2; read the list again")
                       .arg(t.table, read.fields.at(missing).name);
-        t.korean = QStringLiteral("%1 테이블에 %2 열이 더 이상 없습니다. 목록을 다시 읽으십시오.")
+        t.korean = QCoreApplication::translate("DataLists", "%1 테이블에 %2 열이 더 이상 없습니다. 목록을 다시 읽으십시오.")
                        .arg(t.table, read.fields.at(missing).name);
     }
     return t;
@@ -277,7 +278,7 @@ Error lockedError(const QString &path)
     return writeBackRefusal(path,
                             QStringLiteral("another program keeps the database locked (waited %1 seconds); "
                                            "nothing was written, try again later").arg(WriteBusyMs / 1000),
-                            QStringLiteral("다른 프로그램이 데이터베이스를 잠그고 있어 저장하지 못했습니다. 아무것도 "
+                            QCoreApplication::translate("DataLists", "다른 프로그램이 데이터베이스를 잠그고 있어 저장하지 못했습니다. 아무것도 "
                                            "바뀌지 않았으니 잠시 뒤에 다시 저장하십시오."));
 }
 
@@ -287,7 +288,7 @@ Error sqlError(const QString &path, int rc, const QString &what, const QString &
         return lockedError(path);
     return writeBackRefusal(path,
                             QStringLiteral("the database refused %1: %2; nothing was written").arg(what, message),
-                            QStringLiteral("데이터베이스가 %1을(를) 받아들이지 않았습니다: %2. 아무것도 저장하지 "
+                            QCoreApplication::translate("DataLists", "데이터베이스가 %1을(를) 받아들이지 않았습니다: %2. 아무것도 저장하지 "
                                            "않았습니다.").arg(whatKorean, message));
 }
 
@@ -325,11 +326,11 @@ WriteBackVerdict sqliteWriteBackVerdict(const QString &path, const QString &tabl
 {
     Database db(path, SQLITE_OPEN_READONLY, VerdictBusyMs);
     if (!db.handle())
-        return {QStringLiteral("데이터베이스를 열 수 없어 읽기만 합니다."),
+        return {QCoreApplication::translate("DataLists", "데이터베이스를 열 수 없어 읽기만 합니다."),
                 QStringLiteral("read only: the database cannot be opened (%1)").arg(db.problem())};
     const Target t = examine(db, listTable(tableName, read), read);
     if (t.rc != SQLITE_OK)
-        return {QStringLiteral("데이터베이스를 읽을 수 없어 읽기만 합니다."),
+        return {QCoreApplication::translate("DataLists", "데이터베이스를 읽을 수 없어 읽기만 합니다."),
                 QStringLiteral("read only: the database cannot be read (%1)").arg(db.lastMessage())};
     if (!t.plain.isEmpty())
         return {t.korean, QStringLiteral("read only: ") + t.plain};
@@ -342,16 +343,16 @@ Status patchSqliteFile(const QString &path, const QString &tableName, const Data
     Database db(path, SQLITE_OPEN_READWRITE, WriteBusyMs);
     if (!db.handle())
         return writeBackRefusal(path, QStringLiteral("the database cannot be opened for writing (%1)").arg(db.problem()),
-                                QStringLiteral("데이터베이스를 쓰기용으로 열 수 없습니다."));
+                                QCoreApplication::translate("DataLists", "데이터베이스를 쓰기용으로 열 수 없습니다."));
     // The database's declared foreign keys are kept, as by a program that enforces them.
     db.exec("PRAGMA foreign_keys = ON");
     Transaction transaction(db);
     // The write lock is taken first: what is checked below cannot change before the commit.
     if (const int rc = transaction.begin(); rc != SQLITE_OK)
-        return sqlError(path, rc, QStringLiteral("the change"), QStringLiteral("변경"), db.lastMessage());
+        return sqlError(path, rc, QStringLiteral("the change"), QCoreApplication::translate("DataLists", "변경"), db.lastMessage());
     const Target t = examine(db, listTable(tableName, read), read);
     if (t.rc != SQLITE_OK)
-        return sqlError(path, t.rc, QStringLiteral("the change"), QStringLiteral("변경"), db.lastMessage());
+        return sqlError(path, t.rc, QStringLiteral("the change"), QCoreApplication::translate("DataLists", "변경"), db.lastMessage());
     if (!t.plain.isEmpty())
         return writeBackRefusal(path, t.plain, t.korean);
     const QString table = sqlIdentifier(t.table);
@@ -363,7 +364,7 @@ Status patchSqliteFile(const QString &path, const QString &tableName, const Data
         return writeBackRefusal(path,
                                 QStringLiteral("record %1: %2 is a generated column, computed by the database; "
                                                "it cannot be changed").arg(record).arg(name),
-                                QStringLiteral("%1번 레코드: %2 열은 데이터베이스가 계산하는 열이라 고칠 수 "
+                                QCoreApplication::translate("DataLists", "%1번 레코드: %2 열은 데이터베이스가 계산하는 열이라 고칠 수 "
                                                "없습니다.").arg(record).arg(name));
     };
     for (const ChangedRecord &c : changes.changed)
@@ -383,7 +384,7 @@ Status patchSqliteFile(const QString &path, const QString &tableName, const Data
     Statement current(db, QStringLiteral("SELECT ") + shown.join(u',') + QStringLiteral(" FROM ") + table
                               + QStringLiteral(" WHERE ") + t.rowid + QStringLiteral("=?1"));
     if (!current.isValid())
-        return sqlError(path, sqlite3_errcode(db.handle()), QStringLiteral("the change"), QStringLiteral("변경"),
+        return sqlError(path, sqlite3_errcode(db.handle()), QStringLiteral("the change"), QCoreApplication::translate("DataLists", "변경"),
                         db.lastMessage());
     const auto check = [&](qint64 key, int readRow, const QString &which, const QString &whichKorean) -> Status {
         current.reset();
@@ -393,26 +394,26 @@ Status patchSqliteFile(const QString &path, const QString &tableName, const Data
             return writeBackRefusal(path,
                                     QStringLiteral("another program deleted %1 since the list was read; nothing "
                                                    "was written, read the list again").arg(which),
-                                    QStringLiteral("목록을 읽은 뒤에 다른 프로그램이 %1을(를) 지웠습니다. 아무것도 "
+                                    QCoreApplication::translate("DataLists", "목록을 읽은 뒤에 다른 프로그램이 %1을(를) 지웠습니다. 아무것도 "
                                                    "저장하지 않았으니 목록을 다시 읽으십시오.").arg(whichKorean));
         if (rc != SQLITE_ROW)
-            return sqlError(path, rc, QStringLiteral("the change"), QStringLiteral("변경"), db.lastMessage());
+            return sqlError(path, rc, QStringLiteral("the change"), QCoreApplication::translate("DataLists", "변경"), db.lastMessage());
         const QVariantList &before = read.rows.at(readRow);
         for (int f = 0; f < read.fields.size(); ++f) {
             if (!sameValue(fromSql(columnValue(current.handle(), f), read.fields.at(f).type), before.value(f)))
                 return writeBackRefusal(path,
                                         QStringLiteral("another program changed %1 since the list was read; "
                                                        "nothing was written, read the list again").arg(which),
-                                        QStringLiteral("목록을 읽은 뒤에 다른 프로그램이 %1을(를) 바꿨습니다. "
+                                        QCoreApplication::translate("DataLists", "목록을 읽은 뒤에 다른 프로그램이 %1을(를) 바꿨습니다. "
                                                        "아무것도 저장하지 않았으니 목록을 다시 읽으십시오.")
                                             .arg(whichKorean));
         }
         return Status::success();
     };
     const auto recordName = [](int n) { return QStringLiteral("record %1").arg(n); };
-    const auto recordKorean = [](int n) { return QStringLiteral("%1번 레코드").arg(n); };
+    const auto recordKorean = [](int n) { return QCoreApplication::translate("DataLists", "%1번 레코드").arg(n); };
     const auto readName = [](int row) { return QStringLiteral("the record read as number %1").arg(row + 1); };
-    const auto readKorean = [](int row) { return QStringLiteral("처음 읽을 때 %1번이던 레코드").arg(row + 1); };
+    const auto readKorean = [](int row) { return QCoreApplication::translate("DataLists", "처음 읽을 때 %1번이던 레코드").arg(row + 1); };
     for (const ChangedRecord &c : changes.changed)
         if (Status s = check(c.key, c.readRow, recordName(c.record), recordKorean(c.record)); !s)
             return s;
@@ -420,7 +421,7 @@ Status patchSqliteFile(const QString &path, const QString &tableName, const Data
         const int row = int(changes.deletedReadRows.value(i, -1));
         if (row < 0 || row >= read.rows.size())
             return writeBackRefusal(path, QStringLiteral("a deleted record is not among the records read"),
-                                    QStringLiteral("지운 레코드를 읽은 목록에서 찾을 수 없습니다."));
+                                    QCoreApplication::translate("DataLists", "지운 레코드를 읽은 목록에서 찾을 수 없습니다."));
         if (Status s = check(changes.deleted.at(i), row, readName(row), readKorean(row)); !s)
             return s;
     }
@@ -430,7 +431,7 @@ Status patchSqliteFile(const QString &path, const QString &tableName, const Data
     Statement remove(db, QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + t.rowid
                              + QStringLiteral("=?1"));
     if (!remove.isValid())
-        return sqlError(path, sqlite3_errcode(db.handle()), QStringLiteral("the deletion"), QStringLiteral("삭제"),
+        return sqlError(path, sqlite3_errcode(db.handle()), QStringLiteral("the deletion"), QCoreApplication::translate("DataLists", "삭제"),
                         db.lastMessage());
     for (int i = 0; i < changes.deleted.size(); ++i) {
         remove.reset();
@@ -438,7 +439,7 @@ Status patchSqliteFile(const QString &path, const QString &tableName, const Data
         if (const int rc = remove.step(); rc != SQLITE_DONE) {
             const int row = int(changes.deletedReadRows.at(i));
             return sqlError(path, rc, QStringLiteral("the deletion of ") + readName(row),
-                            readKorean(row) + QStringLiteral("의 삭제"), db.lastMessage());
+                            QCoreApplication::translate("DataLists", "%1의 삭제").arg(readKorean(row)), db.lastMessage());
         }
     }
     for (const ChangedRecord &c : changes.changed) {
@@ -457,7 +458,7 @@ Status patchSqliteFile(const QString &path, const QString &tableName, const Data
             rc = update.step();
         if (rc != SQLITE_DONE)
             return sqlError(path, rc, QStringLiteral("the change of ") + recordName(c.record),
-                            recordKorean(c.record) + QStringLiteral("의 변경"), db.lastMessage());
+                            QCoreApplication::translate("DataLists", "%1의 변경").arg(recordKorean(c.record)), db.lastMessage());
     }
     // A new record gets the values typed into it; its empty cells are left to the table's
     // defaults (an empty INTEGER PRIMARY KEY becomes the next rowid).
@@ -483,11 +484,11 @@ Status patchSqliteFile(const QString &path, const QString &tableName, const Data
             rc = insert.step();
         if (rc != SQLITE_DONE)
             return sqlError(path, rc, QStringLiteral("the new ") + recordName(n.record),
-                            QStringLiteral("새 ") + recordKorean(n.record), db.lastMessage());
+                            QCoreApplication::translate("DataLists", "새 %1번 레코드").arg(n.record), db.lastMessage());
     }
     // In rollback-journal mode the commit waits for other programs' readers to finish.
     if (const int rc = transaction.commit(); rc != SQLITE_OK)
-        return sqlError(path, rc, QStringLiteral("the change"), QStringLiteral("변경"), db.lastMessage());
+        return sqlError(path, rc, QStringLiteral("the change"), QCoreApplication::translate("DataLists", "변경"), db.lastMessage());
     return Status::success();
 }
 

@@ -13,6 +13,7 @@
 #include "ParadoxFile.h"
 #include "CaptionFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -137,17 +138,26 @@ void addFieldsForLongRows(DataTable &table, qsizetype widest, const QStringList 
     const qsizetype shown = 5;
     QString where = longLines.mid(0, shown).join(QStringLiteral(", "));
     if (longLines.size() > shown)
-        where += QStringLiteral(" and %1 more").arg(longLines.size() - shown);
-    const QString added = widest - named == 1
-                              ? QStringLiteral("field %1").arg(table.fields.at(named).name)
-                              : QStringLiteral("fields %1 to %2").arg(table.fields.at(named).name,
-                                                                     table.fields.last().name);
-    table.warnings.append(QStringLiteral("%1 %2 more values than the header names fields (%3); "
-                                         "the extra values are kept in %4")
-                              .arg(longLines.size() == 1 ? QStringLiteral("line") : QStringLiteral("lines"),
-                                   where + (longLines.size() == 1 ? QStringLiteral(" has") : QStringLiteral(" have")))
-                              .arg(named)
-                              .arg(added));
+        where = QCoreApplication::translate("DataLists", "%1 외 %2개").arg(where).arg(longLines.size() - shown);
+    // Whole sentences for one line or several and one field or several: English agrees its
+    // words with the counts.
+    const bool oneLine = longLines.size() == 1;
+    const QString first = table.fields.at(named).name;
+    QString warning;
+    if (widest - named == 1)
+        warning = oneLine ? QCoreApplication::translate("DataLists", "%1번째 줄에 머리글의 필드(%2개)보다 많은 값이 "
+                                                                     "있어 남는 값을 %3 필드에 둡니다")
+                          : QCoreApplication::translate("DataLists", "%1번째 줄들에 머리글의 필드(%2개)보다 많은 값이 "
+                                                                     "있어 남는 값을 %3 필드에 둡니다");
+    else
+        warning = oneLine ? QCoreApplication::translate("DataLists", "%1번째 줄에 머리글의 필드(%2개)보다 많은 값이 "
+                                                                     "있어 남는 값을 %3부터 %4까지의 필드에 둡니다")
+                          : QCoreApplication::translate("DataLists", "%1번째 줄들에 머리글의 필드(%2개)보다 많은 값이 "
+                                                                     "있어 남는 값을 %3부터 %4까지의 필드에 둡니다");
+    warning = warning.arg(where).arg(named).arg(first);
+    if (widest - named > 1)
+        warning = warning.arg(table.fields.last().name);
+    table.warnings.append(warning);
 }
 
 constexpr qint64 BlockSize = 1 << 20;
@@ -341,9 +351,13 @@ TextEncoding chosenEncoding(TextEncodingChoice choice, TextEncoding bomEncoding,
 // The warning for bytes an encoding does not define, naming the first line that has them.
 QString lostWarning(TextEncoding encoding, int line)
 {
-    const QString where = line > 0 ? QStringLiteral("line %1 has").arg(line) : QStringLiteral("the file has");
-    return QStringLiteral("%1 bytes that are not %2; they show as \uFFFD, and the list is not written back")
-        .arg(where, textEncodingName(encoding));
+    if (line > 0)
+        return QCoreApplication::translate("DataLists", "%1번째 줄에 %2이(가) 아닌 바이트가 있어 �로 보이며, "
+                                                        "목록을 다시 쓰지 않습니다")
+            .arg(line).arg(textEncodingName(encoding));
+    return QCoreApplication::translate("DataLists", "파일에 %1이(가) 아닌 바이트가 있어 �로 보이며, 목록을 다시 "
+                                                    "쓰지 않습니다")
+        .arg(textEncodingName(encoding));
 }
 
 // Reads with an encoding the user chose (or a byte order mark names), warning of lost bytes.
@@ -424,9 +438,10 @@ Result<DataTable> readTextRecords(const QString &path, qsizetype maxRows, TextRe
             table = readChosen(file, path, form, maxRows, target, true);
             if (table && notCp949.value() > 0)
                 table.value().warnings.prepend(
-                    QStringLiteral("line %1 is neither UTF-8 nor Korean (CP949): the file is read as "
-                                   "Windows-1252; choose its encoding if that is wrong, and the list is "
-                                   "not written back").arg(notCp949.value()));
+                    QCoreApplication::translate("DataLists", "%1번째 줄이 UTF-8도 한글 코드(CP949)도 아니어서 "
+                                                             "파일을 Windows-1252로 읽습니다. 틀리면 인코딩을 "
+                                                             "고르십시오. 목록을 다시 쓰지 않습니다")
+                        .arg(notCp949.value()));
         }
     } else if (table && form.bom && decoding.lost) {
         const Result<Utf8Lines> lines = checkUtf8Lines(file, path);

@@ -6,6 +6,7 @@
 #include "ParadoxFile.h"
 #include "CaptionFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace quill {
@@ -23,19 +24,38 @@ qsizetype cp949Boundary(const QByteArray &bytes)
     return end;
 }
 
+namespace {
+
+QString mixedEncodingText()
+{
+    return QCoreApplication::translate("DataLists", "%1번째 줄이 파일의 나머지처럼 UTF-8이 아닙니다(파일에 인코딩이 "
+                                                    "섞여 있음). UTF-8이 아닌 글자는 �로 보이며, 목록을 다시 쓰지 "
+                                                    "않습니다");
+}
+
+} // namespace
+
 QString mixedEncodingWarning(int line)
 {
-    return QStringLiteral("line %1 is not UTF-8 like the rest of the file (the file mixes encodings); "
-                          "its characters that are not show as \uFFFD, and the list is not written back")
-        .arg(line);
+    return mixedEncodingText().arg(line);
 }
 
 int mixedEncodingLine(const DataTable &read)
 {
-    static const QString after = QStringLiteral(" is not UTF-8 like the rest of the file");
+    // The warning is found again by its text around the line number, in the language it was
+    // written in (the run's).
+    const QString text = mixedEncodingText();
+    const qsizetype at = text.indexOf(QStringLiteral("%1"));
+    const QString before = text.left(at);
+    const QString after = text.mid(at + 2);
     for (const QString &warning : read.warnings) {
-        if (warning.startsWith(u"line ") && warning.contains(after))
-            return warning.mid(5, warning.indexOf(after) - 5).toInt();
+        if (warning.size() <= before.size() + after.size() || !warning.startsWith(before)
+            || !warning.endsWith(after))
+            continue;
+        bool ok = false;
+        const int line = warning.mid(before.size(), warning.size() - before.size() - after.size()).toInt(&ok);
+        if (ok && line > 0)
+            return line;
     }
     return 0;
 }

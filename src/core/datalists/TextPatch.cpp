@@ -9,6 +9,7 @@
 #include "TextDialect.h"
 #include "TextFile.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -58,7 +59,7 @@ Result<TextParts> readParts(const QString &path)
         if (parts.starts.at(i) < before || parts.ends.at(i) < parts.starts.at(i) || parts.ends.at(i) > size)
             return writeBackRefusal(path, QStringLiteral("another program changed the list while it was written; "
                                                          "nothing was written"),
-                                    QStringLiteral("저장하는 중에 다른 프로그램이 파일을 바꿨습니다. 아무것도 "
+                                    QCoreApplication::translate("DataLists", "저장하는 중에 다른 프로그램이 파일을 바꿨습니다. 아무것도 "
                                                    "쓰지 않았습니다."));
     }
     return parts;
@@ -72,7 +73,7 @@ QString mixedPlain(int line)
 
 QString mixedKorean(int line)
 {
-    return QStringLiteral("이 파일은 %1번째 줄이 나머지와 달리 UTF-8이 아니어서(인코딩이 섞여 있음) "
+    return QCoreApplication::translate("DataLists", "이 파일은 %1번째 줄이 나머지와 달리 UTF-8이 아니어서(인코딩이 섞여 있음) "
                           "다시 쓰면 글자가 깨집니다. 읽기만 합니다.").arg(line);
 }
 
@@ -83,7 +84,7 @@ QString otherEncodingPlain(const QString &encoding)
 
 QString otherEncodingKorean(const QString &encoding)
 {
-    return QStringLiteral("이 목록은 %1 인코딩이라 고친 내용을 다시 쓸 수 없습니다(UTF-8과 CP949만 씁니다). "
+    return QCoreApplication::translate("DataLists", "이 목록은 %1 인코딩이라 고친 내용을 다시 쓸 수 없습니다(UTF-8과 CP949만 씁니다). "
                           "읽기만 합니다.").arg(encoding);
 }
 
@@ -94,7 +95,7 @@ QString lossPlain()
 
 QString lossKorean()
 {
-    return QStringLiteral("이 파일에는 지금 인코딩으로 읽을 수 없는 바이트가 있어 다시 쓰면 바뀝니다. 읽기만 합니다.");
+    return QCoreApplication::translate("DataLists", "이 파일에는 지금 인코딩으로 읽을 수 없는 바이트가 있어 다시 쓰면 바뀝니다. 읽기만 합니다.");
 }
 
 // A value as the text list holds it.
@@ -147,7 +148,7 @@ Status checkValue(const QString &path, const QString &text, const RecordForm &fo
     if (text.contains(QChar(0)))
         return writeBackRefusal(
             path, QStringLiteral("record %1, field %2: a text list cannot hold a zero character").arg(record).arg(field),
-            QStringLiteral("%1번째 레코드의 %2 필드 값에 텍스트 목록에 쓸 수 없는 0 문자가 있습니다.").arg(record).arg(field));
+            QCoreApplication::translate("DataLists", "%1번째 레코드의 %2 필드 값에 텍스트 목록에 쓸 수 없는 0 문자가 있습니다.").arg(record).arg(field));
     const QByteArray bytes = encoded(text, form.cp949);
     const QString back = form.cp949 ? decodeCp949(bytes) : QString::fromUtf8(bytes);
     if (back == text)
@@ -156,11 +157,11 @@ Status checkValue(const QString &path, const QString &text, const RecordForm &fo
         return writeBackRefusal(
             path, QStringLiteral("record %1, field %2: the value has characters the file's Korean code page (CP949) "
                                  "cannot hold").arg(record).arg(field),
-            QStringLiteral("%1번째 레코드의 %2 필드 값에 이 파일의 한글 코드(CP949)로 쓸 수 없는 글자가 있습니다.")
+            QCoreApplication::translate("DataLists", "%1번째 레코드의 %2 필드 값에 이 파일의 한글 코드(CP949)로 쓸 수 없는 글자가 있습니다.")
                 .arg(record).arg(field));
     return writeBackRefusal(
         path, QStringLiteral("record %1, field %2: the value is not valid text (a broken character)").arg(record).arg(field),
-        QStringLiteral("%1번째 레코드의 %2 필드 값에 깨진 글자가 있습니다.").arg(record).arg(field));
+        QCoreApplication::translate("DataLists", "%1번째 레코드의 %2 필드 값에 깨진 글자가 있습니다.").arg(record).arg(field));
 }
 
 // The values a record is written with: as read, with the changed cells.
@@ -170,7 +171,7 @@ Result<QStringList> recordValues(const QString &path, const DataTable &read, QVa
     for (const CellChange &cell : cells) {
         if (cell.field < 0 || cell.field >= read.fields.size())
             return writeBackRefusal(path, QStringLiteral("the changes name a field the list does not have"),
-                                    QStringLiteral("목록에 없는 필드를 고치려 했습니다."));
+                                    QCoreApplication::translate("DataLists", "목록에 없는 필드를 고치려 했습니다."));
         if (values.size() <= cell.field)
             values.resize(cell.field + 1);
         values[cell.field] = cell.value;
@@ -204,7 +205,7 @@ Status checkReadBack(const QString &path, const QString &written, const DataTabl
     const auto refused = [&path](const QString &why) {
         return writeBackRefusal(path, QStringLiteral("the list would not read back as edited (%1); nothing was "
                                                      "written").arg(why),
-                                QStringLiteral("고친 목록을 파일에 쓰면 그대로 다시 읽히지 않아 쓰지 않았습니다."));
+                                QCoreApplication::translate("DataLists", "고친 목록을 파일에 쓰면 그대로 다시 읽히지 않아 쓰지 않았습니다."));
     };
     if (!back)
         return refused(back.error().message);
@@ -254,7 +255,7 @@ WriteBackVerdict textWriteBackVerdict(const QString &, const DataTable &read)
     if (!read.codePage.isEmpty())
         return {otherEncodingKorean(read.codePage), QStringLiteral("read only: ") + otherEncodingPlain(read.codePage)};
     for (const QString &warning : read.warnings) {
-        if (warning.contains(QStringLiteral("show as \uFFFD")))
+        if (warning.contains(QChar(QChar::ReplacementCharacter))) // bytes shown as such, in any language
             return {lossKorean(), QStringLiteral("read only: ") + lossPlain()};
     }
     return {};
@@ -276,7 +277,7 @@ Status patchTextFile(const QString &path, const DataTable &read, const ListChang
     if (parts.starts.size() != read.rows.size()) {
         const Error changedMeanwhile = writeBackRefusal(
             path, QStringLiteral("another program changed the list since it was read; read it again or save a copy"),
-            QStringLiteral("목록을 읽은 뒤에 다른 프로그램이 파일을 바꿨습니다."));
+            QCoreApplication::translate("DataLists", "목록을 읽은 뒤에 다른 프로그램이 파일을 바꿨습니다."));
         auto now = readTextFile(path);
         if (parts.starts.size() < read.rows.size() || !now || now.value().rows.size() != parts.starts.size())
             return changedMeanwhile;
@@ -330,7 +331,7 @@ Status patchTextFile(const QString &path, const DataTable &read, const ListChang
         if (raw.end < parts.ends.at(i) || raw.end > next)
             return writeBackRefusal(path, QStringLiteral("record %1 could not be found in the file; nothing was "
                                                          "written").arg(i + 1),
-                                    QStringLiteral("파일에서 %1번째 레코드를 찾지 못해 쓰지 않았습니다.").arg(i + 1));
+                                    QCoreApplication::translate("DataLists", "파일에서 %1번째 레코드를 찾지 못해 쓰지 않았습니다.").arg(i + 1));
         out.append(QByteArrayView(bytes).sliced(copied, parts.starts.at(i) - copied));
         copied = raw.end;
         if (drop)
@@ -354,7 +355,7 @@ Status patchTextFile(const QString &path, const DataTable &read, const ListChang
             if (last.openQuote)
                 return writeBackRefusal(path, QStringLiteral("the file ends inside a quoted value; records cannot be "
                                                              "added after it"),
-                                        QStringLiteral("파일이 따옴표 안에서 끝나 레코드를 덧붙일 수 없습니다."));
+                                        QCoreApplication::translate("DataLists", "파일이 따옴표 안에서 끝나 레코드를 덧붙일 수 없습니다."));
         }
         if (!out.isEmpty() && !out.endsWith('\n') && !out.endsWith('\r'))
             out += lineBreak;
@@ -390,7 +391,7 @@ Status patchTextFields(const QString &path, const DataTable &read, const FieldSt
     if (parts.starts.size() != read.rows.size())
         return writeBackRefusal(path, QStringLiteral("another program changed the list since it was read; "
                                                      "read it again or save a copy"),
-                                QStringLiteral("목록을 읽은 뒤에 다른 프로그램이 파일을 바꿨습니다."));
+                                QCoreApplication::translate("DataLists", "목록을 읽은 뒤에 다른 프로그램이 파일을 바꿨습니다."));
     RecordForm form;
     form.delimiter = parts.form.delimiter;
     form.cp949 = parts.form.encoding == TextEncoding::Cp949;
@@ -408,7 +409,7 @@ Status patchTextFields(const QString &path, const DataTable &read, const FieldSt
     for (const auto &[field, newName] : change.renames) {
         if (field < 0 || field >= names.size())
             return writeBackRefusal(path, QStringLiteral("the field to rename is not in the file's header"),
-                                    QStringLiteral("바꿀 필드가 파일의 머리글에 없습니다."));
+                                    QCoreApplication::translate("DataLists", "바꿀 필드가 파일의 머리글에 없습니다."));
         names[field] = newName;
     }
     while (names.size() < read.fields.size())
@@ -450,7 +451,7 @@ Status patchTextFields(const QString &path, const DataTable &read, const FieldSt
     }
     if (!same)
         return writeBackRefusal(path, QStringLiteral("the list would not read back as it should; nothing was written"),
-                                QStringLiteral("바꾼 목록이 제대로 읽히지 않아 아무것도 쓰지 않았습니다."));
+                                QCoreApplication::translate("DataLists", "바꾼 목록이 제대로 읽히지 않아 아무것도 쓰지 않았습니다."));
     return atomic.commit();
 }
 

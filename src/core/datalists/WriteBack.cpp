@@ -4,6 +4,7 @@
 #include "DbaseCodePage.h"
 #include "FileSupport.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <memory>
@@ -35,8 +36,25 @@ QString dbaseWritingCodePage(const DataTable &table, bool writeBack)
     return writeBack && !table.codePage.isEmpty() ? table.codePage : QStringLiteral("CP949");
 }
 
+// What a format cannot hold, in plain text and in the user's language.
+struct ValueProblem {
+    QString plain; // empty: none
+    QString shown;
+};
+
+ValueProblem binaryProblem()
+{
+    return {QStringLiteral("binary"), QCoreApplication::translate("DataLists", "이진 값")};
+}
+
+ValueProblem tooLongProblem(int limit)
+{
+    return {QStringLiteral("text over %1 bytes").arg(limit),
+            QCoreApplication::translate("DataLists", "%1바이트를 넘는 글자").arg(limit)};
+}
+
 // The first thing about a field's values that the format cannot hold; empty when none.
-QString valueProblem(const DataTable &table, int field, DataListFormat format, bool writeBack)
+ValueProblem valueProblem(const DataTable &table, int field, DataListFormat format, bool writeBack)
 {
     const int limit = textLimit(format);
     const QString page = dbaseWritingCodePage(table, writeBack);
@@ -51,7 +69,7 @@ QString valueProblem(const DataTable &table, int field, DataListFormat format, b
             continue;
         if (v.typeId() == QMetaType::QByteArray) {
             if (!holdsBinary(format))
-                return QStringLiteral("binary");
+                return binaryProblem();
             continue;
         }
         if (limit == 0 || v.typeId() != QMetaType::QString)
@@ -59,23 +77,25 @@ QString valueProblem(const DataTable &table, int field, DataListFormat format, b
         const QString text = v.toString();
         if (utf8) {
             if (text.toUtf8().size() > limit)
-                return QStringLiteral("text over %1 bytes").arg(limit);
+                return tooLongProblem(limit);
             continue;
         }
         if (other) {
             bool fits = false;
             const QByteArray bytes = other->encode(text, &fits);
             if (bytes.size() > limit)
-                return QStringLiteral("text over %1 bytes").arg(limit);
+                return tooLongProblem(limit);
             if (!fits)
-                return QStringLiteral("text outside the code page %1").arg(page);
+                return {QStringLiteral("text outside the code page %1").arg(page),
+                        QCoreApplication::translate("DataLists", "코드 페이지 %1에 없는 글자").arg(page)};
             continue;
         }
         const QByteArray bytes = encodeCp949(text);
         if (bytes.size() > limit)
-            return QStringLiteral("text over %1 bytes").arg(limit);
+            return tooLongProblem(limit);
         if (decodeCp949(bytes) != text)
-            return QStringLiteral("text outside the Korean code page");
+            return {QStringLiteral("text outside the Korean code page"),
+                    QCoreApplication::translate("DataLists", "한글 코드 페이지에 없는 글자")};
     }
     return {};
 }
@@ -96,11 +116,11 @@ QList<FieldLoss> fieldsLostWriting(const DataTable &table, DataListFormat format
             // dBase and Paradox tables are changed in place: a field the writer cannot make
             // is left as it is unless the user changes it, which the format's patcher refuses.
             if (!writesInPlace(format))
-                lost.append({f.name, f.keptOnlyByReading});
+                lost.append({f.name, f.keptOnlyByReading, f.keptOnlyByReading}); // a format's own word
             continue;
         }
-        if (const QString problem = valueProblem(table, i, format, writeBack); !problem.isEmpty())
-            lost.append({f.name, problem});
+        if (const ValueProblem problem = valueProblem(table, i, format, writeBack); !problem.plain.isEmpty())
+            lost.append({f.name, problem.plain, problem.shown});
     }
     return lost;
 }
@@ -110,12 +130,14 @@ WriteBackVerdict writeBackVerdict(const DataTable &table, const QString &path)
     const QList<FieldLoss> lost = fieldsLostWriting(table, dataListFormat(path), true);
     if (lost.isEmpty())
         return {};
-    QStringList named;
-    for (const FieldLoss &loss : lost)
+    QStringList named, shown;
+    for (const FieldLoss &loss : lost) {
         named.append(loss.field + QStringLiteral(" (") + loss.type + u')');
-    const QString fields = named.join(QStringLiteral(", "));
-    return {QStringLiteral("이 목록을 다시 저장하면 지켜지지 않는 필드가 있습니다: ") + fields,
-            QStringLiteral("read only: a write-back would not keep ") + fields};
+        shown.append(loss.field + QStringLiteral(" (") + loss.shown + u')');
+    }
+    return {QCoreApplication::translate("DataLists", "이 목록을 다시 저장하면 지켜지지 않는 필드가 있습니다: ")
+                + shown.join(QStringLiteral(", ")),
+            QStringLiteral("read only: a write-back would not keep ") + named.join(QStringLiteral(", "))};
 }
 
 } // namespace quill

@@ -15,6 +15,7 @@ namespace quill {
 struct FieldLoss {
     QString field;
     QString type;    // the field's type in its file, or what goes wrong ("text over 254 bytes")
+    QString shown;   // type for the editor: what goes wrong in the user's language
 };
 
 // Fields that writing table to a file of format would not keep as they are. A write-back over

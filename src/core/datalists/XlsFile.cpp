@@ -6,6 +6,7 @@
 #include "XlsReaderOutput.h"
 #include "AppFolders.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -225,7 +226,7 @@ Status writeXlsFile(const QString &path, const DataTable &table)
 {
     const QString converter = findConverter();
     if (converter.isEmpty())
-        return Error(QStringLiteral("Excel 프로그램이 설치 되어 있지 않습니다."), path);
+        return Error(QCoreApplication::translate("DataLists", "Excel 프로그램이 설치 되어 있지 않습니다."), path);
     QTemporaryDir work;
     if (!work.isValid())
         return fileError(path, QStringLiteral("no room for a temporary workbook"));

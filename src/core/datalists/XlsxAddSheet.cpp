@@ -9,6 +9,7 @@
 #include "ListChanges.h"
 #include "WorkbookFiles.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QHash>
@@ -358,7 +359,7 @@ Status addXlsxSheet(const QString &path, const DataTable &table, const QString &
             return writeBackRefusal(path, QStringLiteral("the workbook already has a sheet %1; replace of an existing "
                                                          "sheet in a workbook is not supported; choose another sheet "
                                                          "name; nothing was written").arg(name),
-                                    QStringLiteral("통합 문서에 이미 %1 시트가 있습니다. 다른 시트 이름을 고르십시오.").arg(name));
+                                    QCoreApplication::translate("DataLists", "통합 문서에 이미 %1 시트가 있습니다. 다른 시트 이름을 고르십시오.").arg(name));
     }
     // The members as they are, for the new part's name and for the copy.
     QSet<QString> members;

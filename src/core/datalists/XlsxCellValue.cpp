@@ -3,6 +3,7 @@
 
 #include "XlsxSheetXml.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 
@@ -35,7 +36,7 @@ Result<XlsxValue> serial(const QDate &date, qint64 msecs, bool date1904)
     if (!date.isValid() || date < first)
         return refused(QStringLiteral("the date %1 is before the first date the workbook can show (%2)")
                            .arg(date.toString(Qt::ISODate), first.toString(Qt::ISODate)),
-                       QStringLiteral("%1 날짜는 이 통합 문서가 나타낼 수 있는 첫 날(%2)보다 앞섭니다.")
+                       QCoreApplication::translate("DataLists", "%1 날짜는 이 통합 문서가 나타낼 수 있는 첫 날(%2)보다 앞섭니다.")
                            .arg(date.toString(Qt::ISODate), first.toString(Qt::ISODate)));
     const double value = double(base.daysTo(date)) + double(msecs) / 86400000.0;
     return XlsxValue{XlsxValue::Number, numberText(value)};
@@ -45,7 +46,7 @@ Result<XlsxValue> number(double d)
 {
     if (!std::isfinite(d))
         return refused(QStringLiteral("a cell cannot hold the number %1").arg(d),
-                       QStringLiteral("셀에 %1 값을 넣을 수 없습니다.").arg(d));
+                       QCoreApplication::translate("DataLists", "셀에 %1 값을 넣을 수 없습니다.").arg(d));
     return XlsxValue{XlsxValue::Number, numberText(d)};
 }
 
@@ -55,10 +56,10 @@ Result<XlsxValue> text(const QString &s)
 {
     if (s.size() > MaxCellText)
         return refused(QStringLiteral("the text has %1 characters; an Excel cell holds at most %2").arg(s.size()).arg(MaxCellText),
-                       QStringLiteral("글자가 %1자라 Excel 셀에 넣을 수 있는 %2자를 넘습니다.").arg(s.size()).arg(MaxCellText));
+                       QCoreApplication::translate("DataLists", "글자가 %1자라 Excel 셀에 넣을 수 있는 %2자를 넘습니다.").arg(s.size()).arg(MaxCellText));
     if (!QStringView(s).isValidUtf16())
         return refused(QStringLiteral("the text holds a broken character"),
-                       QStringLiteral("글자 가운데 깨진 문자가 있습니다."));
+                       QCoreApplication::translate("DataLists", "글자 가운데 깨진 문자가 있습니다."));
     QString escaped;
     escaped.reserve(s.size() + 16);
     for (const QChar c : s) {
@@ -74,7 +75,7 @@ Result<XlsxValue> text(const QString &s)
         else if ((u < 0x20 && u != u'\t' && u != u'\n') || u == 0xFFFE || u == 0xFFFF)
             return refused(QStringLiteral("the text holds the control character U+%1, which a cell cannot hold")
                                .arg(int(u), 4, 16, QLatin1Char('0')),
-                           QStringLiteral("글자 가운데 셀에 넣을 수 없는 제어 문자(U+%1)가 있습니다.")
+                           QCoreApplication::translate("DataLists", "글자 가운데 셀에 넣을 수 없는 제어 문자(U+%1)가 있습니다.")
                                .arg(int(u), 4, 16, QLatin1Char('0')));
         else
             escaped += c;
@@ -102,7 +103,7 @@ Result<XlsxValue> xlsxValue(const QVariant &value, const XlsxCellPlace *model, b
         if ((value.typeId() == QMetaType::ULongLong && value.toULongLong() > quint64(MaxExactInteger))
             || n > MaxExactInteger || n < -MaxExactInteger)
             return refused(QStringLiteral("the number %1 has more digits than Excel keeps").arg(value.toString()),
-                           QStringLiteral("%1 값은 Excel이 지키는 자릿수보다 깁니다.").arg(value.toString()));
+                           QCoreApplication::translate("DataLists", "%1 값은 Excel이 지키는 자릿수보다 깁니다.").arg(value.toString()));
         return XlsxValue{XlsxValue::Number, QByteArray::number(n)};
     }
     case QMetaType::Double: case QMetaType::Float:
@@ -115,7 +116,7 @@ Result<XlsxValue> xlsxValue(const QVariant &value, const XlsxCellPlace *model, b
     }
     case QMetaType::QByteArray:
         return refused(QStringLiteral("a cell cannot hold binary data"),
-                       QStringLiteral("셀에는 이진 자료를 넣을 수 없습니다."));
+                       QCoreApplication::translate("DataLists", "셀에는 이진 자료를 넣을 수 없습니다."));
     default:
         break;
     }

@@ -10,6 +10,7 @@
 #include "XlsxSheetXml.h"
 #include "ZipArchive.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QXmlStreamReader>
 
@@ -93,11 +94,11 @@ QStringList namesReferringTo(const QByteArray &workbook, const QString &sheet, i
 QString featureInKorean(const QString &feature)
 {
     if (feature == u"merged cells")
-        return QStringLiteral("병합된 셀");
+        return QCoreApplication::translate("DataLists", "병합된 셀");
     if (feature == u"an autofilter")
-        return QStringLiteral("자동 필터");
+        return QCoreApplication::translate("DataLists", "자동 필터");
     if (feature == u"an Excel table")
-        return QStringLiteral("Excel 표");
+        return QCoreApplication::translate("DataLists", "Excel 표");
     return feature;
 }
 
@@ -122,14 +123,14 @@ WriteBackVerdict sheetVerdict(const SheetParts &parts, const DataTable &read)
         QStringList korean;
         for (const QString &f : parts.layout.features)
             korean.append(featureInKorean(f));
-        return readOnly(QStringLiteral("'%1' 시트에 %2이(가) 있어 셀을 고치면 함께 맞출 수 없으므로 읽기만 합니다.")
+        return readOnly(QCoreApplication::translate("DataLists", "'%1' 시트에 %2이(가) 있어 셀을 고치면 함께 맞출 수 없으므로 읽기만 합니다.")
                             .arg(parts.name, korean.join(QStringLiteral(", "))),
                         QStringLiteral("the sheet %1 has %2, which an edit of its cells would not keep in step")
                             .arg(parts.name, parts.layout.features.join(QStringLiteral(" and "))));
     }
     const QStringList names = namesReferringTo(parts.workbook, parts.name, parts.index);
     if (!names.isEmpty())
-        return readOnly(QStringLiteral("통합 문서에 '%1' 시트를 가리키는 이름 정의(%2)가 있어 읽기만 합니다.")
+        return readOnly(QCoreApplication::translate("DataLists", "통합 문서에 '%1' 시트를 가리키는 이름 정의(%2)가 있어 읽기만 합니다.")
                             .arg(parts.name, names.join(QStringLiteral(", "))),
                         QStringLiteral("names defined in the workbook refer to the sheet %1 (%2)")
                             .arg(parts.name, names.join(QStringLiteral(", "))));
@@ -140,7 +141,7 @@ WriteBackVerdict sheetVerdict(const SheetParts &parts, const DataTable &read)
         for (const XlsxCellPlace &cell : row.cells) {
             if (cell.column < read.fields.size() && cell.formula && cell.formulaType != "normal") {
                 const QString ref = QString::fromLatin1(xlsxColumnLetters(cell.column)) + QString::number(row.number);
-                return readOnly(QStringLiteral("'%1' 시트의 %2 셀에 공유 수식이나 배열 수식이 있어 읽기만 합니다.")
+                return readOnly(QCoreApplication::translate("DataLists", "'%1' 시트의 %2 셀에 공유 수식이나 배열 수식이 있어 읽기만 합니다.")
                                     .arg(parts.name, ref),
                                 QStringLiteral("the sheet %1 holds a shared or array formula in cell %2")
                                     .arg(parts.name, ref));
@@ -204,7 +205,7 @@ Result<QMap<int, QByteArray>> rowCells(const SheetParts &parts, const DataTable 
                                     QStringLiteral("record %1, field %2: the cell %3 holds a formula; its value is "
                                                    "computed and is not changed here")
                                         .arg(it.value().record).arg(field, QString::fromLatin1(ref)),
-                                    QStringLiteral("%1번 레코드의 %2 필드(%3 셀)는 수식으로 계산되는 셀이라 고칠 수 "
+                                    QCoreApplication::translate("DataLists", "%1번 레코드의 %2 필드(%3 셀)는 수식으로 계산되는 셀이라 고칠 수 "
                                                    "없습니다.")
                                         .arg(it.value().record).arg(field, QString::fromLatin1(ref)));
         const XlsxCellPlace *model = existing ? existing : cellAbove(parts.layout, number, column);
@@ -213,7 +214,7 @@ Result<QMap<int, QByteArray>> rowCells(const SheetParts &parts, const DataTable 
             return writeBackRefusal(path,
                                     QStringLiteral("record %1, field %2: %3")
                                         .arg(it.value().record).arg(field, value.error().message),
-                                    QStringLiteral("%1번 레코드의 %2 필드: %3")
+                                    QCoreApplication::translate("DataLists", "%1번 레코드의 %2 필드: %3")
                                         .arg(it.value().record).arg(field, value.error().korean));
         const QByteArray style = model ? model->style : QByteArray();
         if (!existing && value.value().kind == XlsxValue::Empty)
@@ -258,11 +259,11 @@ QList<XmlSplice> rowSplices(const SheetParts &parts, const XlsxRowPlace &row, co
 WriteBackVerdict xlsxWriteBackVerdict(const QString &path, const QString &sheet, const DataTable &read)
 {
     if (const QString problem = zipCopyProblem(path); !problem.isEmpty())
-        return readOnly(QStringLiteral("통합 문서의 압축 구성을 그대로 옮길 수 없어 읽기만 합니다 (%1).").arg(problem),
+        return readOnly(QCoreApplication::translate("DataLists", "통합 문서의 압축 구성을 그대로 옮길 수 없어 읽기만 합니다 (%1).").arg(problem),
                         QStringLiteral("the workbook cannot be copied member by member: ") + problem);
     auto parts = loadSheet(path, sheet);
     if (!parts)
-        return readOnly(QStringLiteral("시트를 고칠 수 있게 읽지 못해 읽기만 합니다 (%1).").arg(parts.error().message),
+        return readOnly(QCoreApplication::translate("DataLists", "시트를 고칠 수 있게 읽지 못해 읽기만 합니다 (%1).").arg(parts.error().message),
                         parts.error().message);
     return sheetVerdict(parts.value(), read);
 }
@@ -273,7 +274,7 @@ Status patchXlsxFile(const QString &path, const QString &sheet, const DataTable 
         return writeBackRefusal(path,
                                 QStringLiteral("rows are not deleted in workbooks; clear them instead (deleting would "
                                                "move the rows below and break formulas and ranges that point at them)"),
-                                QStringLiteral("통합 문서에서는 행을 삭제하지 않습니다. 대신 내용을 지우십시오."));
+                                QCoreApplication::translate("DataLists", "통합 문서에서는 행을 삭제하지 않습니다. 대신 내용을 지우십시오."));
     auto loaded = loadSheet(path, sheet);
     if (!loaded)
         return loaded.error();
@@ -286,7 +287,7 @@ Status patchXlsxFile(const QString &path, const QString &sheet, const DataTable 
     for (const ChangedRecord &record : changes.changed) {
         if (record.key < 2)
             return writeBackRefusal(path, QStringLiteral("record %1 has no row in the sheet").arg(record.record),
-                                    QStringLiteral("%1번 레코드의 행을 시트에서 찾지 못했습니다.").arg(record.record));
+                                    QCoreApplication::translate("DataLists", "%1번 레코드의 행을 시트에서 찾지 못했습니다.").arg(record.record));
         for (const CellChange &cell : record.cells)
             rows[record.key].insert(cell.field, {record.record, cell.value});
     }

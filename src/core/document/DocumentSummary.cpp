@@ -4,6 +4,8 @@
 #include "ZR_LabelSize.h"
 #include "CaptionFile.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace quill {
@@ -48,19 +50,18 @@ QString mainWindowCaption(const CaptionFile &captions, const QString &fileName)
 
 QString overviewTitle(const TZR_LabelSize &sheet)
 {
-    return QLatin1Char('[') + QString::number(sheet.cellCount()) + QStringLiteral("칸라벨, ")
-        + sheet.paper() + QStringLiteral("] 라벨용지");
+    return QCoreApplication::translate("Document", "[%1칸라벨, %2] 라벨용지")
+        .arg(QString::number(sheet.cellCount()), sheet.paper());
 }
 
 QString editedCellText(int page, int cell)
 {
-    return QStringLiteral("페이지 %1 / 셀 %2").arg(page).arg(cell);
+    return QCoreApplication::translate("Document", "페이지 %1 / 셀 %2").arg(page).arg(cell);
 }
 
 QString overviewPageText(int currentPage, int pageCount)
 {
-    return QString::number(currentPage) + QLatin1Char('/') + QString::number(pageCount)
-        + QStringLiteral(" 페이지");
+    return QCoreApplication::translate("Document", "%1/%2 페이지").arg(currentPage).arg(pageCount);
 }
 
 OverviewLayout layoutOverview(const QSize &box, const TZR_LabelSize &sheet)

@@ -1,5 +1,6 @@
 #include "LabelDocument.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -64,7 +65,7 @@ Status LabelDocument::checkCellCount(const TZR_LabelSize &sheet) const
 {
     if (sheet.cellCount() <= MaxCellsPerPage)
         return {};
-    return Error{QStringLiteral("라벨 칸이 너무 많습니다: %1 x %2")
+    return Error{QCoreApplication::translate("Document", "라벨 칸이 너무 많습니다: %1 x %2")
                      .arg(sheet.rows())
                      .arg(sheet.columns()),
                  sheet.labelCode()};

@@ -6,6 +6,7 @@
 #include "ObjectKinds.h"
 #include "ObjectListFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace quill {
@@ -14,7 +15,6 @@ namespace {
 
 const QString kCopyError = QStringLiteral("CopyError");
 const QString kMoveCopyError = QStringLiteral("MoveCopyError");
-const QString kNothingSelected = QStringLiteral("마스터 적용할 개체를 먼저 선택해 주십시오.");
 
 Error refusal(const QString &key)
 {
@@ -60,7 +60,7 @@ bool ObjectClipboard::isRefusal(const Error &error)
 
 QString ObjectClipboard::refusalExplanation()
 {
-    return QStringLiteral("복사하지 않아도 됩니다. 데이터 필드와 연결된 디자인은 인쇄할 때 모든 칸에 "
+    return QCoreApplication::translate("Document", "복사하지 않아도 됩니다. 데이터 필드와 연결된 디자인은 인쇄할 때 모든 칸에 "
                           "인쇄됩니다: 현재 칸의 디자인이 칸마다 다음 자료로 채워집니다(첫 칸에 1번 "
                           "자료, 둘째 칸에 2번 자료, …). 개요 창의 각 칸에 그 칸에 인쇄될 자료 "
                           "번호가 표시됩니다.");
@@ -155,7 +155,7 @@ Result<int> ObjectClipboard::masterApply(LabelDocument &document,
                                          const std::vector<const LabelObject *> &selection) const
 {
     if (selection.empty())
-        return Error{kNothingSelected};
+        return Error{QCoreApplication::translate("Document", "마스터 적용할 개체를 먼저 선택해 주십시오.")};
     if (Status written = writeSelection(Slot::Master, selection); !written)
         return written.error();
     Read read = readObjects(Slot::Master);

@@ -2,6 +2,8 @@
 
 #include "LabelObject.h"
 
+#include <QCoreApplication>
+
 namespace quill {
 
 namespace {
@@ -53,7 +55,23 @@ constexpr std::array<ObjectKind, 11> kKinds{{
 }};
 // clang-format on
 
+// The captions above for lupdate, which reads no char16_t literals; kindCaption translates the
+// table's own text with them.
+[[maybe_unused]] constexpr const char *kCaptionTexts[] = {
+    QT_TRANSLATE_NOOP("ObjectKind", "우편번호 바코드"), QT_TRANSLATE_NOOP("ObjectKind", "그라데이션"),
+    QT_TRANSLATE_NOOP("ObjectKind", "그림"),            QT_TRANSLATE_NOOP("ObjectKind", "바코드"),
+    QT_TRANSLATE_NOOP("ObjectKind", "2차원 바코드"),    QT_TRANSLATE_NOOP("ObjectKind", "텍스트상자"),
+    QT_TRANSLATE_NOOP("ObjectKind", "필드라벨"),        QT_TRANSLATE_NOOP("ObjectKind", "도형"),
+    QT_TRANSLATE_NOOP("ObjectKind", "워드아트"),        QT_TRANSLATE_NOOP("ObjectKind", "일련번호"),
+    QT_TRANSLATE_NOOP("ObjectKind", "표만들기"),
+};
+
 } // namespace
+
+QString kindCaption(const ObjectKind &kind)
+{
+    return QCoreApplication::translate("ObjectKind", QString::fromUtf16(kind.caption).toUtf8().constData());
+}
 
 const std::array<ObjectKind, 11> &objectKinds()
 {

@@ -8,6 +8,7 @@
 #include "ObjectTypeCode.h"
 
 #include <QSize>
+#include <QString>
 
 #include <array>
 
@@ -51,7 +52,7 @@ struct AtOnceSpot {
 
 struct ObjectKind {
     ObjectTypeCode code;
-    const char16_t *caption; // the Insert menu's (and the tool's) caption
+    const char16_t *caption; // the Insert menu's (and the tool's) caption, Korean: see kindCaption
     const char *icon;        // the editor's own icon of the kind (icons/<name>.svg)
     ToolShape tool;
     QSize defaultSize;       // a click without a drag, model pixels at 100 % (shapes: see below)
@@ -69,6 +70,9 @@ const std::array<ObjectKind, 11> &objectKinds();
 // The kind of a code (every ObjectTypeCode value has one).
 const ObjectKind &objectKind(ObjectTypeCode code);
 const ObjectKind &objectKind(const LabelObject &object);
+// The caption of a kind as shown, in the user's language (the translation context
+// "ObjectKind" holds the captions).
+QString kindCaption(const ObjectKind &kind);
 
 // The one question "does this object have a property dialog" (the "속성" item, the double
 // click, the dialogs dispatcher).

@@ -7,6 +7,7 @@
 #include "PropertyStreamReader.h"
 #include "PropertyStreamWriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,9 +25,9 @@ Error fileError(const QString &what, const QString &path, const QString &detail)
 Status commit(QSaveFile &file, const QByteArray &bytes, const QString &path)
 {
     if (!file.open(QIODevice::WriteOnly))
-        return fileError(QStringLiteral("파일을 만들 수 없습니다"), path, file.errorString());
+        return fileError(QCoreApplication::translate("Document", "파일을 만들 수 없습니다"), path, file.errorString());
     if (file.write(bytes) != bytes.size() || !commitWhole(file))
-        return fileError(QStringLiteral("파일을 쓸 수 없습니다"), path, file.errorString());
+        return fileError(QCoreApplication::translate("Document", "파일을 쓸 수 없습니다"), path, file.errorString());
     return {};
 }
 
@@ -44,7 +45,7 @@ Status ensureFolder(const QString &folder)
 {
     if (QDir(folder).exists() || QDir().mkpath(folder))
         return {};
-    return Error{QStringLiteral("폴더를 만들 수 없습니다"), folder};
+    return Error{QCoreApplication::translate("Document", "폴더를 만들 수 없습니다"), folder};
 }
 
 Status writeObjectListFile(const QString &path, const std::vector<const LabelObject *> &objects)
@@ -76,7 +77,7 @@ ObjectListFileRead readObjectListFile(const QString &path)
         return result;
     result.found = true;
     if (!file.open(QIODevice::ReadOnly)) {
-        result.status = fileError(QStringLiteral("파일을 열 수 없습니다"), path, file.errorString());
+        result.status = fileError(QCoreApplication::translate("Document", "파일을 열 수 없습니다"), path, file.errorString());
         return result;
     }
     const QByteArray bytes = file.readAll();

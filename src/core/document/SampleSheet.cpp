@@ -18,8 +18,8 @@ CatalogueRecord sampleSheetRecord()
         {QStringLiteral("l_height"), QStringLiteral("38.1")},
         {QStringLiteral("c_space"), QStringLiteral("2.5")},
         {QStringLiteral("r_space"), QStringLiteral("0")},
-        {QStringLiteral("product"), QStringLiteral("주소라벨")},
-        {QStringLiteral("Paper"), QStringLiteral("일반용지")},
+        {QStringLiteral("product"), QStringLiteral("주소라벨")}, // catalogue data: not translated
+        {QStringLiteral("Paper"), QStringLiteral("일반용지")},  // catalogue data: not translated
         {QStringLiteral("c_code"), QStringLiteral("clWhite")},
         {QStringLiteral("Shape"), QStringLiteral("R.Rect")},
         {QStringLiteral("Radios"), QStringLiteral("3")},

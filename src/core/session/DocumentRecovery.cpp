@@ -4,6 +4,7 @@
 #include "document/DocumentFile.h"
 #include "document/LabelDocument.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,7 +29,7 @@ Result<bool> DocumentRecovery::autoSave(
             return prepared.error();
         const QString file = RecoveryFiles::freeFileName(folder, now);
         if (file.isEmpty())
-            return Error {QStringLiteral("자동 저장 파일의 이름을 정할 수 없습니다."), folder};
+            return Error {QCoreApplication::translate("Session", "자동 저장 파일의 이름을 정할 수 없습니다."), folder};
         if (Status claimed = claim(file); !claimed)
             return claimed.error();
     }
@@ -43,7 +44,7 @@ Result<bool> DocumentRecovery::autoSave(
         QFile placeholder(mFile);
         if (!placeholder.open(QIODevice::WriteOnly | QIODevice::NewOnly)
             || !placeholder.setPermissions(RecoveryFiles::PrivateFile))
-            return Error {QStringLiteral("자동 저장 파일을 만들 수 없습니다."), mFile};
+            return Error {QCoreApplication::translate("Session", "자동 저장 파일을 만들 수 없습니다."), mFile};
     }
     if (Status written = writeDocument(document, mFile, options); !written)
         return written.error();
@@ -98,7 +99,7 @@ Status DocumentRecovery::claim(const QString &file)
     auto lock = std::make_unique<QLockFile>(RecoveryFiles::lockFilePath(file));
     lock->setStaleLockTime(0); // the lock lives as long as the document, however long that is
     if (!lock->tryLock(0))
-        return Error {QStringLiteral("다른 프로그램이 자동 저장 파일을 쓰고 있습니다."), file};
+        return Error {QCoreApplication::translate("Session", "다른 프로그램이 자동 저장 파일을 쓰고 있습니다."), file};
     mLock = std::move(lock);
     RecoveryFiles::makePrivate(RecoveryFiles::lockFilePath(file));
     mFile = QFileInfo(file).absoluteFilePath();

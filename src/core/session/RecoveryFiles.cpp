@@ -3,6 +3,7 @@
 
 #include "document/DocumentFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -104,7 +105,7 @@ QString freeFileName(const QString &folder, const QTime &time)
 Status preparePrivateFolder(const QString &folder)
 {
     if (folder.isEmpty() || !QDir().mkpath(folder))
-        return Error {QStringLiteral("자동 저장 폴더를 만들 수 없습니다."), folder};
+        return Error {QCoreApplication::translate("Session", "자동 저장 폴더를 만들 수 없습니다."), folder};
     // Tightened also when it exists: an older version made it with the umask's 0755. A folder
     // of another owner cannot be changed; the files in it are still made 0600.
     QFile::setPermissions(folder, PrivateFolder);
@@ -127,7 +128,7 @@ Status writeSideFile(const QString &recoveryFile, const QString &documentPath)
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(PrivateFile)
         || file.write(QJsonDocument(object).toJson()) < 0 || !file.commit())
         return Error {
-            QStringLiteral("자동 저장 정보 파일을 쓸 수 없습니다: %1").arg(file.errorString()),
+            QCoreApplication::translate("Session", "자동 저장 정보 파일을 쓸 수 없습니다: %1").arg(file.errorString()),
             sideFilePath(recoveryFile)};
     return Status::success();
 }
@@ -175,7 +176,7 @@ Status remove(const QString &recoveryFile, const QStringList &keep)
     if (!lockedByRunningProcess(recoveryFile))
         QFile::remove(lockFilePath(recoveryFile));
     if (!failed.isEmpty())
-        return Error {QStringLiteral("자동 저장 파일을 지울 수 없습니다."), failed};
+        return Error {QCoreApplication::translate("Session", "자동 저장 파일을 지울 수 없습니다."), failed};
     return Status::success();
 }
 

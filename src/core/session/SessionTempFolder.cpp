@@ -41,13 +41,13 @@ SessionTempFolder::~SessionTempFolder()
 Status SessionTempFolder::prepare()
 {
     if (!QDir().mkpath(mPath))
-        return Error {QStringLiteral("임시 폴더를 만들 수 없습니다."), mPath};
+        return Error {QCoreApplication::translate("Session", "임시 폴더를 만들 수 없습니다."), mPath};
     if (mKind == Kind::Shared || mLock)
         return Status::success();
     auto lock = std::make_unique<QLockFile>(QDir(mPath).filePath(LockName));
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0))
-        return Error {QStringLiteral("임시 폴더를 사용할 수 없습니다."), mPath};
+        return Error {QCoreApplication::translate("Session", "임시 폴더를 사용할 수 없습니다."), mPath};
     mLock = std::move(lock);
     return Status::success();
 }

@@ -4,6 +4,7 @@
 #include "document/EditHistory.h"
 #include "document/LabelDocument.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -40,25 +41,25 @@ Status validate(const QuillSettings &values)
 {
     if (values.recentFileCount < QuillSettings::MinRecentFiles
         || values.recentFileCount > QuillSettings::MaxRecentFiles)
-        return Error {QStringLiteral("최근 파일 개수는 %1부터 %2까지입니다.")
+        return Error {QCoreApplication::translate("Session", "최근 파일 개수는 %1부터 %2까지입니다.")
                           .arg(QuillSettings::MinRecentFiles)
                           .arg(QuillSettings::MaxRecentFiles)};
     if (values.autoSave) {
         const QString folder = values.autoSaveFolder.trimmed();
         if (folder.isEmpty())
-            return Error {QStringLiteral("자동 저장 폴더를 지정하십시오.")};
+            return Error {QCoreApplication::translate("Session", "자동 저장 폴더를 지정하십시오.")};
         if (!makeFolder(folder) || !canWriteIn(folder))
             return Error {
-                QStringLiteral("자동 저장 폴더를 만들거나 쓸 수 없습니다.\n%1").arg(folder),
+                QCoreApplication::translate("Session", "자동 저장 폴더를 만들거나 쓸 수 없습니다.\n%1").arg(folder),
                 folder};
     }
     if (values.pictureFolderOn) {
         const QString folder = values.pictureFolder.trimmed();
         if (folder.isEmpty())
-            return Error {QStringLiteral("그림 기본 폴더를 지정하십시오.")};
+            return Error {QCoreApplication::translate("Session", "그림 기본 폴더를 지정하십시오.")};
         if (!makeFolder(folder))
             return Error {
-                QStringLiteral("그림 기본 폴더를 만들 수 없습니다.\n%1").arg(folder), folder};
+                QCoreApplication::translate("Session", "그림 기본 폴더를 만들 수 없습니다.\n%1").arg(folder), folder};
     }
     return Status::success();
 }
@@ -73,7 +74,7 @@ Status apply(QSettings &settings, const QuillSettings &values)
     trimmed.write(settings);
     settings.sync();
     if (settings.status() != QSettings::NoError)
-        return Error {QStringLiteral("설정을 저장할 수 없습니다."), settings.fileName()};
+        return Error {QCoreApplication::translate("Session", "설정을 저장할 수 없습니다."), settings.fileName()};
     return Status::success();
 }
 
