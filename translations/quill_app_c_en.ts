@@ -611,14 +611,17 @@
     <name>quill::TNewModifyFrm</name>
     <message>
         <source>둥근 사각형</source>
-        <translation>Rounded Rectangle</translation>
+        <extracomment>A label shape, at most 10 characters</extracomment>
+        <translation>Rounded</translation>
     </message>
     <message>
         <source>사각형</source>
+        <extracomment>A label shape, at most 10 characters</extracomment>
         <translation>Rectangle</translation>
     </message>
     <message>
         <source>원</source>
+        <extracomment>A label shape, at most 10 characters</extracomment>
         <translation>Circle</translation>
     </message>
     <message>

@@ -54,15 +54,22 @@ QColor toQColor(TColor colour)
     return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
 }
 
-// The shapes the catalogue writes in English, named for the user.
+// The shapes the catalogue writes in English, named for the user. The names show in a box that
+// takes at most UserPaper::MaxShapeLength characters.
 QString shapeName(const QString &code)
 {
-    if (code == QLatin1String("R.Rect"))
+    if (code == QLatin1String("R.Rect")) {
+        //: A label shape, at most 10 characters
         return QCoreApplication::translate("quill::TNewModifyFrm", "둥근 사각형");
-    if (code == QLatin1String("Rectangle"))
+    }
+    if (code == QLatin1String("Rectangle")) {
+        //: A label shape, at most 10 characters
         return QCoreApplication::translate("quill::TNewModifyFrm", "사각형");
-    if (code == QLatin1String("Circle"))
+    }
+    if (code == QLatin1String("Circle")) {
+        //: A label shape, at most 10 characters
         return QCoreApplication::translate("quill::TNewModifyFrm", "원");
+    }
     return code;
 }
 
@@ -397,8 +404,13 @@ void TNewModifyFrm::chooseSheet(UserPaperSheet sheet)
 QString TNewModifyFrm::shapeCode() const
 {
     const QString shown = mShape->currentText().trimmed();
-    const int listed = mShape->findText(shown);
-    return listed >= 0 ? mShape->itemData(listed).toString() : shown;
+    // A listed name longer than the box takes is shown cut: it is still the listed shape.
+    for (int i = 0; i < mShape->count(); ++i) {
+        const QString name = mShape->itemText(i);
+        if (shown == name || shown == name.left(UserPaper::MaxShapeLength))
+            return mShape->itemData(i).toString();
+    }
+    return shown;
 }
 
 void TNewModifyFrm::shapeChanged()
