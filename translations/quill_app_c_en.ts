@@ -983,7 +983,7 @@
     </message>
     <message>
         <source>오류 복원 수준</source>
-        <translation>Error correction level</translation>
+        <translation>Error Correction Level</translation>
     </message>
     <message>
         <source>크기</source>
