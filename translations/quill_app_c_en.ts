@@ -907,6 +907,14 @@
         <source>취소</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>주소</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>지역번호</source>
+        <translation>Area Code</translation>
+    </message>
 </context>
 <context>
     <name>quill::TZipbarcodeFrm</name>

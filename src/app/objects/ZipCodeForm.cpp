@@ -41,8 +41,8 @@ TZipCodeForm::TZipCodeForm(
 
     mGrid = new QTableWidget(0, 3, this);
     mGrid->setObjectName(QStringLiteral("DBGrid"));
-    mGrid->setHorizontalHeaderLabels(
-        {QStringLiteral("ZIPCODE"), QStringLiteral("ADDRESS"), QStringLiteral("DDD")});
+    // The table's fields ZIPCODE, ADDRESS and DDD, named in the interface's language.
+    mGrid->setHorizontalHeaderLabels({tr("우편번호"), tr("주소"), tr("지역번호")});
     mGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     mGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     mGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
