@@ -37,7 +37,9 @@ echo "The package holds $(wc -l <"$work/files") files."
 for f in /usr/bin/quilllabel /usr/bin/quilllabel-cli /usr/libexec/quilllabel/quill-xls-reader \
          /usr/share/quilllabel/label.dat /usr/share/quilllabel/spec.db \
          /usr/share/applications/quilllabel.desktop /usr/share/metainfo/com.talvero.quilllabel.metainfo.xml \
-         /usr/share/man/man1/quilllabel-cli.1 /usr/share/mime/packages/quilllabel.xml; do
+         /usr/share/man/man1/quilllabel-cli.1 /usr/share/mime/packages/quilllabel.xml \
+         /usr/share/quilllabel/translations/quill_cli_ko.qm \
+         /usr/share/quilllabel/translations/quill_captions_en.qm; do
   grep -qx "$f" "$work/files" || fail "the package lacks $f"
 done
 
@@ -62,6 +64,15 @@ sed "s|\"addresses.csv\"|\"$data\"|" /usr/share/quilllabel/sample/sample.json >"
 pages=$(pdfinfo "$work/sample.pdf" | awk '/^Pages:/ {print $2}')
 [ "${pages:-0}" -gt 0 ] || fail "the sample PDF has no pages"
 echo "The installed quilllabel-cli printed the sample: $pages pages."
+# The installed tool speaks the locale's language: a file that is not there is told in English
+# under en_US and in Korean under ko_KR.
+said() { env -u QUILL_LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$1" "$cli" dump "$work/none.qbl" 2>&1 >/dev/null || true; }
+hangul() { LC_ALL=C.UTF-8 grep -qP '[\x{AC00}-\x{D7A3}]' <<<"$1"; }
+english=$(said en_US.UTF-8)
+korean=$(said ko_KR.UTF-8)
+{ [ -n "$english" ] && ! hangul "$english"; } || fail "the error under en_US is not English: $english"
+hangul "$korean" || fail "the error under ko_KR is not Korean: $korean"
+echo "The installed quilllabel-cli speaks English ($english) and Korean ($korean)."
 desktop-file-validate /usr/share/applications/quilllabel.desktop || fail "desktop-file-validate"
 appstreamcli validate --no-net /usr/share/metainfo/com.talvero.quilllabel.metainfo.xml \
   || fail "appstreamcli validate"

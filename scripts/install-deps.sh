@@ -25,8 +25,9 @@ test_packages=(
   python3-openpyxl python3-odf python3-dbfread python3-dbf python3-xlrd sqlite3
   postgresql mariadb-server libqt6sql6-psql libqt6sql6-mysql libqt6sql6-odbc odbc-postgresql
 )
+tests=false
 case "${1:-}" in
-  --tests) packages+=("${test_packages[@]}") ;;
+  --tests) packages+=("${test_packages[@]}"); tests=true ;;
   "") ;;
   *) echo "usage: scripts/install-deps.sh [--tests]" >&2; exit 2 ;;
 esac
@@ -36,13 +37,25 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  echo "All needed packages are installed."
-  exit 0
-fi
-
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+
+# The tests run the programs under a Korean and an English locale (the language follows
+# LANG/LC_MESSAGES): both are made from the locales package's sources when the system lacks them.
+make_test_locales() {
+  local name
+  for name in ko_KR en_US; do
+    locale -a 2>/dev/null | grep -qix "$name.utf-\?8" && continue
+    echo "Making the locale $name.UTF-8"
+    $SUDO localedef -i "$name" -c -f UTF-8 "$name.UTF-8" || echo "Could not make the locale $name.UTF-8" >&2
+  done
+}
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "All needed packages are installed."
+  if $tests; then make_test_locales; fi
+  exit 0
+fi
 echo "Installing: ${missing[*]}"
 # Another apt or dpkg (a fresh machine often updates and upgrades at boot) may hold the package
 # system's locks: wait for them, up to ten minutes. apt-get waits for dpkg's lock when told to,
@@ -77,3 +90,4 @@ if command -v systemctl >/dev/null 2>&1; then
     $SUDO systemctl disable --now "$service" >/dev/null 2>&1 || true
   done
 fi
+if $tests; then make_test_locales; fi

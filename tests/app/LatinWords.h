@@ -36,7 +36,7 @@ inline const QSet<QString> &latinAllowList()
         add(QStringLiteral(
             "mm cm pt px dpi KB MB GB PDF CSV TSV TXT XLS XLSX DBF DB HTML PNG JPG JPEG BMP GIF SVG ICO "
             "EMF WMF ANI TIF TIFF EUC KR CP UTF ASCII ANSI RGB RRGGBB Ctrl Shift Alt Enter Esc Tab Del "
-            "Ins PgUp PgDn Home End QuillLabel serial date ID No"));
+            "Ins PgUp PgDn Home End QuillLabel serial date ID No CD DVD"));
         // Paper sizes, as the catalogue names its sheets ("해외 US Letter", "해외 SRA3").
         add(QStringLiteral("Letter Legal US SRA"));
         // Names of the file formats the data lists read.
@@ -106,6 +106,35 @@ inline QList<QPair<QString, QString>> visibleTexts(QWidget *window)
                 texts.append({where, header->model()->headerData(i, header->orientation()).toString()});
     }
     return texts;
+}
+
+inline bool hasHangul(const QString &text)
+{
+    for (QChar c : text) {
+        const ushort u = c.unicode();
+        if ((u >= 0xAC00 && u <= 0xD7A3) || (u >= 0x3131 && u <= 0x318E) || (u >= 0x1100 && u <= 0x11FF))
+            return true;
+    }
+    return false;
+}
+
+// "where: text" for every text of window in Korean letters, in the English interface. Data is
+// never translated: the texts of the document and lists on screen (allowed) and the fonts'
+// own names pass.
+inline QStringList strayHangulTexts(QWidget *window, const QStringList &allowed = {})
+{
+    static const QStringList families = QFontDatabase::families();
+    QStringList found;
+    for (auto [where, text] : visibleTexts(window)) {
+        for (const QString &data : allowed)
+            text.remove(data);
+        for (const QString &family : families)
+            if (hasHangul(family))
+                text.remove(family);
+        if (hasHangul(text))
+            found << QStringLiteral("%1: %2").arg(where, text.left(80));
+    }
+    return found;
 }
 
 // "where: text" for every text of window holding a stray Latin word.

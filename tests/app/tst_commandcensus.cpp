@@ -3,6 +3,10 @@
 // every window a command opens. The census triggers every enabled command of every menu and
 // tool bar and requires each to do something: open a window, change the document or the view,
 // or show a message. A command that cannot work here must be disabled and say why.
+//
+// The census runs once per language (QUILL_LANGUAGE=ko and en, tests/app/CMakeLists.txt): every
+// window a command opens speaks the run's language only, and both runs write which windows each
+// command opens (QUILL_CENSUS_RECORD), which a third test requires to be the same.
 #include "CommandCensus.h"
 #include "LatinWords.h"
 
@@ -19,12 +23,14 @@
 #include "editor/ZR_WorkSpace.h"
 #include "objects/ObjectClasses.h"
 #include "EditorProgram.h"
+#include "session/UiLanguage.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QJsonDocument>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -82,7 +88,22 @@ private:
 
 struct Effect {
     QStringList what; // empty: the command did nothing
+    QStringList windows; // the classes of the windows it opened
 };
+
+// The texts of the census document, which no language changes.
+const QStringList DocumentData{QStringLiteral("가나다 라벨"), QStringLiteral("주소 라벨")};
+
+bool english()
+{
+    return currentLanguage() == UiLanguage::English;
+}
+
+// What in a window's texts belongs to the other language than the run's.
+QStringList otherLanguageTexts(QWidget *window)
+{
+    return english() ? strayHangulTexts(window, DocumentData) : strayLatinTexts(window);
+}
 
 } // namespace
 
@@ -95,8 +116,9 @@ private slots:
     void newMakesADocumentOnTheChosenProduct();
     void everyEnabledCommandDoesSomething();
     void disabledCommandsSayWhy();
-    void windowsSpeakKorean_data();
-    void windowsSpeakKorean();
+    void mainWindowSpeaksTheLanguage();
+    void windowsSpeakTheLanguage_data();
+    void windowsSpeakTheLanguage();
     void exitClosesTheWindow();
 
 private:
@@ -140,6 +162,9 @@ void CommandCensusTest::initTestCase()
     mProgram = std::make_unique<EditorProgram>(QStringList{QStringLiteral("quilllabel")});
     QVERIFY(!mProgram->handedOver());
     QVERIFY(mProgram->window());
+    // The language the run asked for is the one the program speaks.
+    const QString asked = qEnvironmentVariable("QUILL_LANGUAGE");
+    QCOMPARE(languageCode(currentLanguage()), asked.isEmpty() ? QStringLiteral("ko") : asked);
     mWatcher = std::make_unique<WindowWatcher>(); // the splash is the program's own
     mWatcher->acceptCurrentWindows();
 }
@@ -314,8 +339,10 @@ Effect CommandCensusTest::run(QAction *action)
     settle();
     const QStringList after = fingerprint();
     Effect effect;
-    for (const SeenWindow &seen : mWatcher->takeSeen())
+    for (const SeenWindow &seen : mWatcher->takeSeen()) {
         effect.what << QStringLiteral("opens %1").arg(seen.describe());
+        effect.windows << seen.className;
+    }
     for (const QUrl &url : mLinks->takeOpened())
         effect.what << QStringLiteral("opens the link %1").arg(url.toString());
     for (qsizetype i = 0; i < qMin(before.size(), after.size()); ++i)
@@ -335,6 +362,7 @@ void CommandCensusTest::everyEnabledCommandDoesSomething()
                              QStringLiteral("after an edit"), QStringLiteral("after an undo")};
     QStringList report;
     QStringList dead;
+    QStringList record; // command, state, windows: the same in every language
     // Entries such as the recent files are made anew while the census runs.
     QList<QPointer<QAction>> actions;
     for (QAction *a : commandActions())
@@ -362,6 +390,10 @@ void CommandCensusTest::everyEnabledCommandDoesSomething()
             }
             if (!effect.what.isEmpty()) {
                 outcome = QStringLiteral("%1: %2").arg(state, effect.what.join(QStringLiteral(", ")));
+                if (const auto id = window().actions().commandOf(action))
+                    record << QStringLiteral("%1\t%2\t%3")
+                                  .arg(QString::fromLatin1(commandSpec(*id).name), state,
+                                       [&effect] { QStringList w = effect.windows; w.sort(); return w.join(u','); }());
                 break;
             }
         }
@@ -376,12 +408,42 @@ void CommandCensusTest::everyEnabledCommandDoesSomething()
     // The census itself, for the reader of the test log.
     for (const QString &line : report)
         qInfo().noquote() << line;
+    if (const QString path = qEnvironmentVariable("QUILL_CENSUS_RECORD"); !path.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write((record.join(u'\n') + u'\n').toUtf8());
+    }
     QVERIFY2(dead.isEmpty(), qPrintable(QStringLiteral("enabled but doing nothing: ") + dead.join(QStringLiteral(", "))));
 }
 
+// The menus, tool bars, status bar and docked panels speak the run's language.
+void CommandCensusTest::mainWindowSpeaksTheLanguage()
+{
+    resetTo(QStringLiteral("front object selected"));
+    QStringList stray = otherLanguageTexts(&window());
+    for (QAction *a : commandActions()) {
+        // The recent files' entries are the user's file names.
+        if (!window().actions().commandOf(a))
+            continue;
+        QString text = a->text();
+        text.remove(u'&');
+        for (const QString &t : {text, a->toolTip(), a->statusTip()})
+            if (english() ? hasHangul(t) : !strayLatinWords(t).isEmpty())
+                stray << QStringLiteral("%1: %2").arg(nameOf(a), t);
+    }
+    for (QMenu *menu : window().findChildren<QMenu *>()) {
+        const QString title = menu->title();
+        if (english() ? hasHangul(title) : !strayLatinWords(title).isEmpty())
+            stray << QStringLiteral("menu: %1").arg(title);
+    }
+    stray.removeDuplicates();
+    QVERIFY2(stray.isEmpty(), qPrintable(stray.join(u'\n')));
+}
+
 // One row per command of the menus and tool bars: the windows it opens (in the first state in
-// which it opens any) show no Latin word outside the allow-list.
-void CommandCensusTest::windowsSpeakKorean_data()
+// which it opens any) show nothing in the other language: no Latin word outside the allow-list
+// in Korean, no Korean letters but the document's data in English.
+void CommandCensusTest::windowsSpeakTheLanguage_data()
 {
     QTest::addColumn<QString>("command");
     for (QAction *a : commandActions()) {
@@ -392,14 +454,14 @@ void CommandCensusTest::windowsSpeakKorean_data()
     }
 }
 
-void CommandCensusTest::windowsSpeakKorean()
+void CommandCensusTest::windowsSpeakTheLanguage()
 {
     QFETCH(QString, command);
     QStringList stray;
     bool opened = false;
     mWatcher->setAnswer([&](QWidget *w) {
         opened = true;
-        for (const QString &text : strayLatinTexts(w))
+        for (const QString &text : otherLanguageTexts(w))
             stray << QStringLiteral("%1 — %2").arg(w->windowTitle(), text);
         return false; // dismissed as the census does
     });
@@ -430,7 +492,9 @@ void CommandCensusTest::disabledCommandsSayWhy()
     resetTo(QStringLiteral("all selected"));
     QAction *disc = window().actions().action(EditorCommand::DiscLabel);
     QVERIFY(!disc->isEnabled());
-    QVERIFY2(disc->toolTip().contains(QStringLiteral("설치")), qPrintable(disc->toolTip()));
+    QVERIFY2(disc->toolTip().contains(english() ? QStringLiteral("install") : QStringLiteral("설치"),
+                                      Qt::CaseInsensitive),
+             qPrintable(disc->toolTip()));
 }
 
 void CommandCensusTest::exitClosesTheWindow()

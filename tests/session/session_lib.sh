@@ -22,8 +22,12 @@ fresh_user() {
     export QUILL_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
     mkdir -p "$QUILL_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
-    # Characters, not bytes, in the shell's own handling of the Korean text.
-    export LC_ALL=C.UTF-8
+    # The editor speaks the locale's language as on a user's desktop (LANG; LC_MESSAGES unset):
+    # Korean, or what the journey set in journey_locale before. Nothing else chooses for it.
+    unset LC_ALL LC_MESSAGES QUILL_LANGUAGE
+    export LANG="${journey_locale:-ko_KR.UTF-8}"
+    # Characters, not bytes, in the shell's own handling of the Korean text; the C order in sort.
+    export LC_CTYPE=C.UTF-8 LC_COLLATE=C
     unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_FONT_DPI
 }
 
