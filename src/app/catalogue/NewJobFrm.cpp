@@ -9,6 +9,7 @@
 #include "document/InnerCutOutline.h"
 #include "CaptionFile.h"
 #include "common/HelpLinks.h"
+#include "CatalogueWords.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -34,9 +35,8 @@ namespace quill {
 
 namespace {
 
-const QString DigitsOnly = QStringLiteral("숫자만 입력 가능합니다.");
-const QString EnterCount = QStringLiteral("찾고자 하는 라벨의 칸수를 입력하십시오.");
-const QString UserFamily = QStringLiteral("사용자 정의");
+// The family of the products the user adds, as the catalogue stores it.
+const QString UserFamily = QStringLiteral("사용자 정의"); // catalogue data: not translated
 constexpr int CodeColumnWidth = 90;
 
 QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
@@ -60,23 +60,24 @@ TNewJobFrm::TNewJobFrm(PaperCatalogue &catalogue, const CaptionFile &captions,
     : QDialog(parent),
       mCatalogue(catalogue),
       mCaptions(captions),
+      mStoredCaptions(captions.path()),
       mUserCataloguePath(userCataloguePath),
       mHelpFolder(helpFolder),
       mServices(services)
 {
     setObjectName(QStringLiteral("TNewJobFrm"));
-    setWindowTitle(QStringLiteral("새로 만들기"));
+    setWindowTitle(tr("새로 만들기"));
     mModel.setCatalogue(mCatalogue);
     createControls();
     layOut();
     connectControls();
     const QStringList kinds = mCatalogue.paperKinds();
-    fillPaperKinds(initialPaperKind(kinds, mCaptions));
+    fillPaperKinds(initialPaperKind(kinds, mStoredCaptions));
     fillFamilies();
     {
         const QSignalBlocker blocker(mLabelTypeBox);
         mLabelTypeBox->setCurrentRow(initialFamilyRow(
-            newJobFamilies(mCatalogue, mCaptions, currentPaper()), mCaptions));
+            newJobFamilies(mCatalogue, mStoredCaptions, currentPaper()), mStoredCaptions));
     }
     runQuery(Mode::Family);
 }
@@ -94,16 +95,16 @@ void TNewJobFrm::createControls()
 {
     mPaperTypeBox = new QComboBox(this);
     mPaperTypeBox->setObjectName(QStringLiteral("PaperTypeBox"));
-    mPaperTypeBox->setAccessibleName(QStringLiteral("종이"));
+    mPaperTypeBox->setAccessibleName(tr("종이"));
     mLabelTypeBox = new QListWidget(this);
     mLabelTypeBox->setObjectName(QStringLiteral("LabelTypeBox"));
-    mLabelTypeBox->setAccessibleName(QStringLiteral("제품분류"));
+    mLabelTypeBox->setAccessibleName(tr("제품분류"));
     mSearchKeyword = new QLineEdit(this);
     mSearchKeyword->setObjectName(QStringLiteral("SearchKeyword"));
-    mSearchKeyword->setAccessibleName(QStringLiteral("제품칸수"));
+    mSearchKeyword->setAccessibleName(tr("제품칸수"));
     mSearchKeyword->setMaxLength(4);
     mSearchKeyword->installEventFilter(this);
-    mSearchBtn = button(QStringLiteral("SearchBtn"), QStringLiteral("검색"), this);
+    mSearchBtn = button(QStringLiteral("SearchBtn"), tr("검색"), this);
     mSearchBtn->setAutoDefault(false);
     mSearchGroup = new ProductSearchGroup(this);
     mSearchGroup->textEdit()->installEventFilter(this);
@@ -116,7 +117,7 @@ void TNewJobFrm::createControls()
     mProblem->setStyleSheet(QStringLiteral("color: #b00000"));
     mProductList = new QTableView(this);
     mProductList->setObjectName(QStringLiteral("ProductList"));
-    mProductList->setAccessibleName(QStringLiteral("제품리스트"));
+    mProductList->setAccessibleName(tr("제품리스트"));
     mProductList->setModel(&mModel);
     mProductList->setSelectionBehavior(QAbstractItemView::SelectRows);
     mProductList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -130,18 +131,18 @@ void TNewJobFrm::createControls()
     static_assert(std::size(widths) == ProductListModel::ColumnCount);
     for (int column = 0; column < ProductListModel::ColumnCount; ++column)
         mProductList->setColumnWidth(column, widths[column]);
-    mOkBtn = button(QStringLiteral("okbtn"), QStringLiteral("확인"), this);
+    mOkBtn = button(QStringLiteral("okbtn"), tr("확인"), this);
     mOkBtn->setDefault(true);
-    mCancelBtn = button(QStringLiteral("cancelbtn"), QStringLiteral("취소"), this);
-    mHelpBtn = button(QStringLiteral("helpbtn"), QStringLiteral("도움말"), this);
+    mCancelBtn = button(QStringLiteral("cancelbtn"), tr("취소"), this);
+    mHelpBtn = button(QStringLiteral("helpbtn"), tr("도움말"), this);
     const QString userCaption = mCaptions.read(QStringLiteral("Common"), QStringLiteral("UserBtn"),
                                                CaptionFile::Missing::Null);
     mUserBtn = button(QStringLiteral("userbtn"),
                       userCaption == CaptionFile::missingValue(CaptionFile::Missing::Null)
-                          ? UserFamily : userCaption,
+                          ? shownCatalogueWord(UserFamily) : userCaption,
                       this);
-    mRecentBtn = button(QStringLiteral("RecentBtn"), QStringLiteral("최근 파일"), this);
-    mRecentBtn->setToolTip(QStringLiteral("최근에 연 라벨 파일을 엽니다"));
+    mRecentBtn = button(QStringLiteral("RecentBtn"), tr("최근 파일"), this);
+    mRecentBtn->setToolTip(tr("최근에 연 라벨 파일을 엽니다"));
     mRecentBtn->hide();
     for (QPushButton *b : {mCancelBtn, mHelpBtn, mUserBtn, mRecentBtn})
         b->setAutoDefault(false);
@@ -149,11 +150,11 @@ void TNewJobFrm::createControls()
 
 void TNewJobFrm::layOut()
 {
-    auto *paperGroup = new QGroupBox(QStringLiteral("제품분류"), this);
+    auto *paperGroup = new QGroupBox(tr("제품분류"), this);
     auto *paperLayout = new QVBoxLayout(paperGroup);
     paperLayout->addWidget(mPaperTypeBox);
     paperLayout->addWidget(mLabelTypeBox);
-    auto *countGroup = new QGroupBox(QStringLiteral("제품칸수"), this);
+    auto *countGroup = new QGroupBox(tr("제품칸수"), this);
     auto *countLayout = new QHBoxLayout(countGroup);
     countLayout->addWidget(mSearchKeyword);
     countLayout->addWidget(mSearchBtn);
@@ -162,7 +163,7 @@ void TNewJobFrm::layOut()
     left->addWidget(countGroup);
     left->addWidget(mSearchGroup);
 
-    auto *previewGroup = new QGroupBox(QStringLiteral("미리보기"), this);
+    auto *previewGroup = new QGroupBox(tr("미리보기"), this);
     auto *previewLayout = new QVBoxLayout(previewGroup);
     previewLayout->addWidget(mPreview, 0, Qt::AlignCenter);
     previewLayout->addWidget(mProblem);
@@ -174,7 +175,7 @@ void TNewJobFrm::layOut()
     top->addWidget(previewGroup);
     top->addStretch();
     top->addLayout(buttons);
-    auto *listGroup = new QGroupBox(QStringLiteral("제품리스트"), this);
+    auto *listGroup = new QGroupBox(tr("제품리스트"), this);
     auto *listLayout = new QVBoxLayout(listGroup);
     listLayout->addWidget(mProductList);
     auto *right = new QVBoxLayout;
@@ -203,7 +204,7 @@ void TNewJobFrm::connectControls()
         }
         if (digits != text) {
             mSearchKeyword->setText(digits);
-            mServices.showMessage(this, DigitsOnly);
+            mServices.showMessage(this, digitsOnly());
         }
     });
     connect(mSearchGroup, &ProductSearchGroup::changed, this, [this] {
@@ -228,30 +229,41 @@ void TNewJobFrm::connectControls()
     connect(mUserBtn, &QPushButton::clicked, this, &TNewJobFrm::userbtnClick);
 }
 
+QString TNewJobFrm::digitsOnly()
+{
+    return tr("숫자만 입력 가능합니다.");
+}
+
+// The lists show the catalogue's words in the interface's language and keep the stored word
+// (what the catalogue is asked for) as the item's data.
 QString TNewJobFrm::currentPaper() const
 {
-    return mPaperTypeBox->currentText();
+    return mPaperTypeBox->currentData().toString();
 }
 
 QString TNewJobFrm::currentFamily() const
 {
     const QListWidgetItem *item = mLabelTypeBox->currentItem();
-    return item ? item->text() : QString();
+    return item ? item->data(Qt::UserRole).toString() : QString();
 }
 
 void TNewJobFrm::fillPaperKinds(const QString &wanted)
 {
     const QSignalBlocker blocker(mPaperTypeBox);
     mPaperTypeBox->clear();
-    mPaperTypeBox->addItems(mCatalogue.paperKinds());
-    mPaperTypeBox->setCurrentIndex(mPaperTypeBox->findText(wanted));
+    for (const QString &kind : mCatalogue.paperKinds())
+        mPaperTypeBox->addItem(shownCatalogueWord(kind), kind);
+    mPaperTypeBox->setCurrentIndex(mPaperTypeBox->findData(wanted));
 }
 
 void TNewJobFrm::fillFamilies()
 {
     const QSignalBlocker blocker(mLabelTypeBox);
     mLabelTypeBox->clear();
-    mLabelTypeBox->addItems(newJobFamilies(mCatalogue, mCaptions, currentPaper()));
+    for (const QString &family : newJobFamilies(mCatalogue, mStoredCaptions, currentPaper())) {
+        auto *item = new QListWidgetItem(shownCatalogueWord(family), mLabelTypeBox);
+        item->setData(Qt::UserRole, family);
+    }
     mLabelTypeBox->setCurrentRow(mLabelTypeBox->count() > 0 ? 0 : -1);
 }
 
@@ -272,12 +284,12 @@ void TNewJobFrm::SearchBtnClick()
 {
     const QString text = mSearchKeyword->text().trimmed();
     if (text.isEmpty()) {
-        mServices.showMessage(this, EnterCount);
+        mServices.showMessage(this, tr("찾고자 하는 라벨의 칸수를 입력하십시오."));
         return;
     }
     mCount = parseLabelCount(text);
     if (!mCount) {
-        mServices.showMessage(this, DigitsOnly);
+        mServices.showMessage(this, digitsOnly());
         return;
     }
     runQuery(Mode::LabelCount);
@@ -342,14 +354,15 @@ void TNewJobFrm::loadProduct(int catalogueIndex)
     const CatalogueRecord record = mCatalogue.record(catalogueIndex);
     // Every product is read into a fresh sheet, so nothing of the previous one stays behind.
     Result<TZR_LabelSize> sheet =
-        PaperCatalogue::labelSize(record, fileLabelName(mCaptions), true);
+        PaperCatalogue::labelSize(record, fileLabelName(mStoredCaptions), true);
     if (!sheet) {
-        showNoProduct(QStringLiteral("이 제품의 규격을 읽을 수 없습니다: %1")
+        showNoProduct(tr("이 제품의 규격을 읽을 수 없습니다: %1")
                           .arg(sheet.error().message));
         mLoadedIndex = catalogueIndex;
         return;
     }
-    Result<InnerCutOutline> outline = loadInnerCutOutline(mCaptions, sheet.value().labelCode());
+    Result<InnerCutOutline> outline
+        = loadInnerCutOutline(mStoredCaptions, sheet.value().labelCode());
     const QString shape = mCatalogue.text(catalogueIndex, CatalogueField::Shape);
     mPreview->showSheet(SheetPreview::of(sheet.value(), shape,
                                          outline ? outline.value() : InnerCutOutline{}));
@@ -407,14 +420,14 @@ void TNewJobFrm::helpbtnClick()
     const QUrl url = helpDocumentUrl(mCaptions, mHelpFolder, QStringLiteral("HelpPath"),
                                      QStringLiteral("newjob"));
     if (!url.isValid()) {
-        mServices.showMessage(this, QDir::toNativeSeparators(QDir(mHelpFolder).absoluteFilePath(
-                                        QStringLiteral("help/index.html")))
-                                        + QStringLiteral(" 파일을 찾을 수 없습니다."));
+        const QString index = QDir(mHelpFolder).absoluteFilePath(QStringLiteral("help/index.html"));
+        mServices.showMessage(this,
+                              tr("%1 파일을 찾을 수 없습니다.").arg(QDir::toNativeSeparators(index)));
         return;
     }
     if (!mServices.openDocument(url))
-        mServices.showMessage(this, QDir::toNativeSeparators(url.toLocalFile())
-                                        + QStringLiteral(" 파일을 열 수 없습니다."));
+        mServices.showMessage(
+            this, tr("%1 파일을 열 수 없습니다.").arg(QDir::toNativeSeparators(url.toLocalFile())));
 }
 
 void TNewJobFrm::userbtnClick()
@@ -438,10 +451,12 @@ void TNewJobFrm::showChosenProduct(const QString &family, const QString &paper,
 {
     fillPaperKinds(paper);
     fillFamilies();
-    const QList<QListWidgetItem *> items = mLabelTypeBox->findItems(family, Qt::MatchExactly);
-    if (!items.isEmpty()) {
-        const QSignalBlocker blocker(mLabelTypeBox);
-        mLabelTypeBox->setCurrentItem(items.first());
+    for (int row = 0; row < mLabelTypeBox->count(); ++row) {
+        if (mLabelTypeBox->item(row)->data(Qt::UserRole).toString() == family) {
+            const QSignalBlocker blocker(mLabelTypeBox);
+            mLabelTypeBox->setCurrentRow(row);
+            break;
+        }
     }
     mSearchGroup->clearFields();
     runQuery(Mode::Family);
@@ -474,7 +489,7 @@ bool TNewJobFrm::keyInSearchKeyword(QKeyEvent *key)
     if (text.isEmpty() || !text.front().isPrint())
         return false; // movement, deletion and shortcuts
     if (countSearchKey(text.front()) == CountKey::Refuse) {
-        mServices.showMessage(this, DigitsOnly);
+        mServices.showMessage(this, digitsOnly());
         return true;
     }
     return false;

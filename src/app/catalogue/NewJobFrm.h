@@ -1,6 +1,7 @@
 // The new label job dialog: choose a label paper product from the catalogue.
 #pragma once
 
+#include "CaptionFile.h"
 #include "NewJobServices.h"
 #include "catalogue/PaperCatalogue.h"
 #include "catalogue/ProductListModel.h"
@@ -19,7 +20,6 @@ class QTableView;
 
 namespace quill {
 
-class CaptionFile;
 class ProductSearchGroup;
 class SheetPreviewBox;
 
@@ -89,9 +89,13 @@ private:
     QString currentPaper() const;
     QString currentFamily() const;
     bool keyInSearchKeyword(QKeyEvent *key);
+    static QString digitsOnly();
 
     PaperCatalogue &mCatalogue;
     const CaptionFile &mCaptions;
+    // The caption file's lists as written: the families and paper kinds in them are the
+    // catalogue's words, which the program's caption file would show translated.
+    CaptionFile mStoredCaptions;
     QString mUserCataloguePath;
     QString mHelpFolder;
     NewJobServices mServices;

@@ -1,6 +1,7 @@
 // The user-defined paper dialog: describe a label paper and add it to the user's catalogue.
 #include "NewModifyFrm.h"
 
+#include "CatalogueWords.h"
 #include "SheetPreviewBox.h"
 #include "UserRollGroup.h"
 #include "catalogue/NewJobChoices.h"
@@ -10,6 +11,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -52,16 +54,30 @@ QColor toQColor(TColor colour)
     return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
 }
 
-// The shapes the catalogue writes in English, named for the user.
+// The shapes the catalogue writes in English, named for the user. The names show in a box that
+// takes at most UserPaper::MaxShapeLength characters.
 QString shapeName(const QString &code)
 {
-    if (code == QLatin1String("R.Rect"))
-        return QStringLiteral("둥근 사각형");
-    if (code == QLatin1String("Rectangle"))
-        return QStringLiteral("사각형");
-    if (code == QLatin1String("Circle"))
-        return QStringLiteral("원");
+    if (code == QLatin1String("R.Rect")) {
+        //: A label shape, at most 10 characters
+        return QCoreApplication::translate("quill::TNewModifyFrm", "둥근 사각형");
+    }
+    if (code == QLatin1String("Rectangle")) {
+        //: A label shape, at most 10 characters
+        return QCoreApplication::translate("quill::TNewModifyFrm", "사각형");
+    }
+    if (code == QLatin1String("Circle")) {
+        //: A label shape, at most 10 characters
+        return QCoreApplication::translate("quill::TNewModifyFrm", "원");
+    }
     return code;
+}
+
+// The catalogue's words shown in the interface's language, the stored word as the item's data.
+void addCatalogueWords(QComboBox *box, const QStringList &words)
+{
+    for (const QString &word : words)
+        box->addItem(shownCatalogueWord(word), word);
 }
 
 } // namespace
@@ -72,6 +88,7 @@ TNewModifyFrm::TNewModifyFrm(PaperCatalogue &catalogue, const CaptionFile &capti
     : QDialog(parent),
       mCatalogue(catalogue),
       mCaptions(captions),
+      mStoredCaptions(captions.path()),
       mUserCataloguePath(userCataloguePath),
       mServices(services)
 {
@@ -81,7 +98,7 @@ TNewModifyFrm::TNewModifyFrm(PaperCatalogue &catalogue, const CaptionFile &capti
     readCaptions();
     for (UserPaperField f : NumericFields)
         showField(f);
-    mPaper.family = mLabelType->currentText();
+    mPaper.family = mLabelType->currentData().toString();
     chooseSheet(UserPaperSheet::A4);
     connectControls();
     shapeChanged();
@@ -110,41 +127,41 @@ void TNewModifyFrm::createControls()
 {
     mLabelType = new QComboBox(this);
     mLabelType->setObjectName(QStringLiteral("EditLabelType"));
-    mLabelType->addItems(captionLabelTypes(mCaptions));
+    addCatalogueWords(mLabelType, captionLabelTypes(mStoredCaptions));
     mLabelCode = new QLineEdit(this);
     mLabelCode->setObjectName(QStringLiteral("EditLabelCode"));
-    mLabelCode->setAccessibleName(QStringLiteral("제품코드"));
+    mLabelCode->setAccessibleName(tr("제품코드"));
     mLabelCode->setMaxLength(UserPaper::MaxCodeLength);
     mLabelCode->installEventFilter(this);
     mPrinterKind = new QComboBox(this);
     mPrinterKind->setObjectName(QStringLiteral("Cbo_PaperType"));
-    mPrinterKind->setAccessibleName(QStringLiteral("프린터"));
-    mPrinterKind->addItems(UserPaper::printerKinds());
+    mPrinterKind->setAccessibleName(tr("프린터"));
+    addCatalogueWords(mPrinterKind, UserPaper::printerKinds());
     mA4 = new QRadioButton(QStringLiteral("A4 (210 * 297 mm)"), this);
     mA4->setObjectName(QStringLiteral("a4paper"));
     mB5 = new QRadioButton(QStringLiteral("B5 (182 * 257 mm)"), this);
     mB5->setObjectName(QStringLiteral("b5paper"));
     mA5 = new QRadioButton(QStringLiteral("A5 (148 * 210 mm)"), this);
     mA5->setObjectName(QStringLiteral("a5paper"));
-    mOther = new QRadioButton(QStringLiteral("사용자 지정"), this);
+    mOther = new QRadioButton(tr("사용자 지정"), this);
     mOther->setObjectName(QStringLiteral("otherpaper"));
     auto *sheets = new QButtonGroup(this);
     for (QRadioButton *b : {mA4, mB5, mA5, mOther})
         sheets->addButton(b);
-    createField(UserPaperField::PageWidth, QStringLiteral("EditPageWidth"), QStringLiteral("용지 너비"));
-    createField(UserPaperField::PageHeight, QStringLiteral("EditPageHeight"), QStringLiteral("용지 높이"));
-    createField(UserPaperField::LeftMargin, QStringLiteral("EditLeftMargin"), QStringLiteral("왼쪽 여백"));
-    createField(UserPaperField::RightMargin, QStringLiteral("EditRightMargin"), QStringLiteral("오른쪽 여백"));
-    createField(UserPaperField::TopMargin, QStringLiteral("EditTopMargin"), QStringLiteral("위쪽 여백"));
-    createField(UserPaperField::BottomMargin, QStringLiteral("EditBottomMargin"), QStringLiteral("아래쪽 여백"));
-    createField(UserPaperField::Columns, QStringLiteral("EditColumns"), QStringLiteral("가로갯수"));
-    createField(UserPaperField::Rows, QStringLiteral("EditRows"), QStringLiteral("세로갯수"));
-    createField(UserPaperField::HorizSpace, QStringLiteral("EditHorizontalSpace"), QStringLiteral("가로간격"));
-    createField(UserPaperField::VertSpace, QStringLiteral("EditVerticalSpace"), QStringLiteral("세로간격"));
-    createField(UserPaperField::Radius, QStringLiteral("EditRectangleRadius"), QStringLiteral("모서리 둥글기"));
+    createField(UserPaperField::PageWidth, QStringLiteral("EditPageWidth"), tr("용지 너비"));
+    createField(UserPaperField::PageHeight, QStringLiteral("EditPageHeight"), tr("용지 높이"));
+    createField(UserPaperField::LeftMargin, QStringLiteral("EditLeftMargin"), tr("왼쪽 여백"));
+    createField(UserPaperField::RightMargin, QStringLiteral("EditRightMargin"), tr("오른쪽 여백"));
+    createField(UserPaperField::TopMargin, QStringLiteral("EditTopMargin"), tr("위쪽 여백"));
+    createField(UserPaperField::BottomMargin, QStringLiteral("EditBottomMargin"), tr("아래쪽 여백"));
+    createField(UserPaperField::Columns, QStringLiteral("EditColumns"), tr("가로갯수"));
+    createField(UserPaperField::Rows, QStringLiteral("EditRows"), tr("세로갯수"));
+    createField(UserPaperField::HorizSpace, QStringLiteral("EditHorizontalSpace"), tr("가로간격"));
+    createField(UserPaperField::VertSpace, QStringLiteral("EditVerticalSpace"), tr("세로간격"));
+    createField(UserPaperField::Radius, QStringLiteral("EditRectangleRadius"), tr("모서리 둥글기"));
     mShape = new QComboBox(this);
     mShape->setObjectName(QStringLiteral("EditShape"));
-    mShape->setAccessibleName(QStringLiteral("모양"));
+    mShape->setAccessibleName(tr("모양"));
     mShape->setEditable(true);
     // Korean names shown, the catalogue's shape words kept (shapeCode()).
     for (const QString &code : UserPaper::shapes())
@@ -154,16 +171,16 @@ void TNewModifyFrm::createControls()
     mShape->lineEdit()->installEventFilter(this);
     mColour = new QPushButton(this);
     mColour->setObjectName(QStringLiteral("Cbo_LabelColor"));
-    mColour->setAccessibleName(QStringLiteral("색상"));
+    mColour->setAccessibleName(tr("색상"));
     mColour->setAutoDefault(false);
-    mWidth = readOnlyField(QStringLiteral("EditWidth"), QStringLiteral("너비"), this);
-    mHeight = readOnlyField(QStringLiteral("EditHeight"), QStringLiteral("높이"), this);
-    mCount = readOnlyField(QStringLiteral("EditLabelsPerSheet"), QStringLiteral("라벨수"), this);
+    mWidth = readOnlyField(QStringLiteral("EditWidth"), tr("너비"), this);
+    mHeight = readOnlyField(QStringLiteral("EditHeight"), tr("높이"), this);
+    mCount = readOnlyField(QStringLiteral("EditLabelsPerSheet"), tr("라벨수"), this);
     mPreview = new SheetPreviewBox(this);
-    mOkBtn = new QPushButton(QStringLiteral("추가"), this);
+    mOkBtn = new QPushButton(tr("추가"), this);
     mOkBtn->setObjectName(QStringLiteral("okbtn"));
     mOkBtn->setAutoDefault(false); // Enter walks the fields; it confirms only on this button
-    mCancelBtn = new QPushButton(QStringLiteral("취소"), this);
+    mCancelBtn = new QPushButton(tr("취소"), this);
     mCancelBtn->setObjectName(QStringLiteral("cancelbtn"));
     mCancelBtn->setAutoDefault(false);
     showColour();
@@ -186,69 +203,69 @@ void TNewModifyFrm::layOut()
     const auto field = [this](UserPaperField f) { return mFields.value(int(f)); };
 
     auto *top = new QGridLayout;
-    top->addWidget(label(QStringLiteral("LabelType"), QStringLiteral("제품분류")), 0, 0);
+    top->addWidget(label(QStringLiteral("LabelType"), tr("제품분류")), 0, 0);
     top->addWidget(mLabelType, 0, 1);
-    top->addWidget(new QLabel(QStringLiteral("제품코드"), this), 1, 0);
+    top->addWidget(new QLabel(tr("제품코드"), this), 1, 0);
     top->addWidget(mLabelCode, 1, 1);
-    top->addWidget(new QLabel(QStringLiteral("프린터"), this), 2, 0);
+    top->addWidget(new QLabel(tr("프린터"), this), 2, 0);
     top->addWidget(mPrinterKind, 2, 1);
 
-    auto *paperGroup = new QGroupBox(QStringLiteral("종이"), this);
+    auto *paperGroup = new QGroupBox(tr("종이"), this);
     paperGroup->setObjectName(QStringLiteral("PaperTypeGroup"));
     auto *paper = new QGridLayout(paperGroup);
     paper->addWidget(mA4, 0, 0);
     paper->addWidget(mB5, 0, 1);
     paper->addWidget(mA5, 1, 0);
     paper->addWidget(mOther, 1, 1);
-    paper->addWidget(new QLabel(QStringLiteral("용지 너비"), this), 2, 0);
+    paper->addWidget(new QLabel(tr("용지 너비"), this), 2, 0);
     paper->addWidget(field(UserPaperField::PageWidth), 2, 1);
-    paper->addWidget(new QLabel(QStringLiteral("용지 높이"), this), 3, 0);
+    paper->addWidget(new QLabel(tr("용지 높이"), this), 3, 0);
     paper->addWidget(field(UserPaperField::PageHeight), 3, 1);
 
-    auto *setGroup = new QGroupBox(QStringLiteral("라벨위치 (단위 : mm )"), this);
+    auto *setGroup = new QGroupBox(tr("라벨위치 (단위 : mm )"), this);
     setGroup->setObjectName(QStringLiteral("SetLabelGroup"));
     auto *set = new QGridLayout(setGroup);
-    set->addWidget(label(QStringLiteral("TopGap"), QStringLiteral("위쪽 여백")), 0, 0);
+    set->addWidget(label(QStringLiteral("TopGap"), tr("위쪽 여백")), 0, 0);
     set->addWidget(field(UserPaperField::TopMargin), 0, 1);
-    set->addWidget(label(QStringLiteral("BottomGap"), QStringLiteral("아래쪽 여백")), 0, 2);
+    set->addWidget(label(QStringLiteral("BottomGap"), tr("아래쪽 여백")), 0, 2);
     set->addWidget(field(UserPaperField::BottomMargin), 0, 3);
-    set->addWidget(label(QStringLiteral("LeftGap"), QStringLiteral("왼쪽 여백")), 1, 0);
+    set->addWidget(label(QStringLiteral("LeftGap"), tr("왼쪽 여백")), 1, 0);
     set->addWidget(field(UserPaperField::LeftMargin), 1, 1);
-    set->addWidget(new QLabel(QStringLiteral("오른쪽 여백"), this), 1, 2);
+    set->addWidget(new QLabel(tr("오른쪽 여백"), this), 1, 2);
     set->addWidget(field(UserPaperField::RightMargin), 1, 3);
-    set->addWidget(label(QStringLiteral("ColsNo"), QStringLiteral("가로갯수")), 2, 0);
+    set->addWidget(label(QStringLiteral("ColsNo"), tr("가로갯수")), 2, 0);
     set->addWidget(field(UserPaperField::Columns), 2, 1);
-    set->addWidget(label(QStringLiteral("RowsNo"), QStringLiteral("세로갯수")), 2, 2);
+    set->addWidget(label(QStringLiteral("RowsNo"), tr("세로갯수")), 2, 2);
     set->addWidget(field(UserPaperField::Rows), 2, 3);
-    set->addWidget(label(QStringLiteral("ColGap"), QStringLiteral("가로간격")), 3, 0);
+    set->addWidget(label(QStringLiteral("ColGap"), tr("가로간격")), 3, 0);
     set->addWidget(field(UserPaperField::HorizSpace), 3, 1);
-    set->addWidget(label(QStringLiteral("RowGap"), QStringLiteral("세로간격")), 3, 2);
+    set->addWidget(label(QStringLiteral("RowGap"), tr("세로간격")), 3, 2);
     set->addWidget(field(UserPaperField::VertSpace), 3, 3);
-    set->addWidget(label(QStringLiteral("roundGap"), QStringLiteral("모서리 둥글기")), 4, 0);
+    set->addWidget(label(QStringLiteral("roundGap"), tr("모서리 둥글기")), 4, 0);
     set->addWidget(field(UserPaperField::Radius), 4, 1);
-    set->addWidget(new QLabel(QStringLiteral("모양"), this), 4, 2);
+    set->addWidget(new QLabel(tr("모양"), this), 4, 2);
     set->addWidget(mShape, 4, 3);
-    set->addWidget(new QLabel(QStringLiteral("색상"), this), 5, 0);
+    set->addWidget(new QLabel(tr("색상"), this), 5, 0);
     set->addWidget(mColour, 5, 1);
 
-    auto *sizeGroup = new QGroupBox(QStringLiteral("라벨크기"), this);
+    auto *sizeGroup = new QGroupBox(tr("라벨크기"), this);
     sizeGroup->setObjectName(QStringLiteral("LabelSizeGroup"));
     auto *size = new QGridLayout(sizeGroup);
-    size->addWidget(label(QStringLiteral("LabelWidth"), QStringLiteral("너비")), 0, 0);
+    size->addWidget(label(QStringLiteral("LabelWidth"), tr("너비")), 0, 0);
     size->addWidget(mWidth, 0, 1);
-    size->addWidget(label(QStringLiteral("LabelHeight"), QStringLiteral("높이")), 1, 0);
+    size->addWidget(label(QStringLiteral("LabelHeight"), tr("높이")), 1, 0);
     size->addWidget(mHeight, 1, 1);
-    size->addWidget(label(QStringLiteral("LabelCount"), QStringLiteral("라벨수")), 2, 0);
+    size->addWidget(label(QStringLiteral("LabelCount"), tr("라벨수")), 2, 0);
     size->addWidget(mCount, 2, 1);
 
-    auto *previewGroup = new QGroupBox(QStringLiteral("미리보기"), this);
+    auto *previewGroup = new QGroupBox(tr("미리보기"), this);
     previewGroup->setObjectName(QStringLiteral("ViewLabelGroup"));
     auto *preview = new QVBoxLayout(previewGroup);
     preview->addWidget(mPreview, 0, Qt::AlignCenter);
 
     auto *left = new QVBoxLayout;
     left->addLayout(top);
-    left->addWidget(new QLabel(QStringLiteral("라벨 용지 크기와 라벨 위치를 설정"), this));
+    left->addWidget(new QLabel(tr("라벨 용지 크기와 라벨 위치를 설정"), this));
     left->addWidget(paperGroup);
     left->addWidget(setGroup);
     auto *buttons = new QHBoxLayout;
@@ -274,7 +291,7 @@ void TNewModifyFrm::layOut()
 
 void TNewModifyFrm::readCaptions()
 {
-    setWindowTitle(caption(QStringLiteral("Caption"), QStringLiteral("사용자 정의 라벨용지")));
+    setWindowTitle(caption(QStringLiteral("Caption"), tr("사용자 정의 라벨용지")));
     for (auto it = mCaptionLabels.constBegin(); it != mCaptionLabels.constEnd(); ++it) {
         if (it.value())
             it.value()->setText(caption(it.key(), it.value()->text()));
@@ -282,10 +299,10 @@ void TNewModifyFrm::readCaptions()
     const auto group = [this](const char *name) {
         return findChild<QGroupBox *>(QLatin1String(name));
     };
-    group("PaperTypeGroup")->setTitle(caption(QStringLiteral("PaperType"), QStringLiteral("종 이")));
-    group("SetLabelGroup")->setTitle(caption(QStringLiteral("SetLabel"), QStringLiteral("라벨위치 (단위 : mm )")));
-    group("LabelSizeGroup")->setTitle(caption(QStringLiteral("LabelSize"), QStringLiteral("라벨크기")));
-    group("ViewLabelGroup")->setTitle(caption(QStringLiteral("ViewLabel"), QStringLiteral("미리보기")));
+    group("PaperTypeGroup")->setTitle(caption(QStringLiteral("PaperType"), tr("종 이")));
+    group("SetLabelGroup")->setTitle(caption(QStringLiteral("SetLabel"), tr("라벨위치 (단위 : mm )")));
+    group("LabelSizeGroup")->setTitle(caption(QStringLiteral("LabelSize"), tr("라벨크기")));
+    group("ViewLabelGroup")->setTitle(caption(QStringLiteral("ViewLabel"), tr("미리보기")));
 }
 
 void TNewModifyFrm::connectControls()
@@ -301,16 +318,16 @@ void TNewModifyFrm::connectControls()
     connect(mA5, &QRadioButton::clicked, this, [this] { chooseSheet(UserPaperSheet::A5); });
     connect(mOther, &QRadioButton::clicked, this, [this] { chooseSheet(UserPaperSheet::Other); });
     connect(mShape, &QComboBox::currentTextChanged, this, &TNewModifyFrm::shapeChanged);
-    connect(mLabelType, &QComboBox::currentTextChanged, this, [this](const QString &family) {
-        mPaper.family = family;
+    connect(mLabelType, &QComboBox::currentIndexChanged, this, [this] {
+        mPaper.family = mLabelType->currentData().toString();
         recompute();
     });
     connect(mLabelCode, &QLineEdit::textChanged, this, [this](const QString &code) {
         mPaper.code = code;
         recompute(); // the code may carry an inner cut outline
     });
-    connect(mPrinterKind, &QComboBox::currentTextChanged, this,
-            [this](const QString &kind) { mPaper.printerKind = kind; });
+    connect(mPrinterKind, &QComboBox::currentIndexChanged, this,
+            [this] { mPaper.printerKind = mPrinterKind->currentData().toString(); });
     connect(mColour, &QPushButton::clicked, this, &TNewModifyFrm::Cbo_LabelColorClick);
     connect(mOkBtn, &QPushButton::clicked, this, &TNewModifyFrm::okbtnClick);
     connect(mCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -324,9 +341,9 @@ void TNewModifyFrm::setConfirmCaption(const QString &caption)
 
 void TNewModifyFrm::selectFamily(const QString &family)
 {
-    const int row = mLabelType->findText(family);
+    const int row = mLabelType->findData(family);
     mLabelType->setCurrentIndex(row >= 0 ? row : (mLabelType->count() > 0 ? 0 : -1));
-    mPaper.family = mLabelType->currentText();
+    mPaper.family = mLabelType->currentData().toString();
     recompute();
 }
 
@@ -387,8 +404,13 @@ void TNewModifyFrm::chooseSheet(UserPaperSheet sheet)
 QString TNewModifyFrm::shapeCode() const
 {
     const QString shown = mShape->currentText().trimmed();
-    const int listed = mShape->findText(shown);
-    return listed >= 0 ? mShape->itemData(listed).toString() : shown;
+    // A listed name longer than the box takes is shown cut: it is still the listed shape.
+    for (int i = 0; i < mShape->count(); ++i) {
+        const QString name = mShape->itemText(i);
+        if (shown == name || shown == name.left(UserPaper::MaxShapeLength))
+            return mShape->itemData(i).toString();
+    }
+    return shown;
 }
 
 void TNewModifyFrm::shapeChanged()
@@ -403,9 +425,9 @@ void TNewModifyFrm::recompute()
     mWidth->setText(userPaperNumber(mPaper.labelWidth()));
     mHeight->setText(userPaperNumber(mPaper.labelHeight()));
     mCount->setText(QString::number(mPaper.labelsPerSheet()));
-    Result<InnerCutOutline> outline = loadInnerCutOutline(mCaptions, mPaper.code.trimmed());
+    Result<InnerCutOutline> outline = loadInnerCutOutline(mStoredCaptions, mPaper.code.trimmed());
     mPreview->showSheet(userPaperPreview(mPaper, outline ? outline.value() : InnerCutOutline{},
-                                         fileLabelName(mCaptions)));
+                                         fileLabelName(mStoredCaptions)));
 }
 
 void TNewModifyFrm::showColour()
@@ -414,7 +436,7 @@ void TNewModifyFrm::showColour()
     swatch.fill(toQColor(mPaper.colour));
     mColour->setIcon(QIcon(swatch));
     mColour->setIconSize(swatch.size());
-    mColour->setToolTip(catalogueColourName(mPaper.colour));
+    mColour->setToolTip(shownCatalogueWord(catalogueColourName(mPaper.colour)));
 }
 
 void TNewModifyFrm::Cbo_LabelColorClick()
@@ -432,9 +454,9 @@ void TNewModifyFrm::okbtnClick()
     // A field still being typed in counts as it will when it is left.
     for (UserPaperField f : NumericFields)
         fieldFinished(f);
-    mPaper.family = mLabelType->currentText();
+    mPaper.family = mLabelType->currentData().toString();
     mPaper.code = mLabelCode->text().trimmed();
-    mPaper.printerKind = mPrinterKind->currentText();
+    mPaper.printerKind = mPrinterKind->currentData().toString();
     mPaper.shape = shapeCode();
     mPaper.roll = mRoll->roll();
     if (const QString problem = mPaper.roll ? mPaper.roll->problem() : QString();

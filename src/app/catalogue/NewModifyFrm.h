@@ -1,6 +1,7 @@
 // The user-defined paper dialog: describe a label paper and add it to the user's catalogue.
 #pragma once
 
+#include "CaptionFile.h"
 #include "NewJobServices.h"
 #include "catalogue/PaperCatalogue.h"
 #include "catalogue/UserPaper.h"
@@ -16,7 +17,6 @@ class QRadioButton;
 
 namespace quill {
 
-class CaptionFile;
 class SheetPreviewBox;
 class UserRollGroup;
 
@@ -76,6 +76,8 @@ private:
 
     PaperCatalogue &mCatalogue;
     const CaptionFile &mCaptions;
+    // The caption file as written: its family list holds the catalogue's stored words.
+    CaptionFile mStoredCaptions;
     QString mUserCataloguePath;
     NewJobServices mServices;
     UserPaper mPaper;

@@ -2,6 +2,7 @@
 #include "ProductSearchGroup.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -13,39 +14,43 @@ namespace quill {
 
 namespace {
 
-const QString Any = QStringLiteral("전체");
+// Shown by a number box at 0, which asks for nothing.
+QString anyValueText()
+{
+    return QCoreApplication::translate("quill::ProductSearchGroup", "전체");
+}
 
 } // namespace
 
 ProductSearchGroup::ProductSearchGroup(QWidget *parent)
-    : QGroupBox(QStringLiteral("상세 검색"), parent)
+    : QGroupBox(tr("상세 검색"), parent)
 {
     setObjectName(QStringLiteral("DetailSearchGroup"));
     mText = new QLineEdit(this);
     mText->setObjectName(QStringLiteral("TextSearch"));
-    mText->setPlaceholderText(QStringLiteral("제품코드나 제품분류"));
-    mText->setAccessibleName(QStringLiteral("제품코드나 제품분류 검색"));
+    mText->setPlaceholderText(tr("제품코드나 제품분류"));
+    mText->setAccessibleName(tr("제품코드나 제품분류 검색"));
     mText->setClearButtonEnabled(true);
-    mWidth = lengthBox(QStringLiteral("SizeWidth"), QStringLiteral("라벨 너비 (mm)"));
-    mHeight = lengthBox(QStringLiteral("SizeHeight"), QStringLiteral("라벨 높이 (mm)"));
-    mTolerance = lengthBox(QStringLiteral("SizeTolerance"), QStringLiteral("허용 오차 (mm)"));
+    mWidth = lengthBox(QStringLiteral("SizeWidth"), tr("라벨 너비 (mm)"));
+    mHeight = lengthBox(QStringLiteral("SizeHeight"), tr("라벨 높이 (mm)"));
+    mTolerance = lengthBox(QStringLiteral("SizeTolerance"), tr("허용 오차 (mm)"));
     mTolerance->setSpecialValueText(QString());
     mTolerance->setMaximum(50.0);
     mTolerance->setValue(0.5);
-    mColumns = countBox(QStringLiteral("GridColumns"), QStringLiteral("가로 칸수"));
-    mRows = countBox(QStringLiteral("GridRows"), QStringLiteral("세로 칸수"));
-    mAllPapers = new QCheckBox(QStringLiteral("모든 종이에서 찾기"), this);
+    mColumns = countBox(QStringLiteral("GridColumns"), tr("가로 칸수"));
+    mRows = countBox(QStringLiteral("GridRows"), tr("세로 칸수"));
+    mAllPapers = new QCheckBox(tr("모든 종이에서 찾기"), this);
     mAllPapers->setObjectName(QStringLiteral("AllPapers"));
 
     auto *grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("코드/이름"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("코드/이름"), this), 0, 0);
     grid->addWidget(mText, 0, 1, 1, 4);
-    grid->addWidget(new QLabel(QStringLiteral("크기 (mm)"), this), 1, 0);
+    grid->addWidget(new QLabel(tr("크기 (mm)"), this), 1, 0);
     grid->addWidget(mWidth, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("*"), this), 1, 2);
     grid->addWidget(mHeight, 1, 3);
     grid->addWidget(mTolerance, 1, 4);
-    grid->addWidget(new QLabel(QStringLiteral("배열"), this), 2, 0);
+    grid->addWidget(new QLabel(tr("배열"), this), 2, 0);
     grid->addWidget(mColumns, 2, 1);
     grid->addWidget(new QLabel(QStringLiteral("*"), this), 2, 2);
     grid->addWidget(mRows, 2, 3);
@@ -68,7 +73,7 @@ QDoubleSpinBox *ProductSearchGroup::lengthBox(const QString &name, const QString
     box->setRange(0.0, 400.0);
     box->setDecimals(2);
     box->setSingleStep(0.5);
-    box->setSpecialValueText(Any); // 0 asks for nothing
+    box->setSpecialValueText(anyValueText()); // 0 asks for nothing
     return box;
 }
 
@@ -79,7 +84,7 @@ QSpinBox *ProductSearchGroup::countBox(const QString &name, const QString &acces
     box->setAccessibleName(accessible);
     box->setToolTip(accessible);
     box->setRange(0, 99);
-    box->setSpecialValueText(Any);
+    box->setSpecialValueText(anyValueText());
     return box;
 }
 

@@ -22,7 +22,7 @@ SheetPreviewBox::SheetPreviewBox(QWidget *parent) : QWidget(parent)
     palette.setColor(QPalette::WindowText, Qt::blue);
     mLabelNum->setPalette(palette);
     mLabelNum->setGeometry(rect());
-    setAccessibleName(QStringLiteral("미리보기"));
+    setAccessibleName(tr("미리보기"));
 }
 
 void SheetPreviewBox::showSheet(const SheetPreview &sheet)

@@ -24,20 +24,20 @@ QDoubleSpinBox *millimetres(const QString &name, double low, double high, double
 } // namespace
 
 UserRollGroup::UserRollGroup(QWidget *parent)
-    : QGroupBox(QStringLiteral("롤 라벨"), parent)
+    : QGroupBox(tr("롤 라벨"), parent)
 {
     setObjectName(QStringLiteral("RollGroup"));
     setCheckable(true);
     setChecked(false);
     const UserRoll defaults;
-    mContinuous = new QCheckBox(QStringLiteral("연속 테이프"), this);
+    mContinuous = new QCheckBox(tr("연속 테이프"), this);
     mContinuous->setObjectName(QStringLiteral("Chk_Continuous"));
     mWidth = millimetres(QStringLiteral("Spe_RollWidth"), UserRoll::MinWidth, UserRoll::MaxWidth,
                          defaults.width, this);
     mLength = millimetres(QStringLiteral("Spe_RollLength"), UserRoll::MinLength,
                           UserRoll::MaxLength, defaults.length, this);
     mGap = millimetres(QStringLiteral("Spe_RollGap"), 0.0, UserRoll::MaxGap, defaults.gap, this);
-    mMargins = new QCheckBox(QStringLiteral("인쇄 여백 지정"), this);
+    mMargins = new QCheckBox(tr("인쇄 여백 지정"), this);
     mMargins->setObjectName(QStringLiteral("Chk_PrintableMargins"));
     const QString names[] = {QStringLiteral("Spe_PrintLeft"), QStringLiteral("Spe_PrintTop"),
                              QStringLiteral("Spe_PrintRight"), QStringLiteral("Spe_PrintBottom")};
@@ -46,15 +46,15 @@ UserRollGroup::UserRollGroup(QWidget *parent)
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(mContinuous, 0, 0, 1, 4);
-    grid->addWidget(new QLabel(QStringLiteral("폭"), this), 1, 0);
+    grid->addWidget(new QLabel(tr("폭"), this), 1, 0);
     grid->addWidget(mWidth, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("길이"), this), 1, 2);
+    grid->addWidget(new QLabel(tr("길이"), this), 1, 2);
     grid->addWidget(mLength, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("간격"), this), 2, 0);
+    grid->addWidget(new QLabel(tr("간격"), this), 2, 0);
     grid->addWidget(mGap, 2, 1);
     grid->addWidget(mMargins, 3, 0, 1, 4);
-    const QString captions[] = {QStringLiteral("왼쪽"), QStringLiteral("위쪽"),
-                                QStringLiteral("오른쪽"), QStringLiteral("아래쪽")};
+    const QString captions[] = {tr("왼쪽"), tr("위쪽"),
+                                tr("오른쪽"), tr("아래쪽")};
     for (int i = 0; i < 4; ++i) {
         grid->addWidget(new QLabel(captions[i], this), 4 + i / 2, (i % 2) * 2);
         grid->addWidget(mMargin[i], 4 + i / 2, (i % 2) * 2 + 1);

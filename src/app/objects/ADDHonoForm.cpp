@@ -17,8 +17,13 @@ namespace quill {
 
 const QStringList &TADDHonoForm::commonHonorifics()
 {
-    static const QStringList honorifics {QStringLiteral(" 귀하"), QStringLiteral(" 님"),
-                                         QStringLiteral(" 앞"), QStringLiteral(" 좌하")};
+    // Label contents after a Korean name, whatever the language of the interface.
+    static const QStringList honorifics {
+        QStringLiteral(" 귀하"), // label contents: not translated
+        QStringLiteral(" 님"),   // label contents: not translated
+        QStringLiteral(" 앞"),   // label contents: not translated
+        QStringLiteral(" 좌하"), // label contents: not translated
+    };
     return honorifics;
 }
 
@@ -52,7 +57,7 @@ QString TADDHonoForm::text(const char *key, const QString &fallback) const
 void TADDHonoForm::build(const QStringList &fields)
 {
     setObjectName(QStringLiteral("ADDHonoForm"));
-    setWindowTitle(text("FormCaption", QStringLiteral("존칭추가")));
+    setWindowTitle(text("FormCaption", tr("존칭추가")));
     // A fixed dialog: a title bar without its buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     mFields = new QComboBox(this);
@@ -73,19 +78,19 @@ void TADDHonoForm::build(const QStringList &fields)
 
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *add
-        = buttons->addButton(text("AddBtn", QStringLiteral("추가")), QDialogButtonBox::AcceptRole);
+        = buttons->addButton(text("AddBtn", tr("추가")), QDialogButtonBox::AcceptRole);
     add->setObjectName(QStringLiteral("AddBtn"));
     add->setDefault(true);
     QPushButton *cancel = buttons->addButton(
-        text("CancelBtn", QStringLiteral("취소")), QDialogButtonBox::RejectRole);
+        text("CancelBtn", tr("취소")), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("CancelBtn"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(text("FieldLabel", QStringLiteral("필드선택 :")), this), 0, 0);
+    grid->addWidget(new QLabel(text("FieldLabel", tr("필드선택 :")), this), 0, 0);
     grid->addWidget(mFields, 0, 1);
-    grid->addWidget(new QLabel(text("HonoLabel", QStringLiteral("존칭 : ")), this), 1, 0);
+    grid->addWidget(new QLabel(text("HonoLabel", tr("존칭 : ")), this), 1, 0);
     grid->addWidget(mHonoBox, 1, 1);
     grid->addWidget(buttons, 2, 0, 1, 2);
     fixDialogSize(this);
@@ -102,13 +107,13 @@ void TADDHonoForm::accept()
     switch (checkADDHono(pair)) {
     case ADDHonoProblem::NoField:
         QMessageBox::warning(this, windowTitle(),
-            text("NoField", QStringLiteral("선택된 필드가 없습니다. 먼저 필드를 선택 하십시오.")));
+            text("NoField", tr("선택된 필드가 없습니다. 먼저 필드를 선택 하십시오.")));
         mFields->setFocus();
         return;
     case ADDHonoProblem::EmptyText:
         QMessageBox::warning(this, windowTitle(),
             text("EmptyHono",
-                QStringLiteral("존칭추가 내용이 없습니다. 먼저 내용을 입력 하십시오.")));
+                tr("존칭추가 내용이 없습니다. 먼저 내용을 입력 하십시오.")));
         mHono->setFocus();
         return;
     case ADDHonoProblem::None:

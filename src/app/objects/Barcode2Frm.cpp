@@ -42,7 +42,7 @@ Tbarcode2Frm::Tbarcode2Frm(
 {
     const FormCaptions text(captions, QStringLiteral("barcode2Frm"));
     setObjectName(QStringLiteral("barcode2Frm"));
-    setWindowTitle(text("FormCaption", QStringLiteral("2차원 바코드")));
+    setWindowTitle(text("FormCaption", tr("2차원 바코드")));
     buildControls(text);
     loadControls();
     connectControls();
@@ -55,13 +55,13 @@ Tbarcode2Frm::~Tbarcode2Frm() = default;
 void Tbarcode2Frm::buildControls(const FormCaptions &text)
 {
     auto *typeGroup = group(QStringLiteral("Grp_BarcodeType"),
-        text("Grp_BarcodeType", QStringLiteral("2차원 바코드 종류")), this);
+        text("Grp_BarcodeType", tr("2차원 바코드 종류")), this);
     mType = new BarcodeKindBox(BarcodeKindListKind::Matrix, typeGroup);
     mType->setObjectName(QStringLiteral("Cbo_BarcodeType"));
     (new QVBoxLayout(typeGroup))->addWidget(mType);
 
     auto *modeGroup = group(QStringLiteral("Grp_BarcodeMode"),
-        text("Grp_BarcodeMode", QStringLiteral("바코드 모드")), this);
+        text("Grp_BarcodeMode", tr("바코드 모드")), this);
     mModeGroup = modeGroup;
     mModeTitle = modeGroup->title();
     mMode = new QComboBox(modeGroup);
@@ -72,14 +72,14 @@ void Tbarcode2Frm::buildControls(const FormCaptions &text)
         [this](const QString &placeholder) { insertPlaceholder(placeholder); });
 
     auto *optionGroup
-        = group(QStringLiteral("Grp_Options"), text("Grp_Options", QStringLiteral("설정")), this);
-    mAutosize = new QCheckBox(text("Chk_Autosize", QStringLiteral("크기 자동 조절")), optionGroup);
+        = group(QStringLiteral("Grp_Options"), text("Grp_Options", tr("설정")), this);
+    mAutosize = new QCheckBox(text("Chk_Autosize", tr("크기 자동 조절")), optionGroup);
     mAutosize->setObjectName(QStringLiteral("Chk_Autosize"));
     mTransparent
-        = new QCheckBox(text("Chk_Transe", QStringLiteral("배경색 투명하게")), optionGroup);
+        = new QCheckBox(text("Chk_Transe", tr("배경색 투명하게")), optionGroup);
     mTransparent->setObjectName(QStringLiteral("Chk_Transe"));
-    mBackTitle = text("Lbl_BackColor", QStringLiteral("배경 색"));
-    mForeTitle = text("Lbl_ForeColor", QStringLiteral("바 색"));
+    mBackTitle = text("Lbl_BackColor", tr("배경 색"));
+    mForeTitle = text("Lbl_ForeColor", tr("바 색"));
     mBackColor = new QPushButton(mBackTitle, optionGroup);
     mBackColor->setObjectName(QStringLiteral("Btn_BackColor"));
     mForeColor = new QPushButton(mForeTitle, optionGroup);
@@ -95,7 +95,7 @@ void Tbarcode2Frm::buildControls(const FormCaptions &text)
     options->addLayout(colours);
 
     auto *previewGroup = group(
-        QStringLiteral("Grp_Preview"), text("Grp_Preview", QStringLiteral("미리보기")), this);
+        QStringLiteral("Grp_Preview"), text("Grp_Preview", tr("미리보기")), this);
     mPreview = new ObjectPreviewBox(mCopy.get(), previewGroup);
     mPreview->setObjectName(QStringLiteral("prv_2DBarcode"));
     (new QVBoxLayout(previewGroup))->addWidget(mPreview);
@@ -129,13 +129,13 @@ QString Tbarcode2Frm::modeTitle(int kind) const
 {
     switch (kind) {
     case 0: case 2: case 4: case 6: case 7: case 9: case 10: case 12:
-        return QStringLiteral("오류 복원 수준");
+        return tr("오류 복원 수준");
     case 1:
-        return QStringLiteral("크기");
+        return tr("크기");
     case 3:
-        return QStringLiteral("열 수");
+        return tr("열 수");
     case 11:
-        return QStringLiteral("버전");
+        return tr("버전");
     default:
         return mModeTitle;
     }

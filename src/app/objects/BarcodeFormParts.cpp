@@ -10,6 +10,7 @@
 #include "document/LabelObject.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -102,23 +103,28 @@ SizeBoxes makeSizeBoxes(
     const FormCaptions &text, const LabelObject &object, bool withOrientation, QWidget *parent)
 {
     SizeBoxes boxes;
-    boxes.group
-        = new QGroupBox(withOrientation ? text("Grp_SizeOrientation", QStringLiteral("크기와 방향"))
-                                        : text("Grp_Size", QStringLiteral("크기")),
-            parent);
+    boxes.group = new QGroupBox(withOrientation
+            ? text("Grp_SizeOrientation",
+                QCoreApplication::translate("quill::BarcodeForm", "크기와 방향"))
+            : text("Grp_Size", QCoreApplication::translate("quill::BarcodeForm", "크기")),
+        parent);
     boxes.group->setObjectName(QStringLiteral("Grp_Size"));
     auto *form = new QFormLayout(boxes.group);
     const QRect box = object.bounds();
     boxes.width = millimetreBox(QStringLiteral("spe_Width"), box.width(), boxes.group);
     boxes.height = millimetreBox(QStringLiteral("spe_Height"), box.height(), boxes.group);
-    form->addRow(text("Lbl_Width", QStringLiteral("너비 : ")), boxes.width);
-    form->addRow(text("Lbl_Height", QStringLiteral("높이 : ")), boxes.height);
+    form->addRow(text("Lbl_Width", QCoreApplication::translate("quill::BarcodeForm", "너비 : ")),
+        boxes.width);
+    form->addRow(text("Lbl_Height", QCoreApplication::translate("quill::BarcodeForm", "높이 : ")),
+        boxes.height);
     if (withOrientation) {
         boxes.orientation = new QComboBox(boxes.group);
         boxes.orientation->setObjectName(QStringLiteral("Cbo_Orientation"));
         for (const char16_t *angle : {u"0°", u"90°", u"180°", u"270°"})
             boxes.orientation->addItem(QString::fromUtf16(angle));
-        form->addRow(text("Lbl_Orientation", QStringLiteral("방향 : ")), boxes.orientation);
+        form->addRow(
+            text("Lbl_Orientation", QCoreApplication::translate("quill::BarcodeForm", "방향 : ")),
+            boxes.orientation);
     }
     return boxes;
 }
@@ -143,7 +149,9 @@ StatusLine makeStatusLine(const FormCaptions &text, QWidget *parent)
     auto *column = new QVBoxLayout(line.row);
     column->setContentsMargins(0, 0, 0, 0);
     auto *statusRow = new QHBoxLayout;
-    statusRow->addWidget(new QLabel(text("Lbl_Status", QStringLiteral("상태 : ")), line.row));
+    statusRow->addWidget(
+        new QLabel(text("Lbl_Status", QCoreApplication::translate("quill::BarcodeForm", "상태 : ")),
+            line.row));
     line.status = new QLineEdit(line.row);
     line.status->setObjectName(QStringLiteral("Edt_Error"));
     line.status->setReadOnly(true);
@@ -174,18 +182,20 @@ ButtonRow makeButtonRow(const FormCaptions &text, QDialog *dialog, bool withHelp
     auto *row = new QHBoxLayout(buttons.row);
     row->setContentsMargins(0, 0, 0, 0);
     row->addStretch(1);
-    const auto add = [&](const char *name, const char *key, const char16_t *fallback) {
-        auto *button = new QPushButton(text(key, QString::fromUtf16(fallback)), buttons.row);
+    const auto add = [&](const char *name, const char *key, const QString &fallback) {
+        auto *button = new QPushButton(text(key, fallback), buttons.row);
         button->setObjectName(QString::fromLatin1(name));
         button->setAutoDefault(false);
         row->addWidget(button);
         return button;
     };
-    buttons.ok = add("Btn_Ok", "OkBtn", u"확인");
+    buttons.ok = add("Btn_Ok", "OkBtn", QCoreApplication::translate("quill::BarcodeForm", "확인"));
     buttons.ok->setDefault(true); // Enter in the data box confirms, as in every dialog
-    buttons.cancel = add("Btn_Cancel", "CancelBtn", u"취소");
+    buttons.cancel
+        = add("Btn_Cancel", "CancelBtn", QCoreApplication::translate("quill::BarcodeForm", "취소"));
     if (withHelp)
-        buttons.help = add("Btn_Help", "HelpBtn", u"도움말");
+        buttons.help = add(
+            "Btn_Help", "HelpBtn", QCoreApplication::translate("quill::BarcodeForm", "도움말"));
     QObject::connect(buttons.ok, &QPushButton::clicked, dialog, &QDialog::accept);
     QObject::connect(buttons.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     return buttons;
@@ -194,7 +204,8 @@ ButtonRow makeButtonRow(const FormCaptions &text, QDialog *dialog, bool withHelp
 void makeDataPlaceholders(DataPlaceholders &parts, QWidget *parent,
                           const std::function<void(const QString &)> &insert)
 {
-    parts.button = new QPushButton(QStringLiteral("필드 넣기"), parent);
+    parts.button
+        = new QPushButton(QCoreApplication::translate("quill::BarcodeForm", "필드 넣기"), parent);
     parts.button->setObjectName(QStringLiteral("Btn_InsertField"));
     parts.button->setAutoDefault(false);
     auto *menu = new QMenu(parts.button);
@@ -223,7 +234,9 @@ void makeDataPlaceholders(DataPlaceholders &parts, QWidget *parent,
 QGroupBox *makeDataGroup(const FormCaptions &text, DataPlaceholders &parts, QLineEdit *&value,
                          QWidget *parent, const std::function<void(const QString &)> &insert)
 {
-    auto *group = new QGroupBox(text("Grp_BarcodeValue", QStringLiteral("바코드 값")), parent);
+    auto *group = new QGroupBox(
+        text("Grp_BarcodeValue", QCoreApplication::translate("quill::BarcodeForm", "바코드 값")),
+        parent);
     group->setObjectName(QStringLiteral("Grp_BarcodeValue"));
     value = new QLineEdit(group);
     value->setObjectName(QStringLiteral("Edt_BarcodeValue"));

@@ -38,7 +38,7 @@ TbarcodeFrm::TbarcodeFrm(const CaptionFile &captions, const TZR_Barcode &origina
 {
     const FormCaptions text(captions, QStringLiteral("barcodeFrm"));
     setObjectName(QStringLiteral("barcodeFrm"));
-    setWindowTitle(text("FormCaption", QStringLiteral("바코드")));
+    setWindowTitle(text("FormCaption", tr("바코드")));
     buildControls(text);
     loadControls();
     connectControls();
@@ -51,7 +51,7 @@ TbarcodeFrm::~TbarcodeFrm() = default;
 void TbarcodeFrm::buildControls(const FormCaptions &text)
 {
     auto *typeGroup = barcodeGroup(QStringLiteral("Grp_BarcodeType"),
-        text("Grp_BarcodeType", QStringLiteral("바코드 종류")), this);
+        text("Grp_BarcodeType", tr("바코드 종류")), this);
     mType = new BarcodeKindBox(BarcodeKindListKind::Linear, typeGroup);
     mType->setObjectName(QStringLiteral("Cbo_BarcodeType"));
     (new QVBoxLayout(typeGroup))->addWidget(mType);
@@ -60,17 +60,17 @@ void TbarcodeFrm::buildControls(const FormCaptions &text)
         [this](const QString &placeholder) { insertPlaceholder(placeholder); });
 
     auto *optionGroup
-        = barcodeGroup(QStringLiteral("Grp_Options"), text("Grp_Options", QStringLiteral("표시")), this);
+        = barcodeGroup(QStringLiteral("Grp_Options"), text("Grp_Options", tr("표시")), this);
     const auto check = [&](const char *name, const QString &caption) {
         auto *box = new QCheckBox(text(name, caption), optionGroup);
         box->setObjectName(QString::fromLatin1(name));
         return box;
     };
-    mParity = check("Chk_Parity", QStringLiteral("패리티숫자 자동"));
-    mText = check("Chk_Text", QStringLiteral("문자 표시"));
-    mAsterisk = check("Chk_Asterisk", QStringLiteral("시작/끝 문자(*) 표시"));
-    mStartEnd = check("Chk_StartEnd", QStringLiteral("시작/끝 지시자 표시"));
-    mMargin = check("Chk_Margin", QStringLiteral("여백주기"));
+    mParity = check("Chk_Parity", tr("패리티숫자 자동"));
+    mText = check("Chk_Text", tr("문자 표시"));
+    mAsterisk = check("Chk_Asterisk", tr("시작/끝 문자(*) 표시"));
+    mStartEnd = check("Chk_StartEnd", tr("시작/끝 지시자 표시"));
+    mMargin = check("Chk_Margin", tr("여백주기"));
     mMarginSize = new QDoubleSpinBox(optionGroup);
     mMarginSize->setObjectName(QStringLiteral("spe_Margin"));
     mMarginSize->setRange(0, 20);
@@ -86,12 +86,12 @@ void TbarcodeFrm::buildControls(const FormCaptions &text)
     options->addWidget(new QLabel(QStringLiteral("mm"), optionGroup), 4, 2);
 
     auto *alignGroup
-        = barcodeGroup(QStringLiteral("Rdo_Align"), text("Rdo_Align", QStringLiteral("정렬")), this);
+        = barcodeGroup(QStringLiteral("Rdo_Align"), text("Rdo_Align", tr("정렬")), this);
     mAlign = new QButtonGroup(this);
     auto *alignColumn = new QVBoxLayout(alignGroup);
-    const QString aligns[] = {text("Rdo_Align0", QStringLiteral("가운데 정렬")),
-        text("Rdo_Align1", QStringLiteral("왼쪽 정렬")),
-        text("Rdo_Align2", QStringLiteral("오른쪽 정렬"))};
+    const QString aligns[] = {text("Rdo_Align0", tr("가운데 정렬")),
+        text("Rdo_Align1", tr("왼쪽 정렬")),
+        text("Rdo_Align2", tr("오른쪽 정렬"))};
     for (int i = 0; i < 3; ++i) {
         auto *radio = new QRadioButton(aligns[i], alignGroup);
         radio->setObjectName(QStringLiteral("Rdo_Align%1").arg(i));
@@ -100,7 +100,7 @@ void TbarcodeFrm::buildControls(const FormCaptions &text)
     }
 
     auto *previewGroup = barcodeGroup(
-        QStringLiteral("Grp_Preview"), text("Grp_Preview", QStringLiteral("미리보기")), this);
+        QStringLiteral("Grp_Preview"), text("Grp_Preview", tr("미리보기")), this);
     mPreview = new ObjectPreviewBox(mCopy.get(), previewGroup);
     mPreview->setObjectName(QStringLiteral("prv_Barcode"));
     (new QVBoxLayout(previewGroup))->addWidget(mPreview);

@@ -20,11 +20,11 @@ TZR_GradientFrm::TZR_GradientFrm(const CaptionFile &captions, const TZR_Gradient
     const QString section = QStringLiteral("ZR_GradientFrm");
     const GradientGroups::Texts text = GradientGroups::texts(captions, section);
     setObjectName(QStringLiteral("ZR_GradientFrm"));
-    setWindowTitle(text("FormCaption", QStringLiteral("그라데이션")));
+    setWindowTitle(text("FormCaption", tr("그라데이션")));
 
     mGroups = new GradientGroups(captions, section, this);
     mGroups->load(*mCopy);
-    auto *applied = new QGroupBox(text("GroupApply", QStringLiteral("적용")), this);
+    auto *applied = new QGroupBox(text("GroupApply", tr("적용")), this);
     mPreview = new GradientPreviewBox(applied);
     mPreview->setObjectName(QStringLiteral("prvGradient"));
     mPreview->setObject(mCopy.get());
@@ -33,9 +33,9 @@ TZR_GradientFrm::TZR_GradientFrm(const CaptionFile &captions, const TZR_Gradient
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
     QPushButton *cancel = buttons->button(QDialogButtonBox::Cancel);
-    ok->setText(text("OKBtn", QStringLiteral("확인")));
+    ok->setText(text("OKBtn", tr("확인")));
     ok->setObjectName(QStringLiteral("OKBtn"));
-    cancel->setText(text("CancelBtn", QStringLiteral("취소")));
+    cancel->setText(text("CancelBtn", tr("취소")));
     cancel->setObjectName(QStringLiteral("CancelBtn"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -112,10 +112,10 @@ GradientGroups::GradientGroups(const CaptionFile &captions, const QString &secti
         return w;
     };
 
-    mColourGroup = new QGroupBox(text("GroupColor", QStringLiteral("색")), dialog);
-    mOneColour = new QRadioButton(text("rdoOneColor", QStringLiteral("단색")), mColourGroup);
-    mTwoColours = new QRadioButton(text("rdoTwoColor", QStringLiteral("두가지색")), mColourGroup);
-    const QString dialogTitle = text("ColorDialog", QStringLiteral("색"));
+    mColourGroup = new QGroupBox(text("GroupColor", tr("색")), dialog);
+    mOneColour = new QRadioButton(text("rdoOneColor", tr("단색")), mColourGroup);
+    mTwoColours = new QRadioButton(text("rdoTwoColor", tr("두가지색")), mColourGroup);
+    const QString dialogTitle = text("ColorDialog", tr("색"));
     mStart = new GradientSwatch(dialogTitle, mColourGroup);
     mEnd = new GradientSwatch(dialogTitle, mColourGroup);
     named(mOneColour, "rdoOneColor");
@@ -125,14 +125,14 @@ GradientGroups::GradientGroups(const CaptionFile &captions, const QString &secti
     auto *colours = new QGridLayout(mColourGroup);
     colours->addWidget(mOneColour, 0, 0);
     colours->addWidget(mTwoColours, 0, 1);
-    colours->addWidget(new QLabel(text("StartColor", QStringLiteral("시작색")), mColourGroup), 1, 0);
+    colours->addWidget(new QLabel(text("StartColor", tr("시작색")), mColourGroup), 1, 0);
     colours->addWidget(mStart, 1, 1);
-    colours->addWidget(new QLabel(text("EndColor", QStringLiteral("종료색")), mColourGroup), 2, 0);
+    colours->addWidget(new QLabel(text("EndColor", tr("종료색")), mColourGroup), 2, 0);
     colours->addWidget(mEnd, 2, 1);
 
-    mStyleGroup = new QGroupBox(text("GroupStyle", QStringLiteral("스타일")), dialog);
-    mHorizontal = new QRadioButton(text("rdoHoriz", QStringLiteral("가로방향")), mStyleGroup);
-    mVertical = new QRadioButton(text("rdoVert", QStringLiteral("세로방향")), mStyleGroup);
+    mStyleGroup = new QGroupBox(text("GroupStyle", tr("스타일")), dialog);
+    mHorizontal = new QRadioButton(text("rdoHoriz", tr("가로방향")), mStyleGroup);
+    mVertical = new QRadioButton(text("rdoVert", tr("세로방향")), mStyleGroup);
     named(mHorizontal, "rdoHoriz");
     named(mVertical, "rdoVert");
     auto *styles = new QVBoxLayout(mStyleGroup);

@@ -50,7 +50,7 @@ QString TGuideLabelForm::text(const char *key, const QString &fallback) const
 void TGuideLabelForm::build(const TZR_GuideLabel &original)
 {
     setObjectName(QStringLiteral("GuideLabelForm"));
-    setWindowTitle(text("FormCaption", QStringLiteral("필드라벨 속성")));
+    setWindowTitle(text("FormCaption", tr("필드라벨 속성")));
 
     QWidget *field = nullptr;
     if (!mContext.fields.isEmpty()) {
@@ -85,25 +85,25 @@ void TGuideLabelForm::build(const TZR_GuideLabel &original)
     const PropertyRange points = ObjectProperties::rangeOf(PanelField::FontSize);
     mSize->setRange(int(points.lo), int(points.hi));
     mSize->setValue(qBound(int(points.lo), qRound(state.fontSize.value_or(10.0)), int(points.hi)));
-    mBold = new QCheckBox(text("Bold", QStringLiteral("굵게")), this);
+    mBold = new QCheckBox(text("Bold", tr("굵게")), this);
     mBold->setObjectName(styleName("BoldCheck"));
     mBold->setChecked(state.bold);
-    mItalic = new QCheckBox(text("Italic", QStringLiteral("기울임")), this);
+    mItalic = new QCheckBox(text("Italic", tr("기울임")), this);
     mItalic->setObjectName(styleName("ItalicCheck"));
     mItalic->setChecked(state.italic);
-    mUnderline = new QCheckBox(text("Underline", QStringLiteral("밑줄")), this);
+    mUnderline = new QCheckBox(text("Underline", tr("밑줄")), this);
     mUnderline->setObjectName(styleName("UnderlineCheck"));
     mUnderline->setChecked(state.underline);
 
     // Entries in the order of the tool bar's buttons; the data is the stored TAlignment.
     mAlign = new QComboBox(this);
     mAlign->setObjectName(styleName("AlignBox"));
-    mAlign->addItem(text("AlignLeft", QStringLiteral("왼쪽 정렬")), int(taLeftJustify));
-    mAlign->addItem(text("AlignCenter", QStringLiteral("가운데 정렬")), int(taCenter));
-    mAlign->addItem(text("AlignRight", QStringLiteral("오른쪽 정렬")), int(taRightJustify));
+    mAlign->addItem(text("AlignLeft", tr("왼쪽 정렬")), int(taLeftJustify));
+    mAlign->addItem(text("AlignCenter", tr("가운데 정렬")), int(taCenter));
+    mAlign->addItem(text("AlignRight", tr("오른쪽 정렬")), int(taRightJustify));
     mAlign->setCurrentIndex(qMax(0, mAlign->findData(original.alignment())));
 
-    mFrame = new QCheckBox(text("Frame", QStringLiteral("테두리와 배경 그리기")), this);
+    mFrame = new QCheckBox(text("Frame", tr("테두리와 배경 그리기")), this);
     mFrame->setObjectName(styleName("FrameCheck"));
     mFrame->setChecked(original.guideLine());
 
@@ -117,20 +117,21 @@ void TGuideLabelForm::build(const TZR_GuideLabel &original)
     styleRow->addStretch(1);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *ok = buttons->addButton(text("OkBtn", QStringLiteral("확인")), QDialogButtonBox::AcceptRole);
+    QPushButton *ok = buttons->addButton(text("OkBtn", tr("확인")), QDialogButtonBox::AcceptRole);
     ok->setObjectName(styleName("OkBtn"));
     ok->setDefault(true);
-    QPushButton *cancel = buttons->addButton(text("CancelBtn", QStringLiteral("취소")), QDialogButtonBox::RejectRole);
+    QPushButton *cancel
+        = buttons->addButton(text("CancelBtn", tr("취소")), QDialogButtonBox::RejectRole);
     cancel->setObjectName(styleName("CancelBtn"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *form = new QFormLayout(this);
-    form->addRow(text("FieldLabel", QStringLiteral("필드 :")), field);
-    form->addRow(text("HonoLabel", QStringLiteral("존칭 :")), mHonorific);
-    form->addRow(text("FontLabel", QStringLiteral("글꼴 :")), fontRow);
+    form->addRow(text("FieldLabel", tr("필드 :")), field);
+    form->addRow(text("HonoLabel", tr("존칭 :")), mHonorific);
+    form->addRow(text("FontLabel", tr("글꼴 :")), fontRow);
     form->addRow(QString(), styleRow);
-    form->addRow(text("AlignLabel", QStringLiteral("정렬 :")), mAlign);
+    form->addRow(text("AlignLabel", tr("정렬 :")), mAlign);
     form->addRow(QString(), mFrame);
     form->addRow(buttons);
 }
@@ -147,7 +148,7 @@ void TGuideLabelForm::accept()
     const QString field = chosenField();
     if (field.isEmpty()) {
         QMessageBox::warning(this, windowTitle(),
-            text("NoField", QStringLiteral("필드가 없습니다. 먼저 필드를 선택하거나 입력 하십시오.")));
+            text("NoField", tr("필드가 없습니다. 먼저 필드를 선택하거나 입력 하십시오.")));
         if (mFieldList)
             mFieldList->setFocus();
         else

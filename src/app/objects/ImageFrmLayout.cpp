@@ -69,26 +69,26 @@ void TImageFrm::buildLayout(const CaptionFile &captions)
                                                fallback);
     };
     setObjectName(QStringLiteral("ImageFrm"));
-    mTitle = text("FormCaption", QStringLiteral("이미지 속성"));
+    mTitle = text("FormCaption", tr("이미지 속성"));
     setWindowTitle(mTitle);
-    mMetafileMessage = text("MetafileMessage", QStringLiteral("메타 파일은 색상 수정을 할 수 없습니다."));
+    mMetafileMessage = text("MetafileMessage", tr("메타 파일은 색상 수정을 할 수 없습니다."));
     mEditFirstMessage = text(
-        "EditFirstMessage", QStringLiteral("먼저 편집하기를 원하는 이미지를 불러오십시오."));
+        "EditFirstMessage", tr("먼저 편집하기를 원하는 이미지를 불러오십시오."));
     mFilterText = text("PictureFilter",
-        QStringLiteral("그림 파일 (*.bmp *.jpg *.jpeg *.gif *.png *.ico *.emf *.wmf *.ani);;"
-                       "모든 파일 (*)"));
+        tr("그림 파일 (*.bmp *.jpg *.jpeg *.gif *.png *.ico *.emf *.wmf *.ani);;"
+           "모든 파일 (*)"));
 
     // "크기 및 비율"
-    auto *sizeGroup = new QGroupBox(text("GroupSize", QStringLiteral("크기 및 비율")), this);
+    auto *sizeGroup = new QGroupBox(text("GroupSize", tr("크기 및 비율")), this);
     mHeight = new MillimetreBox(sizeGroup);
     mHeight->setObjectName(QStringLiteral("Img_Height"));
     mWidth = new MillimetreBox(sizeGroup);
     mWidth->setObjectName(QStringLiteral("Img_Width"));
     mScaleHeight = readOnlyBox(sizeGroup, "ratio_Height", 80);
     mScaleWidth = readOnlyBox(sizeGroup, "ratio_Width", 80);
-    mFixed = new QCheckBox(text("Chk_Fixed", QStringLiteral("가로세로 비율 고정해제")), sizeGroup);
+    mFixed = new QCheckBox(text("Chk_Fixed", tr("가로세로 비율 고정해제")), sizeGroup);
     mFixed->setObjectName(QStringLiteral("Chk_Fixed"));
-    mRealSize = new QCheckBox(text("Chk_RealSIze", QStringLiteral("원본크기로")), sizeGroup);
+    mRealSize = new QCheckBox(text("Chk_RealSIze", tr("원본크기로")), sizeGroup);
     mRealSize->setObjectName(QStringLiteral("Chk_RealSIze"));
     mOriginalHeightBox = readOnlyBox(sizeGroup, "sur_HeightSize", 80);
     mOriginalWidthBox = readOnlyBox(sizeGroup, "sur_WidthSize", 80);
@@ -98,14 +98,14 @@ void TImageFrm::buildLayout(const CaptionFile &captions)
     const auto label = [&](const char *key, const QString &fallback) {
         return new QLabel(text(key, fallback), sizeGroup);
     };
-    sizes->addWidget(label("SizeLabel", QStringLiteral("크기")), 0, 1);
-    sizes->addWidget(label("ScaleLabel", QStringLiteral("배율")), 0, 2);
-    sizes->addWidget(label("OriginalLabel", QStringLiteral("원래크기")), 0, 3);
-    sizes->addWidget(label("HeightLabel", QStringLiteral("높이: ")), 1, 0);
+    sizes->addWidget(label("SizeLabel", tr("크기")), 0, 1);
+    sizes->addWidget(label("ScaleLabel", tr("배율")), 0, 2);
+    sizes->addWidget(label("OriginalLabel", tr("원래크기")), 0, 3);
+    sizes->addWidget(label("HeightLabel", tr("높이: ")), 1, 0);
     sizes->addWidget(mHeight, 1, 1);
     sizes->addWidget(mScaleHeight, 1, 2);
     sizes->addWidget(mOriginalHeightBox, 1, 3);
-    sizes->addWidget(label("WidthLabel", QStringLiteral("너비: ")), 2, 0);
+    sizes->addWidget(label("WidthLabel", tr("너비: ")), 2, 0);
     sizes->addWidget(mWidth, 2, 1);
     sizes->addWidget(mScaleWidth, 2, 2);
     sizes->addWidget(mOriginalWidthBox, 2, 3);
@@ -113,46 +113,46 @@ void TImageFrm::buildLayout(const CaptionFile &captions)
     sizes->addWidget(mRealSize, 3, 2, 1, 2);
 
     // "이미지조절"
-    auto *adjustGroup = new QGroupBox(text("GroupAdjust", QStringLiteral("이미지조절")), this);
+    auto *adjustGroup = new QGroupBox(text("GroupAdjust", tr("이미지조절")), this);
     mLightness = adjustmentBar(adjustGroup, "scb_Lightness");
     mContrast = adjustmentBar(adjustGroup, "scb_Contrast");
     mLightnessBox = readOnlyBox(adjustGroup, "edt_Lightness", 40);
     mContrastBox = readOnlyBox(adjustGroup, "edt_Contrast", 40);
     mLightnessBox->setText(QStringLiteral("1"));
     mContrastBox->setText(QStringLiteral("1"));
-    mRestore = new QPushButton(text("Button4", QStringLiteral("원래대로")), adjustGroup);
+    mRestore = new QPushButton(text("Button4", tr("원래대로")), adjustGroup);
     mRestore->setObjectName(QStringLiteral("Button4"));
     auto *adjust = new QGridLayout(adjustGroup);
-    adjust->addWidget(new QLabel(text("LightnessLabel", QStringLiteral("밝기")), adjustGroup), 0, 0);
+    adjust->addWidget(new QLabel(text("LightnessLabel", tr("밝기")), adjustGroup), 0, 0);
     adjust->addWidget(mLightness, 0, 1);
     adjust->addWidget(mLightnessBox, 0, 2);
-    adjust->addWidget(new QLabel(text("ContrastLabel", QStringLiteral("대비")), adjustGroup), 1, 0);
+    adjust->addWidget(new QLabel(text("ContrastLabel", tr("대비")), adjustGroup), 1, 0);
     adjust->addWidget(mContrast, 1, 1);
     adjust->addWidget(mContrastBox, 1, 2);
     adjust->addWidget(mRestore, 2, 1, 1, 2, Qt::AlignRight);
 
     // "미리보기": the preview is placed inside the sunken panel by FitPreview.
-    auto *previewGroup = new QGroupBox(text("GroupPreview", QStringLiteral("미리보기")), this);
+    auto *previewGroup = new QGroupBox(text("GroupPreview", tr("미리보기")), this);
     auto *panel = new QFrame(previewGroup);
     panel->setObjectName(QStringLiteral("pnlPreview"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setFixedSize(184, 184);
     mPreview = new TZR_EffectImage(panel);
     mPreview->setObjectName(QStringLiteral("ZR_EffectImage1"));
-    mEdit = new QPushButton(text("Button1", QStringLiteral("이미지편집")), previewGroup);
+    mEdit = new QPushButton(text("Button1", tr("이미지편집")), previewGroup);
     mEdit->setObjectName(QStringLiteral("Button1"));
     auto *previewLayout = new QVBoxLayout(previewGroup);
     previewLayout->addWidget(panel);
     previewLayout->addWidget(mEdit);
 
-    mLoad = new QPushButton(text("Button5", QStringLiteral("파일불러오기")), this);
+    mLoad = new QPushButton(text("Button5", tr("파일불러오기")), this);
     mLoad->setObjectName(QStringLiteral("Button5"));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
     QPushButton *cancel = buttons->button(QDialogButtonBox::Cancel);
-    ok->setText(text("OKBtn", QStringLiteral("확인")));
+    ok->setText(text("OKBtn", tr("확인")));
     ok->setObjectName(QStringLiteral("OKBtn"));
-    cancel->setText(text("CancelBtn", QStringLiteral("취소")));
+    cancel->setText(text("CancelBtn", tr("취소")));
     cancel->setObjectName(QStringLiteral("CancelBtn"));
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(mLoad);

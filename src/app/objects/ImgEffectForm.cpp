@@ -195,7 +195,7 @@ void TImgEffectForm::buildLayout(const CaptionFile &captions)
                                                fallback);
     };
     setObjectName(QStringLiteral("ImgEffectForm"));
-    setWindowTitle(text("FormCaption", QStringLiteral("이미지 효과")));
+    setWindowTitle(text("FormCaption", tr("이미지 효과")));
     // No border icons, a fixed border.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::MSWindowsFixedSizeDialogHint);
@@ -212,15 +212,15 @@ void TImgEffectForm::buildLayout(const CaptionFile &captions)
         toolBar->addWidget(button);
         mTurnButtons.append(button);
     };
-    turnButton("L_RotateBtn", QStringLiteral("좌로90도"), "object-rotate-left", &turnedLeft);
-    turnButton("R_RotateBtn", QStringLiteral("우로90도"), "object-rotate-right", &turnedRight);
-    turnButton("LR_FlipBtn", QStringLiteral("좌우바꾸기"), "object-flip-horizontal",
+    turnButton("L_RotateBtn", tr("좌로90도"), "object-rotate-left", &turnedLeft);
+    turnButton("R_RotateBtn", tr("우로90도"), "object-rotate-right", &turnedRight);
+    turnButton("LR_FlipBtn", tr("좌우바꾸기"), "object-flip-horizontal",
                &mirroredLeftRight);
-    turnButton("UD_FlipBtn", QStringLiteral("상하바꾸기"), "object-flip-vertical",
+    turnButton("UD_FlipBtn", tr("상하바꾸기"), "object-flip-vertical",
                &mirroredUpDown);
 
     // "효과": the list, the strength, the preview button and the automatic preview.
-    auto *group = new QGroupBox(text("GroupEffects", QStringLiteral("효과")), this);
+    auto *group = new QGroupBox(text("GroupEffects", tr("효과")), this);
     mEffects = new QListWidget(group);
     mEffects->setObjectName(QStringLiteral("EffectsList"));
     mEffects->addItems(effectListEntries());
@@ -229,10 +229,10 @@ void TImgEffectForm::buildLayout(const CaptionFile &captions)
     mTrackBar->setRange(1, 100);
     mTrackBar->setValue(1);
     mTrackBar->setEnabled(false);
-    mPreview = new QPushButton(text("Button_APPLY", QStringLiteral("미리보기")), group);
+    mPreview = new QPushButton(text("Button_APPLY", tr("미리보기")), group);
     mPreview->setObjectName(QStringLiteral("Button_APPLY"));
     mPreview->setEnabled(false);
-    mAutoMatic = new QCheckBox(text("AutoMatic", QStringLiteral("자동미리보기")), group);
+    mAutoMatic = new QCheckBox(text("AutoMatic", tr("자동미리보기")), group);
     mAutoMatic->setObjectName(QStringLiteral("AutoMatic"));
     auto *groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(mEffects);
@@ -245,14 +245,14 @@ void TImgEffectForm::buildLayout(const CaptionFile &captions)
     mProgress->setObjectName(QStringLiteral("EffectProgress"));
     mProgress->setTextVisible(false);
     mProgress->hide();
-    mStop = new QPushButton(text("StopBtn", QStringLiteral("중지")), this);
+    mStop = new QPushButton(text("StopBtn", tr("중지")), this);
     mStop->setObjectName(QStringLiteral("StopBtn"));
     mStop->hide();
 
-    mApply = new QPushButton(text("ApplyBtn", QStringLiteral("적용")), this);
+    mApply = new QPushButton(text("ApplyBtn", tr("적용")), this);
     mApply->setObjectName(QStringLiteral("ApplyBtn"));
     mApply->setDefault(true);
-    mCancel = new QPushButton(text("CancelBtn", QStringLiteral("취소")), this);
+    mCancel = new QPushButton(text("CancelBtn", tr("취소")), this);
     mCancel->setObjectName(QStringLiteral("CancelBtn"));
 
     auto *left = new QVBoxLayout;

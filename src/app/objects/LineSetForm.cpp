@@ -19,7 +19,7 @@ TLineSetForm::TLineSetForm(const CaptionFile &captions, QWidget *parent) : QDial
         return captionOrDefault(captions, section, QString::fromLatin1(key), fallback);
     };
     setObjectName(QStringLiteral("LineSetForm"));
-    setWindowTitle(text("FormCaption", QStringLiteral("선 굵기 바꾸기")));
+    setWindowTitle(text("FormCaption", tr("선 굵기 바꾸기")));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     mSpin = new QSpinBox(this);
     mSpin->setObjectName(QStringLiteral("SpinEdit1"));
@@ -27,12 +27,12 @@ TLineSetForm::TLineSetForm(const CaptionFile &captions, QWidget *parent) : QDial
     mSpin->setRange(1, int(ObjectProperties::rangeOf(PanelField::LineWidth).hi));
     mSpin->setValue(5);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(text("OkBtn", QStringLiteral("확인")));
-    buttons->button(QDialogButtonBox::Cancel)->setText(text("CancelBtn", QStringLiteral("취소")));
+    buttons->button(QDialogButtonBox::Ok)->setText(text("OkBtn", tr("확인")));
+    buttons->button(QDialogButtonBox::Cancel)->setText(text("CancelBtn", tr("취소")));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *form = new QFormLayout(this);
-    form->addRow(text("LineWidth", QStringLiteral("선 굵기")), mSpin);
+    form->addRow(text("LineWidth", tr("선 굵기")), mSpin);
     form->addRow(buttons);
     fixDialogSize(this);
 }

@@ -74,7 +74,7 @@ TSerialNumberForm::TSerialNumberForm(
       mPreview(std::make_unique<TZR_SerialNumber>())
 {
     setObjectName(QStringLiteral("SerialNumberForm"));
-    setWindowTitle(text("FormCaption", QStringLiteral("일련번호")));
+    setWindowTitle(text("FormCaption", tr("일련번호")));
     // The preview of the form: turned to 0, white and transparent, counting 1 to 1.
     mPreview->setEscapement(0);
     mPreview->setImsiFontSize(10);
@@ -88,11 +88,11 @@ TSerialNumberForm::TSerialNumberForm(
     QWidget *preview = buildPreviewGroup();
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *ok
-        = buttons->addButton(text("OkBtn", QStringLiteral("확인")), QDialogButtonBox::AcceptRole);
+        = buttons->addButton(text("OkBtn", tr("확인")), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("OkBtn"));
     ok->setDefault(true);
     QPushButton *cancel = buttons->addButton(
-        text("CancelBtn", QStringLiteral("취소")), QDialogButtonBox::RejectRole);
+        text("CancelBtn", tr("취소")), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("CancelBtn"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -114,7 +114,7 @@ QString TSerialNumberForm::text(const char *key, const QString &fallback) const
 
 QWidget *TSerialNumberForm::buildSettingsGroup(const TZR_SerialNumber &original)
 {
-    auto *group = new QGroupBox(text("SettingsGroup", QStringLiteral("일련번호 설정")), this);
+    auto *group = new QGroupBox(text("SettingsGroup", tr("일련번호 설정")), this);
     const SerialNumberSettings s = SerialNumberSettings::of(original);
     const PropertyRange start = ObjectProperties::rangeOf(PanelField::SerialStart);
     const PropertyRange end = ObjectProperties::rangeOf(PanelField::SerialEnd);
@@ -128,9 +128,9 @@ QWidget *TSerialNumberForm::buildSettingsGroup(const TZR_SerialNumber &original)
     mStep = numberBox(QStringLiteral("Dx"), int(step.lo), int(step.hi), s.step, group);
     mAlign = new QComboBox(group);
     mAlign->setObjectName(QStringLiteral("AlignBtn"));
-    mAlign->addItems({text("AlignLeft", QStringLiteral("왼쪽 정렬")),
-        text("AlignCenter", QStringLiteral("가운데 정렬")),
-        text("AlignRight", QStringLiteral("오른쪽 정렬"))});
+    mAlign->addItems({text("AlignLeft", tr("왼쪽 정렬")),
+        text("AlignCenter", tr("가운데 정렬")),
+        text("AlignRight", tr("오른쪽 정렬"))});
     mFont = new QFontComboBox(group);
     mFont->setObjectName(QStringLiteral("FontName"));
     mFont->setCurrentFont(QFont(resolvedFamily(original.fontName())));
@@ -148,18 +148,18 @@ QWidget *TSerialNumberForm::buildSettingsGroup(const TZR_SerialNumber &original)
         else
             grid->addWidget(field, row, 1);
     };
-    addRow(0, "Prefix", QStringLiteral("머     리     말 :"), mPrefix);
-    addRow(1, "StartNum", QStringLiteral("시  작   번  호 :"), nullptr, range);
-    addRow(2, "Postfix", QStringLiteral("꼬     리     말 :"), mPostfix);
-    addRow(3, "Dx", QStringLiteral("증가값/감소값 :"), mStep);
-    addRow(4, "Align", QStringLiteral("정              렬 :"), mAlign);
-    addRow(5, "Font", QStringLiteral("글              꼴 :"), mFont);
+    addRow(0, "Prefix", tr("머     리     말 :"), mPrefix);
+    addRow(1, "StartNum", tr("시  작   번  호 :"), nullptr, range);
+    addRow(2, "Postfix", tr("꼬     리     말 :"), mPostfix);
+    addRow(3, "Dx", tr("증가값/감소값 :"), mStep);
+    addRow(4, "Align", tr("정              렬 :"), mAlign);
+    addRow(5, "Font", tr("글              꼴 :"), mFont);
     return group;
 }
 
 QWidget *TSerialNumberForm::buildPreviewGroup()
 {
-    auto *group = new QGroupBox(text("PreviewGroup", QStringLiteral("미리보기")), this);
+    auto *group = new QGroupBox(text("PreviewGroup", tr("미리보기")), this);
     mPreviewBox = new SerialPreviewBox(*mPreview, group);
     mPreviewBox->setObjectName(QStringLiteral("zrSerialNumber"));
     auto *layout = new QVBoxLayout(group);
@@ -230,7 +230,7 @@ QString TSerialNumberForm::refusal(QWidget **focus) const
         if (!box->hasAcceptableInput()) {
             *focus = box;
             return text(
-                "EmptyNumber", QStringLiteral("번호가 비어 있습니다. 먼저 번호를 입력 하십시오."));
+                "EmptyNumber", tr("번호가 비어 있습니다. 먼저 번호를 입력 하십시오."));
         }
     }
     const SerialNumberSettings s = settings();

@@ -33,27 +33,27 @@ TZRShapeTableForm::TZRShapeTableForm(
     : QDialog(parent), mCaptions(captions), mCopy(original.clone())
 {
     setObjectName(QStringLiteral("ZRShapeTableForm"));
-    setWindowTitle(text("FormCaption", QStringLiteral("표 등록정보")));
+    setWindowTitle(text("FormCaption", tr("표 등록정보")));
 
     auto *pages = new QTabWidget(this);
     auto *page = new QWidget(pages);
-    pages->addTab(page, text("TablePage", QStringLiteral("표")));
-    auto *group = new QGroupBox(text("CountGroup", QStringLiteral("칸수/줄수")), page);
+    pages->addTab(page, text("TablePage", tr("표")));
+    auto *group = new QGroupBox(text("CountGroup", tr("칸수/줄수")), page);
     mColumns = countBox(QStringLiteral("Spe_columns"), original.columns(), group);
     mRows = countBox(QStringLiteral("Spe_rows"), original.rows(), group);
     auto *form = new QFormLayout(group);
-    form->addRow(text("Columns", QStringLiteral("칸수 : ")), mColumns);
-    form->addRow(text("Rows", QStringLiteral("줄수 : ")), mRows);
+    form->addRow(text("Columns", tr("칸수 : ")), mColumns);
+    form->addRow(text("Rows", tr("줄수 : ")), mRows);
     auto *pageLayout = new QVBoxLayout(page);
     pageLayout->addWidget(group);
 
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *ok
-        = buttons->addButton(text("OkBtn", QStringLiteral("확인")), QDialogButtonBox::AcceptRole);
+        = buttons->addButton(text("OkBtn", tr("확인")), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("OkBtn"));
     ok->setDefault(true);
     QPushButton *cancel = buttons->addButton(
-        text("CancelBtn", QStringLiteral("취소")), QDialogButtonBox::RejectRole);
+        text("CancelBtn", tr("취소")), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("CancelBtn"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

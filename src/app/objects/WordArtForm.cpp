@@ -23,20 +23,20 @@ TWordArtForm::TWordArtForm(const CaptionFile &captions, const TZR_WordArt &origi
     const QString section = QStringLiteral("WordArtForm");
     const GradientGroups::Texts text = GradientGroups::texts(captions, section);
     setObjectName(QStringLiteral("WordArtForm"));
-    setWindowTitle(text("FormCaption", QStringLiteral("워드 아트")));
-    mEmptyMessage = text("EmptyText", QStringLiteral(" 내용을 입력하십시오."));
+    setWindowTitle(text("FormCaption", tr("워드 아트")));
+    mEmptyMessage = text("EmptyText", tr(" 내용을 입력하십시오."));
 
     mGroups = new GradientGroups(captions, section, this);
     mGroups->load(*mCopy);
 
-    auto *textGroup = new QGroupBox(text("GroupText", QStringLiteral("문자")), this);
+    auto *textGroup = new QGroupBox(text("GroupText", tr("문자")), this);
     mText = new QLineEdit(mCopy->caption(), textGroup);
     mText->setObjectName(QStringLiteral("Edt_WordArt"));
     // As long as a document may hold: one line of letters stretched over the box.
     mText->setMaxLength(objectlimits::MaxWordArtCaption);
     (new QVBoxLayout(textGroup))->addWidget(mText);
 
-    auto *applied = new QGroupBox(text("GroupApply", QStringLiteral("적용")), this);
+    auto *applied = new QGroupBox(text("GroupApply", tr("적용")), this);
     mPreview = new GradientPreviewBox(applied);
     mPreview->setObjectName(QStringLiteral("prvWordArt"));
     mPreview->setObject(mCopy.get());
@@ -45,9 +45,9 @@ TWordArtForm::TWordArtForm(const CaptionFile &captions, const TZR_WordArt &origi
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
     QPushButton *cancel = buttons->button(QDialogButtonBox::Cancel);
-    ok->setText(text("OKBtn", QStringLiteral("확인")));
+    ok->setText(text("OKBtn", tr("확인")));
     ok->setObjectName(QStringLiteral("OKBtn"));
-    cancel->setText(text("CancelBtn", QStringLiteral("취소")));
+    cancel->setText(text("CancelBtn", tr("취소")));
     cancel->setObjectName(QStringLiteral("CancelBtn"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TWordArtForm::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -20,8 +20,8 @@ TZipCodeForm::TZipCodeForm(
 {
     const FormCaptions text(captions, QStringLiteral("ZipCodeForm"));
     setObjectName(QStringLiteral("ZipCodeForm"));
-    mCaption = text("FormCaption", QStringLiteral("우편번호"));
-    mNotFound = text("NotFound", QStringLiteral("우편번호를 찾을 수 없습니다."));
+    mCaption = text("FormCaption", tr("우편번호"));
+    mNotFound = text("NotFound", tr("우편번호를 찾을 수 없습니다."));
     setWindowTitle(mCaption);
 
     mPanel = new QWidget(this);
@@ -29,11 +29,11 @@ TZipCodeForm::TZipCodeForm(
     auto *panel = new QHBoxLayout(mPanel);
     panel->setContentsMargins(0, 0, 0, 0);
     panel->addWidget(
-        new QLabel(text("Lbl_Search", QStringLiteral("* 찾고자하는 동 입력 : ")), mPanel));
+        new QLabel(text("Lbl_Search", tr("* 찾고자하는 동 입력 : ")), mPanel));
     mSearchText = new QLineEdit(mPanel);
     mSearchText->setObjectName(QStringLiteral("Edt_Search"));
     panel->addWidget(mSearchText, 1);
-    mSearch = new QPushButton(text("SearchBtn", QStringLiteral("찾기")), mPanel);
+    mSearch = new QPushButton(text("SearchBtn", tr("찾기")), mPanel);
     mSearch->setObjectName(QStringLiteral("SearchBtn"));
     mSearch->setAutoDefault(false);
     panel->addWidget(mSearch);
@@ -41,8 +41,8 @@ TZipCodeForm::TZipCodeForm(
 
     mGrid = new QTableWidget(0, 3, this);
     mGrid->setObjectName(QStringLiteral("DBGrid"));
-    mGrid->setHorizontalHeaderLabels(
-        {QStringLiteral("ZIPCODE"), QStringLiteral("ADDRESS"), QStringLiteral("DDD")});
+    // The table's fields ZIPCODE, ADDRESS and DDD, named in the interface's language.
+    mGrid->setHorizontalHeaderLabels({tr("우편번호"), tr("주소"), tr("지역번호")});
     mGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     mGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     mGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -50,9 +50,9 @@ TZipCodeForm::TZipCodeForm(
     mGrid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     mGrid->installEventFilter(this);
 
-    mSelect = new QPushButton(text("SelectBtn", QStringLiteral("선택")), this);
+    mSelect = new QPushButton(text("SelectBtn", tr("선택")), this);
     mSelect->setObjectName(QStringLiteral("SelectBtn"));
-    mCancel = new QPushButton(text("CancelBtn", QStringLiteral("취소")), this);
+    mCancel = new QPushButton(text("CancelBtn", tr("취소")), this);
     mCancel->setObjectName(QStringLiteral("CancelBtn"));
     for (QPushButton *button : {mSelect, mCancel})
         button->setAutoDefault(false);

@@ -14,11 +14,11 @@ namespace quill {
 
 class CaptionFile;
 
-// "우편번호": a grid of areas (DBGrid: ZIPCODE, ADDRESS, DDD, whole rows) with "선택"
-// (SelectBtn) and "취소" (CancelBtn), and a search panel (SearchPanel: Edt_Search and the
-// "찾기" button SearchBtn) that the caller shows when the window searches by itself. 선택 stays
-// disabled until a row is current; a click or a key in the grid makes one current, Enter there
-// moves the focus to 선택. Captions from the caption file's [ZipCodeForm]. The table is not
+// "우편번호": a grid of areas (DBGrid: ZIPCODE, ADDRESS, DDD under names in the interface's
+// language, whole rows) with "선택" (SelectBtn) and "취소" (CancelBtn), and a search panel
+// (SearchPanel: Edt_Search and the "찾기" button SearchBtn) that the caller shows when the
+// window searches by itself. 선택 stays disabled until a row is current; a click or a key in the
+// grid makes one current, Enter there moves the focus to 선택. Captions from the caption file's [ZipCodeForm]. The table is not
 // owned and must outlive the window.
 class TZipCodeForm : public QDialog {
     Q_OBJECT

@@ -39,7 +39,7 @@ TZipbarcodeFrm::TZipbarcodeFrm(const CaptionFile &captions, const TZR_ZipBarcode
 {
     const FormCaptions text(captions, QStringLiteral("ZipbarcodeFrm"));
     setObjectName(QStringLiteral("ZipbarcodeFrm"));
-    setWindowTitle(text("FormCaption", QStringLiteral("우편번호 바코드")));
+    setWindowTitle(text("FormCaption", tr("우편번호 바코드")));
     buildControls(text);
 
     mZipData->setText(mCopy->text());
@@ -64,36 +64,36 @@ TZipbarcodeFrm::~TZipbarcodeFrm() = default;
 
 void TZipbarcodeFrm::buildControls(const FormCaptions &text)
 {
-    auto *settings = new QGroupBox(text("Grp_Settings", QStringLiteral("설정")), this);
+    auto *settings = new QGroupBox(text("Grp_Settings", tr("설정")), this);
     settings->setObjectName(QStringLiteral("Grp_Settings"));
     mZipData = new QLineEdit(settings);
     mZipData->setObjectName(QStringLiteral("Edt_zipData"));
     mZipData->setMaxLength(kZipCodeLength);
-    mZipSearch = new QPushButton(text("ZipSearchBtn", QStringLiteral("우편번호")), settings);
+    mZipSearch = new QPushButton(text("ZipSearchBtn", tr("우편번호")), settings);
     mZipSearch->setObjectName(QStringLiteral("ZipSearchBtn"));
     mZipSearch->setAutoDefault(false);
     mBarWidth = unitBox(QStringLiteral("spEdt_BarWidth"), settings);
     mStartPoint = unitBox(QStringLiteral("spEdt_StartPoint"), settings);
     mAutoSize = new QCheckBox(
-        text("autosizeChkBox", QStringLiteral("바코드 굵기. 시작위치 자동정렬")), settings);
+        text("autosizeChkBox", tr("바코드 굵기. 시작위치 자동정렬")), settings);
     mAutoSize->setObjectName(QStringLiteral("autosizeChkBox"));
     auto *grid = new QGridLayout(settings);
-    grid->addWidget(new QLabel(text("Lbl_zipData", QStringLiteral("우편번호")), settings), 0, 0);
+    grid->addWidget(new QLabel(text("Lbl_zipData", tr("우편번호")), settings), 0, 0);
     grid->addWidget(mZipData, 0, 1);
     grid->addWidget(mZipSearch, 0, 2);
     grid->addWidget(
-        new QLabel(text("Lbl_zipHint", QStringLiteral("(* 우편번호를 입력한다. 예) 123-456  )")),
+        new QLabel(text("Lbl_zipHint", tr("(* 우편번호를 입력한다. 예) 123-456  )")),
             settings),
         1, 0, 1, 3);
-    grid->addWidget(new QLabel(text("Lbl_BarWidth", QStringLiteral("바 간격 : ")), settings), 2, 0);
+    grid->addWidget(new QLabel(text("Lbl_BarWidth", tr("바 간격 : ")), settings), 2, 0);
     grid->addWidget(mBarWidth, 2, 1);
     grid->addWidget(
-        new QLabel(text("Lbl_StartPoint", QStringLiteral("바 시작위치(왼쪽기준) : ")), settings), 3,
+        new QLabel(text("Lbl_StartPoint", tr("바 시작위치(왼쪽기준) : ")), settings), 3,
         0);
     grid->addWidget(mStartPoint, 3, 1);
     grid->addWidget(mAutoSize, 4, 0, 1, 3);
 
-    auto *previewGroup = new QGroupBox(text("Grp_Preview", QStringLiteral("미리보기")), this);
+    auto *previewGroup = new QGroupBox(text("Grp_Preview", tr("미리보기")), this);
     previewGroup->setObjectName(QStringLiteral("Grp_Preview"));
     mPreview = new ObjectPreviewBox(mCopy.get(), previewGroup);
     mPreview->setObjectName(QStringLiteral("prv_ZipBarcode"));
