@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ko">
 <context>
+    <name>CatalogueWords</name>
+    <message>
+        <source>주소라벨</source>
+        <translation>Address Labels</translation>
+    </message>
+    <message>
+        <source>다용도라벨</source>
+        <translation>Multipurpose Labels</translation>
+    </message>
+    <message>
+        <source>바코드라벨</source>
+        <translation>Barcode Labels</translation>
+    </message>
+    <message>
+        <source>분류라벨</source>
+        <translation>Sorting Labels</translation>
+    </message>
+    <message>
+        <source>원형라벨</source>
+        <translation>Round Labels</translation>
+    </message>
+    <message>
+        <source>물류라벨</source>
+        <translation>Shipping Labels</translation>
+    </message>
+    <message>
+        <source>파일라벨</source>
+        <translation>File Labels</translation>
+    </message>
+    <message>
+        <source>CD라벨</source>
+        <translation>CD Labels</translation>
+    </message>
+    <message>
+        <source>명함</source>
+        <translation>Business Cards</translation>
+    </message>
+    <message>
+        <source>인덱스라벨</source>
+        <translation>Index Labels</translation>
+    </message>
+    <message>
+        <source>카세트라벨</source>
+        <translation>Cassette Labels</translation>
+    </message>
+    <message>
+        <source>감열 롤</source>
+        <translation>Thermal Rolls</translation>
+    </message>
+    <message>
+        <source>사용자 정의</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>일반용지</source>
+        <translation>Plain Paper</translation>
+    </message>
+    <message>
+        <source>레이저전용</source>
+        <translation>Laser Only</translation>
+    </message>
+    <message>
+        <source>방수라벨</source>
+        <translation>Waterproof Labels</translation>
+    </message>
+    <message>
+        <source>광택라벨</source>
+        <translation>Glossy Labels</translation>
+    </message>
+    <message>
+        <source>투명라벨</source>
+        <translation>Clear Labels</translation>
+    </message>
+    <message>
+        <source>크라프트</source>
+        <translation>Kraft Paper</translation>
+    </message>
+    <message>
+        <source>잉크젯전용</source>
+        <translation>Inkjet Only</translation>
+    </message>
+    <message>
+        <source>롤 라벨</source>
+        <translation>Roll Labels</translation>
+    </message>
+    <message>
+        <source>흰색</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>투명</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>갈색</source>
+        <translation>Brown</translation>
+    </message>
+    <message>
+        <source>빨강</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>노랑</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>파랑</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>초록</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>주황</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>잉크젯/레이저 겸용</source>
+        <translation>Inkjet/Laser</translation>
+    </message>
+    <message>
+        <source>잉크젯 전용</source>
+        <translation>Inkjet Only</translation>
+    </message>
+    <message>
+        <source>레이저 전용</source>
+        <translation>Laser Only</translation>
+    </message>
+    <message>
+        <source>복사기 용</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>라벨 프린터용</source>
+        <translation>Label Printer</translation>
+    </message>
+    <message>
+        <source>감열 라벨 프린터용</source>
+        <translation>Thermal Label Printer</translation>
+    </message>
+    <message>
+        <source>해외 %1</source>
+        <translation>International %1</translation>
+    </message>
+    <message>
+        <source>연속 테이프 %1 mm</source>
+        <translation>Continuous tape %1 mm</translation>
+    </message>
+    <message>
+        <source>연속 테이프 %1 mm, 길이 %2-%3 mm</source>
+        <translation>Continuous tape %1 mm, length %2-%3 mm</translation>
+    </message>
+</context>
+<context>
     <name>Core</name>
     <message>
         <source>설치된 프로그램 자료 폴더를 찾을 수 없습니다.</source>
@@ -962,6 +1117,13 @@ To change it, save it with [Save as Excel File] to a file that can be written, t
     <message>
         <source>설정을 저장할 수 없습니다.</source>
         <translation>The settings cannot be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>TableFieldTemplates</name>
+    <message>
+        <source>필드크기는 %1에서 %2 사이로 입력 하십시오.</source>
+        <translation>Enter a field size between %1 and %2.</translation>
     </message>
 </context>
 </TS>

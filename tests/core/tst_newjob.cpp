@@ -1,5 +1,5 @@
 // The new job dialog's product filters, list model, lists and sheet preview.
-#include "catalogue/CatalogueWords.h"
+#include "CatalogueWords.h"
 #include "catalogue/NewJobChoices.h"
 #include "catalogue/ProductIndex.h"
 #include "catalogue/ProductListModel.h"

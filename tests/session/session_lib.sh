@@ -158,6 +158,30 @@ journey_init() {
 
 cli() { QT_QPA_PLATFORM=offscreen "$cli_program" "$@"; }
 
+# ---- The journey's language ----------------------------------------------------------------------
+# A journey runs in Korean unless it set journey_language=en (and journey_locale=en_US.UTF-8)
+# before journey_init. said CONTEXT SOURCE [DISAMBIGUATION]: the text the user reads for a Korean
+# text of the program, as the translation files give its English (CONTEXT "*": any); said_re
+# the same as a regular expression's literal; said_key the Alt key of its "&" letter.
+journey_language="${journey_language:-ko}"
+translations="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../translations" && pwd)"
+said() {
+    if [ "$journey_language" = ko ]; then
+        printf '%s\n' "$2"
+    else
+        /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/ts_lookup.py" "$translations" "$@" ||
+            fail "no English for \"$2\""
+    fi
+}
+said_re() { said "$@" | sed 's/[][\.*^$()+?{}|]/\\&/g'; }
+said_key() {
+    local text letter
+    text="$(said "$@")"
+    letter="$(printf '%s' "$text" | sed -n 's/.*&\([[:alnum:]]\).*/\1/p' | tr '[:upper:]' '[:lower:]')"
+    [ -n "$letter" ] || fail "\"$text\" has no & letter"
+    echo "alt+$letter"
+}
+
 # start_window_manager: openbox on the session's display, waited for until it manages the screen
 # (it then names itself on the root window).
 start_window_manager() {

@@ -1,7 +1,6 @@
 #include "ActionCaptions.h"
 
 #include "CaptionFile.h"
-#include "document/ObjectKinds.h"
 
 #include <QCoreApplication>
 
@@ -21,13 +20,6 @@ QString captionOrDefault(const CaptionFile &captions, const QString &section, co
         return fallback;
     const QString value = captions.read(section, key);
     return value.trimmed().isEmpty() ? fallback : value;
-}
-
-QString objectKindCaption(const ObjectKind &kind)
-{
-    // The kinds' table keeps its Korean captions; their English is under "ObjectKind".
-    return QCoreApplication::translate(
-        "ObjectKind", QString::fromUtf16(kind.caption).toUtf8().constData());
 }
 
 QString ownIconPath(const QString &name)

@@ -9,16 +9,11 @@
 namespace quill {
 
 class CaptionFile;
-struct ObjectKind;
 
 // A text of the caption file, taken only when present and not blank: a missing key never shows
 // the reader's "0" on a button or in a menu.
 QString captionOrDefault(const CaptionFile &captions, const QString &section, const QString &key,
                          const QString &fallback);
-
-// The caption of a kind of object in the language of the run (the Insert menu's and the tool's,
-// the property panel's title).
-QString objectKindCaption(const ObjectKind &kind);
 
 // The resource path of one of the program's own icons (":/icons/<name>.svg"), the icons loaded.
 QString ownIconPath(const QString &name);

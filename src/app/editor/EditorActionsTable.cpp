@@ -384,7 +384,7 @@ QString commandCaption(const CommandSpec &spec)
 {
     if (!spec.caption) {
         if (const auto code = objectTypeCodeFromValue(spec.data))
-            return objectKindCaption(objectKind(*code));
+            return kindCaption(objectKind(*code));
         return {};
     }
     return QCoreApplication::translate("EditorCommand", spec.caption);

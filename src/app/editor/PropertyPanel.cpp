@@ -31,7 +31,7 @@ QString kindTitle(const std::vector<LabelObject *> &objects)
     if (objects.empty())
         return PropertyPanel::tr("선택한 개체가 없습니다");
     if (objects.size() == 1)
-        return objectKindCaption(objectKind(*objects.front()));
+        return kindCaption(objectKind(*objects.front()));
     return PropertyPanel::tr("개체 %n개", nullptr, int(objects.size()));
 }
 

@@ -3,6 +3,7 @@
 #include "Rounding.h"
 #include "ZR_LabelSize.h"
 #include "CaptionFile.h"
+#include "CatalogueWords.h"
 
 #include <QCoreApplication>
 
@@ -32,7 +33,7 @@ QString sheetSummaryText(const TZR_LabelSize &sheet, const CaptionFile &captions
     const QString rows = QString::number(sheet.rows());
     const QString columns = QString::number(sheet.columns());
     return QLatin1Char(' ') + message("StatusLabelCaption") + QStringLiteral(" : ")
-        + sheet.labelKindType() + QStringLiteral(" (") + millimetreText(sheet.width())
+        + shownCatalogueWord(sheet.labelKindType()) + QStringLiteral(" (") + millimetreText(sheet.width())
         + QStringLiteral(" * ") + millimetreText(sheet.height()) + QStringLiteral(" mm)    ")
         + message("StatusLabelNo") + QStringLiteral(" : ") + rows + QStringLiteral(" (")
         + message("StatusRow") + QStringLiteral(") * ") + columns + QStringLiteral(" (")
@@ -51,7 +52,7 @@ QString mainWindowCaption(const CaptionFile &captions, const QString &fileName)
 QString overviewTitle(const TZR_LabelSize &sheet)
 {
     return QCoreApplication::translate("Document", "[%1칸라벨, %2] 라벨용지")
-        .arg(QString::number(sheet.cellCount()), sheet.paper());
+        .arg(QString::number(sheet.cellCount()), shownCatalogueWord(sheet.paper()));
 }
 
 QString editedCellText(int page, int cell)

@@ -142,7 +142,7 @@ QList<InkOutside> inkOutsidePrintableArea(const LabelDocument &document,
             const QMarginsF over = beyond(placed, area);
             if (!isNull(over))
                 found.append({page, cellNumber, position, object->className(),
-                              QString::fromUtf16(objectKind(*object).caption), placed, over});
+                              kindCaption(objectKind(*object)), placed, over});
         }
     };
     if (replicated) {

@@ -23,6 +23,8 @@ namespace {
     QT_TRANSLATE_NOOP("CatalogueWords", "인덱스라벨"),
     QT_TRANSLATE_NOOP("CatalogueWords", "카세트라벨"),
     QT_TRANSLATE_NOOP("CatalogueWords", "감열 롤"),
+    // The family of the papers users make themselves.
+    QT_TRANSLATE_NOOP("CatalogueWords", "사용자 정의"),
     // Paper kinds.
     QT_TRANSLATE_NOOP("CatalogueWords", "일반용지"),
     QT_TRANSLATE_NOOP("CatalogueWords", "레이저전용"),
@@ -58,8 +60,9 @@ QString catalogueTranslation(const QString &word)
 
 } // namespace
 
-QString shownCatalogueWord(const QString &stored)
+QString shownCatalogueWord(const QString &storedWord)
 {
+    const QString stored = storedWord.trimmed();
     // Other makers' products are filed under their sheet size: "해외 A4".
     static const QString abroad
         = QStringLiteral("해외 "); // stored in the catalogue: not translated
@@ -77,7 +80,8 @@ QString shownCatalogueWord(const QString &stored)
         return QCoreApplication::translate("CatalogueWords", "연속 테이프 %1 mm, 길이 %2-%3 mm")
             .arg(m.captured(1), m.captured(2), m.captured(3));
     }
-    return catalogueTranslation(stored);
+    const QString shown = catalogueTranslation(stored);
+    return shown == stored ? storedWord : shown;
 }
 
 } // namespace quill
