@@ -6,21 +6,28 @@
 # to the label; the print dialog prints every record to a PDF, whose text must hold all 30
 # records with every address whole.
 #
-# Usage: address_session.sh BUILD_DIR
+# The same journey runs in English (address_session.sh BUILD_DIR en): the editor started under
+# an English locale (en_US.UTF-8), whose windows the journey finds by their English titles; the
+# list and what is printed stay as they are, Korean, as data are never translated.
+#
+# Usage: address_session.sh BUILD_DIR [en]
 #   SCREENSHOT_DIR (environment): where the pictures of each step go (default: the work folder,
 #   which is kept and named when the session fails).
 # Exit: 0 passed, 1 failed, 77 skipped (a tool missing: scripts/install-deps.sh --tests installs them).
 # QUILL_APP and QUILL_CLI name the programs when they are not in BUILD_DIR's usual places.
 set -euo pipefail
 
-if [ $# -ne 1 ]; then
-    echo "usage: $0 BUILD_DIR" >&2
+if [ $# -lt 1 ] || [ $# -gt 2 ] || { [ $# -eq 2 ] && [ "$2" != en ]; }; then
+    echo "usage: $0 BUILD_DIR [en]" >&2
     exit 1
 fi
 build="$(cd "$1" && pwd)"
+if [ "${2:-}" = en ]; then
+    journey_language=en journey_locale=en_US.UTF-8
+fi
 # shellcheck source=session_lib.sh
 source "$(dirname "$0")/session_lib.sh"
-journey_init address pdftotext pdfinfo pdftoppm python3
+journey_init "address${2:+-$2}" pdftotext pdfinfo pdftoppm python3
 
 records=30
 honorific=' 귀하'
@@ -59,8 +66,8 @@ step "new document on the first product of 21 labels"
 # ---- 3. The list in the data list manager, every row sent ------------------------------------
 
 menu alt+d Down Return # 데이터목록 관리, 데이터목록 열기
-wait_window manager '^데이터 목록 관리' "the data list manager"
-wait_window opening '^목록 열기' "the manager's open dialog"
+wait_window manager "^$(said_re '*' '데이터 목록 관리')" "the data list manager"
+wait_window opening "^$(said_re '*' '목록 열기')" "the manager's open dialog"
 xdotool key ctrl+a
 xdotool type --delay 5 "$list"
 xdotool key Return
@@ -68,14 +75,14 @@ wait_gone "$opening" "the open dialog"
 focus "$manager"
 set_area "$manager"
 settle
-[ -z "$(visible_window '^테이블 목록')" ] || fail "a sheet chooser opened for a workbook of one sheet"
+[ -z "$(visible_window "^$(said_re '*' '테이블 목록')")" ] || fail "a sheet chooser opened for a workbook of one sheet"
 menu alt+e Down Down Down Return # 편집: 입력, 수정, 삭제, 전체선택
 settle
 shot 04-manager
 step "list open, every row chosen"
 
 menu alt+l Down Return # 라벨: 인쇄범위 설정, 라벨로 자료보내기
-wait_window sender '^라벨보내기' "the send window"
+wait_window sender "^$(said_re '*' '라벨보내기')" "the send window"
 set_area "$sender"
 settle
 # The field list has the keyboard: its three fields go to the send list with "->", two tabs on.
@@ -84,7 +91,7 @@ xdotool key Home shift+Down shift+Down Tab Tab space
 after_change "the fields to join the send list"
 # "존칭추가", three tabs on from "->": the field 이름 is offered first.
 xdotool key Tab Tab Tab space
-wait_window honoring '^존칭추가' "the honorific dialog"
+wait_window honoring "^$(said_re '*' '존칭추가')" "the honorific dialog"
 xdotool key Tab
 xdotool type --delay 40 "$honorific"
 xdotool key Return # 추가

@@ -154,6 +154,7 @@ journey_init() {
     trap 'fail "line $LINENO: \"$BASH_COMMAND\" failed"' ERR
     trap cleanup EXIT
     fresh_user
+    journey_titles
 }
 
 cli() { QT_QPA_PLATFORM=offscreen "$cli_program" "$@"; }
@@ -324,7 +325,14 @@ after_change() {
 
 # ---- The editor --------------------------------------------------------------------------------
 
-main_title='^QuillLabel 라벨 프로그램'
+# The titles of the windows every journey meets, in the journey's language (journey_titles).
+journey_titles() {
+    main_title="^$(said_re Captions 'QuillLabel 라벨 프로그램' menucaption/mainform)"
+    newjob_title="^$(said_re quill::TNewJobFrm '새로 만들기')\$"
+    recovery_title="^$(said_re '*' '작업 복구')"
+    save_title="^$(said_re Captions '라벨 파일 저장' mainmessage/savetitle)"
+    print_title="^$(said_re quill::TPrintFrm '인쇄')\$"
+}
 # start_fresh_editor: the editor without a document; it opens the new job dialog by itself.
 # Sets main (the main window) and newjob (the dialog, which has the keyboard).
 start_fresh_editor() {
@@ -334,8 +342,8 @@ start_fresh_editor() {
     wait_window main "$main_title" "the main window"
     # A recovery offer (work auto-saved and not saved since) comes first: answered "later".
     local offer deadline=$((SECONDS + 30))
-    until [ -n "$(visible_window '^새로 만들기$')" ]; do
-        offer="$(visible_window '^작업 복구')"
+    until [ -n "$(visible_window "$newjob_title")" ]; do
+        offer="$(visible_window "$recovery_title")"
         if [ -n "$offer" ]; then
             echo "NOTE: a recovery offer appeared at start; answered with 나중에 (later)"
             focus "$offer"
@@ -346,7 +354,7 @@ start_fresh_editor() {
         [ "$SECONDS" -lt "$deadline" ] || fail "waited 30 s for the new job dialog the editor opens at start"
         sleep 0.1
     done
-    wait_window newjob '^새로 만들기$' "the new job dialog the editor opens at start"
+    wait_window newjob "$newjob_title" "the new job dialog the editor opens at start"
     set_area "$newjob"
     settle
 }
@@ -392,7 +400,7 @@ save_document() {
     focus "$main"
     xdotool key --clearmodifiers ctrl+s
     if [ -z "$(visible_window "$title")" ]; then
-        wait_window saving '^라벨 파일 저장' "the save dialog"
+        wait_window saving "$save_title" "the save dialog"
         xdotool key ctrl+a
         xdotool type --delay 5 "$path"
         xdotool key Return
@@ -433,7 +441,7 @@ print_pdf() {
     rm -f "$pdf"
     focus "$main"
     xdotool key --clearmodifiers ctrl+p
-    wait_window printing '^인쇄$' "the print dialog"
+    wait_window printing "$print_title" "the print dialog"
     set_area "$printing"
     settle
     xdotool key --clearmodifiers alt+f
