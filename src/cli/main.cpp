@@ -37,10 +37,11 @@ int main(int argc, char **argv)
 {
     prepareHeadlessEnvironment();
     QGuiApplication app(argc, argv);
-    quill::prepareProgram();
     // Messages and help in the language chosen in the settings, else the system's: English
-    // outside a Korean locale.
+    // outside a Korean locale. First, as lists named once (the barcode kinds) take the language
+    // in force when they are built.
     quill::installTranslations(quill::chosenLanguage(*quill::openUserSettings()),
                                quill::AppFolders::defaultResourceDir());
+    quill::prepareProgram();
     return quill::cli::run(QCoreApplication::arguments());
 }

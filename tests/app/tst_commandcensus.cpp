@@ -23,7 +23,9 @@
 #include "editor/ZR_WorkSpace.h"
 #include "objects/ObjectClasses.h"
 #include "EditorProgram.h"
+#include "session/QuillSettings.h"
 #include "session/UiLanguage.h"
+#include "AppFolders.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -33,6 +35,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -144,6 +147,10 @@ void CommandCensusTest::initTestCase()
     QVERIFY(mHome.isValid());
     // A fresh user: data folder, settings, runtime folder (the single instance's socket).
     QVERIFY(quilltest::becomeFreshUser(mHome.path()));
+
+    // The language first, as main() installs it before anything else: lists such as the
+    // barcode kinds' are named once, when first built.
+    installTranslations(chosenLanguage(*openUserSettings()), AppFolders::defaultResourceDir());
 
     // The document the census starts every round from.
     registerDocumentClasses();

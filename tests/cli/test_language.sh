@@ -47,7 +47,7 @@ for row in "${cases[@]}"; do
         check "$name: commands told in English" grep -q '^  printers  *the print queues with driver, port and status$' "$WORK/$name-help.out"
         check "$name: no Korean in the help" no_hangul "$WORK/$name-help.out"
         check "$name: the error in English, naming the list" \
-            grep -qF "quilllabel-cli print: label data list: $missing" "$WORK/$name-error.err"
+            grep -qF "quilllabel-cli print: label data list: Cannot find the file $missing." "$WORK/$name-error.err"
     else
         check "$name: help in Korean" grep -q '^사용법: quilllabel-cli COMMAND \[ARGUMENTS\]$' "$WORK/$name-help.out"
         check "$name: commands told in Korean" grep -q '^  printers  *인쇄 대기열과 드라이버, 포트, 상태$' "$WORK/$name-help.out"

@@ -286,22 +286,36 @@ void TestNewJob::storedWordsShownInEnglish()
     QFETCH(QString, stored);
     QFETCH(QString, shown);
     QCOMPARE(shownCatalogueWord(stored), stored); // no translator: Korean
+    // The core's English, as the build compiles it: the catalogue's words and the list's own.
+    QTranslator words;
     QTranslator english;
-    const QString qm = BuildPaths::resourceDir() + u"/translations/quill_core_b_en.qm"_s;
-    QVERIFY2(english.load(qm), qPrintable(qm + u" (target quill_translation_files)"_s));
-    QCoreApplication::installTranslator(&english);
-    const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
+    const auto removed = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&words);
+        QCoreApplication::removeTranslator(&english);
+    });
+    for (auto [translator, part] : {std::pair{&words, "core_a"}, std::pair{&english, "core_b"}}) {
+        const QString qm = BuildPaths::resourceDir() + u"/translations/quill_%1_en.qm"_s.arg(QLatin1String(part));
+        QVERIFY2(translator->load(qm), qPrintable(qm + u" (target quill_translation_files)"_s));
+        QCoreApplication::installTranslator(translator);
+    }
     QCOMPARE(shownCatalogueWord(stored), shown);
 }
 
 // The list shows the words translated while its filters still compare the stored ones.
 void TestNewJob::modelShowsStoredWordsInEnglish()
 {
+    // The core's English, as the build compiles it: the catalogue's words and the list's own.
+    QTranslator words;
     QTranslator english;
-    const QString qm = BuildPaths::resourceDir() + u"/translations/quill_core_b_en.qm"_s;
-    QVERIFY2(english.load(qm), qPrintable(qm));
-    QCoreApplication::installTranslator(&english);
-    const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
+    const auto removed = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&words);
+        QCoreApplication::removeTranslator(&english);
+    });
+    for (auto [translator, part] : {std::pair{&words, "core_a"}, std::pair{&english, "core_b"}}) {
+        const QString qm = BuildPaths::resourceDir() + u"/translations/quill_%1_en.qm"_s.arg(QLatin1String(part));
+        QVERIFY2(translator->load(qm), qPrintable(qm + u" (target quill_translation_files)"_s));
+        QCoreApplication::installTranslator(translator);
+    }
     ProductListModel model;
     model.setCatalogue(sampleCatalogue());
     model.setQuery(ProductQuery::ofFamily(u"주소라벨"_s, u"일반용지"_s));
