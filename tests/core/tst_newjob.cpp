@@ -10,10 +10,12 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+
+#include <memory>
+#include <vector>
 
 using namespace quill;
 using namespace Qt::StringLiterals;
@@ -263,6 +265,32 @@ void TestNewJob::modelSortsByAnyColumn()
     QCOMPARE(model.catalogueIndex(3), -1);
 }
 
+// The core's English, as the build compiles it (the catalogue's words and the list's own),
+// installed for the life of the object.
+class CoreEnglish {
+public:
+    CoreEnglish()
+    {
+        for (const char *part : {"core_a", "core_b"}) {
+            auto translator = std::make_unique<QTranslator>();
+            if (!translator->load(BuildPaths::resourceDir()
+                                  + u"/translations/quill_%1_en.qm"_s.arg(QLatin1String(part))))
+                return;
+            QCoreApplication::installTranslator(translator.get());
+            mTranslators.push_back(std::move(translator));
+        }
+    }
+    ~CoreEnglish()
+    {
+        for (const auto &translator : mTranslators)
+            QCoreApplication::removeTranslator(translator.get());
+    }
+    bool loaded() const { return mTranslators.size() == 2; }
+
+private:
+    std::vector<std::unique_ptr<QTranslator>> mTranslators;
+};
+
 void TestNewJob::storedWordsShownInEnglish_data()
 {
     QTest::addColumn<QString>("stored");
@@ -286,36 +314,16 @@ void TestNewJob::storedWordsShownInEnglish()
     QFETCH(QString, stored);
     QFETCH(QString, shown);
     QCOMPARE(shownCatalogueWord(stored), stored); // no translator: Korean
-    // The core's English, as the build compiles it: the catalogue's words and the list's own.
-    QTranslator words;
-    QTranslator english;
-    const auto removed = qScopeGuard([&] {
-        QCoreApplication::removeTranslator(&words);
-        QCoreApplication::removeTranslator(&english);
-    });
-    for (auto [translator, part] : {std::pair{&words, "core_a"}, std::pair{&english, "core_b"}}) {
-        const QString qm = BuildPaths::resourceDir() + u"/translations/quill_%1_en.qm"_s.arg(QLatin1String(part));
-        QVERIFY2(translator->load(qm), qPrintable(qm + u" (target quill_translation_files)"_s));
-        QCoreApplication::installTranslator(translator);
-    }
+    const CoreEnglish english;
+    QVERIFY2(english.loaded(), "the core's English (target quill_translation_files)");
     QCOMPARE(shownCatalogueWord(stored), shown);
 }
 
 // The list shows the words translated while its filters still compare the stored ones.
 void TestNewJob::modelShowsStoredWordsInEnglish()
 {
-    // The core's English, as the build compiles it: the catalogue's words and the list's own.
-    QTranslator words;
-    QTranslator english;
-    const auto removed = qScopeGuard([&] {
-        QCoreApplication::removeTranslator(&words);
-        QCoreApplication::removeTranslator(&english);
-    });
-    for (auto [translator, part] : {std::pair{&words, "core_a"}, std::pair{&english, "core_b"}}) {
-        const QString qm = BuildPaths::resourceDir() + u"/translations/quill_%1_en.qm"_s.arg(QLatin1String(part));
-        QVERIFY2(translator->load(qm), qPrintable(qm + u" (target quill_translation_files)"_s));
-        QCoreApplication::installTranslator(translator);
-    }
+    const CoreEnglish english;
+    QVERIFY2(english.loaded(), "the core's English (target quill_translation_files)");
     ProductListModel model;
     model.setCatalogue(sampleCatalogue());
     model.setQuery(ProductQuery::ofFamily(u"주소라벨"_s, u"일반용지"_s));

@@ -422,6 +422,8 @@ open_document() {
     before="$(app_windows)"
     xdotool key --clearmodifiers ctrl+o
     wait_new_window opening "the open dialog" "$before"
+    # On a loaded machine the dialog may show before it takes the keyboard.
+    focus "$opening"
     xdotool key ctrl+a
     xdotool type --delay 5 "$path"
     xdotool key Return
