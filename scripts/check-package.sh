@@ -64,9 +64,12 @@ sed "s|\"addresses.csv\"|\"$data\"|" /usr/share/quilllabel/sample/sample.json >"
 pages=$(pdfinfo "$work/sample.pdf" | awk '/^Pages:/ {print $2}')
 [ "${pages:-0}" -gt 0 ] || fail "the sample PDF has no pages"
 echo "The installed quilllabel-cli printed the sample: $pages pages."
-# The installed tool speaks the locale's language: a file that is not there is told in English
-# under en_US and in Korean under ko_KR.
-said() { env -u QUILL_LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$1" "$cli" dump "$work/none.qbl" 2>&1 >/dev/null || true; }
+# The installed tool speaks the locale's language: a data list that is not there is told in
+# English under en_US and in Korean under ko_KR.
+said() {
+  env -u QUILL_LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$1" "$cli" print "$work/sample.qbl" \
+    --label-data "$work/none.csv" --pdf "$work/none.pdf" 2>&1 >/dev/null || true
+}
 hangul() { LC_ALL=C.UTF-8 grep -qP '[\x{AC00}-\x{D7A3}]' <<<"$1"; }
 english=$(said en_US.UTF-8)
 korean=$(said ko_KR.UTF-8)
