@@ -174,6 +174,14 @@
         <source>디스크에 남은 공간이 없습니다.</source>
         <translation>There is no space left on the disk.</translation>
     </message>
+    <message>
+        <source>%1 파일을 열 수 없습니다: %2</source>
+        <translation>Cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 파일을 읽을 수 없습니다: %2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DataLists</name>

@@ -1,5 +1,6 @@
 #include "RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -18,11 +19,18 @@ Error notRegular(const QString &path, unsigned mode)
                  path};
 }
 
+// The command line's plain English, and the editor's text in the user's language beside it
+// (the system's reason is in the locale's language already).
+Error cannotOpen(const QString &path, const QString &reason)
+{
+    Error e{QStringLiteral("Cannot open %1: %2").arg(path, reason), path};
+    e.korean = QCoreApplication::translate("Core", "%1 파일을 열 수 없습니다: %2").arg(path, reason);
+    return e;
+}
+
 Error systemError(const QString &path, int error)
 {
-    return Error{QStringLiteral("Cannot open %1: %2")
-                     .arg(path, QString::fromLocal8Bit(std::strerror(error))),
-                 path};
+    return cannotOpen(path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
 } // namespace
@@ -74,7 +82,7 @@ Status openRegularFile(QFile &file, const QString &path)
     file.setFileName(path);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return Error{QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()), path};
+        return cannotOpen(path, file.errorString());
     }
     return {};
 }
@@ -85,8 +93,12 @@ Result<QByteArray> readRegularFile(const QString &path)
     if (Status s = openRegularFile(file, path); !s)
         return s.error();
     QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Error{QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()), path};
+    if (file.error() != QFileDevice::NoError) {
+        Error e{QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()), path};
+        e.korean = QCoreApplication::translate("Core", "%1 파일을 읽을 수 없습니다: %2")
+                       .arg(path, file.errorString());
+        return e;
+    }
     return bytes;
 }
 
