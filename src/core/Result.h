@@ -18,8 +18,9 @@ struct Error {
 
     QString message;
     QString where; // file, object or property the message is about; may be empty
-    // The message in Korean for the editor when message is the command line's plain text;
-    // empty when message already is what the editor shows.
+    // The editor's message, in the user's language (Korean, the sources' own, or its
+    // translation), when message is the command line's plain English; empty when message
+    // already is what the editor shows. The command line tells it in a Korean run.
     QString korean;
     const QString &shown() const { return korean.isEmpty() ? message : korean; }
 };
