@@ -31,6 +31,15 @@ public:
     explicit CaptionFile(const QString &path, Captions captions = Captions::AsWritten);
 
     QString path() const { return mPath; }
+    // The same values as written, without the translations: for the values compared with data
+    // (the catalogue's families and paper kinds). A copy of what was read; the file is not read
+    // again.
+    CaptionFile asWritten() const
+    {
+        CaptionFile copy(*this);
+        copy.mCaptions = Captions::AsWritten;
+        return copy;
+    }
     bool exists() const { return mExists; }
     void reload();
 

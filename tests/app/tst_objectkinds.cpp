@@ -103,7 +103,7 @@ void ObjectKindsTest::everyToolPlacesItsKind()
     auto w = mFixture.window();
     QVERIFY(w);
     if (spec.shape < 0) // the shape tools carry the captions of their figures
-        QCOMPARE(w->actions().action(tool)->text(), QString::fromUtf16(kind.caption));
+        QCOMPARE(w->actions().action(tool)->text(), QString::fromUtf8(kind.caption));
     LabelCell *cell = w->document().currentCellPanel();
     QWidget *viewport = w->workSpace()->viewport();
     w->actions().action(tool)->trigger();

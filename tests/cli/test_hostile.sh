@@ -4,18 +4,8 @@
 # name, and outputs onto a FIFO, a device or standard output are written into, never replaced;
 # a directory is refused.
 # Arguments: path to quilllabel-cli, tests data directory.
-set -u
-CLI="$1"
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
-export XDG_CONFIG_HOME="$WORK/config"
-passed=0
-failed=0
-
-check() { # check NAME COMMAND...: the command must succeed
-    local name="$1"; shift
-    if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL: $name"; fi
-}
+# shellcheck source=cli_test_lib.sh
+source "$(dirname "$0")/cli_test_lib.sh"
 
 # expect_exit NAME CODE STDERR-PATTERN COMMAND...: run with a time limit (a FIFO that blocks
 # fails the test instead of hanging it).

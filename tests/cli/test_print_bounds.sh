@@ -4,18 +4,8 @@
 # the one output rule of build and new, the one rule for refused pictures in render, preview and
 # print, bad option values named, and data lists named relatively found beside the document.
 # Arguments: path to quilllabel-cli, tests data directory.
-set -u
-CLI="$1"
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
-export XDG_CONFIG_HOME="$WORK/config"
-passed=0
-failed=0
-
-check() { # check NAME COMMAND...: the command must succeed
-    local name="$1"; shift
-    if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL: $name"; fi
-}
+# shellcheck source=cli_test_lib.sh
+source "$(dirname "$0")/cli_test_lib.sh"
 
 expect_exit() { # expect_exit NAME CODE STDERR-PATTERN COMMAND...
     local name="$1" code="$2" pattern="$3"; shift 3

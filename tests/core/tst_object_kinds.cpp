@@ -64,7 +64,7 @@ void TestObjectKinds::captionsFollowTheLanguage()
 {
     // Korean, the table's own text, until a translation is installed.
     for (const ObjectKind &kind : objectKinds())
-        QCOMPARE(kindCaption(kind), QString::fromUtf16(kind.caption));
+        QCOMPARE(kindCaption(kind), QString::fromUtf8(kind.caption));
 
     // In English every kind has a caption of its own, with no Korean left in it: a caption
     // added to the table but not to the translations stays Korean and fails here.
@@ -75,7 +75,7 @@ void TestObjectKinds::captionsFollowTheLanguage()
     QSet<QString> captions;
     for (const ObjectKind &kind : objectKinds()) {
         const QString caption = kindCaption(kind);
-        const QString korean = QString::fromUtf16(kind.caption);
+        const QString korean = QString::fromUtf8(kind.caption);
         QVERIFY2(!caption.isEmpty() && caption != korean, qPrintable(korean));
         for (QChar c : caption)
             QVERIFY2(c.unicode() < 0x1100 || c.unicode() > 0xD7A3, qPrintable(caption));

@@ -165,6 +165,9 @@ void UiLanguageTest::captionsSpeakTheInstalledLanguage()
     const CaptionFile translated(shipped, CaptionFile::Captions::Translated);
     QCOMPARE(asWritten.read(QStringLiteral("ButtonHint"), QStringLiteral("TextBtn")),
              QStringLiteral("텍스트상자"));
+    // The translated file's values as written, for those compared with data.
+    QCOMPARE(translated.asWritten().read(QStringLiteral("ButtonHint"), QStringLiteral("TextBtn")),
+             QStringLiteral("텍스트상자"));
     // Every Korean caption shipped reads in English, whatever case the key is asked in, but
     // the values the program looks things up by (the catalogue's label and paper types, the
     // address fields of a list, the empty field's mark written into documents, a font).

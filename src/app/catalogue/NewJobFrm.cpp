@@ -60,7 +60,7 @@ TNewJobFrm::TNewJobFrm(PaperCatalogue &catalogue, const CaptionFile &captions,
     : QDialog(parent),
       mCatalogue(catalogue),
       mCaptions(captions),
-      mStoredCaptions(captions.path()),
+      mStoredCaptions(captions.asWritten()),
       mUserCataloguePath(userCataloguePath),
       mHelpFolder(helpFolder),
       mServices(services)

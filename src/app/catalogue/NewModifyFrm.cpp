@@ -88,7 +88,7 @@ TNewModifyFrm::TNewModifyFrm(PaperCatalogue &catalogue, const CaptionFile &capti
     : QDialog(parent),
       mCatalogue(catalogue),
       mCaptions(captions),
-      mStoredCaptions(captions.path()),
+      mStoredCaptions(captions.asWritten()),
       mUserCataloguePath(userCataloguePath),
       mServices(services)
 {

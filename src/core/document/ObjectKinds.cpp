@@ -30,47 +30,36 @@ constexpr AtOnceSpot ScatteredSpot{0, 0, {30, 69}, {30, 69}, false};
 constexpr std::array<ObjectKind, 11> kKinds{{
     //  code             caption          icon               tool               click size
     //  at-once spot                                                   dialog  onNew  inPlace field  turns  menu
-    {T::ZipBarcode,   u"우편번호 바코드", "tool-zipbarcode", ToolShape::AtOnce, QSize(300, 20),
+    {T::ZipBarcode,   QT_TRANSLATE_NOOP("ObjectKind", "우편번호 바코드"), "tool-zipbarcode", ToolShape::AtOnce, QSize(300, 20),
         {10, 50, NoSpread, NoSpread, false},                             true,  true,  false, false, false, M::Properties},
-    {T::Gradient,     u"그라데이션",      "tool-gradient",   ToolShape::Drag,   QSize(150, 60),
+    {T::Gradient,     QT_TRANSLATE_NOOP("ObjectKind", "그라데이션"),      "tool-gradient",   ToolShape::Drag,   QSize(150, 60),
         {},                                                              true,  true,  false, false, true,  M::Properties},
-    {T::DBImage,      u"그림",            "tool-picture",    ToolShape::AtOnce, QSize(105, 105),
+    {T::DBImage,      QT_TRANSLATE_NOOP("ObjectKind", "그림"),            "tool-picture",    ToolShape::AtOnce, QSize(105, 105),
         {50, 50, {0, 49}, {0, 99}, true},                                true,  false, false, false, true,  M::Image},
-    {T::Barcode,      u"바코드",          "tool-barcode",    ToolShape::AtOnce, QSize(120, 100),
+    {T::Barcode,      QT_TRANSLATE_NOOP("ObjectKind", "바코드"),          "tool-barcode",    ToolShape::AtOnce, QSize(120, 100),
         ScatteredSpot,                                                   true,  true,  false, true,  false, M::Properties},
-    {T::Barcode2D,    u"2차원 바코드",    "tool-barcode2d",  ToolShape::Drag,   QSize(100, 100),
+    {T::Barcode2D,    QT_TRANSLATE_NOOP("ObjectKind", "2차원 바코드"),    "tool-barcode2d",  ToolShape::Drag,   QSize(100, 100),
         {},                                                              true,  true,  false, true,  false, M::Properties},
-    {T::TextEdit,     u"텍스트상자",      "tool-text",       ToolShape::AtOnce, QSize(120, 60),
+    {T::TextEdit,     QT_TRANSLATE_NOOP("ObjectKind", "텍스트상자"),      "tool-text",       ToolShape::AtOnce, QSize(120, 60),
         {TextBoxMargin, TextBoxMargin, {0, 19}, {0, 19}, false},         false, false, true,  false, true,  M::Default},
-    {T::GuideLabel,   u"필드라벨",        "tool-field",      ToolShape::None,   QSize(65, 17),
+    {T::GuideLabel,   QT_TRANSLATE_NOOP("ObjectKind", "필드라벨"),        "tool-field",      ToolShape::None,   QSize(65, 17),
         {},                                                              true,  false, false, true,  false, M::FieldLabel},
-    {T::VantorShape,  u"도형",            "shape-rectangle", ToolShape::Drag,   QSize(65, 65),
+    {T::VantorShape,  QT_TRANSLATE_NOOP("ObjectKind", "도형"),            "shape-rectangle", ToolShape::Drag,   QSize(65, 65),
         {},                                                              false, false, false, false, true,  M::Shape},
-    {T::WordArt,      u"워드아트",        "tool-wordart",    ToolShape::Drag,   QSize(150, 60),
+    {T::WordArt,      QT_TRANSLATE_NOOP("ObjectKind", "워드아트"),        "tool-wordart",    ToolShape::Drag,   QSize(150, 60),
         {},                                                              true,  true,  false, false, true,  M::Properties},
-    {T::SerialNumber, u"일련번호",        "tool-serial",     ToolShape::AtOnce, QSize(120, 30),
+    {T::SerialNumber, QT_TRANSLATE_NOOP("ObjectKind", "일련번호"),        "tool-serial",     ToolShape::AtOnce, QSize(120, 30),
         ScatteredSpot,                                                   true,  true,  false, true,  true,  M::Properties},
-    {T::ShapeTable,   u"표만들기",        "tool-table",      ToolShape::Drag,   QSize(200, 100),
+    {T::ShapeTable,   QT_TRANSLATE_NOOP("ObjectKind", "표만들기"),        "tool-table",      ToolShape::Drag,   QSize(200, 100),
         {},                                                              true,  false, false, false, true,  M::Properties},
 }};
 // clang-format on
-
-// The captions above for lupdate, which reads no char16_t literals; kindCaption translates the
-// table's own text with them.
-[[maybe_unused]] constexpr const char *kCaptionTexts[] = {
-    QT_TRANSLATE_NOOP("ObjectKind", "우편번호 바코드"), QT_TRANSLATE_NOOP("ObjectKind", "그라데이션"),
-    QT_TRANSLATE_NOOP("ObjectKind", "그림"),            QT_TRANSLATE_NOOP("ObjectKind", "바코드"),
-    QT_TRANSLATE_NOOP("ObjectKind", "2차원 바코드"),    QT_TRANSLATE_NOOP("ObjectKind", "텍스트상자"),
-    QT_TRANSLATE_NOOP("ObjectKind", "필드라벨"),        QT_TRANSLATE_NOOP("ObjectKind", "도형"),
-    QT_TRANSLATE_NOOP("ObjectKind", "워드아트"),        QT_TRANSLATE_NOOP("ObjectKind", "일련번호"),
-    QT_TRANSLATE_NOOP("ObjectKind", "표만들기"),
-};
 
 } // namespace
 
 QString kindCaption(const ObjectKind &kind)
 {
-    return QCoreApplication::translate("ObjectKind", QString::fromUtf16(kind.caption).toUtf8().constData());
+    return QCoreApplication::translate("ObjectKind", kind.caption);
 }
 
 const std::array<ObjectKind, 11> &objectKinds()

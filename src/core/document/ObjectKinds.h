@@ -52,7 +52,7 @@ struct AtOnceSpot {
 
 struct ObjectKind {
     ObjectTypeCode code;
-    const char16_t *caption; // the Insert menu's (and the tool's) caption, Korean: see kindCaption
+    const char *caption; // the Insert menu's (and the tool's) caption, Korean: see kindCaption
     const char *icon;        // the editor's own icon of the kind (icons/<name>.svg)
     ToolShape tool;
     QSize defaultSize;       // a click without a drag, model pixels at 100 % (shapes: see below)
